@@ -1,0 +1,34 @@
+#include "engine/io/FileUtils.h"
+
+#include "base/Files.h"
+
+namespace qm {
+namespace {
+
+constexpr const char* kResourceFolders[] = {"",     "pic/",   "csb/",       "csb/bin/",  "csb/pic/", "fnt/",   "font/",
+                                            "mp4/", "other/", "other/boy/", "particle/", "shader/",  "sound/", "pb/"};
+
+}  // namespace
+
+FileUtils::FileUtils(std::string resourceRoot, std::string writablePath)
+    : _strResourceRoot(std::move(resourceRoot)), _strWritablePath(std::move(writablePath)) {
+    for (const char* folder : kResourceFolders) addSearchPath(_strResourceRoot + folder);
+}
+
+void FileUtils::addSearchPath(std::string folder) {
+    if (!folder.ends_with('/')) folder += '/';
+    _tSearchPaths.push_back(std::move(folder));
+}
+
+std::string FileUtils::fullPathFor(std::string_view name) const {
+    const std::string file(name);
+    if (file.starts_with('/')) return fileExist(file) ? file : "";
+    for (const std::string& folder : _tSearchPaths) {
+        if (fileExist(folder + file)) return folder + file;
+    }
+    return "";
+}
+
+std::optional<std::string> FileUtils::read(std::string_view name) const { return getFile(fullPathFor(name)); }
+
+}  // namespace qm
