@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+
+#include "engine/gfx/SpriteFrame.h"
+#include "engine/scene/SceneNode.h"
+
+struct SDL_Renderer;
+
+namespace qm {
+
+class BatchQueue;
+class RenderDevice;
+
+enum class Blend { kNormal, kAdditive };
+
+/// A corner of a triangle, in the space of the node that draws it.
+struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    Color color;
+};
+
+/// The shape that a masked drawing keeps, or loses when inverted.
+struct Mask {
+    SpriteFrame frame;
+    Rect rect;
+    Affine transform;
+    bool inverted = false;
+};
+
+/// What nodes draw with. It gathers their triangles into as few draw calls as their order allows and drops what
+/// lies off screen.
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* device);
+    ~Renderer();
+
+    /// Draws the scene, `winSize` points large, into `viewport` of the output; black surrounds it.
+    void drawScene(SceneNode& scene, Size winSize, PixelRect viewport, SceneNode* overlay = nullptr);
+    /// Of the last scene drawn.
+    int getDrawCalls() const;
+    float getPixelsPerPoint() const { return _tToPixels.a; }
+
+    /// Stretches the frame over `rect`; a negative width or height mirrors it.
+    void drawFrame(const SpriteFrame& frame, Rect rect, const DrawState& state, Blend blend = Blend::kNormal);
+    void fillRect(Rect rect, const DrawState& state);
+    /// Three indices a triangle. Without a texture the colours alone are drawn.
+    void drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                       const DrawState& state, Blend blend = Blend::kNormal);
+
+    /// Whatever `content` draws is cut to the upright rectangle, given in world points.
+    void drawClipped(Rect worldRect, const std::function<void()>& content);
+    void drawMasked(const Mask& mask, const std::function<void()>& content);
+
+    /// Tells that an area of a texture made from a Bitmap has changed.
+    void refresh(Texture& texture, PixelRect area);
+
+private:
+    void drawQuad(const SpriteFrame* frame, Rect rect, const DrawState& state, Blend blend);
+    void applyMask(const Mask& mask);
+    PixelRect visiblePixels(Rect worldRect) const;
+
+    std::unique_ptr<RenderDevice> _pDevice;
+    std::unique_ptr<BatchQueue> _pQueue;
+    Affine _tToPixels;
+    PixelRect _tViewport;
+    PixelRect _tClip;
+};
+
+}  // namespace qm

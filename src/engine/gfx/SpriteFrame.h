@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/gfx/Texture.h"
+
+namespace qm {
+
+/// The borders of a nine-slice that keep their size, in points.
+struct Insets {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+};
+
+/// A picture within a texture. A copy keeps the texture alive, whatever becomes of its sheet.
+struct SpriteFrame {
+    std::shared_ptr<Texture> texture;
+    PixelRect area;
+    /// In points.
+    Size size;
+    std::optional<Insets> insets;
+
+    /// The whole texture at one pixel a point; an empty frame for none.
+    static SpriteFrame whole(std::shared_ptr<Texture> texture);
+
+    explicit operator bool() const { return texture != nullptr; }
+    /// The texture coordinates of a point of the frame, from (0, 0) at its bottom left to (1, 1).
+    Vec2 uvAt(Vec2 fraction) const {
+        return {(area.x + fraction.x * area.width) / texture->getPixelsWide(),
+                (area.y + (1 - fraction.y) * area.height) / texture->getPixelsHigh()};
+    }
+};
+
+inline SpriteFrame SpriteFrame::whole(std::shared_ptr<Texture> texture) {
+    if (!texture) return {};
+    const PixelRect area{0, 0, texture->getPixelsWide(), texture->getPixelsHigh()};
+    return {std::move(texture), area, {area.width, area.height}};
+}
+
+}  // namespace qm

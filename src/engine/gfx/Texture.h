@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/scene/Geometry.h"
+
+namespace qm {
+
+class Bitmap;
+
+/// A rectangle of pixels from a picture's top left corner.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    auto operator<=>(const PixelRect&) const = default;
+};
+
+/// A picture to draw from. It needs no window: its pixels are decoded when a Renderer first draws it, and that
+/// renderer keeps them for as long as the texture lives.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    /// Reads only the file's header. Null unless it is a PNG or JPEG of a size that can be drawn. Damage found later
+    /// is a fault in a shipped picture and a warning in any other.
+    static std::shared_ptr<Texture> open(const std::string& path, bool shipped);
+    /// Pixels made by the program.
+    explicit Texture(std::shared_ptr<const Bitmap> pixels);
+
+    int getPixelsWide() const { return _nWidth; }
+    int getPixelsHigh() const { return _nHeight; }
+    /// Decodes the file anew on each call; null when it is damaged.
+    std::shared_ptr<const Bitmap> readPixels() const;
+
+    /// White where the area's alpha is above the threshold (0 to 1), clear elsewhere.
+    std::shared_ptr<Texture> getMask(PixelRect area, float alphaThreshold);
+
+private:
+    Texture() = default;
+
+    std::string _strPath;
+    std::shared_ptr<const Bitmap> _pPixels;
+    std::map<std::pair<PixelRect, float>, std::shared_ptr<Texture>> _tMasks;
+    int _nWidth = 0;
+    int _nHeight = 0;
+    bool _bShipped = true;
+};
+
+}  // namespace qm

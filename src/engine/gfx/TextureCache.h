@@ -1,0 +1,33 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "base/Service.h"
+#include "engine/gfx/Texture.h"
+
+namespace qm {
+
+/// Shares one texture among all users of a picture file. A texture goes with its last user, except that the latest
+/// few stay in reserve, so that a screen rebuilt at once decodes nothing.
+class TextureCache : public Service<TextureCache> {
+public:
+    /// By resource name, or by absolute path for a picture from outside, such as a download. Null when it is missing
+    /// or broken: a fault for a resource, a warning for the other.
+    std::shared_ptr<Texture> addImage(const std::string& file);
+    /// Forgets the file, so that the next addImage reads it again. Those who show it keep the old picture.
+    void removeTextureForKey(const std::string& file);
+    /// Gives up the reserve.
+    void removeUnusedTextures() { _tReserve.clear(); }
+
+    /// Puts a texture first in the reserve.
+    void keepInReserve(const std::shared_ptr<Texture>& texture);
+
+private:
+    std::map<std::string, std::weak_ptr<Texture>> _tTextures;
+    std::deque<std::shared_ptr<Texture>> _tReserve;
+};
+
+}  // namespace qm
