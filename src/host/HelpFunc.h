@@ -58,6 +58,8 @@ public:
 
     // Leaving the game for a moment
 
+    /// True while a sheet of the host's covers the game. The back key and shakes are then not the game's to act on.
+    virtual bool isCoveringGame() const = 0;
     /// Opens an http or https address in the browser; anything else is refused.
     virtual void openURL(const std::string& address) = 0;
     /// The mail composer, addressed to support.
@@ -97,6 +99,8 @@ public:
     virtual void showRewardVideo(int channel) = 0;
     /// Stays until the next showRewardVideo.
     virtual VideoResult getRewardVideoResult() const = 0;
+    /// How often showRewardVideo was called, which tells whose video the result belongs to.
+    virtual int getRewardVideoSerial() const = 0;
     virtual bool isShowingRewardAd() const = 0;
 
     // Interstitials and the banner
@@ -148,8 +152,8 @@ public:
     virtual void gotoTheSetting() = 0;
     virtual void switchNotification(bool on) = 0;
     virtual void switchLittleCashNotification(bool on) = 0;
-    /// The notification that opened the game; 0 for none.
-    virtual int getNotificationId() const = 0;
+    /// The notification that opened the game; "0" for none.
+    virtual std::string getNotificationId() const = 0;
 
     // Attribution of the install
 
