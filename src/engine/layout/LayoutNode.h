@@ -1,0 +1,33 @@
+#pragma once
+
+#include "base/Value.h"
+#include "engine/layout/Timeline.h"
+#include "engine/scene/SceneNode.h"
+
+namespace qm {
+
+/// The root of a tree built from a layout file (docs/layouts.md).
+class LayoutNode : public SceneNode {
+public:
+    LayoutNode() = default;
+
+    Timeline& getTimeline() { return _tTimeline; }
+
+    /// A new, visible copy of the named node as the file describes it, for a repeated row. Never null.
+    std::unique_ptr<SceneNode> clone(std::string_view name) const;
+
+private:
+    friend class LayoutBuilder;
+
+    Timeline _tTimeline{*this};
+    Value _tDescription;
+};
+
+/// Builds "X.csb", with its timeline not yet playing. Never null: a missing or broken file is a fault, and gives an
+/// empty node.
+std::unique_ptr<LayoutNode> loadLayout(std::string_view file);
+
+/// Looks the "lang" texts of every layout at or below `root` up again. A text that code has replaced is left alone.
+void retranslate(SceneNode& root);
+
+}  // namespace qm

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/widgets/Picture.h"
+#include "engine/widgets/Widget.h"
+
+namespace qm {
+
+/// A rectangle that holds children, with an optional colour and picture behind them. A touchable one blocks what lies
+/// below it.
+class Panel : public Widget {
+public:
+    /// With its alpha; transparent by default.
+    void setBackGroundColor(Color color) { _tFill = color; }
+    void setBackGroundImage(const std::string& name) { _tBackground.load(name); }
+
+    /// Cuts the children, and their touches, to the panel's rectangle.
+    void setClippingEnabled(bool clipping) { _bClipping = clipping; }
+    bool isClippingEnabled() const override { return _bClipping; }
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
+    void drawTree(Renderer& renderer, const DrawState& state) override;
+
+private:
+    Color _tFill{0, 0, 0, 0};
+    Picture _tBackground;
+    bool _bClipping = false;
+};
+
+}  // namespace qm
