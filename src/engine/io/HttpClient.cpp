@@ -1,0 +1,109 @@
+#include "engine/io/HttpClient.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/io/HttpTransfer.h"
+
+namespace qm {
+
+struct HttpClient::Call {
+    HttpExchange exchange;
+    std::shared_ptr<const bool> ownerAlive;
+    Completion completion;
+    HttpInterception interception;
+    std::unique_ptr<HttpTransfer> transfer;
+    bool answered = false;
+    int reportedPercent = 0;
+
+    void answer(HttpReply reply) {
+        exchange.reply = interception.reply.value_or(std::move(reply));
+        answered = true;
+        transfer.reset();
+    }
+
+    void reportProgress() {
+        const int percent = transfer->percent();
+        if (std::exchange(reportedPercent, percent) == percent) return;
+        if (*ownerAlive && exchange.request.onProgress) exchange.request.onProgress(percent);
+    }
+
+    bool isDue() const { return answered && interception.delaySeconds <= 0; }
+};
+
+HttpClient::HttpClient() : _pPool(std::make_unique<HttpTransferPool>()) {}
+
+HttpClient::~HttpClient() = default;
+
+void HttpClient::send(HttpRequest request, const Owner& owner, Completion completion) {
+    auto call = std::make_unique<Call>();
+    if (_funcInterceptor) call->interception = _funcInterceptor(request);
+    call->exchange.request = std::move(request);
+    call->ownerAlive = owner.aliveFlag();
+    call->completion = std::move(completion);
+    if (!call->interception.reachesServer) call->answer({});
+    _tCalls.push_back(std::move(call));
+}
+
+void HttpClient::update(float dt) {
+    if (_tCalls.empty()) return;
+    for (const auto& call : _tCalls) {
+        call->interception.delaySeconds -= dt;
+        start(*call);
+    }
+    collectReplies();
+    completeDueCalls();
+}
+
+bool HttpClient::waitUntilIdle(double maxRealSeconds) {
+    using Steady = std::chrono::steady_clock;
+    const auto deadline = Steady::now() + std::chrono::duration<double>(maxRealSeconds);
+    while (!_tCalls.empty()) {
+        while (Call* call = oldestUnanswered()) {
+            const double secondsLeft = std::chrono::duration<double>(deadline - Steady::now()).count();
+            if (secondsLeft <= 0) return false;
+            start(*call);
+            collectReplies();
+            if (!call->answered) _pPool->waitForActivity(secondsLeft);
+        }
+        if (std::ranges::none_of(_tCalls, &Call::isDue)) break;
+        if (Steady::now() > deadline) return false;
+        completeDueCalls();
+    }
+    return true;
+}
+
+void HttpClient::start(Call& call) {
+    if (!call.answered && !call.transfer)
+        call.transfer = std::make_unique<HttpTransfer>(*_pPool, call.exchange.request);
+}
+
+void HttpClient::collectReplies() {
+    _pPool->perform();
+    // By index, because a progress listener may send another request.
+    for (std::size_t i = 0; i < _tCalls.size(); ++i) {
+        Call& call = *_tCalls[i];
+        if (!call.transfer) continue;
+        call.reportProgress();
+        if (call.transfer->isFinished()) call.answer(call.transfer->takeReply());
+    }
+}
+
+void HttpClient::completeDueCalls() {
+    std::vector<std::unique_ptr<Call>> due;
+    for (auto& call : _tCalls) {
+        if (call->isDue()) due.push_back(std::move(call));
+    }
+    std::erase(_tCalls, nullptr);
+    for (const auto& call : due) {
+        onFinished.emit(call->exchange);
+        if (*call->ownerAlive && call->completion) call->completion(call->exchange.reply);
+    }
+}
+
+HttpClient::Call* HttpClient::oldestUnanswered() const {
+    const auto found = std::ranges::find(_tCalls, false, &Call::answered);
+    return found == _tCalls.end() ? nullptr : found->get();
+}
+
+}  // namespace qm

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "base/Service.h"
+#include "base/Signal.h"
+#include "engine/io/HttpMessage.h"
+
+namespace qm {
+
+class HttpTransferPool;
+
+/// What a test does to one request. The default leaves it alone.
+struct HttpInterception {
+    std::optional<HttpReply> reply;  ///< Stands in for the server's reply.
+    bool reachesServer = true;
+    double delaySeconds = 0;  ///< Of frames, before the caller hears the reply.
+
+    static HttpInterception refuse() { return {HttpReply{.error = "refused"}, false}; }
+    static HttpInterception answer(int status, std::string body = {}) {
+        return {HttpReply{status, std::move(body)}, false};
+    }
+    static HttpInterception delay(double seconds) { return {.delaySeconds = seconds}; }
+    /// The server acts on the request, but its reply never arrives.
+    static HttpInterception loseReply() { return {HttpReply{.error = "reply lost"}, true}; }
+};
+
+/// Sends http and https requests without blocking a frame. Certificates are checked; only a GET follows redirects.
+class HttpClient : public Service<HttpClient> {
+public:
+    using Completion = std::function<void(const HttpReply&)>;
+    using Interceptor = std::function<HttpInterception(const HttpRequest&)>;
+
+    HttpClient();
+    /// Drops what is still under way, without completions.
+    ~HttpClient();
+
+    /// The completion runs once, success or not, from a later update() or waitUntilIdle(), unless `owner` is gone by
+    /// then. The request is carried out either way.
+    void send(HttpRequest request, const Owner& owner, Completion completion = {});
+
+    /// Once a frame: moves the transfers on and runs the completions of the finished ones, oldest first.
+    void update(float dt);
+
+    /// Blocks until every request has completed, those sent by completions included; false if time ran out first.
+    /// Requests go out one at a time, so calling this before each update() makes a run repeatable. A reply that an
+    /// interceptor delays is not waited for.
+    bool waitUntilIdle(double maxRealSeconds);
+
+    /// Every finished exchange, just before its completion.
+    Signal<const HttpExchange&> onFinished;
+
+    /// For tests: asked about each request as it is sent. An empty one ends the interference.
+    void setInterceptor(Interceptor interceptor) { _funcInterceptor = std::move(interceptor); }
+
+private:
+    struct Call;
+
+    void start(Call& call);
+    void collectReplies();
+    void completeDueCalls();
+    Call* oldestUnanswered() const;
+
+    std::unique_ptr<HttpTransferPool> _pPool;
+    std::vector<std::unique_ptr<Call>> _tCalls;
+    Interceptor _funcInterceptor;
+};
+
+}  // namespace qm
