@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Value.h"
+
+namespace qm {
+
+/// Keeps empty pieces; the empty text gives one.
+std::vector<std::string> split(std::string_view text, std::string_view separator);
+std::string_view trim(std::string_view text);
+
+/// The finite number that the whole text spells, blanks around it aside; nil otherwise. parseNumber(text).asInt(5).
+Value parseNumber(std::string_view text);
+
+/// Fills "$1" with the first positional value and "<<name>>" with the named one.
+std::string mstr(std::string_view pattern, const Table& values);
+
+/// The byte length of the UTF-8 character that starts at a byte position, counted from 1.
+int getCharByteNumInString(std::string_view text, int position);
+/// The characters of a UTF-8 word; an accented letter is one.
+std::vector<std::string> lettersOf(std::string_view word);
+int getLettersNumFromStr(std::string_view word);
+/// Counted from 1.
+std::optional<std::string> getLetterFromStrByIndex(std::string_view word, int index);
+/// Like getLettersNumFromStr, but also steps over the five- and six-byte forms.
+int getUTFstrlen(std::string_view text);
+
+}  // namespace qm

@@ -1,0 +1,54 @@
+#include <gmock/gmock.h>
+
+#include "base/Dates.h"
+#include "base/Lists.h"
+#include "base/Strings.h"
+
+namespace qm {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Strings, SplitKeepsEmptyPieces) {
+    EXPECT_THAT(split("a,,b,", ","), ElementsAre("a", "", "b", ""));
+    EXPECT_THAT(split("", "Path=/,"), ElementsAre(""));
+}
+
+TEST(Strings, TemplatesFillPositionsThenNames) {
+    EXPECT_EQ(mstr("<<m>>:<<s>> <<gone>>", {{"m", "05"}, {"s", 7}}), "05:7 <<gone>>");
+    EXPECT_EQ(mstr("$1 $2 $ <<<n>>", {{1, "<<n>>"}, {"n", true}}), "true 2 $ <true");
+}
+
+TEST(Strings, LettersAreCountedInCharacters) {
+    EXPECT_THAT(lettersOf("ÉTÉ"), ElementsAre("É", "T", "É"));
+    EXPECT_EQ(getLetterFromStrByIndex("ÖL", 3), std::nullopt);
+    EXPECT_EQ(getLettersNumFromStr("A\xE2\x82"), 2);
+}
+
+TEST(Dates, FormatsDurations) {
+    EXPECT_EQ(transformTimeTo3NumStr(3725), "01:02:05");
+    EXPECT_EQ(transformTimeTo3NumStr(360000), "100:00:00");
+    EXPECT_EQ(transformTimeTo2NumStr(3725), "62:05");
+    EXPECT_EQ(transformTimeToMinuteSecondMicrosecondNumStr(65.25), "01'05.25\"");
+    EXPECT_EQ(transformTimeToStr(2 * 86400 + 61), "2D");
+    EXPECT_EQ(transformTimeToStr(3605), "1H5S");
+    EXPECT_EQ(transformTimeToStr(0.2), "1S");
+}
+
+TEST(Dates, MidnightCountsToTheDayBefore) {
+    const auto created = toEpoch({2026, 3, 1, 23, 30});
+    EXPECT_EQ(dayNumberSince(created, 1800), 1);
+    EXPECT_EQ(dayNumberSince(created, 1801), 2);
+    EXPECT_EQ(dayNumberSince(created, 1800 + kSecondsPerDay), 2);
+    EXPECT_EQ(daysInMonth(2028, 2), 29);
+}
+
+TEST(Lists, EqualRecordsComeOutLastFirst) {
+    using Record = std::pair<int, char>;
+    std::vector<Record> records{{1, 'A'}, {1, 'B'}, {1, 'C'}};
+    selectSortByKeyName(records, &Record::first);
+    EXPECT_THAT(records, ElementsAre(Record{1, 'C'}, Record{1, 'A'}, Record{1, 'B'}));
+}
+
+}  // namespace
+}  // namespace qm

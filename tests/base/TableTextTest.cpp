@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "base/Json.h"
+#include "base/TableText.h"
+
+namespace qm {
+namespace {
+
+TEST(TableText, WritesTheSavedFormAndReadsItBack) {
+    const std::pair<Table, const char*> cases[] = {
+        {{}, "{}"},
+        {Table::list({3, 5}), "{3,5}"},
+        {{{1, "a"}, {2, true}, {4, -1}}, R"({"a",true,[4]=-1})"},
+        {{{20261226, Table::list({"3_5"})}, {"name", 2.29}}, R"({[20261226]={"3_5"},["name"]=2.29})"},
+        {Table::list({1798291499217, 1e15, 0.5, 0.00001}), "{1798291499217,1e+15,0.5,1e-05}"},
+        {Table::list({"a\",\\"}), R"({"a\",\\"})"},
+    };
+    for (const auto& [table, text] : cases) {
+        EXPECT_EQ(transformTableToStr(table), text);
+        EXPECT_TRUE(transformStrToTable(text) == table) << text;
+    }
+    EXPECT_EQ(transformTableToStr({}), "");
+}
+
+TEST(TableText, ReadsWhatLayoutsAndServersWrite) {
+    const std::pair<const char*, const char*> cases[] = {
+        {" { finish = true } ", R"({["finish"]=true})"},
+        {"{{5,4,0};{7,3,0},}", "{{5,4,0},{7,3,0}}"},
+        {"{1, x=2, .5, [1]=9, -2E2}", R"({9,0.5,-200,["x"]=2})"},
+        {R"({'it\'s\65\n', false})", "{\"it'sA\n\",false}"},
+    };
+    for (const auto& [text, meant] : cases) EXPECT_EQ(transformTableToStr(transformStrToTable(text).value()), meant);
+}
+
+TEST(TableText, RefusesAnythingButData) {
+    const std::string deep = std::string(100000, '{') + std::string(100000, '}');
+    for (const std::string text :
+         {"", " ", "5", "{", "{1}2", "{1 2}", "{,}", "{nil}", "{run()}", "{a=}", "{true=1}", "{[{}]=1}", "{[true]=1}",
+          "{'open}", "{'\\999'}", "{1e999}", "{-inf}", "{%s%n{}", deep.c_str()}) {
+        EXPECT_FALSE(transformStrToTable(text)) << text.substr(0, 20);
+    }
+}
+
+TEST(Json, KeepsListsObjectsAndWholeNumbers) {
+    const std::string text = R"({"a":[],"b":{},"c":[1,2.5,"é",true],"t":1798291499217})";
+    EXPECT_EQ(toJson(parseJson(text).value()), text);
+    EXPECT_FALSE(parseJson("{\"a\":"));
+    EXPECT_FALSE(parseJson(std::string(100000, '[') + std::string(100000, ']')));
+    EXPECT_EQ(parseJson("1e30")->asInt(7), 7);
+}
+
+}  // namespace
+}  // namespace qm
