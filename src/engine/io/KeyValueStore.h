@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "base/Service.h"
+#include "base/Signal.h"
+
+namespace qm {
+
+class StoreFile;
+
+/// Texts under keys that outlast the run. Changes show at once and reach the disk with commit(), all or none.
+class KeyValueStore : public Service<KeyValueStore> {
+public:
+    /// Opens the store in `folder` (which ends in "/"), making both for their owner only. Open it before anything else
+    /// touches the folder: it also keeps a second game out. Null, with a line for the player in `error`, when that
+    /// fails. A damaged file is no failure: it is set aside and the store starts empty.
+    static std::unique_ptr<KeyValueStore> open(const std::string& folder, std::string& error);
+
+    /// Commits.
+    ~KeyValueStore();
+
+    std::optional<std::string> get(std::string_view key) const;
+    void set(std::string key, std::string value);
+    void remove(const std::string& key);
+
+    bool hasUncommittedChanges() const { return !_tChangedKeys.empty(); }
+    /// When it fails, the changes are kept for the next try.
+    bool commit();
+
+    /// Where open() put a damaged file; empty when there was none.
+    const std::string& getDamagedFile() const;
+
+    /// Commits have begun to fail, for this reason. It is heard again only after one has succeeded.
+    Signal<const std::string&> commitFailed;
+
+private:
+    using Entries = std::map<std::string, std::string, std::less<>>;
+
+    KeyValueStore(std::unique_ptr<StoreFile> file, Entries entries);
+
+    std::unique_ptr<StoreFile> _pFile;
+    Entries _tEntries;
+    std::set<std::string> _tChangedKeys;
+    bool _bFailing = false;
+};
+
+}  // namespace qm

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "data/levels/LevelTable.h"
+
+// The level tables of the player's language. The new-player tables of a young English account replace the first levels.
+
+namespace qm {
+
+/// The sign in front of a price, with its blank.
+std::string financeFlag();
+
+const HowToPlayTable& tableHowToPlay();
+const ChapterTable& tableNormalModeChapter();
+/// The table that the current level comes from. A new-player table lacks the later levels: to look up any other level
+/// than the current one, use findNormalSection.
+const SectionTable& tableNormalModeSection();
+/// Null when the language has no levels that far.
+const GridTable* tableNormalModeCrossSection(int sectionID);
+
+/// The level's row, from the same bank as its grid; null when the language has no such level.
+const SectionRow* findNormalSection(int sectionID);
+
+// Null in German, which has no daily challenge.
+const ChapterTable* tableChallengeModeChapter();
+const SectionTable* tableChallengeModeSection();
+const GridTable* tableChallengeModeCrossSection();
+
+}  // namespace qm

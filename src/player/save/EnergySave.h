@@ -1,0 +1,41 @@
+#pragma once
+
+#include "player/save/SavedTypes.h"
+
+namespace qm {
+
+/// The energy earned while the game was away.
+struct OfflineEnergy {
+    bool show = false;
+    int count = 0;
+};
+
+/// The clocks that give energy back. The energy itself is a balance of the FinanceManager.
+class EnergySave {
+public:
+    int AddStrangthTime = 0;              ///< Seconds counted toward the next point.
+    EpochSeconds addStrangthOffTime = 0;  ///< The offline stamp; 0 until it is first read or set in this run.
+    int addStrangthOffCount = 0;          ///< Points ever granted for time away.
+    int openLevelId = 0;                  ///< The level of the present language that is paid for already; 0: none.
+
+    void setAddStrangthTimes(int seconds);
+    /// Stamps the present moment.
+    void saveAddStrangthOffTimes();
+    EpochSeconds getAddStrangthOffTimes();
+    /// Adds to the total.
+    void setAddStrangthOffCount(int points);
+    int getStrangthOffCount() const { return addStrangthOffCount; }
+    bool isStrangthOffMax() const;
+    /// What the time since the stamp is worth. It neither grants nor stamps.
+    OfflineEnergy getIsStrangthOffTimes();
+
+    void setOpenLevelId(int sectionID);
+
+protected:
+    void loadEnergy();
+};
+
+/// The points for an absence of `elapsed` seconds, when `counted` seconds had gone toward the next one.
+int offlineEnergyFor(EpochSeconds elapsed, int counted, int energy);
+
+}  // namespace qm
