@@ -32,11 +32,11 @@ public:
     const HowToPlayTable* howToPlay(std::string_view name);
 
 private:
-    template <class Table>
-    using Opened = std::map<std::string, Table, std::less<>>;
+    template <class Rows>
+    using Opened = std::map<std::string, Rows, std::less<>>;
 
-    template <class Table>
-    const Table* open(Opened<Table>& opened, std::string_view name);
+    template <class Rows>
+    const Rows* open(Opened<Rows>& opened, std::string_view name);
 
     std::string _folder;
     Opened<SectionTable> _sections;
