@@ -32,7 +32,9 @@ struct Bounds {
 /// One try: a sheet on which words are added, each crossing one that is already there.
 class Sheet {
 public:
-    Sheet(GridFrame frame, const Word& first, bool isAcross) : _frame(frame) { write({first, kSide / 2, kSide / 2, isAcross}); }
+    Sheet(GridFrame frame, const Word& first, bool isAcross) : _frame(frame) {
+        write({first, kSide / 2, kSide / 2, isAcross});
+    }
 
     bool add(const Word& word, Dice& dice) {
         std::optional<PlacedWord> best;
@@ -44,15 +46,16 @@ public:
             const int shape = _frame.mustFill ? 10 * bounds.columns() : -bounds.columns() * 2 - bounds.rows() * 3;
             const int score = *crossings * 12 + shape + dice.below(10);
             if (score <= bestScore) continue;
- best = candidate;
- bestScore = score;
+            best = candidate;
+            bestScore = score;
         }
         if (best) write(*best);
         return best.has_value();
     }
 
     bool suitsFrame() const {
-        return _frame.mustFill ? _bounds.columns() == _frame.columns && _bounds.rows() == _frame.rows : isInFrame(_bounds);
+        return _frame.mustFill ? _bounds.columns() == _frame.columns && _bounds.rows() == _frame.rows
+                               : isInFrame(_bounds);
     }
 
     int score() const {
@@ -66,7 +69,8 @@ public:
             placed.column -= _bounds.left;
             placed.row -= _bounds.top;
         }
-        std::ranges::sort(words, {}, [](const PlacedWord& placed) { return std::pair(placed.word.size(), placed.word); });
+        std::ranges::sort(words, {},
+                          [](const PlacedWord& placed) { return std::pair(placed.word.size(), placed.word); });
         return words;
     }
 
@@ -83,7 +87,9 @@ private:
     static int indexOf(const PlacedWord& placed) { return placed.row * kSide + placed.column; }
     static int stepOf(bool isAcross) { return isAcross ? 1 : kSide; }
 
-    bool isInFrame(const Bounds& bounds) const { return bounds.columns() <= _frame.columns && bounds.rows() <= _frame.rows; }
+    bool isInFrame(const Bounds& bounds) const {
+        return bounds.columns() <= _frame.columns && bounds.rows() <= _frame.rows;
+    }
 
     std::vector<PlacedWord> crossingPlaces(const Word& word) const {
         std::vector<PlacedWord> places;
@@ -91,8 +97,10 @@ private:
             for (int i = 0; i < std::ssize(other.word); ++i)
                 for (int k = 0; k < std::ssize(word); ++k) {
                     if (word[k] != other.word[i]) continue;
-                    if (other.isAcross) places.push_back({word, other.column + i, other.row - k, false});
-                    else places.push_back({word, other.column - k, other.row + i, true});
+                    if (other.isAcross)
+                        places.push_back({word, other.column + i, other.row - k, false});
+                    else
+                        places.push_back({word, other.column - k, other.row + i, true});
                 }
         return places;
     }
@@ -150,7 +158,7 @@ std::optional<Sheet> tryLayout(std::vector<Word> waiting, GridFrame frame, Dice&
     return sheet.suitsFrame() ? std::optional(sheet) : std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::vector<PlacedWord>> layOutCrossword(const std::vector<Word>& words, GridFrame frame, Dice& dice) {
     std::optional<Sheet> best;
@@ -162,4 +170,4 @@ std::optional<std::vector<PlacedWord>> layOutCrossword(const std::vector<Word>& 
     return best->wordsFromOrigin();
 }
 
-} // namespace qm::levels
+}  // namespace qm::levels

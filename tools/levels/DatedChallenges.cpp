@@ -1,10 +1,10 @@
-#include "Libraries.h"
-#include "data/levels/SectionId.h"
-
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <numeric>
+
+#include "Libraries.h"
+#include "data/levels/SectionId.h"
 
 namespace qm::levels {
 namespace {
@@ -24,12 +24,14 @@ constexpr int kLevelsPerDay = kCoins.size();
 
 int dateOf(int day) {
     const std::chrono::year_month_day date = kFirstDate + std::chrono::days(day - kFirstDay);
-    return static_cast<int>(date.year()) * 10000 + static_cast<int>(static_cast<unsigned>(date.month()) * 100 + static_cast<unsigned>(date.day()));
+    return static_cast<int>(date.year()) * 10000 +
+           static_cast<int>(static_cast<unsigned>(date.month()) * 100 + static_cast<unsigned>(date.day()));
 }
 
 /// A word earns a star a letter. The goal leaves room to miss a word or two.
 void addStars(SectionRow& row, const Puzzle& puzzle, const Recipe& recipe) {
-    for (int length = recipe.shortestWord; length <= recipe.letters; ++length) row.StarDisplayInfo.push_back({length, length});
+    for (int length = recipe.shortestWord; length <= recipe.letters; ++length)
+        row.StarDisplayInfo.push_back({length, length});
     for (const auto& answer : puzzle.answers) row.StarsReward.push_back(static_cast<int>(answer.size()));
     const int onOffer = std::reduce(row.StarsReward.begin(), row.StarsReward.end());
     for (const int total : {10, 15, 20, 30})
@@ -57,27 +59,32 @@ SectionRow makeLevel(const ChapterRow& chapter, int day, int index, PuzzleMaker&
     row.ChapterID = chapter.ID;
     row.SectionIndex = index;
     // Star levels are numbered on from the first; letter-limited ones by their place in the whole calendar.
-    row.Name = isStar ? kFirstStarLevelNumber + (day - kFirstDayWithLevels) * kLevelsPerDay + index - 1 : (day - kFirstDay) * kLevelsPerDay + index;
+    row.Name = isStar ? kFirstStarLevelNumber + (day - kFirstDayWithLevels) * kLevelsPerDay + index - 1
+                      : (day - kFirstDay) * kLevelsPerDay + index;
     row.ThemeID = 1;
     row.FirstReward = {{"coin", kCoins[index - 1]}};
     row.Answers = toUtf8(puzzle.answers);
-    if (isStar) addStars(row, puzzle, recipe);
-    else addShownLetters(row, puzzle, dice);
+    if (isStar)
+        addStars(row, puzzle, recipe);
+    else
+        addShownLetters(row, puzzle, dice);
     return row;
 }
 
-} // namespace
+}  // namespace
 
 void addDatedChallenges(const Workshop& workshop) {
     PuzzleMaker maker(workshop.lexicon, workshop.seed);
     Dice dice(workshop.seed);
     for (int day = kFirstDay; day <= kLastDay; ++day) {
-        ChapterRow chapter{dateOf(day), {}, {}, day < kFirstLetterLimitedDay ? kStarChallenge : kLetterLimitedChallenge};
-        for (int index = 1; index <= kLevelsPerDay; ++index) chapter.SectionIDs.push_back(kChallengeSectionBase + day * kSectionIdsPerChapter + index);
+        ChapterRow chapter{
+            dateOf(day), {}, {}, day < kFirstLetterLimitedDay ? kStarChallenge : kLetterLimitedChallenge};
+        for (int index = 1; index <= kLevelsPerDay; ++index)
+            chapter.SectionIDs.push_back(kChallengeSectionBase + day * kSectionIdsPerChapter + index);
         workshop.files.add("TableChallengeModeChapter", chapter);
         for (int index = 1; day >= kFirstDayWithLevels && index <= kLevelsPerDay; ++index)
             workshop.files.add("TableChallengeModeSection", makeLevel(chapter, day, index, maker, dice));
     }
 }
 
-} // namespace qm::levels
+}  // namespace qm::levels

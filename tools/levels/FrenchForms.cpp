@@ -15,7 +15,7 @@ struct Suffix {
     std::string strip;
     std::string add;
     std::regex condition;
-    std::string line; ///< Ends in the grammar tags of the form.
+    std::string line;  ///< Ends in the grammar tags of the form.
 };
 
 using SuffixRules = std::map<std::string, std::vector<Suffix>>;
@@ -36,7 +36,8 @@ SuffixRules readSuffixRules() {
     for (const auto& line : readLines(kDictionary + ".aff")) {
         const auto fields = splitAtBlanks(line);
         if (fields.size() < 5 || fields[0] != "SFX") continue;
-        rules[fields[1]].push_back({withoutFlags(fields[2]), withoutFlags(fields[3]), std::regex(fields[4] + "$"), line});
+        rules[fields[1]].push_back(
+            {withoutFlags(fields[2]), withoutFlags(fields[3]), std::regex(fields[4] + "$"), line});
     }
     return rules;
 }
@@ -45,7 +46,8 @@ void addForm(FrenchForms& forms, const std::string& text, std::string_view entry
     const Word word = toWord(text);
     forms.all.insert(word);
     const bool isConjugated = mentions(entry, {"po:v"}) && !mentions(rule, {"po:infi"});
-    const bool isSpokenTense = mentions(std::string(entry).append(rule), {"po:ipre", "po:iimp", "po:ifut", "po:ppas", "po:ppre"});
+    const bool isSpokenTense =
+        mentions(std::string(entry).append(rule), {"po:ipre", "po:iimp", "po:ifut", "po:ppas", "po:ppre"});
     if (mentions(entry, {"po:interj"}) || (isConjugated && !isSpokenTense)) return;
     forms.plain.insert(word);
     if (!isConjugated) forms.base.insert(word);
@@ -56,7 +58,9 @@ void addEntry(FrenchForms& forms, const std::string& line, const SuffixRules& ru
     const auto stem = withoutFlags(head);
     if (mentions(line, {"po:npr", "po:prn", "po:patr"})) forms.names.insert(toWord(stem));
     // "||" and the "U" prefixes mark symbols and units.
-    if (!isLowerCase(stem) || mentions(head, {"||", "U.", "Um"}) || mentions(line, {"po:err", "po:nbro", "po:pfx", "po:loc", "po:titr"})) return;
+    if (!isLowerCase(stem) || mentions(head, {"||", "U.", "Um"}) ||
+        mentions(line, {"po:err", "po:nbro", "po:pfx", "po:loc", "po:titr"}))
+        return;
     if (!mentions(head, {"()"})) addForm(forms, stem, line, {});
     for (auto at = stem.size() + 1; at < head.size(); at += kFlagLength) {
         const auto suffixes = rules.find(head.substr(at, kFlagLength));
@@ -67,7 +71,7 @@ void addEntry(FrenchForms& forms, const std::string& line, const SuffixRules& ru
     }
 }
 
-} // namespace
+}  // namespace
 
 FrenchForms readFrenchForms() {
     const auto rules = readSuffixRules();
@@ -76,4 +80,4 @@ FrenchForms readFrenchForms() {
     return forms;
 }
 
-} // namespace qm::levels
+}  // namespace qm::levels

@@ -22,14 +22,13 @@ WordSet readCovered(const std::string& path, const WordSet& dictionary) {
             covered.insert(word);
             if (!entry.ends_with('.') && !word.ends_with('S')) covered.insert(word + "S");
             if (!entry.ends_with('*')) continue;
-            for (auto at = dictionary.lower_bound(word); at != dictionary.end() && at->starts_with(word); ++at) covered.insert(*at);
+            for (auto at = dictionary.lower_bound(word); at != dictionary.end() && at->starts_with(word); ++at)
+                covered.insert(*at);
         }
     return covered;
 }
 
-bool fitsAWheel(const Word& word) {
-    return word.size() >= kShortestWord && word.size() <= kLargestWheel;
-}
+bool fitsAWheel(const Word& word) { return word.size() >= kShortestWord && word.size() <= kLargestWheel; }
 
 /// Each different choice of some of the sorted letters.
 WordSet selections(const Word& letters) {
@@ -43,7 +42,7 @@ WordSet selections(const Word& letters) {
     return all;
 }
 
-} // namespace
+}  // namespace
 
 Lexicon::Lexicon(const WordSource& source, const std::string& folder) : _endings(source.endings) {
     const auto lists = folder + "/words/" + source.code + "/";
@@ -53,7 +52,8 @@ Lexicon::Lexicon(const WordSource& source, const std::string& folder) : _endings
         if (!borderline.contains(word)) _blocked.insert({word, word + "S"});
     const auto names = readWordSet(lists + "names.txt");
     for (const auto& word : source.dictionary)
-        if (fitsAWheel(word) && !isBlocked(word) && !names.contains(word)) _anagrams[sortedLetters(word)].push_back(word);
+        if (fitsAWheel(word) && !isBlocked(word) && !names.contains(word))
+            _anagrams[sortedLetters(word)].push_back(word);
 
     auto extraOnly = readCovered(lists + "extra-only.txt", source.dictionary);
     extraOnly.merge(borderline);
@@ -71,7 +71,9 @@ void Lexicon::collectEverydayWords(const WordSource& source, const WordSet& extr
         Word stem = word;
         for (const auto& ending : _endings) {
             const auto shorter = word.substr(0, word.size() - ending.size());
-            if (word.ends_with(ending) && fitsAWheel(shorter) && common.contains(shorter) && shorter.size() < stem.size()) stem = shorter;
+            if (word.ends_with(ending) && fitsAWheel(shorter) && common.contains(shorter) &&
+                shorter.size() < stem.size())
+                stem = shorter;
         }
         const auto rarity = std::lround(10 * std::log2(1.0 + static_cast<double>(rank) / kFamiliarRanks));
         const bool isColourless = rank < kGrammarRanks || stem != word || source.conjugated.contains(word);
@@ -116,4 +118,4 @@ bool Lexicon::areFormsOfOneWord(const Word& a, const Word& b) const {
     return b.starts_with(a) && std::ranges::find(_endings, b.substr(a.size())) != _endings.end();
 }
 
-} // namespace qm::levels
+}  // namespace qm::levels

@@ -1,23 +1,23 @@
 #pragma once
 
-#include "WordSources.h"
-
 #include <map>
+
+#include "WordSources.h"
 
 namespace qm::levels {
 
 /// A word that a grid may ask for.
 struct EverydayWord {
     Word word;
-    Word stem;        ///< The word without a plural or feminine ending, when that is a word too.
-    int rank = 0;     ///< 0 is the language's most frequent word.
-    int dullness = 0; ///< Grows with rarity (10 for twice the rank) and for inflected and grammar words.
+    Word stem;         ///< The word without a plural or feminine ending, when that is a word too.
+    int rank = 0;      ///< 0 is the language's most frequent word.
+    int dullness = 0;  ///< Grows with rarity (10 for twice the rank) and for inflected and grammar words.
 };
 
 /// The letters of a level: those of at least one everyday word.
 struct Wheel {
-    Word letters;                           ///< Sorted.
-    std::vector<const EverydayWord*> words; ///< The everyday words that it spells.
+    Word letters;                            ///< Sorted.
+    std::vector<const EverydayWord*> words;  ///< The everyday words that it spells.
 };
 
 /// The words of one language after our own lists have been applied, arranged for finding what a wheel spells.
@@ -43,9 +43,9 @@ private:
 
     std::vector<Word> _endings;
     WordSet _blocked;
-    std::map<Word, std::vector<Word>> _anagrams; ///< Accepted words by their sorted letters.
+    std::map<Word, std::vector<Word>> _anagrams;  ///< Accepted words by their sorted letters.
     std::map<Word, EverydayWord> _everyday;
     std::map<int, std::vector<Wheel>> _wheels;
 };
 
-} // namespace qm::levels
+}  // namespace qm::levels

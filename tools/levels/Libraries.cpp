@@ -1,11 +1,11 @@
 #include "Libraries.h"
 
-#include "data/levels/SectionId.h"
-
 #include <algorithm>
 #include <array>
 #include <iostream>
 #include <span>
+
+#include "data/levels/SectionId.h"
 
 namespace qm::levels {
 namespace {
@@ -17,7 +17,7 @@ constexpr std::size_t kRarestShown = 15;
 
 /// A table of the normal progression.
 struct Progression {
-    std::string suffix; ///< Of the table names.
+    std::string suffix;  ///< Of the table names.
     int levels = 0;
     int version = 0;
     std::string opening = "opening.txt";
@@ -35,9 +35,7 @@ struct Challenge {
     std::optional<Recipe> finale = std::nullopt;
 };
 
-int chapterLength(int chapter) {
-    return chapter <= 3 ? 5 : chapter <= 5 ? 10 : 15;
-}
+int chapterLength(int chapter) { return chapter <= 3 ? 5 : chapter <= 5 ? 10 : 15; }
 
 /// The version sets the tables of one language apart.
 PuzzleMaker makerFor(const Workshop& workshop, int version) {
@@ -50,7 +48,8 @@ void report(const std::string& table, const std::vector<Puzzle>& puzzles, const 
         for (const auto& answer : puzzle.answers) byRank[lexicon.findEveryday(answer)->rank] = answer;
     std::cout << table << ": " << puzzles.size() << " levels, " << byRank.size() << " different words; the rarest:";
     std::size_t shown = 0;
-    for (auto at = byRank.begin(); at != byRank.end() && shown++ < kRarestShown; ++at) std::cout << ' ' << toUtf8(at->second);
+    for (auto at = byRank.begin(); at != byRank.end() && shown++ < kRarestShown; ++at)
+        std::cout << ' ' << toUtf8(at->second);
     std::cout << std::endl;
 }
 
@@ -76,7 +75,8 @@ void addNormalLevel(TableFiles& files, const Progression& table, int id, int num
 }
 
 /// `sequel` holds the levels that the player goes on to when this table ends.
-std::vector<Puzzle> addProgression(const Workshop& workshop, const Progression& table, std::span<const Puzzle> sequel = {}) {
+std::vector<Puzzle> addProgression(const Workshop& workshop, const Progression& table,
+                                   std::span<const Puzzle> sequel = {}) {
     const auto opening = readList(workshop.lists + "/" + table.opening);
     auto maker = makerFor(workshop, table.version);
     for (const auto& puzzle : sequel) maker.avoid(puzzle.letters);
@@ -85,7 +85,8 @@ std::vector<Puzzle> addProgression(const Workshop& workshop, const Progression& 
     int index = 1;
     for (int number = 1; number <= table.levels; ++number) {
         const bool endsChapter = index == chapterLength(chapter);
-        puzzles.push_back(number <= std::ssize(opening) ? makeHandPicked(maker, opening[number - 1]) : maker.make(normalRecipe(number, endsChapter, table.hurry)));
+        puzzles.push_back(number <= std::ssize(opening) ? makeHandPicked(maker, opening[number - 1])
+                                                        : maker.make(normalRecipe(number, endsChapter, table.hurry)));
         addNormalLevel(workshop.files, table, normalSectionId(chapter, index), number, puzzles.back());
         chapter += endsChapter ? 1 : 0;
         index = endsChapter ? 1 : index + 1;
@@ -109,8 +110,10 @@ void addChallenge(const Workshop& workshop, const Challenge& table) {
     for (int difficulty = 1; difficulty <= std::ssize(kChallengeCoins); ++difficulty) {
         ChapterRow chapter{difficulty, "Chapter " + std::to_string(difficulty), {}};
         for (int index = 1; index <= kLevelsPerDifficulty; ++index) {
-            const bool isFinale = table.finale && difficulty == std::ssize(kChallengeCoins) && index == kLevelsPerDifficulty;
-            puzzles.push_back(maker.make(isFinale ? *table.finale : challengeRecipe(difficulty, index, table.largestWheel)));
+            const bool isFinale =
+                table.finale && difficulty == std::ssize(kChallengeCoins) && index == kLevelsPerDifficulty;
+            puzzles.push_back(
+                maker.make(isFinale ? *table.finale : challengeRecipe(difficulty, index, table.largestWheel)));
             auto row = sectionRowOf(challengeSectionId(difficulty, index), puzzles.back());
             row.VersionID = table.version;
             row.ChapterID = difficulty;
@@ -131,31 +134,52 @@ void addTutorial(TableFiles& files, const std::string& suffix, const std::vector
     for (const auto& step : steps) files.add("TableHowToPlay" + suffix, step);
 }
 
-} // namespace
+}  // namespace
 
 void addEnglishTables(const Workshop& workshop) {
-    const auto main = addProgression(workshop, {.suffix = "EN", .levels = 3470, .version = 20180627, .lastHasTheme = false});
+    const auto main =
+        addProgression(workshop, {.suffix = "EN", .levels = 3470, .version = 20180627, .lastHasTheme = false});
     // A wheel that comes back after this many levels is long forgotten.
     constexpr std::size_t kRemembered = 400;
-    for (const Progression& table : {Progression{"NewEN", 30, 20200528, "opening-new.txt"}, Progression{"New31EN", 100, 20200615, "opening-new31.txt"}})
+    for (const Progression& table : {Progression{"NewEN", 30, 20200528, "opening-new.txt"},
+                                     Progression{"New31EN", 100, 20200615, "opening-new31.txt"}})
         addProgression(workshop, table, std::span(main).subspan(table.levels, kRemembered));
     addChapters(workshop.files, "EN", normalSectionId(203, 15));
     addChallenge(workshop, {.suffix = "EN", .version = 20180515, .largestWheel = 8});
     addDatedChallenges(workshop);
-    addTutorial(workshop.files, "EN", {{1, 100101, {1}, 1}, {2, 100103, {2}, 1}, {3, 100105, {5, 6}, 1}, {4, 100304, {8}, 0}, {5, 100403, {3}, 1}, {6, 100407, {7}, 1}});
+    addTutorial(workshop.files, "EN",
+                {{1, 100101, {1}, 1},
+                 {2, 100103, {2}, 1},
+                 {3, 100105, {5, 6}, 1},
+                 {4, 100304, {8}, 0},
+                 {5, 100403, {3}, 1},
+                 {6, 100407, {7}, 1}});
 }
 
 void addFrenchTables(const Workshop& workshop) {
     addProgression(workshop, {.suffix = "FR", .levels = 2100, .version = 20180518});
     addChapters(workshop.files, "FR", normalSectionId(143, 10));
-    addChallenge(workshop, {.suffix = "FR", .version = 20180427, .largestWheel = 7, .themes = kLevelThemes, .finale = frenchFinaleRecipe()});
-    addTutorial(workshop.files, "FR", {{1, 100101, {1}, 1}, {2, 100103, {2}, 1}, {3, 100304, {8}, 0}, {4, 100305, {5, 6}, 1}, {5, 100403, {3}, 1}});
+    addChallenge(workshop, {.suffix = "FR",
+                            .version = 20180427,
+                            .largestWheel = 7,
+                            .themes = kLevelThemes,
+                            .finale = frenchFinaleRecipe()});
+    addTutorial(
+        workshop.files, "FR",
+        {{1, 100101, {1}, 1}, {2, 100103, {2}, 1}, {3, 100304, {8}, 0}, {4, 100305, {5, 6}, 1}, {5, 100403, {3}, 1}});
 }
 
 void addGermanTables(const Workshop& workshop) {
-    addProgression(workshop, {.suffix = "GE", .levels = 500, .version = 20180302, .hurry = 2, .firstSlotRange = {40, 60}, .laterSlotRange = {20, 40}});
+    addProgression(workshop, {.suffix = "GE",
+                              .levels = 500,
+                              .version = 20180302,
+                              .hurry = 2,
+                              .firstSlotRange = {40, 60},
+                              .laterSlotRange = {20, 40}});
     addChapters(workshop.files, "GE", normalSectionId(39, 15));
-    addTutorial(workshop.files, "GE", {{1, 100101, {1}, 1}, {2, 100103, {2}, 1}, {3, 100205, {4}, 0}, {4, 100305, {5, 6}, 1}, {5, 100403, {3}, 1}});
+    addTutorial(
+        workshop.files, "GE",
+        {{1, 100101, {1}, 1}, {2, 100103, {2}, 1}, {3, 100205, {4}, 0}, {4, 100305, {5, 6}, 1}, {5, 100403, {3}, 1}});
 }
 
-} // namespace qm::levels
+}  // namespace qm::levels

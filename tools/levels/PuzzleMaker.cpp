@@ -10,7 +10,7 @@ constexpr std::size_t kWheelsCompared = 24;
 constexpr int kTileShuffles = 200;
 
 // Costs, on the scale of EverydayWord::dullness.
-constexpr int kJustAskedCost = 160; ///< Divided by the levels since.
+constexpr int kJustAskedCost = 160;  ///< Divided by the levels since.
 constexpr int kBonusPerLetter = 7;
 constexpr int kMissingWordCost = 2;
 
@@ -20,7 +20,7 @@ bool readsRound(const Word& tiles, const Word& word) {
     return twice.find(word) != Word::npos || twice.find(Word(word.rbegin(), word.rend())) != Word::npos;
 }
 
-} // namespace
+}  // namespace
 
 Puzzle PuzzleMaker::make(const Recipe& recipe) {
     Dice dice = diceForNextLevel();
@@ -35,7 +35,8 @@ Puzzle PuzzleMaker::make(const Recipe& recipe) {
             if (auto choice = chooseWords(**next, recipe)) choices.push_back(std::move(*choice));
         std::ranges::stable_sort(choices, {}, &Choice::cost);
         for (const auto& choice : choices)
-            if (auto puzzle = build(choice.wheel->letters, choice.answers, recipe, dice)) return remember(std::move(*puzzle));
+            if (auto puzzle = build(choice.wheel->letters, choice.answers, recipe, dice))
+                return remember(std::move(*puzzle));
     }
     fail("no wheel of " + std::to_string(recipe.letters) + " letters is left for puzzle " + std::to_string(_made + 1));
 }
@@ -65,7 +66,8 @@ std::optional<PuzzleMaker::Choice> PuzzleMaker::chooseWords(const Wheel& wheel, 
     for (const auto* entry : wheel.words)
         if (const auto cost = costOf(*entry, recipe)) candidates.emplace_back(*cost, entry->word);
     std::ranges::sort(candidates);
-    const auto headline = std::ranges::find_if(candidates, [&](const auto& c) { return c.second.size() == wheel.letters.size(); });
+    const auto headline =
+        std::ranges::find_if(candidates, [&](const auto& c) { return c.second.size() == wheel.letters.size(); });
     if (headline == candidates.end()) return std::nullopt;
     if (recipe.asksForEveryWord && std::ssize(candidates) > recipe.mostWords) return std::nullopt;
     std::rotate(candidates.begin(), headline, headline + 1);
@@ -74,7 +76,9 @@ std::optional<PuzzleMaker::Choice> PuzzleMaker::chooseWords(const Wheel& wheel, 
     int shortWords = 0;
     for (const auto& [cost, word] : candidates) {
         if (std::ssize(choice.answers) == recipe.mostWords) break;
-        const auto isVariant = [&, &candidate = word](const Word& answer) { return _lexicon.areFormsOfOneWord(answer, candidate); };
+        const auto isVariant = [&, &candidate = word](const Word& answer) {
+            return _lexicon.areFormsOfOneWord(answer, candidate);
+        };
         if (!recipe.asksForEveryWord && std::ranges::any_of(choice.answers, isVariant)) continue;
         if (std::ssize(word) == recipe.shortestWord && ++shortWords > recipe.mostShortWords) continue;
         choice.answers.push_back(word);
@@ -87,7 +91,8 @@ std::optional<PuzzleMaker::Choice> PuzzleMaker::chooseWords(const Wheel& wheel, 
     return choice;
 }
 
-std::optional<Puzzle> PuzzleMaker::build(const Word& letters, std::vector<Word> answers, const Recipe& recipe, Dice& dice) const {
+std::optional<Puzzle> PuzzleMaker::build(const Word& letters, std::vector<Word> answers, const Recipe& recipe,
+                                         Dice& dice) const {
     sortByLength(answers);
     const auto tiles = arrangeTiles(letters, answers, recipe.hasSortedLetters, dice);
     if (!tiles) return std::nullopt;
@@ -99,10 +104,12 @@ std::optional<Puzzle> PuzzleMaker::build(const Word& letters, std::vector<Word> 
 }
 
 /// An order that gives no whole-wheel answer away and shows nothing offensive.
-std::optional<Word> PuzzleMaker::arrangeTiles(Word letters, const std::vector<Word>& answers, bool sorted, Dice& dice) const {
+std::optional<Word> PuzzleMaker::arrangeTiles(Word letters, const std::vector<Word>& answers, bool sorted,
+                                              Dice& dice) const {
     const auto givesAway = [&](const Word& answer) {
         // Three tiles read round in every order, and four in most.
-        return answer.size() == letters.size() && (letters.size() > 4 ? readsRound(letters, answer) : letters == answer);
+        return answer.size() == letters.size() &&
+               (letters.size() > 4 ? readsRound(letters, answer) : letters == answer);
     };
     const auto offends = [&] {
         for (std::size_t from = 0; from < letters.size(); ++from)
@@ -128,4 +135,4 @@ Puzzle PuzzleMaker::remember(Puzzle puzzle) {
     return puzzle;
 }
 
-} // namespace qm::levels
+}  // namespace qm::levels

@@ -6,8 +6,8 @@
 namespace qm::levels {
 
 struct Puzzle {
-    Word letters;              ///< In tile order.
-    std::vector<Word> answers; ///< Shorter words first.
+    Word letters;               ///< In tile order.
+    std::vector<Word> answers;  ///< Shorter words first.
     std::vector<PlacedWord> grid;
     std::vector<Word> extraWords;
 };
@@ -45,7 +45,7 @@ private:
     std::uint32_t _seed;
     int _made = 0;
     WordSet _usedWheels;
-    std::map<Word, int> _lastAskedAt; ///< By stem: the number of puzzles made before it was last an answer.
+    std::map<Word, int> _lastAskedAt;  ///< By stem: the number of puzzles made before it was last an answer.
 };
 
-} // namespace qm::levels
+}  // namespace qm::levels

@@ -12,29 +12,24 @@ struct Stage {
     int lastLevel;
     /// Wheel sizes, repeated level by level. The small ones are the rests between harder levels.
     std::string_view rhythm;
-    int finale; ///< The wheel size that ends a chapter.
-    int words;  ///< Grid words that a wheel of six letters aims at; two more or fewer for each letter.
+    int finale;  ///< The wheel size that ends a chapter.
+    int words;   ///< Grid words that a wheel of six letters aims at; two more or fewer for each letter.
     int fewestWords;
     int rarestRank;
 };
 
 constexpr std::array kStages = {
-    Stage{15, "4", 4, 7, 3, 3500},
-    Stage{25, "44454", 5, 7, 3, 4000},
-    Stage{50, "55455", 5, 7, 4, 5000},
-    Stage{80, "55545", 6, 8, 4, 6000},
-    Stage{140, "56556", 6, 8, 5, 7500},
-    Stage{260, "66566", 7, 9, 5, 9000},
-    Stage{500, "66756", 7, 9, 6, 11000},
-    Stage{995, "6765776", 7, 10, 6, 14000},
-    Stage{2000, "7677567", 7, 10, 7, 18000},
-    Stage{INT_MAX, "7677677", 7, 11, 7, INT_MAX},
+    Stage{15, "4", 4, 7, 3, 3500},           Stage{25, "44454", 5, 7, 3, 4000},
+    Stage{50, "55455", 5, 7, 4, 5000},       Stage{80, "55545", 6, 8, 4, 6000},
+    Stage{140, "56556", 6, 8, 5, 7500},      Stage{260, "66566", 7, 9, 5, 9000},
+    Stage{500, "66756", 7, 9, 6, 11000},     Stage{995, "6765776", 7, 10, 6, 14000},
+    Stage{2000, "7677567", 7, 10, 7, 18000}, Stage{INT_MAX, "7677677", 7, 11, 7, INT_MAX},
 };
 
 /// Up to here the grids stay small enough for large letters.
 constexpr int kLastSmallGridLevel = 140;
 
-} // namespace
+}  // namespace
 
 Recipe normalRecipe(int number, bool endsChapter, int hurry) {
     // The first hundred levels teach the game at the same pace in every language.
@@ -66,13 +61,21 @@ Recipe challengeRecipe(int difficulty, int index, int largestWheel) {
 }
 
 Recipe frenchFinaleRecipe() {
-    return {.letters = 7, .fewestWords = 8, .mostWords = 8, .shortestWord = 5, .frame = {15, 7, true}, .hasSortedLetters = true};
+    return {.letters = 7,
+            .fewestWords = 8,
+            .mostWords = 8,
+            .shortestWord = 5,
+            .frame = {15, 7, true},
+            .hasSortedLetters = true};
 }
 
 Recipe starRecipe(int index) {
     constexpr std::array kLetters = {5, 5, 6, 6, 7};
     constexpr std::array kFewestWords = {5, 6, 7, 8, 9};
-    Recipe recipe{.letters = kLetters.at(index - 1), .fewestWords = kFewestWords.at(index - 1), .isWordList = true, .asksForEveryWord = true};
+    Recipe recipe{.letters = kLetters.at(index - 1),
+                  .fewestWords = kFewestWords.at(index - 1),
+                  .isWordList = true,
+                  .asksForEveryWord = true};
     recipe.mostWords = recipe.fewestWords + 3;
     recipe.shortestWord = std::max(kShortestWord, recipe.letters - 3);
     return recipe;
@@ -80,7 +83,12 @@ Recipe starRecipe(int index) {
 
 Recipe letterLimitedRecipe(int index) {
     constexpr std::array kLetters = {4, 5, 5, 6, 7};
-    return {.letters = kLetters.at(index - 1), .fewestWords = index + 2, .mostWords = index + 3, .mostShortWords = 3, .rarestRank = 12000, .isWordList = true};
+    return {.letters = kLetters.at(index - 1),
+            .fewestWords = index + 2,
+            .mostWords = index + 3,
+            .mostShortWords = 3,
+            .rarestRank = 12000,
+            .isWordList = true};
 }
 
-} // namespace qm::levels
+}  // namespace qm::levels

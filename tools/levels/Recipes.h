@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Crossword.h"
-
 #include <climits>
+
+#include "Crossword.h"
 
 namespace qm::levels {
 
@@ -12,12 +12,12 @@ struct Recipe {
     int fewestWords = 0;
     int mostWords = 0;
     int shortestWord = kShortestWord;
-    int mostShortWords = INT_MAX; ///< Words of the shortest length: they are the least fun to hunt for.
+    int mostShortWords = INT_MAX;  ///< Words of the shortest length: they are the least fun to hunt for.
     int rarestRank = INT_MAX;
-    GridFrame frame = {12, 9};    ///< At most this, a cell is 52 points or more on the screen.
-    bool isWordList = false;      ///< The answers are listed, not crossed.
-    bool asksForEveryWord = false; ///< For an answer area that knows no extra words.
-    bool hasSortedLetters = false; ///< The tiles stand in alphabetical order.
+    GridFrame frame = {12, 9};      ///< At most this, a cell is 52 points or more on the screen.
+    bool isWordList = false;        ///< The answers are listed, not crossed.
+    bool asksForEveryWord = false;  ///< For an answer area that knows no extra words.
+    bool hasSortedLetters = false;  ///< The tiles stand in alphabetical order.
 };
 
 /// `number` is the level number shown to the player. `hurry` above 1 climbs that much faster, for a short table.
@@ -33,4 +33,4 @@ Recipe frenchFinaleRecipe();
 Recipe starRecipe(int index);
 Recipe letterLimitedRecipe(int index);
 
-} // namespace qm::levels
+}  // namespace qm::levels

@@ -1,8 +1,8 @@
 #include "TableFiles.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
+
+#include <fstream>
 
 namespace qm::levels {
 namespace {
@@ -10,8 +10,13 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json columnsOfLevel(const SectionRow& row) {
-    Json json = {{"ID", row.ID}, {"VersionID", row.VersionID}, {"needEvaluate", row.needEvaluate}, {"needAppEvaluate", row.needAppEvaluate},
-                 {"ChapterID", row.ChapterID}, {"SectionIndex", row.SectionIndex}, {"Name", row.Name}};
+    Json json = {{"ID", row.ID},
+                 {"VersionID", row.VersionID},
+                 {"needEvaluate", row.needEvaluate},
+                 {"needAppEvaluate", row.needAppEvaluate},
+                 {"ChapterID", row.ChapterID},
+                 {"SectionIndex", row.SectionIndex},
+                 {"Name", row.Name}};
     if (row.ThemeID) json["ThemeID"] = *row.ThemeID;
     json["FirstReward"] = row.FirstReward;
     if (!row.TigerRandomRange.empty()) json["TigerRandomRange"] = row.TigerRandomRange;
@@ -27,9 +32,16 @@ Json columnsOfLevel(const SectionRow& row) {
 }
 
 Json columnsOfDatedChallenge(const SectionRow& row) {
-    Json json = {{"ID", row.ID}, {"ChallengeType", row.ChallengeType}, {"ChapterID", row.ChapterID}, {"SectionIndex", row.SectionIndex},
-                 {"Name", row.Name}, {"ThemeID", row.ThemeID.value_or(1)}, {"FirstReward", row.FirstReward}, {"LettersInitialLocation", row.LettersInitialLocation}};
-    for (const auto& line : row.StarDisplayInfo) json["StarDisplayInfo"].push_back({{"blocks", line.blocks}, {"star", line.star}});
+    Json json = {{"ID", row.ID},
+                 {"ChallengeType", row.ChallengeType},
+                 {"ChapterID", row.ChapterID},
+                 {"SectionIndex", row.SectionIndex},
+                 {"Name", row.Name},
+                 {"ThemeID", row.ThemeID.value_or(1)},
+                 {"FirstReward", row.FirstReward},
+                 {"LettersInitialLocation", row.LettersInitialLocation}};
+    for (const auto& line : row.StarDisplayInfo)
+        json["StarDisplayInfo"].push_back({{"blocks", line.blocks}, {"star", line.star}});
     if (!row.StarsReward.empty()) {
         json["StarsTotal"] = row.StarsTotal;
         json["StarsReward"] = row.StarsReward;
@@ -41,7 +53,7 @@ Json columnsOfDatedChallenge(const SectionRow& row) {
     return json;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> toUtf8(const std::vector<Word>& words) {
     std::vector<std::string> texts;
@@ -63,7 +75,8 @@ GridRow gridRowOf(int id, const Puzzle& puzzle) {
     for (const auto& placed : puzzle.grid) {
         GridWord word{toUtf8(placed.word), {}};
         for (int i = 0; i < std::ssize(placed.word); ++i)
-            word.cells.push_back(placed.isAcross ? GridCell{placed.column + i, placed.row} : GridCell{placed.column, placed.row + i});
+            word.cells.push_back(placed.isAcross ? GridCell{placed.column + i, placed.row}
+                                                 : GridCell{placed.column, placed.row + i});
         row.position.push_back(std::move(word));
     }
     return row;
@@ -75,8 +88,10 @@ void TableFiles::add(const std::string& table, const SectionRow& row) {
 
 void TableFiles::add(const std::string& table, const ChapterRow& row) {
     Json json = {{"ID", row.ID}};
-    if (row.ChallengeType != 0) json["ChallengeType"] = row.ChallengeType;
-    else json["Name"] = row.Name;
+    if (row.ChallengeType != 0)
+        json["ChallengeType"] = row.ChallengeType;
+    else
+        json["Name"] = row.Name;
     json["SectionIDs"] = row.SectionIDs;
     _text[table] += json.dump() + '\n';
 }
@@ -89,7 +104,10 @@ void TableFiles::add(const std::string& table, const GridRow& row) {
 }
 
 void TableFiles::add(const std::string& table, const HowToPlayRow& row) {
-    const Json json = {{"ID", row.ID}, {"SectionID", row.SectionID}, {"PageIndexes", row.PageIndexes}, {"ShowWhenEnterGameRightNow", row.ShowWhenEnterGameRightNow}};
+    const Json json = {{"ID", row.ID},
+                       {"SectionID", row.SectionID},
+                       {"PageIndexes", row.PageIndexes},
+                       {"ShowWhenEnterGameRightNow", row.ShowWhenEnterGameRightNow}};
     _text[table] += json.dump() + '\n';
 }
 
@@ -100,4 +118,4 @@ void TableFiles::write(const std::string& folder) const {
     }
 }
 
-} // namespace qm::levels
+}  // namespace qm::levels

@@ -24,4 +24,4 @@ private:
     std::map<std::string, std::string> _text;
 };
 
-} // namespace qm::levels
+}  // namespace qm::levels

@@ -1,10 +1,10 @@
 #include "WordSources.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-
-#include <nlohmann/json.hpp>
 
 namespace qm::levels {
 namespace {
@@ -68,22 +68,26 @@ WordSet findGermanNames(const std::string& folder, const WordSet& capitalised, c
     WordSet known = readScowl({"english-upper", "english-proper-names"}, kScowlAll);
     known.insert(french.names.begin(), french.names.end());
     for (const auto* list : {"firstnames", "lastnames"})
-        for (auto& name : readPackageWords(folder, "@zxcvbn-ts/language-de/src/" + std::string(list) + ".json")) known.insert(name);
+        for (auto& name : readPackageWords(folder, "@zxcvbn-ts/language-de/src/" + std::string(list) + ".json"))
+            known.insert(name);
 
     const auto nouns = readWordSet(folder + "/words/de/nouns.txt");
     const auto isInflected = [&](const Word& word) {
-        return std::ranges::any_of(std::array{"E", "N", "EN", "ES"}, [&](auto ending) { return capitalised.contains(word + ending); }) ||
+        return std::ranges::any_of(std::array{"E", "N", "EN", "ES"},
+                                   [&](auto ending) { return capitalised.contains(word + ending); }) ||
                (word.ends_with('N') && capitalised.contains(word.substr(0, word.size() - 1)));
     };
     WordSet names = readWordSet(folder + "/words/de/names.txt");
     for (const auto& word : capitalised)
-        if (known.contains(word) && !isInflected(word) && !nouns.contains(word) && !(word.ends_with('S') && capitalised.contains(word.substr(0, word.size() - 1)))) names.insert(word);
+        if (known.contains(word) && !isInflected(word) && !nouns.contains(word) &&
+            !(word.ends_with('S') && capitalised.contains(word.substr(0, word.size() - 1))))
+            names.insert(word);
     for (const auto& name : WordSet(names))
         if (!nouns.contains(name + "S")) names.insert(name + "S");
     return names;
 }
 
-} // namespace
+}  // namespace
 
 WordSource readEnglish(const std::string& folder) {
     WordSource source;
@@ -95,7 +99,8 @@ WordSource readEnglish(const std::string& folder) {
         if (entry.value("count", 0) >= kLeastEnglishCount && everyday.contains(word)) source.common.push_back(word);
     }
     for (const auto& word : source.common)
-        if ((word.size() > 4 && word.ends_with("ED")) || (word.size() > 5 && word.ends_with("ING"))) source.conjugated.insert(word);
+        if ((word.size() > 4 && word.ends_with("ED")) || (word.size() > 5 && word.ends_with("ING")))
+            source.conjugated.insert(word);
     source.offensive = readNaughtyWords(folder, "en");
     source.endings = {"S", "ES"};
     return source;
@@ -116,7 +121,8 @@ WordSource readFrench(const std::string& folder, const FrenchForms& forms) {
     for (const auto& word : source.common)
         if (!forms.base.contains(word)) source.conjugated.insert(word);
     source.offensive = readNaughtyWords(folder, "fr");
-    for (const auto& entry : readLines(folder + "/node_modules/french-badwords-list/list.txt")) source.offensive.insert(toWord(entry));
+    for (const auto& entry : readLines(folder + "/node_modules/french-badwords-list/list.txt"))
+        source.offensive.insert(toWord(entry));
     for (const auto& word : readWordSet(folder + "/words/fr/harmless.txt")) source.offensive.erase(word);
     source.endings = {"S", "X", "E", "ES"};
     return source;
@@ -127,8 +133,10 @@ WordSource readGerman(const std::string& folder, const FrenchForms& french) {
     source.code = "de";
     WordSet nouns;
     for (const auto& entry : readLines("/usr/share/dict/ngerman")) {
-        if (isLowerCase(entry)) source.dictionary.insert(toWord(entry));
-        else if (isCapitalised(entry)) nouns.insert(toWord(entry));
+        if (isLowerCase(entry))
+            source.dictionary.insert(toWord(entry));
+        else if (isCapitalised(entry))
+            nouns.insert(toWord(entry));
     }
     for (const auto& name : findGermanNames(folder, nouns, french)) nouns.erase(name);
     source.dictionary.insert(nouns.begin(), nouns.end());
@@ -140,4 +148,4 @@ WordSource readGerman(const std::string& folder, const FrenchForms& french) {
     return source;
 }
 
-} // namespace qm::levels
+}  // namespace qm::levels

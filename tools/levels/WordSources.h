@@ -12,7 +12,7 @@ struct WordSource {
     std::vector<Word> common;  ///< Candidates for a grid, most frequent first.
     WordSet conjugated;        ///< Verb forms, which make duller grid words than their frequency suggests.
     WordSet offensive;
-    std::vector<Word> endings; ///< Endings that only make another form of the same word.
+    std::vector<Word> endings;  ///< Endings that only make another form of the same word.
 };
 
 /// `folder` is the generator's own: it holds words/ and node_modules/.
@@ -20,4 +20,4 @@ WordSource readEnglish(const std::string& folder);
 WordSource readFrench(const std::string& folder, const FrenchForms& forms);
 WordSource readGerman(const std::string& folder, const FrenchForms& french);
 
-} // namespace qm::levels
+}  // namespace qm::levels

@@ -1,5 +1,7 @@
 #include "Words.h"
 
+#include <utf8.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -7,17 +9,13 @@
 #include <iterator>
 #include <sstream>
 
-#include <utf8.h>
-
 namespace qm::levels {
 namespace {
 
 constexpr std::u32string_view kAccentedCapitals = U"ÀÂÄÇÈÉÊËÎÏÔÖÙÛÜ";
 constexpr char32_t kCaseDistance = U'a' - U'A';
 
-bool isCapital(char32_t c) {
-    return (c >= U'A' && c <= U'Z') || (c >= U'À' && c <= U'Þ') || c == U'Œ';
-}
+bool isCapital(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= U'À' && c <= U'Þ') || c == U'Œ'; }
 
 std::u32string decode(std::string_view text) {
     std::u32string decoded;
@@ -25,16 +23,18 @@ std::u32string decode(std::string_view text) {
     return decoded;
 }
 
-} // namespace
+}  // namespace
 
 Word toWord(std::string_view utf8) {
     Word word;
     for (const char32_t c : decode(utf8)) {
         const char32_t capital = isCapital(c) ? c : c - kCaseDistance;
-        if (c == U'œ' || c == U'Œ') word += "OE";
+        if (c == U'œ' || c == U'Œ')
+            word += "OE";
         else if ((capital >= U'A' && capital <= U'Z') || kAccentedCapitals.find(capital) != std::u32string_view::npos)
             word += static_cast<char>(capital);
-        else return {};
+        else
+            return {};
     }
     return word;
 }
@@ -45,9 +45,7 @@ std::string toUtf8(std::string_view word) {
     return text;
 }
 
-bool isLowerCase(std::string_view utf8) {
-    return std::ranges::none_of(decode(utf8), isCapital);
-}
+bool isLowerCase(std::string_view utf8) { return std::ranges::none_of(decode(utf8), isCapital); }
 
 bool isCapitalised(std::string_view utf8) {
     const auto text = decode(utf8);
@@ -60,7 +58,8 @@ Word sortedLetters(Word word) {
 }
 
 void sortByLength(std::vector<Word>& words) {
-    std::ranges::sort(words, [](const Word& a, const Word& b) { return a.size() != b.size() ? a.size() < b.size() : a < b; });
+    std::ranges::sort(words,
+                      [](const Word& a, const Word& b) { return a.size() != b.size() ? a.size() < b.size() : a < b; });
 }
 
 std::vector<std::string> splitAtBlanks(std::string_view line) {
@@ -97,4 +96,4 @@ WordSet readWordSet(const std::string& path) {
     return words;
 }
 
-} // namespace qm::levels
+}  // namespace qm::levels

@@ -39,4 +39,4 @@ std::vector<std::string> readLines(const std::string& path);
 std::vector<std::vector<std::string>> readList(const std::string& path);
 WordSet readWordSet(const std::string& path);
 
-} // namespace qm::levels
+}  // namespace qm::levels

@@ -1,10 +1,10 @@
 // Makes every level table from the installed word sources. The same sources and seed give the same tables.
 
-#include "Libraries.h"
+#include <CLI/CLI.hpp>
 
 #include <iostream>
 
-#include <CLI/CLI.hpp>
+#include "Libraries.h"
 
 int main(int argc, char** argv) {
     using namespace qm::levels;
@@ -13,7 +13,9 @@ int main(int argc, char** argv) {
     std::string output;
     std::uint32_t seed = 1;
     CLI::App app("Generates Quillmere's level tables.");
-    app.add_option("--sources", sources, "The folder with words/ and node_modules/")->required()->check(CLI::ExistingDirectory);
+    app.add_option("--sources", sources, "The folder with words/ and node_modules/")
+        ->required()
+        ->check(CLI::ExistingDirectory);
     app.add_option("--output", output, "The folder for the .jsonl tables")->required()->check(CLI::ExistingDirectory);
     app.add_option("--seed", seed, "Another seed gives other levels");
     CLI11_PARSE(app, argc, argv);

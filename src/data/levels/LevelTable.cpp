@@ -1,12 +1,12 @@
 #include "data/levels/LevelTable.h"
 
-#include "base/Log.h"
-#include "data/levels/RowReader.h"
-#include "data/levels/SectionId.h"
-
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+
+#include "base/Log.h"
+#include "data/levels/RowReader.h"
+#include "data/levels/SectionId.h"
 
 namespace qm {
 namespace {
@@ -14,13 +14,16 @@ namespace {
 std::optional<int> leadingId(std::string_view line) {
     constexpr std::string_view kStart = R"({"ID":)";
     int id = 0;
-    if (!line.starts_with(kStart) || std::from_chars(line.data() + kStart.size(), line.data() + line.size(), id).ec != std::errc{}) return std::nullopt;
+    if (!line.starts_with(kStart) ||
+        std::from_chars(line.data() + kStart.size(), line.data() + line.size(), id).ec != std::errc{})
+        return std::nullopt;
     return id;
 }
 
-} // namespace
+}  // namespace
 
-template <class Row> LevelTable<Row>::LevelTable(std::string path) : _path(std::move(path)) {
+template <class Row>
+LevelTable<Row>::LevelTable(std::string path) : _path(std::move(path)) {
     std::ifstream file(_path, std::ios::binary);
     std::size_t offset = 0;
     int lineNumber = 1;
@@ -38,11 +41,13 @@ template <class Row> LevelTable<Row>::LevelTable(std::string path) : _path(std::
     if (offset == 0) reportFault("{}: the level table is missing or empty", _path);
 }
 
-template <class Row> bool LevelTable<Row>::contains(int id) const {
+template <class Row>
+bool LevelTable<Row>::contains(int id) const {
     return std::ranges::binary_search(_ids, id);
 }
 
-template <class Row> const Row* LevelTable<Row>::find(int id) const {
+template <class Row>
+const Row* LevelTable<Row>::find(int id) const {
     const auto listed = std::ranges::lower_bound(_ids, id);
     if (listed == _ids.end() || *listed != id) return nullptr;
     // A broken row is remembered too, so that its fault is reported once.
@@ -51,14 +56,16 @@ template <class Row> const Row* LevelTable<Row>::find(int id) const {
     return parsed->second ? &*parsed->second : nullptr;
 }
 
-template <class Row> std::vector<const Row*> LevelTable<Row>::rows() const {
+template <class Row>
+std::vector<const Row*> LevelTable<Row>::rows() const {
     std::vector<const Row*> sound;
     for (const int id : _ids)
         if (const Row* row = find(id)) sound.push_back(row);
     return sound;
 }
 
-template <class Row> std::optional<Row> LevelTable<Row>::readRow(int id, Line line) const {
+template <class Row>
+std::optional<Row> LevelTable<Row>::readRow(int id, Line line) const {
     std::ifstream file(_path, std::ios::binary);
     std::string text(line.length, '\0');
     file.seekg(static_cast<std::streamoff>(line.offset)).read(text.data(), std::ssize(text));
@@ -79,4 +86,4 @@ int countChapterLevels(const SectionTable& sections, int chapter) {
     return count;
 }
 
-} // namespace qm
+}  // namespace qm

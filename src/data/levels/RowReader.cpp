@@ -1,13 +1,14 @@
 #include "data/levels/RowReader.h"
 
-#include "base/Json.h"
-
 #include <algorithm>
+
+#include "base/Json.h"
 
 namespace qm {
 namespace {
 
-template <class Read> auto listOf(const Value& list, Read read) {
+template <class Read>
+auto listOf(const Value& list, Read read) {
     std::vector<decltype(read(list))> items;
     for (const auto& item : list.asTable().items()) items.push_back(read(item));
     return items;
@@ -28,15 +29,15 @@ std::nullopt_t refuse(std::string& error, std::string reason) {
 
 void readDatedChallengeColumns(const Value& json, SectionRow& row) {
     row.ChallengeType = json["ChallengeType"].asInt();
-    row.StarDisplayInfo = listOf(json["StarDisplayInfo"], [](const Value& line) { return StarDisplayRow{line["blocks"].asInt(), line["star"].asInt()}; });
+    row.StarDisplayInfo = listOf(json["StarDisplayInfo"], [](const Value& line) {
+        return StarDisplayRow{line["blocks"].asInt(), line["star"].asInt()};
+    });
     row.StarsTotal = json["StarsTotal"].asInt();
     row.StarsReward = numbersOf(json["StarsReward"]);
     row.LimitedLettersPos = listOf(json["LimitedLettersPos"], numbersOf);
 }
 
-GridCell cellOf(const Value& pair) {
-    return {pair[1].asInt(-1), pair[2].asInt(-1)};
-}
+GridCell cellOf(const Value& pair) { return {pair[1].asInt(-1), pair[2].asInt(-1)}; }
 
 bool hasCellForEachLetter(const GridWord& entry) {
     const auto letters = std::ranges::count_if(entry.word, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
@@ -44,9 +45,10 @@ bool hasCellForEachLetter(const GridWord& entry) {
            std::ranges::all_of(entry.cells, [](GridCell cell) { return cell.column >= 0 && cell.row >= 0; });
 }
 
-} // namespace
+}  // namespace
 
-template <> std::optional<SectionRow> parseRow(std::string_view line, std::string& error) {
+template <>
+std::optional<SectionRow> parseRow(std::string_view line, std::string& error) {
     const auto parsed = parseJson(line, &error);
     if (!parsed) return std::nullopt;
     const Value& json = *parsed;
@@ -59,7 +61,8 @@ template <> std::optional<SectionRow> parseRow(std::string_view line, std::strin
     row.SectionIndex = json["SectionIndex"].asInt();
     row.Name = json["Name"].asInt();
     if (json["ThemeID"].isNumber()) row.ThemeID = json["ThemeID"].asInt();
-    for (const auto& [currency, amount] : json["FirstReward"].asTable()) row.FirstReward[currency.text()] = amount.asInt();
+    for (const auto& [currency, amount] : json["FirstReward"].asTable())
+        row.FirstReward[currency.text()] = amount.asInt();
     row.TigerRandomRange = numbersOf(json["TigerRandomRange"]);
     row.UnLimitedTimeRewardAnswerIndex = numbersOf(json["UnLimitedTimeRewardAnswerIndex"]);
     row.UnLimitedTimeReward = numbersOf(json["UnLimitedTimeReward"]);
@@ -73,21 +76,26 @@ template <> std::optional<SectionRow> parseRow(std::string_view line, std::strin
     readDatedChallengeColumns(json, row);
 
     if (row.ChapterID < 1 || row.SectionIndex < 1) return refuse(error, "it has no place in a chapter");
-    if (row.Letters.empty() || std::ranges::any_of(row.Letters, &std::string::empty)) return refuse(error, "it lacks letters");
-    if (!row.TigerRandomRange.empty() && row.TigerRandomRange.size() != 2) return refuse(error, "TigerRandomRange is not a pair");
+    if (row.Letters.empty() || std::ranges::any_of(row.Letters, &std::string::empty))
+        return refuse(error, "it lacks letters");
+    if (!row.TigerRandomRange.empty() && row.TigerRandomRange.size() != 2)
+        return refuse(error, "TigerRandomRange is not a pair");
     return row;
 }
 
-template <> std::optional<ChapterRow> parseRow(std::string_view line, std::string& error) {
+template <>
+std::optional<ChapterRow> parseRow(std::string_view line, std::string& error) {
     const auto parsed = parseJson(line, &error);
     if (!parsed) return std::nullopt;
     const Value& json = *parsed;
-    ChapterRow row{json["ID"].asInt(), json["Name"].asText(), numbersOf(json["SectionIDs"]), json["ChallengeType"].asInt()};
+    ChapterRow row{json["ID"].asInt(), json["Name"].asText(), numbersOf(json["SectionIDs"]),
+                   json["ChallengeType"].asInt()};
     if (row.SectionIDs.empty()) return refuse(error, "it lists no levels");
     return row;
 }
 
-template <> std::optional<GridRow> parseRow(std::string_view line, std::string& error) {
+template <>
+std::optional<GridRow> parseRow(std::string_view line, std::string& error) {
     const auto parsed = parseJson(line, &error);
     if (!parsed) return std::nullopt;
     const Value& json = *parsed;
@@ -95,18 +103,22 @@ template <> std::optional<GridRow> parseRow(std::string_view line, std::string& 
     GridRow row{json["ID"].asInt(), {}};
     for (const auto& [word, cells] : json["position"].asTable()) {
         row.position.push_back({word.text(), listOf(cells, cellOf)});
-        if (!hasCellForEachLetter(row.position.back())) return refuse(error, "the cells of " + word.text() + " do not match its letters");
+        if (!hasCellForEachLetter(row.position.back()))
+            return refuse(error, "the cells of " + word.text() + " do not match its letters");
     }
     // A parsed object is sorted by key; the listed order is that of the keys in the line.
-    std::ranges::stable_sort(row.position, {}, [&](const GridWord& entry) { return line.rfind('"' + entry.word + '"'); });
+    std::ranges::stable_sort(row.position, {},
+                             [&](const GridWord& entry) { return line.rfind('"' + entry.word + '"'); });
     return row;
 }
 
-template <> std::optional<HowToPlayRow> parseRow(std::string_view line, std::string& error) {
+template <>
+std::optional<HowToPlayRow> parseRow(std::string_view line, std::string& error) {
     const auto parsed = parseJson(line, &error);
     if (!parsed) return std::nullopt;
     const Value& json = *parsed;
-    return HowToPlayRow{json["ID"].asInt(), json["SectionID"].asInt(), numbersOf(json["PageIndexes"]), json["ShowWhenEnterGameRightNow"].asInt()};
+    return HowToPlayRow{json["ID"].asInt(), json["SectionID"].asInt(), numbersOf(json["PageIndexes"]),
+                        json["ShowWhenEnterGameRightNow"].asInt()};
 }
 
-} // namespace qm
+}  // namespace qm
