@@ -27,7 +27,6 @@ inline constexpr int kWaitingLayer = 990000;
 inline constexpr int kScreenLog = 990000;
 }  // namespace kZorder
 
-inline constexpr int nTimeLineActionTag = 1000;
 inline constexpr int nLetterScaleBigActionTag = 1001;
 inline constexpr int nLetterScaleSmallActionTag = 1002;
 inline constexpr int nEarthMoveActionTag = 1003;

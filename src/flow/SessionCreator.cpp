@@ -1,0 +1,14 @@
+#include "flow/SessionCreator.h"
+
+namespace qm {
+
+float SessionCreator::executeCreateOperation() {
+    const std::size_t count = _tCreateOperationFuncs.size();
+    if (_nCurCreateOperationStep < count) _tCreateOperationFuncs[_nCurCreateOperationStep++](_tArgs);
+    if (_nCurCreateOperationStep < count) return 100.f * _nCurCreateOperationStep / count;
+    _nCurCreateOperationStep = 0;
+    _tArgs = {};
+    return 100;
+}
+
+}  // namespace qm

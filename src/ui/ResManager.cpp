@@ -1,0 +1,52 @@
+#include "ui/ResManager.h"
+
+#include "data/Defs.h"
+#include "engine/gfx/SpriteFrameCache.h"
+#include "engine/io/FileUtils.h"
+#include "ui/AudioManager.h"
+#include "ui/UIManager.h"
+
+namespace qm {
+namespace {
+
+std::string listFileOf(const std::string& prefix, int number) { return prefix + std::to_string(number) + ".plist"; }
+
+}  // namespace
+
+void ResManager::addFramesAndTextures(const std::string& prefix) {
+    for (int number = 1; !prefix.empty(); ++number) {
+        const std::string sheet = listFileOf(prefix, number);
+        if (!_tResNameRef.contains(sheet) && !FileUtils::getInstance().isFileExist(sheet)) return;
+        ++_tResNameRef[sheet];
+        SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+    }
+}
+
+void ResManager::removeFramesAndTextures(const std::string& prefix) {
+    for (int number = 1;; ++number) {
+        const auto held = _tResNameRef.find(listFileOf(prefix, number));
+        if (held == _tResNameRef.end()) return;
+        if (--held->second > 0) continue;
+        SpriteFrameCache::getInstance().removeSpriteFramesFromFile(held->first);
+        _tResNameRef.erase(held);
+    }
+}
+
+void ResManager::preLoadCache() {
+    AudioManager::getInstance().preLoadAllSoundFiles();
+    UIManager::getInstance().initCacheDialogs();
+    addFramesAndTextures("Theme" + std::to_string(GameThemeType) + "Res");
+    for (const char* family : {"TranslateLayerViewRes", "DesktopUILayerViewRes", "AnswerNodeViewRes"}) {
+        addFramesAndTextures(family);
+    }
+}
+
+SheetHold::SheetHold(std::string prefix) : _strPrefix(std::move(prefix)) {
+    ResManager::getInstance().addFramesAndTextures(_strPrefix);
+}
+
+SheetHold::~SheetHold() {
+    if (ResManager::exists()) ResManager::getInstance().removeFramesAndTextures(_strPrefix);
+}
+
+}  // namespace qm

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/Service.h"
+
+namespace qm {
+
+/// Loads and releases families of sprite sheets (a prefix followed by 1, 2, 3 ...), counting references per sheet.
+class ResManager : public Service<ResManager> {
+public:
+    /// A prefix that names no sheet loads nothing.
+    void addFramesAndTextures(const std::string& prefix);
+    void removeFramesAndTextures(const std::string& prefix);
+
+    /// Loads the sounds, and for good the sheets that every level needs.
+    void preLoadCache();
+
+private:
+    std::map<std::string, int> _tResNameRef;
+};
+
+/// Keeps a family loaded for as long as it lives, for a screen that borrows another's pictures.
+class SheetHold {
+public:
+    explicit SheetHold(std::string prefix);
+    SheetHold(const SheetHold&) = delete;
+    SheetHold& operator=(const SheetHold&) = delete;
+    ~SheetHold();
+
+private:
+    std::string _strPrefix;
+};
+
+}  // namespace qm

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Service.h"
+#include "base/Value.h"
+#include "data/Defs.h"
+
+namespace qm {
+
+class SceneNode;
+class Screen;
+class ScreenTable;
+
+/// The registry of the screens on show. It refers to them; the scene owns them.
+class UIManager : public Service<UIManager> {
+public:
+    explicit UIManager(ScreenTable screens);
+    ~UIManager();
+
+    /// Every layer, then every dialog, oldest first.
+    void update(float dt);
+
+    // An unknown name is a fault and gives null.
+
+    Screen* showLayerByName(std::string_view name, int zOrder = kZorder::kNormalLayer, const Args& args = {});
+    /// The z-order only orders it among the dialogs.
+    Screen* showDialogByName(std::string_view name, int zOrder = kZorder::kNormalDialog, const Args& args = {});
+    /// For a dialog that must be seen and answered while the curtain is closed.
+    Screen* showDialogAboveCurtain(std::string_view name, const Args& args = {});
+
+    // The oldest of that name, or null. To call it, cast it to one of the roles in flow/ScreenRoles.h.
+
+    Screen* getLayerByName(std::string_view name) const;
+    Screen* getDialogByName(std::string_view name) const;
+    Screen* getLayerByIndex(int uiIndex) const;
+    Screen* getDialogByIndex(int uiIndex) const;
+    bool isLayerShowing(std::string_view name) const { return getLayerByName(name) != nullptr; }
+    /// Always false: open dialogs hold up nothing that asks this.
+    bool isDialogShowing() const { return false; }
+
+    /// Oldest first.
+    std::vector<Screen*> getLayers() const;
+    std::vector<Screen*> getDialogs() const;
+    std::vector<std::string> getScreenNames() const;
+    SceneNode& getDiaLogLayer() const { return *_pDiaLogLayer; }
+
+    // These remove at once.
+
+    void removeAllLayers();
+    void removeLayerByIndex(int uiIndex);
+    void removeLayerByName(std::string_view name);
+    void removeDialogByName(std::string_view name);
+
+    // These close with the pop-out.
+
+    void removeDialogByIndex(int uiIndex);
+    /// The closing dialogs leave the registry at once, cached ones excepted.
+    void removeAllDialogs(const std::vector<std::string>& spared = {});
+    /// For the back key. Answers the name of the dialog that it closed, or the empty text.
+    std::string removeTopMostDialog();
+
+    /// No dialog is cached ahead of its first use.
+    void initCacheDialogs() {}
+    Screen* showCachedDialogByName(std::string_view name);
+
+    /// The waiting overlay shows while more requests have been added than taken back.
+    void addWaitingLayerRef();
+    void subWaitingLayerRef();
+
+private:
+    using Screens = std::vector<Weak<Screen>>;
+
+    Screen* show(std::string_view name, const Args& args, Screens& list, SceneNode& parent, int zOrder);
+    void forget(int uiIndex);
+
+    std::unique_ptr<ScreenTable> _pScreenTable;
+    SceneNode* _pDiaLogLayer;
+    Screens _tLayers;
+    Screens _tDialogs;
+    int _nUIIndex = 0;
+    int _nWaitingLayerRef = 0;
+};
+
+}  // namespace qm
