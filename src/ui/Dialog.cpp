@@ -32,12 +32,14 @@ void Dialog::showStartAni() {
     addVeil();
     setScale(0);
     stopAllActions();
-    runAction(act::sequence(act::ease(Ease::kBackOut, act::scaleTo(kPopSeconds, 1)), act::call([this] { showOver(); })));
+    runAction(
+        act::sequence(act::ease(Ease::kBackOut, act::scaleTo(kPopSeconds, 1)), act::call([this] { showOver(); })));
 }
 
 void Dialog::showEndAni() {
     stopAllActions();
-    runAction(act::sequence(act::ease(Ease::kBackIn, act::scaleTo(kPopSeconds, 0)), act::call([this] { closeOver(); })));
+    runAction(
+        act::sequence(act::ease(Ease::kBackIn, act::scaleTo(kPopSeconds, 0)), act::call([this] { closeOver(); })));
     if (!_pColorLayer) return;
     _pColorLayer->stopAllActions();
     _pColorLayer->runAction(act::ease(Ease::kSineInOut, act::fadeOut(0.45f)));

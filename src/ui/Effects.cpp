@@ -21,7 +21,9 @@ std::unique_ptr<LayoutNode> GenericFunction::GetWidgetByCSB(std::string_view fil
     return loadLayout(file);
 }
 
-SceneNode* GenericFunction::GetWidgetByName(const SceneNode& root, std::string_view name) { return root.findDescendant(name); }
+SceneNode* GenericFunction::GetWidgetByName(const SceneNode& root, std::string_view name) {
+    return root.findDescendant(name);
+}
 
 Timeline& GenericFunction::RunActionByCSB(LayoutNode& node, std::string_view animation, bool loop) {
     Timeline& timeline = node.getTimeline();
@@ -39,7 +41,8 @@ bool eventHas(std::string_view event, std::string_view flag) {
 
 void showTaggedText(SceneNode& widget) {
     if (auto* text = dynamic_cast<Text*>(&widget)) text->setString(TableLanguage::getLanForId(widget.getTag()));
-    if (auto* button = dynamic_cast<Button*>(&widget)) button->setTitleText(TableLanguage::getLanForId(widget.getTag()));
+    if (auto* button = dynamic_cast<Button*>(&widget))
+        button->setTitleText(TableLanguage::getLanForId(widget.getTag()));
 }
 
 void playSound(std::string_view file) { AudioManager::getInstance().playEffect(file); }

@@ -8,7 +8,8 @@ namespace qm {
 
 Node::Node() = default;
 
-Node::Node(std::string name) : _strName(std::move(name)), _strPicName(_strName + "ViewRes"), _strCsbFileName(_strName + "View") {}
+Node::Node(std::string name)
+    : _strName(std::move(name)), _strPicName(_strName + "ViewRes"), _strCsbFileName(_strName + "View") {}
 
 Node::~Node() {
     // One that never entered the scene still holds its sheets.

@@ -92,9 +92,13 @@ void UIManager::forget(int uiIndex) {
     EventManager::getInstance().removeEventListenersByEvtName(removalEventOf(uiIndex));
 }
 
-Screen* UIManager::getLayerByName(std::string_view name) const { return firstWith(_tLayers, &Screen::getScreenName, name); }
+Screen* UIManager::getLayerByName(std::string_view name) const {
+    return firstWith(_tLayers, &Screen::getScreenName, name);
+}
 
-Screen* UIManager::getDialogByName(std::string_view name) const { return firstWith(_tDialogs, &Screen::getScreenName, name); }
+Screen* UIManager::getDialogByName(std::string_view name) const {
+    return firstWith(_tDialogs, &Screen::getScreenName, name);
+}
 
 Screen* UIManager::getLayerByIndex(int uiIndex) const { return firstWith(_tLayers, &Screen::getUIIndex, uiIndex); }
 
