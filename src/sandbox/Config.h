@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "base/Value.h"
+
+namespace qm::sandbox {
+
+/// What the operator of a real server would tune, by section and key.
+using Config = std::map<std::string, Table>;
+
+inline Config defaultConfig() {
+    return {
+        // Fields of AdResponse and CoinResponse. What is left out keeps the game's own, already balanced, value.
+        {"ad", {{"shuffle", 10}, {"rewardVideoOverLevel", 1}}},
+        {"coin", {{"initGold", 500}, {"videoGold", "{20,30}"}}},
+        // The cash-features flag, by kind of install.
+        {"organic", {{"reward_shield", 0}}},
+        {"non-organic", {{"reward_shield", 1}}},
+        // The newest client version ("0" announces none) and the body of the remove-ads switch.
+        {"game", {{"version", "0"}, {"removeAds", 1}}},
+        // The scale of invitation money, and the answer of the block test.
+        {"account", {{"ratio", 1}, {"blocked", 0}}},
+    };
+}
+
+}  // namespace qm::sandbox
