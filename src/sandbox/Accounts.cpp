@@ -43,8 +43,9 @@ Value facebookAccount(Call& call, const Value& body) {
                          {digestOf(body["device_id"].asText())})["id"];
     }
     if (id.isNil()) id = createAccount(call, body, {});
-    call.db.change("UPDATE accounts SET facebook = ?, name = ?, picture = ? WHERE id = ?",
-                   {facebook, body["pl_name"].asText(), pictureToKeep(body["pl_avatar_url"].asText(), call.baseUrl), id});
+    call.db.change(
+        "UPDATE accounts SET facebook = ?, name = ?, picture = ? WHERE id = ?",
+        {facebook, body["pl_name"].asText(), pictureToKeep(body["pl_avatar_url"].asText(), call.baseUrl), id});
     return id;
 }
 
@@ -55,8 +56,8 @@ Response login(Call& call) {
     if (!isLoginBody(body)) return refusal(kBadRequest, "a login needs an openid and a platform");
     const Value id = body["platform"] == kFacebook ? facebookAccount(call, body) : deviceAccount(call, body);
 
-    Table user =
-        call.db.row("SELECT id AS user_id, coin, money, country, create_time FROM accounts WHERE id = ?", {id}).asTable();
+    Table user = call.db.row("SELECT id AS user_id, coin, money, country, create_time FROM accounts WHERE id = ?", {id})
+                     .asTable();
     user.set("login_time", call.nowMillis).set("ratio", call.config["account"]["ratio"]);
     Response response = success({{"data", user}});
     response.cookie = openSession(call.db, id.asInt64());
@@ -84,8 +85,8 @@ Response putBalances(Call& call) {
 }
 
 Response getLeaderboard(Call& call) {
-    const Table accounts =
-        call.db.rows("SELECT id, name, money, picture FROM accounts ORDER BY money DESC, id LIMIT ?", {kLeaderboardRows});
+    const Table accounts = call.db.rows("SELECT id, name, money, picture FROM accounts ORDER BY money DESC, id LIMIT ?",
+                                        {kLeaderboardRows});
     Table rows = Table::list();
     for (const Value& account : accounts.items()) {
         rows.append(Table{{"user_id", account["id"]},

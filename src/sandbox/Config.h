@@ -14,7 +14,7 @@ inline Config defaultConfig() {
     return {
         // Fields of AdResponse and CoinResponse. What is left out keeps the game's own, already balanced, value.
         {"ad", {{"shuffle", 10}, {"rewardVideoOverLevel", 1}}},
-        {"coin", {{"initGold", 500}, {"videoGold", "{20,30}"}}},
+        {"coin", {{"initGold", 500}, {"videoGold", "{40,60}"}}},
         // The cash-features flag, by kind of install.
         {"organic", {{"reward_shield", 0}}},
         {"non-organic", {{"reward_shield", 1}}},

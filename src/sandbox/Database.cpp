@@ -71,7 +71,8 @@ std::string setAside(const std::string& path) {
     std::string target;
     for (int n = 1; target.empty() || fileExist(target); ++n) target = fmt::format("{}.damaged-{}", path, n);
     if (std::rename(path.c_str(), target.c_str()) != 0) return {};
-    for (const char* companion : {"-wal", "-shm"}) std::rename((path + companion).c_str(), (target + companion).c_str());
+    for (const char* companion : {"-wal", "-shm"})
+        std::rename((path + companion).c_str(), (target + companion).c_str());
     return target;
 }
 

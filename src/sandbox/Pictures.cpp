@@ -17,7 +17,9 @@ constexpr Rgb kCream{255, 248, 232};
 constexpr Rgb kBackgrounds[] = {{255, 146, 43},  {47, 168, 79},  {66, 139, 222},
                                 {151, 106, 214}, {232, 98, 120}, {32, 164, 170}};
 
-uLong checksum(std::string_view bytes) { return crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()); }
+uLong checksum(std::string_view bytes) {
+    return crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+}
 
 std::string bigEndian(uLong number) {
     std::string bytes;
@@ -32,7 +34,8 @@ std::string chunk(const std::string& type, const std::string& data) {
 std::string deflated(const std::string& bytes) {
     uLongf size = compressBound(bytes.size());
     std::string packed(size, '\0');
-    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+             bytes.size());
     packed.resize(size);
     return packed;
 }
@@ -53,7 +56,8 @@ std::string scanlines(const Rgb& background) {
         for (int x = 0; x < kSide; ++x) {
             const double coverage = figureCoverage(x, y);
             for (std::size_t channel = 0; channel < background.size(); ++channel) {
-                bytes += static_cast<char>(std::lround(std::lerp(background[channel] * shade, kCream[channel], coverage)));
+                bytes +=
+                    static_cast<char>(std::lround(std::lerp(background[channel] * shade, kCream[channel], coverage)));
             }
         }
     }

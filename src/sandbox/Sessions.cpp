@@ -39,7 +39,8 @@ std::string openSession(Database& db, std::int64_t userId) {
     const std::string token = toHex(random);
     db.change("INSERT INTO sessions (digest, account) VALUES (?, ?)", {digestOf(token), userId});
     db.change(
-        "DELETE FROM sessions WHERE id IN (SELECT id FROM sessions WHERE account = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+        "DELETE FROM sessions WHERE id IN (SELECT id FROM sessions WHERE account = ? ORDER BY id DESC LIMIT -1 OFFSET "
+        "?)",
         {userId, kSessionsPerAccount});
     return fmt::format("{}{}; HttpOnly; Path=/", kCookiePrefix, token);
 }
