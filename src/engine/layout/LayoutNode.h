@@ -6,6 +6,8 @@
 
 namespace qm {
 
+class Label;
+
 /// The root of a tree built from a layout file (docs/layouts.md).
 class LayoutNode : public SceneNode {
 public:
@@ -14,13 +16,21 @@ public:
     Timeline& getTimeline() { return _tTimeline; }
 
     /// A new, visible copy of the named node as the file describes it, for a repeated row. Never null.
-    std::unique_ptr<SceneNode> clone(std::string_view name) const;
+    std::unique_ptr<SceneNode> clone(std::string_view name);
 
 private:
     friend class LayoutBuilder;
+    friend void retranslate(SceneNode& root);
+
+    struct Translation {
+        Weak<Label> label;
+        std::string key;
+        std::string shown;
+    };
 
     Timeline _tTimeline{*this};
     Value _tDescription;
+    std::vector<Translation> _tTranslations;
 };
 
 /// Builds "X.csb", with its timeline not yet playing. Never null: a missing or broken file is a fault, and gives an

@@ -93,6 +93,7 @@ void Director::handleTouch(TouchPhase phase, Vec2 location) {
     if (phase == TouchPhase::kBegan) {
         handleTouch(TouchPhase::kCancelled, _tTouch.location);
         _tTouch = {location, location, location};
+        touchBegan.emit(location);
         beginTouch();
         return;
     }

@@ -63,6 +63,8 @@ public:
     Signal<float> updated;
     Signal<> sceneRestarted;
     Signal<> frameEnded;
+    /// A new touch, before any listener is offered it.
+    Signal<Vec2> touchBegan;
 
     // Emitted by whoever feeds the input.
     Signal<> backKeyPressed;

@@ -16,19 +16,21 @@ public:
     /// Shown, in place of dimming, while the button is not bright.
     void loadTextureDisabled(const std::string& name) { _tDisabled.load(name); }
 
-    void setTitleText(std::string text);
-    const std::string& getTitleText() const;
+    void setTitleText(std::string text) { _tTitle.setString(std::move(text)); }
+    const std::string& getTitleText() const { return _tTitle.getString(); }
     /// For styling the title.
     Label& getTitleLabel() { return _tTitle; }
     /// From the button's centre.
     void setTitleOffset(Vec2 offset) { _tTitleOffset = offset; }
     /// The box that the title shrinks into; by default the button less a margin.
-    void setTitleSize(Size size) { _tTitleSize = size; }
+    void setTitleSize(Size size);
+    void setContentSize(Size size) override;
 
     /// Added to the scale while pressed: -0.1 shrinks by a tenth, 0 keeps still.
     void setZoomScale(float zoom) { _fZoomScale = zoom; }
 
 protected:
+    void onExit() override;
     void onTouch(TouchPhase phase) override;
     bool isDimmed() const override { return !isBright() && _tDisabled.empty(); }
     void tick(float dt) override;
@@ -36,6 +38,8 @@ protected:
     void drawTree(Renderer& renderer, const DrawState& state) override;
 
 private:
+    void fitTitle();
+
     Picture _tPressed;
     Picture _tDisabled;
     Label _tTitle;

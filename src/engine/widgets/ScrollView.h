@@ -41,7 +41,6 @@ protected:
     /// Positive notches go towards the start.
     virtual void turnWheel(float notches);
 
-    void onTouch(TouchPhase phase) override;
     bool interceptTouch(TouchPhase phase, const Touch& touch) override;
     void tick(float dt) override;
 
@@ -55,7 +54,8 @@ private:
         float elapsed = 0;
     };
 
-    bool follow(TouchPhase phase, const Touch& touch);
+    bool grab(Vec2 location);
+    void letGo();
     void drag(const Touch& touch);
     void coast(float dt);
     void glide(float dt);
@@ -63,12 +63,15 @@ private:
     void setOffset(float offset);
     float clampOffset(float offset) const;
     void fitContent();
+    float alongAxis(Vec2 movement) const { return _bHorizontal ? -movement.x : movement.y; }
 
     SceneNode* _pInner;
     std::function<void()> _funcScrolled;
     Size _tWantedSize;
     Motion _kMotion = Motion::kResting;
     Glide _tGlide;
+    /// Where the finger last was, in the view's own space.
+    Vec2 _tFinger;
     float _fOffset = 0;
     float _fVelocity = 0;
     float _fDraggedThisFrame = 0;

@@ -49,8 +49,8 @@ public:
 protected:
     /// The widget's own response to a phase, ahead of the listeners.
     virtual void onTouch(TouchPhase phase) {}
-    /// Offered each phase of a touch that a descendant holds, nearest ancestor first. Answers true to take the touch
-    /// over: the descendant's press is cancelled, and the remaining phases still arrive here.
+    /// Offered each phase of a touch that this widget or a descendant holds. Answers true to take the touch over: the
+    /// holder's press is cancelled, and the remaining phases still arrive here.
     virtual bool interceptTouch(TouchPhase phase, const Touch& touch) { return false; }
     virtual bool isDimmed() const { return !_bBright; }
 
@@ -60,7 +60,7 @@ protected:
 private:
     bool beginTouch(const Touch& touch);
     void continueTouch(TouchPhase phase, const Touch& touch);
-    bool offerToAncestors(TouchPhase phase, const Touch& touch);
+    bool offerToInterceptors(TouchPhase phase, const Touch& touch);
     void notify(TouchPhase phase);
 
     std::function<void(TouchPhase)> _funcTouch;
@@ -71,6 +71,8 @@ private:
     bool _bTouchable = false;
     bool _bBright = true;
     bool _bSwallow = true;
+    /// The touch is ours, although its press may have been cancelled.
+    bool _bHolding = false;
     bool _bTracking = false;
     bool _bInside = false;
 };
