@@ -1,0 +1,90 @@
+"""Packs pictures into a sheet and describes it in a property list."""
+
+import io
+import math
+import plistlib
+
+from PIL import Image
+
+from sources import SourceError
+
+MAX_SIDE = 4096
+# Each picture's edge pixels are repeated this far, so that filtering never picks up a neighbour.
+MARGIN = 2
+
+
+def _pack_into(width, sizes):
+    """Skyline packing: every box, tallest first, goes where its top edge comes lowest."""
+    skyline = [(0, 0)]  # Each (x, level) holds up to the next x.
+    places = {}
+    for name, (w, h) in sorted(sizes.items(), key=lambda item: (-item[1][1], -item[1][0], item[0])):
+        y, x = min((max(level for start, level in skyline[index:] if start < left + w), left)
+                   for index, (left, _) in enumerate(skyline) if left + w <= width)
+        places[name] = (x, y)
+        beyond = [level for start, level in skyline if start <= x + w][-1]
+        skyline = ([step for step in skyline if step[0] < x] + [(x, y + h), (x + w, beyond)]
+                   + [step for step in skyline if step[0] > x + w])
+    size = tuple(max(places[name][axis] + sizes[name][axis] for name in sizes) for axis in (0, 1))
+    return size, places
+
+
+def pack(sizes):
+    """The smallest sheet found for {name: (w, h)}: its size, and {name: (x, y)}."""
+    widest = max(w for w, _ in sizes.values())
+    side = math.sqrt(sum(w * h for w, h in sizes.values()))
+    widths = {max(widest, min(MAX_SIDE, round(side * tenths / 10))) for tenths in range(7, 17)}
+    fitting = [sheet for sheet in (_pack_into(width, sizes) for width in sorted(widths)) if max(sheet[0]) <= MAX_SIDE]
+    if not fitting:
+        raise SourceError(f"the frames do not fit a sheet of {MAX_SIDE} pixels: split the family or lower its scale")
+    return min(fitting, key=lambda sheet: sheet[0][0] * sheet[0][1])
+
+
+def bleed(picture):
+    """Gives transparent pixels the colour of visible ones nearby, which keeps dark fringes out of scaled sprites."""
+    alpha = picture.getchannel("A")
+    visible = alpha.point(lambda value: 255 if value else 0)
+    colour = picture.convert("RGB")
+    result = colour.copy()
+    for reach in (2, 1):
+        for dx, dy in ((-1, -1), (1, -1), (-1, 1), (1, 1), (0, -1), (0, 1), (-1, 0), (1, 0)):
+            result.paste(colour, (dx * reach, dy * reach), visible)
+    result.paste(colour, (0, 0), visible)
+    result.putalpha(alpha)
+    return result
+
+
+def _extrude(picture):
+    w, h = picture.size
+    result = Image.new("RGBA", (w + 2 * MARGIN, h + 2 * MARGIN))
+    result.paste(picture, (MARGIN, MARGIN))
+    for step in range(MARGIN):
+        result.paste(picture.crop((0, 0, 1, h)), (step, MARGIN))
+        result.paste(picture.crop((w - 1, 0, w, h)), (MARGIN + w + step, MARGIN))
+    for step in range(MARGIN):
+        result.paste(result.crop((0, MARGIN, result.width, MARGIN + 1)), (0, step))
+        result.paste(result.crop((0, MARGIN + h - 1, result.width, MARGIN + h)), (0, MARGIN + h + step))
+    return result
+
+
+def encode(picture, extension):
+    stream = io.BytesIO()
+    if extension == "jpg":
+        picture.convert("RGB").save(stream, "JPEG", quality=94, subsampling=0)
+    else:
+        picture.save(stream, "PNG", compress_level=3)
+    return stream.getvalue()
+
+
+def make_sheet(pictures, insets, texture_name, scale):
+    """The property list and the PNG, as bytes, for {frame name: image}."""
+    padded = {name: _extrude(bleed(picture)) for name, picture in pictures.items()}
+    size, places = pack({name: picture.size for name, picture in padded.items()})
+    sheet = Image.new("RGBA", size)
+    frames = {}
+    for name, (x, y) in places.items():
+        sheet.paste(padded[name], (x, y))
+        frames[name] = {"frame": "{{%d,%d},{%d,%d}}" % (x + MARGIN, y + MARGIN, *pictures[name].size)}
+        if insets.get(name):
+            frames[name]["insets"] = "{%g,%g,%g,%g}" % tuple(insets[name])
+    description = {"frames": frames, "metadata": {"textureFileName": texture_name, "scale": float(scale)}}
+    return plistlib.dumps(description), encode(sheet, "png")
