@@ -35,10 +35,10 @@ class NodeExpander:
             with within(source.get("name", source.get("use", "node"))):
                 for turn in repetitions(source.get("each"), scope):
                     if substitute(source.get("if", True), turn):
-                        nodes.append(self._node(source, turn))
+                        nodes.append(self.node(source, turn))
         return nodes
 
-    def _node(self, source, scope):
+    def node(self, source, scope):
         node = {}
         if "use" in source:
             node = self._instantiate(substitute(source["use"], scope), substitute(source.get("with", {}), scope))
@@ -56,7 +56,7 @@ class NodeExpander:
             defaults = template.pop("params", {})
             check_keys(arguments, defaults)
             unset = {key: value for key, value in defaults.items() if key not in arguments}
-            return self._node(template, with_values(unset, {**self.values, **arguments}))
+            return self.node(template, with_values(unset, {**self.values, **arguments}))
 
     def _style(self, names):
         properties = {}

@@ -113,6 +113,8 @@ class SvgExpander:
         attributes = {key: substitute(value, scope) for key, value in source.items() if key not in ("each", "if")}
         if source.tag in ("noto", "place"):
             return self._place(source.tag, attributes, folder)
+        if attributes.get("font-family") == "Baloo 2":
+            attributes["font-family"] = "'Baloo 2'"  # Without quotes, CSS drops a name with a number in it.
         element = ElementTree.Element(source.tag, {key: str(value) for key, value in attributes.items()})
         element.text = str(substitute(source.text or "", scope))
         element.tail = str(substitute(source.tail or "", scope))
