@@ -6,7 +6,7 @@ import tempfile
 from pathlib import Path
 
 from jobs import Job
-from sources import SourceError, compact_json
+from sources import SourceError, check_keys, compact_json, within
 
 FONTS = {
     "Baloo2-ExtraBold.ttf": "node_modules/@expo-google-fonts/baloo-2/800ExtraBold/Baloo2_800ExtraBold.ttf",
@@ -38,9 +38,10 @@ def _make_texts(context, paths):
                 raise SourceError(f'{label}: "{key}" is already in {homes[key]}')
             # A list, such as the players' names, is the same in every language.
             if not isinstance(row, list):
-                for language in LANGUAGES:
-                    if not isinstance(row, dict) or not isinstance(row.get(language), str):
-                        raise SourceError(f'{label}: "{key}" has no {language} text')
+                with within(f'{label}: "{key}"'):
+                    check_keys(row, LANGUAGES)
+                    if not isinstance(row.get("EN"), str):
+                        raise SourceError("there is no EN text, which the other languages fall back on")
             texts[key], homes[key] = row, label
             context.provide("text", key)
     context.write("tables/TableLanguage.json", compact_json(texts))
