@@ -94,7 +94,7 @@ def _clashes(records):
     for job, record in records.items():
         for name in record["outputs"]:
             if makers.setdefault(name, job) != job:
-                yield f"{job}: {name} is also made by {makers[name]}"
+                yield job, name, makers[name]
 
 
 def _broken_references(records):
@@ -115,6 +115,9 @@ def run_jobs(jobs, root, out):
     state, tool = _load_state(out), _tool_stamps()
     before = state["jobs"] if state["tool"] == tool else {}
     records = {job.name: before.get(job.name) for job in jobs}
+    # A file that two jobs wrote holds either's work, so neither counts as done.
+    for job, _, other in _clashes(before):
+        records.update((name, None) for name in (job, other) if name in records)
     due = [job for job in jobs if not _is_fresh(job, records[job.name], out)]
     with ThreadPoolExecutor(os.cpu_count()) as pool:
         records.update(pool.map(lambda job: (job.name, _run(job, root, out)), due))
@@ -123,4 +126,5 @@ def run_jobs(jobs, root, out):
         write_whole(out / _STATE_FILE, json.dumps({"tool": tool, "jobs": records}).encode())
     # A failed job provides nothing, so references are only worth checking when all went well.
     errors = [record["error"] for record in records.values() if record["error"]]
-    return errors or [*_clashes(records), *_broken_references(records)]
+    errors += [f"{job}: {name} is also made by {other}" for job, name, other in _clashes(records)]
+    return errors or list(_broken_references(records))

@@ -12,6 +12,10 @@ def walk(node):
         yield from walk(child)
 
 
+def _describe(source):
+    return source.get("name", source.get("use", "node")) if isinstance(source, dict) else "node"
+
+
 def _parent_of(root, name):
     """The parent of the node `name`, and that node."""
     for parent in walk(root):
@@ -32,7 +36,7 @@ class NodeExpander:
     def expand(self, sources, scope):
         nodes = []
         for source in sources:
-            with within(source.get("name", source.get("use", "node"))):
+            with within(_describe(source)):
                 for turn in repetitions(source.get("each"), scope):
                     if substitute(source.get("if", True), turn):
                         nodes.append(self.node(source, turn))

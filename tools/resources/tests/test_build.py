@@ -1,0 +1,143 @@
+"""Builds small projects in a temporary folder."""
+
+import itertools
+import json
+import os
+import plistlib
+import re
+import tempfile
+import unittest
+from pathlib import Path
+from unittest import mock
+
+from PIL import Image
+
+from build import build
+from sheets import pack
+
+PROJECT = Path(__file__).resolve().parents[3]
+SQUARE = '<svg width="10" height="10"><params fill="#FF0000"/><rect width="6" height="10" fill="${fill}"/></svg>'
+
+
+class BuildTest(unittest.TestCase):
+    def setUp(self):
+        self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.enterContext(mock.patch.dict(os.environ, XDG_CACHE_HOME=str(self.root / "cache")))
+        (self.root / "node_modules").symlink_to(PROJECT / "node_modules")
+        self.out = self.root / "res"
+
+    def write(self, name, content):
+        path = self.root / "assets" / name
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(content if isinstance(content, str) else json.dumps(content))
+        return path
+
+    def build(self):
+        self.assertEqual(build(self.root, self.out), [])
+
+    def layout(self, name):
+        return json.loads((self.out / f"csb/{name}.csb").read_bytes())
+
+    def pixel(self, sheet, frame, dx, dy):
+        frames = plistlib.loads((self.out / f"pic/{sheet}.plist").read_bytes())["frames"]
+        x, y, _, _ = map(int, re.findall(r"\d+", frames[frame]["frame"]))
+        with Image.open(self.out / f"pic/{sheet}.png") as image:
+            return image.getpixel((x + dx, y + dy))
+
+    def test_one_table_makes_several_sheets_with_extruded_and_bled_frames(self):
+        self.write("art/templates/square.svg", SQUARE)
+        self.write("art/themes.json", {
+            "family": "Theme${n}Res1", "each": [{"fill": "#00FF00"}, {"fill": "#0000FF"}], "bare": True, "scale": 1,
+            "frames": {"tile_${n:02}": {"svg": "square", "each": 2, "insets": [1, 2, 3, 4]}}})
+        self.build()
+        self.assertEqual(self.pixel("Theme1Res1", "tile_02.png", 0, 0), (0, 255, 0, 255))
+        self.assertEqual(self.pixel("Theme2Res1", "tile_01.png", -1, -1), (0, 0, 255, 255))
+        self.assertEqual(self.pixel("Theme2Res1", "tile_01.png", 6, 5), (0, 0, 255, 0))
+        self.assertIn(b"{1,2,3,4}", (self.out / "pic/Theme1Res1.plist").read_bytes())
+
+    def test_placed_pictures_keep_their_own_gradients(self):
+        self.write("art/A1/_box.svg", '<svg width="4" height="4"><linearGradient id="g"><stop stop-color="${c}"/>'
+                                      '</linearGradient><rect width="4" height="4" fill="url(#g)"/></svg>')
+        self.write("art/A1/pair.svg", '<svg width="8" height="4"><place svg="box" c="red"/>'
+                                      '<place svg="box" c="blue" x="4"/></svg>')
+        self.build()
+        self.assertEqual([self.pixel("A1", "A1/pair.png", x, 2) for x in (2, 9)], [(255, 0, 0, 255), (0, 0, 255, 255)])
+
+    def test_only_what_changed_is_made_again_and_stale_outputs_go(self):
+        self.write("art/templates/square.svg", SQUARE)
+        self.write("art/A1/frames.json", {"frames": {"a": {"svg": "square"}}})
+        self.write("layouts/Kept.json", {})
+        dropped = self.write("layouts/Dropped.json", {})
+        self.build()
+        made = (self.out / "csb/Kept.csb").stat().st_ino
+        self.write("art/templates/square.svg", SQUARE.replace("#FF0000", "blue"))
+        dropped.unlink()
+        self.build()
+        self.assertEqual(self.pixel("A1", "A1/a.png", 1, 1), (0, 0, 255, 255))
+        self.assertEqual((self.out / "csb/Kept.csb").stat().st_ino, made)
+        self.assertFalse((self.out / "csb/Dropped.csb").exists())
+
+    def test_templates_take_parameters_styles_changes_and_children(self):
+        self.write("layouts/_kit.json", {
+            "styles": {"big": {"fontSize": 40, "z": 1}},
+            "templates": {"card": {"params": {"w": 10, "h": "${w * 2}"}, "size": ["${w}", "${h}"],
+                                   "children": [{"name": "title", "style": "big"}, {"name": "close"}]}}})
+        self.write("layouts/shop/Cards.json", """{ // two layouts
+            "layouts": {"Narrow": {"width": 5}, "Wide": {"width": 50}},
+            "children": [{"use": "card", "with": {"w": "${width}"},
+                          "set": {"title": {"name": "Text_1", "z": null}, "close": null},
+                          "children": [{"each": 3, "if": "${n != 2}", "name": "//${n}"},]}]}""")
+        self.build()
+        self.assertEqual(self.layout("Narrow")["children"][0]["size"], [5, 10])
+        self.assertEqual(self.layout("Wide"), {"children": [
+            {"size": [50, 100], "children": [{"name": "Text_1", "fontSize": 40}, {"name": "//1"}, {"name": "//3"}]}]})
+
+    def test_loops_of_different_periods_end_together(self):
+        self.write("layouts/A.json", {
+            "animations": {"spin": {"loop": True, "tracks": {"rotation": [[0, 0], [20, 360]]}}},
+            "children": [{"children": [{"name": "rays", "animate": "spin"}]},
+                         {"name": "gift", "animate": [
+                             {"loop": True, "tracks": {"scale": [[0, 1], [15, 2], [30, 1]]}},
+                             {"clip": "born", "delay": 5, "tracks": {"opacity": [[0, 0], [10, 255]]}}]}]})
+        self.build()
+        self.assertEqual(self.layout("A")["timeline"]["tracks"], {
+            "node_0/rays": {"rotation": [[0, 0], [20, 360], [40, 720], [60, 1080]]},
+            "gift": {"scale": [[0, 1], [15, 2], [30, 1], [45, 2], [60, 1]]}})
+        self.assertEqual(self.layout("A")["clips"], {"born": {"tracks": {"gift": {"opacity": [[5, 0], [15, 255]]}}}})
+
+    def test_a_broken_source_is_named_with_its_reason_until_it_is_mended(self):
+        self.write("texts/first.json", {"LANG_OK": {"EN": "OK"}})
+        self.write("layouts/Taken.json", {})
+        for name, content, reason in [
+            ("layouts/A.json", '{\n"children": [}', "A.json: line 2"),
+            ("layouts/A.json", {"children": [{"frame": "none.png"}]}, 'A.json: unknown frame "none.png"'),
+            ("layouts/A.json", {"children": [{"lang": "LANG_OKK"}]}, 'did you mean "LANG_OK"'),
+            ("layouts/A.json", {"children": [{"type": "layout", "file": "B.csb"}]}, 'unknown layout "B.csb"'),
+            ("layouts/A.json", {"children": [{"use": "card"}]}, '"card" is none of the templates'),
+            ("layouts/A.json", {"children": [7]}, "A.json: node: malformed value"),
+            ("layouts/A.json", {"name": "${open('x')}"}, "'open' is not defined"),
+            ("layouts/shop/Taken.json", {}, "Taken.csb is also made by"),
+            ("texts/second.json", {"LANG_OK": {"EN": "Fine"}}, "already in assets/texts/first.json"),
+            ("art/A1/a.svg", "<svg><g></svg>", "A1/a.svg: mismatched tag"),
+            ("art/A1/a.json", {"frames": {"a": {"noto": "no-such-owl"}}}, 'frame "a": no Noto icon'),
+            ("art/A2/a.svg", SQUARE, 'unknown sheet "A1"'),
+            ("protocol/A.proto", "message {", "A.proto:1"),
+        ]:
+            with self.subTest(reason):
+                path = self.write(name, content)
+                attempts = ["\n".join(build(self.root, self.out)) for _ in range(2)]
+                path.unlink()
+                for errors in attempts:
+                    self.assertIn(reason, errors)
+                self.build()
+
+
+class PackTest(unittest.TestCase):
+    def test_boxes_lie_inside_the_sheet_and_apart(self):
+        sizes = {index: (5 + index * 37 % 90, 5 + index * 53 % 70) for index in range(80)}
+        (width, height), places = pack(sizes)
+        boxes = [(x, y, x + sizes[name][0], y + sizes[name][1]) for name, (x, y) in places.items()]
+        self.assertEqual(len(boxes), len(sizes))
+        self.assertTrue(all(box[2] <= width and box[3] <= height for box in boxes))
+        for a, b in itertools.combinations(boxes, 2):
+            self.assertTrue(a[2] <= b[0] or b[2] <= a[0] or a[3] <= b[1] or b[3] <= a[1])
