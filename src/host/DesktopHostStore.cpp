@@ -1,0 +1,112 @@
+// What the desktop host sells and gives away: purchases, the offer wall and the lucky card.
+
+#include <algorithm>
+
+#include "base/Clock.h"
+#include "base/Files.h"
+#include "base/Json.h"
+#include "base/Log.h"
+#include "host/DesktopHost.h"
+
+namespace qm {
+
+namespace {
+
+constexpr int kOfferWallCoins = 50;
+constexpr int kLuckyCardCoins = 50;
+constexpr int kLuckyCardInterval = 4 * 60 * 60;
+
+// A product's identifier ends in its price: "...bigbundle_5.99".
+std::string listPriceOf(const std::string& product) {
+    const auto separator = product.rfind('_');
+    return separator == std::string::npos ? "" : "$" + product.substr(separator + 1);
+}
+
+}  // namespace
+
+std::string DesktopHost::getPrice(const std::string& product) const {
+    const Value& prices = _tAnswers["getPrice"];
+    return prices.isTable() ? prices[product].asText() : prices.asText();
+}
+
+void DesktopHost::purchase(const std::string& product) {
+    report("purchase", {product});
+    // There is one state and one product, so a purchase must be credited before the next may start.
+    if (_kPurchaseState == ShopType::TYPE_BUY_SUC) return;
+    const std::string price = getPrice(product);
+    openSheet(SheetKind::kPurchase, price.empty() ? listPriceOf(product) : price, [this, product](bool paid) {
+        _kPurchaseState = paid ? ShopType::TYPE_BUY_SUC : ShopType::TYPE_BUY_FAILURE;
+        if (paid) _strPaidProduct = product;
+    });
+}
+
+void DesktopHost::setPurchaseState(ShopType state) {
+    report("setPurchaseState", {state});
+    if (_kPurchaseState == ShopType::TYPE_BUY_SUC && state == ShopType::TYPE_IN_BUYING) return;
+    _kPurchaseState = state;
+    // A fixed success would otherwise be credited in every frame.
+    if (state == ShopType::TYPE_DONE) _tAnswers.set("getPurchaseState", {});
+}
+
+// Ready only with coins to hand out: the home screen counts every other ready frame as a failed offer.
+bool DesktopHost::integralwallDidLoad() const {
+    return _tAnswers["integralwallDidLoad"].asBool(number("getIntegralwallAddCoins", _nOfferWallCoins) > 0);
+}
+
+void DesktopHost::showIntegralwall(const std::string& userId) {
+    report("showIntegralwall", {userId});
+    openSheet(SheetKind::kOfferWall, fmt::format("+{}", kOfferWallCoins), [this](bool completed) {
+        if (completed) _nOfferWallCoins += kOfferWallCoins;
+    });
+}
+
+int DesktopHost::getIntegralwallAddCoins() {
+    const int coins = number("getIntegralwallAddCoins", std::exchange(_nOfferWallCoins, 0));
+    _tAnswers.set("getIntegralwallAddCoins", {});
+    return coins;
+}
+
+int DesktopHost::secondsToLuckyCard() const {
+    const std::int64_t now = Clock::getInstance().now();
+    return static_cast<int>(std::clamp(_nLuckyCardReadyAt, now, now + kLuckyCardInterval) - now);
+}
+
+void DesktopHost::showLuackCard() {
+    report("showLuackCard");
+    if (_funcMoneyPass) _funcMoneyPass();
+    if (const int seconds = secondsToLuckyCard(); seconds > 0) {
+        if (_funcBoxTime) _funcBoxTime(seconds);
+        return openSheet(SheetKind::kLuckyCardLater);
+    }
+    openSheet(SheetKind::kLuckyCard, fmt::format("+{}", kLuckyCardCoins), [this](bool taken) { settleLuckyCard(taken); });
+}
+
+// A declined card starts the countdown too, or it would come back after every level.
+void DesktopHost::settleLuckyCard(bool taken) {
+    _nLuckyCardReadyAt = Clock::getInstance().now() + kLuckyCardInterval;
+    const std::string path = pathOf("lucky-card.time");
+    if (!writeFile(path, std::to_string(_nLuckyCardReadyAt))) logWarning("{} cannot be written", path);
+    if (_funcBoxTime) _funcBoxTime(kLuckyCardInterval);
+    if (!taken || !_funcBoxReward) return;
+    const Table prize{{"coin", kLuckyCardCoins}, {"money", 0},           {"energy", 0},
+                      {"bomb", 0},               {"directionalCues", 0}, {"commonCues", 0}};
+    _funcBoxReward(text("luckyCardPrize", toJson(prize)));
+}
+
+void DesktopHost::setBoxTimeFun(std::function<void(int)> callback) {
+    report("setBoxTimeFun");
+    _funcBoxTime = std::move(callback);
+    if (_funcBoxTime) _funcBoxTime(secondsToLuckyCard());
+}
+
+void DesktopHost::setBoxRewardFun(std::function<void(const std::string&)> callback) {
+    report("setBoxRewardFun");
+    _funcBoxReward = std::move(callback);
+}
+
+void DesktopHost::setClientMoneyPassFun(std::function<void()> callback) {
+    report("setClientMoneyPassFun");
+    _funcMoneyPass = std::move(callback);
+}
+
+}  // namespace qm
