@@ -78,7 +78,8 @@ void DesktopHost::showLuackCard() {
         if (_funcBoxTime) _funcBoxTime(seconds);
         return openSheet(SheetKind::kLuckyCardLater);
     }
-    openSheet(SheetKind::kLuckyCard, fmt::format("+{}", kLuckyCardCoins), [this](bool taken) { settleLuckyCard(taken); });
+    openSheet(SheetKind::kLuckyCard, fmt::format("+{}", kLuckyCardCoins),
+              [this](bool taken) { settleLuckyCard(taken); });
 }
 
 // A declined card starts the countdown too, or it would come back after every level.
@@ -88,8 +89,8 @@ void DesktopHost::settleLuckyCard(bool taken) {
     if (!writeFile(path, std::to_string(_nLuckyCardReadyAt))) logWarning("{} cannot be written", path);
     if (_funcBoxTime) _funcBoxTime(kLuckyCardInterval);
     if (!taken || !_funcBoxReward) return;
-    const Table prize{{"coin", kLuckyCardCoins}, {"money", 0},           {"energy", 0},
-                      {"bomb", 0},               {"directionalCues", 0}, {"commonCues", 0}};
+    const Table prize{{"coin", kLuckyCardCoins}, {"money", 0},     {"energy", 0}, {"bomb", 0},
+                      {"directionalCues", 0},    {"commonCues", 0}};
     _funcBoxReward(text("luckyCardPrize", toJson(prize)));
 }
 

@@ -47,13 +47,15 @@ int rowOr(const std::vector<int>& rows, int row, int fallback) {
 void RemoteConfig::requestADSInfo() {
     const Table fields{{"uid", SaveManager::getInstance()._nUid}, {"version", settings().APPVersion}, {"country", ""}};
     GameServerClient::getInstance().RequestConnect(buildADSRequest(fields), requestMessageAdRequest,
-        bind([this](const Value& reply) { responseADSInfo(reply); }), settings().ADSUrl);
+                                                   bind([this](const Value& reply) { responseADSInfo(reply); }),
+                                                   settings().ADSUrl);
 }
 
 void RemoteConfig::requestCoinInfo() {
     const Table fields{{"version", settings().APPVersion}, {"country", ""}};
     GameServerClient::getInstance().RequestConnect(buildCoinRequest(fields), requestMessageCoinRequest,
-        bind([this](const Value& reply) { responseCoinInfo(reply); }), settings().CoinUrl);
+                                                   bind([this](const Value& reply) { responseCoinInfo(reply); }),
+                                                   settings().CoinUrl);
 }
 
 void RemoteConfig::responseADSInfo(const Value& reply) {
@@ -63,7 +65,7 @@ void RemoteConfig::responseADSInfo(const Value& reply) {
     for (const auto& [name, field] : kNumberFields) config.*field = reply[name].asInt(config.*field);
     config.signDay = reply["signDay"].asText(config.signDay);
     config.challengeSection = reply["challengeSection"].asText(config.challengeSection);
-    for (int day = 1; std::string& rule : config.normalSection) rule = reply["normalSection"][day++].asText(rule);
+    for (int day = 1; std::string & rule : config.normalSection) rule = reply["normalSection"][day++].asText(rule);
     if (const int section = reply["freeHitSection"].asInt(); section > 0) config.freeHitSection = section;
 
     if (config.rewardVideoOverLevel == 0) host().LoadRewardVideo();
@@ -78,8 +80,12 @@ void RemoteConfig::responseCoinInfo(const Value& reply) {
     overwriteFirstRows(_tDailyBonusCoins, reply["dailyBonus"]);
 }
 
-int RemoteConfig::getExtraWordsCoins(int row, int tableCoins) const { return rowOr(_tExtraWordsCoins, row, tableCoins); }
+int RemoteConfig::getExtraWordsCoins(int row, int tableCoins) const {
+    return rowOr(_tExtraWordsCoins, row, tableCoins);
+}
 
-int RemoteConfig::getDailyBonusCoins(int row, int tableCoins) const { return rowOr(_tDailyBonusCoins, row, tableCoins); }
+int RemoteConfig::getDailyBonusCoins(int row, int tableCoins) const {
+    return rowOr(_tDailyBonusCoins, row, tableCoins);
+}
 
 }  // namespace qm

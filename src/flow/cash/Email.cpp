@@ -11,7 +11,9 @@ constexpr std::size_t kShortestEnding = 2;
 bool isAlphanumeric(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 bool isAddressCharacter(char c) { return isAlphanumeric(c) || c == '.' || c == '%' || c == '+' || c == '-'; }
 
-bool isEnding(std::string_view text) { return text.size() >= kShortestEnding && std::ranges::all_of(text, isAlphanumeric); }
+bool isEnding(std::string_view text) {
+    return text.size() >= kShortestEnding && std::ranges::all_of(text, isAlphanumeric);
+}
 
 bool startsWithDomain(std::string_view text) {
     for (std::size_t i = 0; i < text.size() && isAddressCharacter(text[i]); ++i) {

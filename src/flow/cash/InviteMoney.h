@@ -15,7 +15,8 @@ namespace qm {
 /// given already, which counts as balance.
 double getShareMoneyReward(int part, double granted = 0);
 
-/// Takes the invitation list reply and opens "ShareRewardDialog" for the friends who are still unpaid, if there are any.
+/// Takes the invitation list reply and opens "ShareRewardDialog" for the friends who are still unpaid, if there are
+/// any.
 void checkShowRewardDialog(const Value& invitations);
 
 /// Opens the share sheet with the invitation. Does nothing on the desktop platform.

@@ -17,23 +17,30 @@ Value readFlag(const Value& value) { return value.isBool() ? value : Value(); }
 Value readNumber(const Value& value) { return value.isNumber() ? value : Value(); }
 Value readText(const Value& value) { return value.isText() || value.isNumber() ? value.toText() : Value(); }
 Value readJson(const Value& value) { return value.isTable() ? toJson(value) : readText(value); }
-Value readAmount(const Value& value) { return readNumber(value.isText() ? parseJson(value.asText()).value_or(Value()) : value); }
+Value readAmount(const Value& value) {
+    return readNumber(value.isText() ? parseJson(value.asText()).value_or(Value()) : value);
+}
 Value readPrices(const Value& value) { return value.isTable() || value.isText() ? value : Value(); }
 Value readOutcome(const Value& value) { return value == "success" || value == "failure" ? value : Value(); }
-Value readVideo(const Value& value) { return value == "reward" || value == "closed" || value == "none" ? value : Value(); }
+Value readVideo(const Value& value) {
+    return value == "reward" || value == "closed" || value == "none" ? value : Value();
+}
 
-constexpr std::string_view kFlags[] = {"drawAds", "getNotificationOpen", "integralwallDidLoad", "is64BitCodeTree",
-    "isShowingRewardAd", "rewardVideoDidLoad", "sheets"};
-constexpr std::string_view kNumbers[] = {"checkIsIphoneX", "getBannerLevel", "getFacebookLoginResult",
-    "getIntegralwallAddCoins", "getInterVideoResult", "getIsInshop", "getLittleCash", "getLittleCashLevel",
-    "getLoadingResultOK", "getNetWorkTypeContent", "getPurchaseState", "getQuestionBank", "getQuestionThreeOne",
-    "getRewardCoin", "getRewardVideoLoadOK", "getRewardVideoResult", "getScoredStatus", "getTreasureCount",
-    "getTreasureTime", "getbox_limit", "getbox_show_android", "getbox_show_ios"};
+constexpr std::string_view kFlags[] = {"drawAds",         "getNotificationOpen", "integralwallDidLoad",
+                                       "is64BitCodeTree", "isShowingRewardAd",   "rewardVideoDidLoad",
+                                       "sheets"};
+constexpr std::string_view kNumbers[] = {
+    "checkIsIphoneX",      "getBannerLevel",        "getFacebookLoginResult", "getIntegralwallAddCoins",
+    "getInterVideoResult", "getIsInshop",           "getLittleCash",          "getLittleCashLevel",
+    "getLoadingResultOK",  "getNetWorkTypeContent", "getPurchaseState",       "getQuestionBank",
+    "getQuestionThreeOne", "getRewardCoin",         "getRewardVideoLoadOK",   "getRewardVideoResult",
+    "getScoredStatus",     "getTreasureCount",      "getTreasureTime",        "getbox_limit",
+    "getbox_show_android", "getbox_show_ios"};
 constexpr std::string_view kTexts[] = {"getAppVersion", "getAppsflyerAdset", "getInviteFriendsCode",
-    "getNotificationId", "getPurchaseSKU"};
-constexpr std::string_view kJsonTexts[] = {"getAdConfig", "getDeviceID", "getFacebookID", "getLevelCoinReward",
-    "getLevelNum", "getLevelShowIos", "getLevelType", "getMoneyLimit", "getRewardConfig", "getTaskConfig",
-    "getTreasureBonus", "luckyCardPrize"};
+                                       "getNotificationId", "getPurchaseSKU"};
+constexpr std::string_view kJsonTexts[] = {
+    "getAdConfig",  "getDeviceID",   "getFacebookID",   "getLevelCoinReward", "getLevelNum",      "getLevelShowIos",
+    "getLevelType", "getMoneyLimit", "getRewardConfig", "getTaskConfig",      "getTreasureBonus", "luckyCardPrize"};
 constexpr std::string_view kAmounts[] = {"getRewardMoney"};
 constexpr std::string_view kPrices[] = {"getPrice"};
 constexpr std::string_view kOutcomes[] = {"exit", "facebook", "luckyCard", "offerWall", "share", "store"};

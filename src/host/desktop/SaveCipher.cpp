@@ -83,8 +83,8 @@ std::optional<std::string> SaveCipher::decode(std::string_view encoded) const {
     if (encoded.size() < kOverhead) return std::nullopt;
     std::vector<unsigned char> sealed(encoded.size());
     std::size_t size = 0;
-    const int malformed = sodium_base642bin(sealed.data(), sealed.size(), encoded.data(), encoded.size(), nullptr, &size,
-                                            nullptr, kBase64);
+    const int malformed = sodium_base642bin(sealed.data(), sealed.size(), encoded.data(), encoded.size(), nullptr,
+                                            &size, nullptr, kBase64);
     if (malformed || size < kOverhead) return std::nullopt;
 
     std::string plain(size - kOverhead, '\0');

@@ -77,7 +77,9 @@ SceneNode* addSheetView(SheetKind kind, const std::string& detail, std::function
     return view;
 }
 
-void setSheetProgress(SceneNode& sheet, float progress) { sheet.find<LoadingBar>("progress/bar")->setPercent(100 * progress); }
+void setSheetProgress(SceneNode& sheet, float progress) {
+    sheet.find<LoadingBar>("progress/bar")->setPercent(100 * progress);
+}
 
 SceneNode* addBannerView() { return addToScene("HostBanner", kBannerZOrder); }
 
