@@ -7,7 +7,7 @@
 namespace qm::levels {
 namespace {
 
-constexpr int kTries = 150;
+constexpr int kTries = 400;
 constexpr int kAreaWidth = 688;
 constexpr int kAreaHeight = 530;
 constexpr int kLargestCell = 100;

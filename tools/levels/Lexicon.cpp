@@ -51,7 +51,9 @@ Lexicon::Lexicon(const WordSource& source, const std::string& folder) : _endings
     for (const auto& word : source.offensive)
         if (!borderline.contains(word)) _blocked.insert({word, word + "S"});
     const auto names = readWordSet(lists + "names.txt");
-    for (const auto& word : source.dictionary)
+    auto dictionary = readWordSet(lists + "missing.txt");
+    dictionary.insert(source.dictionary.begin(), source.dictionary.end());
+    for (const auto& word : dictionary)
         if (fitsAWheel(word) && !isBlocked(word) && !names.contains(word))
             _anagrams[sortedLetters(word)].push_back(word);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Json.h"
+#include "base/Strings.h"
 
 namespace qm {
 namespace {
@@ -40,7 +41,7 @@ void readDatedChallengeColumns(const Value& json, SectionRow& row) {
 GridCell cellOf(const Value& pair) { return {pair[1].asInt(-1), pair[2].asInt(-1)}; }
 
 bool hasCellForEachLetter(const GridWord& entry) {
-    const auto letters = std::ranges::count_if(entry.word, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
+    const int letters = getLettersNumFromStr(entry.word);
     return letters > 0 && letters == std::ssize(entry.cells) &&
            std::ranges::all_of(entry.cells, [](GridCell cell) { return cell.column >= 0 && cell.row >= 0; });
 }
