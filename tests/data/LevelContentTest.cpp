@@ -16,9 +16,7 @@ using testing::ElementsAre;
 using Words = std::vector<std::string>;
 using Board = std::map<GridCell, std::string>;
 
-std::string joined(const Words& letters) {
-    return std::accumulate(letters.begin(), letters.end(), std::string());
-}
+std::string joined(const Words& letters) { return std::accumulate(letters.begin(), letters.end(), std::string()); }
 
 Words sorted(Words words) {
     std::ranges::sort(words);
@@ -32,7 +30,8 @@ Words runsOf(const Board& board) {
         for (const GridCell step : {GridCell{1, 0}, GridCell{0, 1}}) {
             if (board.contains({start.column - step.column, start.row - step.row})) continue;
             Words run;
-            for (GridCell at = start; board.contains(at); at = {at.column + step.column, at.row + step.row}) run.push_back(board.at(at));
+            for (GridCell at = start; board.contains(at); at = {at.column + step.column, at.row + step.row})
+                run.push_back(board.at(at));
             if (run.size() > 1) runs.push_back(joined(run));
         }
     return runs;
@@ -58,7 +57,8 @@ GridCell checkCrossword(const GridRow& grid) {
         const bool isAcross = cells.front().row == cells.back().row;
         for (int i = 0; i < std::ssize(cells); ++i) {
             const GridCell cell = cells[i];
-            EXPECT_EQ(cell, (GridCell{cells[0].column + (isAcross ? i : 0), cells[0].row + (isAcross ? 0 : i)})) << word;
+            EXPECT_EQ(cell, (GridCell{cells[0].column + (isAcross ? i : 0), cells[0].row + (isAcross ? 0 : i)}))
+                << word;
             EXPECT_EQ(board.emplace(cell, letters[i]).first->second, letters[i]) << word;
             least = {std::min(least.column, cell.column), std::min(least.row, cell.row)};
             most = {std::max(most.column, cell.column), std::max(most.row, cell.row)};
@@ -73,7 +73,7 @@ GridCell checkCrossword(const GridRow& grid) {
 
 struct Level {
     const SectionRow& row;
-    const GridRow* grid; ///< Null for a dated challenge.
+    const GridRow* grid;  ///< Null for a dated challenge.
     Words answers;
 };
 
@@ -87,7 +87,8 @@ Words spellableWords(const Words& wheel, const Vocabulary& vocabulary) {
         Words some;
         for (std::size_t i = 0; i < tiles.size(); ++i)
             if (mask >> i & 1U) some.push_back(tiles[i]);
-        if (const auto found = vocabulary.find(some); found != vocabulary.end()) words.insert(found->second.begin(), found->second.end());
+        if (const auto found = vocabulary.find(some); found != vocabulary.end())
+            words.insert(found->second.begin(), found->second.end());
     }
     return {words.begin(), words.end()};
 }
@@ -131,11 +132,14 @@ protected:
         for (const auto* row : tables.sections("Table" + family + "ModeSection" + suffix)->rows()) {
             Level level{*row, nullptr, row->Answers};
             if (!suffix.empty()) {
-                const auto grids = family == "Normal" ? fmt::format("TableCrossSection{}", crossSectionTableNumber(row->ID)) : "TableChallengeCrossSection";
+                const auto grids = family == "Normal"
+                                       ? fmt::format("TableCrossSection{}", crossSectionTableNumber(row->ID))
+                                       : "TableChallengeCrossSection";
                 level.grid = tables.grids(grids + suffix)->find(row->ID);
                 EXPECT_TRUE(level.grid) << row->ID;
             }
-            for (std::size_t i = 0; level.grid && i < level.grid->position.size(); ++i) level.answers.push_back(level.grid->position[i].word);
+            for (std::size_t i = 0; level.grid && i < level.grid->position.size(); ++i)
+                level.answers.push_back(level.grid->position[i].word);
             levels.push_back(std::move(level));
         }
         return levels;
@@ -147,8 +151,8 @@ protected:
 struct Language {
     std::string flag;
     std::vector<std::pair<std::string, std::string>> tables;
-    Words everyday; ///< Asked for in some grid.
-    Words refused;  ///< Names, abbreviations and offensive words.
+    Words everyday;  ///< Asked for in some grid.
+    Words refused;   ///< Names, abbreviations and offensive words.
     int extraWordsUnlock;
 };
 
@@ -168,7 +172,8 @@ TEST_P(EveryLevel, IsAFairCrosswordOfItsWheel) {
         }
     for (const auto& [letters, words] : vocabulary) EXPECT_GE(letters.size(), 3U) << *words.begin();
     for (const auto& word : GetParam().everyday) EXPECT_TRUE(answers.contains(word)) << word;
-    for (const auto& word : GetParam().refused) EXPECT_FALSE(vocabulary[sorted(lettersOf(word))].contains(word)) << word;
+    for (const auto& word : GetParam().refused)
+        EXPECT_FALSE(vocabulary[sorted(lettersOf(word))].contains(word)) << word;
 
     for (const auto& levels : all) {
         std::set<Words> wheels;
@@ -179,7 +184,9 @@ TEST_P(EveryLevel, IsAFairCrosswordOfItsWheel) {
             checkWords(level, vocabulary);
             if (level.grid) {
                 checkGrid(level);
-                EXPECT_LE(std::ranges::count_if(before, [&](auto& word) { return std::ranges::count(level.answers, word) > 0; }), 1);
+                EXPECT_LE(std::ranges::count_if(
+                              before, [&](auto& word) { return std::ranges::count(level.answers, word) > 0; }),
+                          1);
             }
             before = level.answers;
             if (HasFailure()) return;
@@ -187,11 +194,24 @@ TEST_P(EveryLevel, IsAFairCrosswordOfItsWheel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EveryLevel,
+INSTANTIATE_TEST_SUITE_P(
+    Languages, EveryLevel,
     testing::Values(
-        Language{"EN", {{"Normal", "EN"}, {"Normal", "NewEN"}, {"Normal", "New31EN"}, {"Challenge", "EN"}, {"Challenge", ""}}, {"HOUSE", "WATER"}, {"PETE", "ANNE", "ETC", "SHIT", "RAPE", "RAPED", "SLUTS", "SPIC"}, 100105},
-        Language{"FR", {{"Normal", "FR"}, {"Challenge", "FR"}}, {"ÉCOLE", "MAISON"}, {"LYON", "AVR", "PUTE", "CONS", "SALOPE", "NÈGRE"}, 100305},
-        Language{"GE", {{"Normal", "GE"}}, {"HAUS", "TÜR"}, {"MAISON", "BERLIN", "HANS", "USW", "HURE", "NEGER", "ARSCH"}, 100104}),
+        Language{"EN",
+                 {{"Normal", "EN"}, {"Normal", "NewEN"}, {"Normal", "New31EN"}, {"Challenge", "EN"}, {"Challenge", ""}},
+                 {"HOUSE", "WATER"},
+                 {"PETE", "ANNE", "ETC", "SHIT", "RAPE", "RAPED", "SLUTS", "SPIC"},
+                 100105},
+        Language{"FR",
+                 {{"Normal", "FR"}, {"Challenge", "FR"}},
+                 {"ÉCOLE", "MAISON"},
+                 {"LYON", "AVR", "PUTE", "CONS", "SALOPE", "NÈGRE"},
+                 100305},
+        Language{"GE",
+                 {{"Normal", "GE"}},
+                 {"HAUS", "TÜR"},
+                 {"MAISON", "BERLIN", "HANS", "USW", "HURE", "NEGER", "ARSCH"},
+                 100104}),
     [](const auto& language) { return language.param.flag; });
 
 TEST_F(LevelContent, TablesHaveTheirFullExtent) {
@@ -202,8 +222,11 @@ TEST_F(LevelContent, TablesHaveTheirFullExtent) {
         std::size_t chapters;
         int lastListedId;
     };
-    for (const auto& extent : {Extent{"EN", 3470, 123415, 20180627, "EN", 203, 120315}, Extent{"NewEN", 30, 100505, 20200528, "EN", 203, 120315}, Extent{"New31EN", 100, 101005, 20200615, "EN", 203, 120315},
-                               Extent{"FR", 2100, 114310, 20180518, "FR", 143, 114310}, Extent{"GE", 500, 103615, 20180302, "GE", 39, 103915}}) {
+    for (const auto& extent : {Extent{"EN", 3470, 123415, 20180627, "EN", 203, 120315},
+                               Extent{"NewEN", 30, 100505, 20200528, "EN", 203, 120315},
+                               Extent{"New31EN", 100, 101005, 20200615, "EN", 203, 120315},
+                               Extent{"FR", 2100, 114310, 20180518, "FR", 143, 114310},
+                               Extent{"GE", 500, 103615, 20180302, "GE", 39, 103915}}) {
         SCOPED_TRACE(extent.suffix);
         const auto& sections = *tables.sections("TableNormalModeSection" + extent.suffix);
         const auto& chapters = *tables.chapters("TableNormalModeChapter" + extent.library);
@@ -214,7 +237,8 @@ TEST_F(LevelContent, TablesHaveTheirFullExtent) {
         EXPECT_EQ(chapters.rows().back()->SectionIDs.back(), extent.lastListedId);
         int number = 0;
         for (const auto* row : sections.rows()) {
-            ASSERT_EQ(std::tuple(row->Name, row->VersionID, row->ID), std::tuple(++number, extent.version, normalSectionId(row->ChapterID, row->SectionIndex)));
+            ASSERT_EQ(std::tuple(row->Name, row->VersionID, row->ID),
+                      std::tuple(++number, extent.version, normalSectionId(row->ChapterID, row->SectionIndex)));
             ASSERT_EQ(row->ThemeID.has_value(), row->ID != 123415);
             ASSERT_EQ(row->FirstReward.contains("coin"), !row->TigerRandomRange.empty());
             if (const auto* chapter = chapters.find(row->ChapterID)) {
@@ -237,7 +261,8 @@ TEST_F(LevelContent, EachChallengeDifficultyAsksForClearlyMoreLetters) {
             ASSERT_EQ(chapter->SectionIDs.at(level.row.SectionIndex - 1), level.row.ID);
             letters.at(level.row.ChapterID) += lettersOf(joined(level.answers)).size();
         }
-        for (int difficulty = 2; difficulty <= 5; ++difficulty) EXPECT_GT(letters[difficulty], letters[difficulty - 1] * 115 / 100) << flag << difficulty;
+        for (int difficulty = 2; difficulty <= 5; ++difficulty)
+            EXPECT_GT(letters[difficulty], letters[difficulty - 1] * 115 / 100) << flag << difficulty;
         EXPECT_EQ(levels.back().row.Letters.size(), flag == "EN" ? 8U : 7U);
     }
 }
@@ -246,7 +271,8 @@ TEST_F(LevelContent, DatedChallengesCanBeWon) {
     const auto& days = *tables.chapters("TableChallengeModeChapter");
     const auto rows = tables.sections("TableChallengeModeSection")->rows();
     ASSERT_EQ(std::tuple(days.size(), days.ids().front(), days.ids().back()), std::tuple(128U, 20170929, 20180203));
-    ASSERT_EQ(std::tuple(rows.size(), rows.front()->ID, rows.front()->Name, rows.back()->Name), std::tuple(500U, 204901, 101, 640));
+    ASSERT_EQ(std::tuple(rows.size(), rows.front()->ID, rows.front()->Name, rows.back()->Name),
+              std::tuple(500U, 204901, 101, 640));
     for (const auto* row : rows) {
         SCOPED_TRACE(row->ID);
         ASSERT_EQ(days.find(row->ChapterID)->SectionIDs.at(row->SectionIndex - 1), row->ID);
@@ -260,10 +286,11 @@ TEST_F(LevelContent, DatedChallengesCanBeWon) {
         ASSERT_EQ(row->LimitedLettersPos.size(), row->Answers.size());
         for (std::size_t i = 0; i < row->Answers.size(); ++i) {
             EXPECT_LT(row->LimitedLettersPos[i].size(), row->Answers[i].size());
-            for (const int place : row->LimitedLettersPos[i]) EXPECT_TRUE(place >= 1 && place <= std::ssize(row->Answers[i]));
+            for (const int place : row->LimitedLettersPos[i])
+                EXPECT_TRUE(place >= 1 && place <= std::ssize(row->Answers[i]));
         }
     }
 }
 
-} // namespace
-} // namespace qm
+}  // namespace
+}  // namespace qm

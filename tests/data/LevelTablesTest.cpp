@@ -14,19 +14,24 @@ using testing::HasSubstr;
 
 class LevelTablesTest : public testing::Test {
 protected:
-    void write(const std::string& table, std::string_view text) { ASSERT_TRUE(writeFile(folder.path() + table + ".jsonl", text)); }
+    void write(const std::string& table, std::string_view text) {
+        ASSERT_TRUE(writeFile(folder.path() + table + ".jsonl", text));
+    }
 
     TempDir folder;
     LevelTables tables{folder.path()};
 };
 
 TEST_F(LevelTablesTest, GridWordsKeepTheirListedOrderAndCountLettersNotBytes) {
-    write("TableCrossSection1FR", R"({"ID":100101,"position":{"THÉ":[[0,0],[1,0],[2,0]],"ÉTÉ":[[2,0],[2,1],[2,2]],"ID":[[4,0],[5,0]]}})");
+    write("TableCrossSection1FR",
+          R"({"ID":100101,"position":{"THÉ":[[0,0],[1,0],[2,0]],"ÉTÉ":[[2,0],[2,1],[2,2]],"ID":[[4,0],[5,0]]}})");
 
     const auto* row = tables.grids("TableCrossSection1FR")->find(100101);
 
     ASSERT_TRUE(row);
-    EXPECT_THAT(row->position, ElementsAre(testing::Field(&GridWord::word, "THÉ"), testing::Field(&GridWord::word, "ÉTÉ"), testing::Field(&GridWord::word, "ID")));
+    EXPECT_THAT(row->position,
+                ElementsAre(testing::Field(&GridWord::word, "THÉ"), testing::Field(&GridWord::word, "ÉTÉ"),
+                            testing::Field(&GridWord::word, "ID")));
     EXPECT_THAT(row->position[1].cells, ElementsAre(GridCell{2, 0}, GridCell{2, 1}, GridCell{2, 2}));
     EXPECT_EQ(row, tables.grids("TableCrossSection1FR")->find(100101));
 }
@@ -64,5 +69,5 @@ TEST_F(LevelTablesTest, AMissingFileIsAFaultButATableTheGameLacksIsNot) {
     EXPECT_THAT(faults.lines, ElementsAre(HasSubstr("TableNormalModeSectionEN")));
 }
 
-} // namespace
-} // namespace qm
+}  // namespace
+}  // namespace qm
