@@ -47,7 +47,7 @@ public:
     void getShareRankList(Receiver callback);
 
     /// Claims the `reward_money` of the invitation row with that `id`, and credits it once the backend accepts. The
-    /// callback gets the reply. Does nothing while the same row's claim is under way.
+    /// callback gets the reply. Does nothing for a row whose claim is under way or paid.
     void putRewardExtraV2(Receiver callback, const Value& row);
     /// Reports {row id as text: money}. Credits nothing: `done` always hears whether the backend accepted, and on
     /// acceptance kShareRewardComplete follows it.
@@ -66,11 +66,12 @@ public:
 private:
     void send(HttpRequest request, std::function<void(const HttpReply&)> completion = {});
     void onLoggedIn(const HttpReply& reply, const Outcome& callback);
-    void sendBalances(HttpRequest request);
+    void sendWaitingBalances();
 
+    int _nRecordsStored = 0;
     bool _bSendingBalances = false;
     std::optional<HttpRequest> _tWaitingBalances;
-    std::set<std::string> _tClaimsInFlight;
+    std::set<std::string> _tClaims;  ///< The rows whose extra reward is being claimed, or was paid in this run.
     std::multiset<std::string> _tReportsInFlight;
 };
 

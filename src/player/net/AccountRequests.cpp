@@ -1,0 +1,74 @@
+#include "player/net/AccountRequests.h"
+
+#include <fmt/format.h>
+
+#include <random>
+
+#include "base/Json.h"
+#include "base/Strings.h"
+#include "data/Settings.h"
+#include "host/HelpFunc.h"
+#include "host/Platform.h"
+#include "player/net/ContentType.h"
+#include "player/save/SaveManager.h"
+
+namespace qm {
+namespace {
+
+constexpr char kAppStoreId[] = "id9083614275";
+constexpr char kFallbackCountry[] = "CN";
+constexpr int kDeviceLogin = 0;
+
+/// The id is the account's only credential, so it comes from the system and not from the game's seeded generator.
+std::string randomDeviceId() {
+    std::random_device source;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source());
+}
+
+Table makeLoginBody() {
+    const Value device = parseJson(host().getDeviceID()).value_or(Value());
+    const bool isKnown = !device["device_id"].toText().empty();
+    const std::string id = isKnown ? device["device_id"].toText() : randomDeviceId();
+    return {{"country", device["country"].asText(kFallbackCountry)},
+            {"adid", id},
+            {"device_id", id},
+            {"openid", id},
+            {"platform", kDeviceLogin}};
+}
+
+}  // namespace
+
+std::string packageName() { return isIOSMobilePlatform() ? kAppStoreId : kStorePackageName; }
+
+HttpRequest anonymousRequest(std::string method, std::string_view path, std::string package) {
+    return {std::move(method),
+            fmt::format("{}{}", settings().accountBaseUrl, path),
+            {contentTypeHeader(), {"Pkg-Name", std::move(package)}}};
+}
+
+HttpRequest accountRequest(std::string method, std::string_view path, std::string body) {
+    HttpRequest request = anonymousRequest(std::move(method), path, packageName());
+    // The backend reads an Android client's cookie from the header that is normally the reply's.
+    const char* cookieHeader = isAndroidMobilePlatform() ? "Set-Cookie" : "cookie";
+    request.headers.push_back({cookieHeader, SaveManager::getInstance().getUserCookie()});
+    request.body = std::move(body);
+    return request;
+}
+
+void saveCookie(std::string_view header) {
+    std::string cookie;
+    for (const std::string& piece : split(header, "Path=/,")) cookie += piece.substr(0, piece.find(';')) + ";";
+    if (cookie.find_first_not_of(';') != std::string::npos) SaveManager::getInstance().saveUserCookie(cookie);
+}
+
+std::string loginBody() {
+    auto& save = SaveManager::getInstance();
+    std::string body = save.getUserLoginInfo();
+    if (body.empty()) {
+        body = toJson(makeLoginBody());
+        save.saveUserLoginInfo(body);
+    }
+    return body;
+}
+
+}  // namespace qm

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/io/HttpMessage.h"
+
+// How a request to the account backend is put together.
+
+namespace qm {
+
+inline constexpr char kStorePackageName[] = "com.quill.word.puzzle.games.vorns.fun";
+
+/// What this platform's store calls the game.
+std::string packageName();
+
+/// Without a body or the session cookie.
+HttpRequest anonymousRequest(std::string method, std::string_view path, std::string package);
+/// With the session cookie that is saved now.
+HttpRequest accountRequest(std::string method, std::string_view path, std::string body = {});
+
+/// Keeps the name=value pairs of a Set-Cookie header as the session cookie; one with none changes nothing.
+void saveCookie(std::string_view header);
+
+/// The saved login body. The first call makes and saves one for the device.
+std::string loginBody();
+
+}  // namespace qm
