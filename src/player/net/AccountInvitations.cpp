@@ -68,7 +68,7 @@ void AccountClient::putRewardCompleteV2(const Table& rewards, Outcome done) {
          [this, rewards, done](const HttpReply& reply) {
              for (const auto& [id, money] : rewards) _tReportsInFlight.erase(_tReportsInFlight.find(id.text()));
              if (done) done(reply.ok());
-             if (reply.ok()) EventManager::getInstance().dispatchEvent(kType::kEvent::kShareRewardComplete, {{"data", reply.body}});
+             if (reply.ok()) EventManager::getInstance().dispatchEvent(kType::kEvent::kShareRewardComplete, Table{{"data", reply.body}});
          });
 }
 
@@ -77,7 +77,7 @@ void AccountClient::GameDownloadImage(std::string_view name, const std::string& 
     if (path.empty()) return logWarning("a picture was not fetched: its name is no plain file name");
     send({"GET", address}, [path](const HttpReply& reply) {
         if (!reply.ok() || !writeFile(path, reply.body)) return;
-        EventManager::getInstance().dispatchEvent(kType::kEvent::kDownloadImageFinish, {{"fileName", path}});
+        EventManager::getInstance().dispatchEvent(kType::kEvent::kDownloadImageFinish, Table{{"fileName", path}});
     });
 }
 
