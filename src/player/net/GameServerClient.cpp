@@ -50,10 +50,11 @@ void GameServerClient::deliver(const std::string& messageName, const Value& repl
 }
 
 void GameServerClient::RequestGet(const std::string& query, const std::string& address) {
-    HttpClient::getInstance().send({"GET", address + "?" + query, {contentTypeHeader()}}, *this, [](const HttpReply& reply) {
-        UIManager::getInstance().subWaitingLayerRef();
-        if (isSuccess(reply)) SaveManager::getInstance()._shopDialogShowAdsIcon = parseNumber(reply.body) != 0;
-    });
+    HttpClient::getInstance().send(
+        {"GET", address + "?" + query, {contentTypeHeader()}}, *this, [](const HttpReply& reply) {
+            UIManager::getInstance().subWaitingLayerRef();
+            if (isSuccess(reply)) SaveManager::getInstance()._shopDialogShowAdsIcon = parseNumber(reply.body) != 0;
+        });
 }
 
 void GameServerClient::postLog(const std::vector<std::string>& records) {
@@ -104,7 +105,8 @@ void GameServerClient::bandingResponse(const Value& reply) {
         runFlags().selectSave = true;
     }
     if (isBinding && !info["data"].asTable().empty()) {
-        UIManager::getInstance().showDialogByName("SelectProgressDialog", kZorder::kNormalDialog, {{"data", info["data"]}});
+        UIManager::getInstance().showDialogByName("SelectProgressDialog", kZorder::kNormalDialog,
+                                                  {{"data", info["data"]}});
     }
     save.bindingFB(std::to_string(kType::kState::kFacebookBinding::isBinding));
 }

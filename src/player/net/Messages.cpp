@@ -35,8 +35,9 @@ std::string_view replyMessageOf(std::string_view requestMessage) {
 
 std::string buildGameInfo(std::int64_t uid, const std::string& fid, const std::string& version, std::int64_t syncTime,
                           kType::kNetAct act, const Value& data) {
-    return build(requestMessageNameGameInfo,
-                 {{"uid", uid}, {"fid", fid}, {"version", version}, {"syncTime", syncTime}, {"act", act}, {"data", data}});
+    return build(
+        requestMessageNameGameInfo,
+        {{"uid", uid}, {"fid", fid}, {"version", version}, {"syncTime", syncTime}, {"act", act}, {"data", data}});
 }
 
 std::string buildLog(const std::vector<std::string>& records) {
