@@ -1,18 +1,23 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/gfx/SpriteFrame.h"
 #include "engine/scene/SceneNode.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace qm {
 
 class BatchQueue;
 class RenderDevice;
+enum class Composite;
+struct DeviceVertex;
 
 enum class Blend { kNormal, kAdditive };
 
@@ -30,6 +35,11 @@ struct Mask {
     Affine transform;
     bool inverted = false;
 };
+
+/// How much a transform enlarges, along the axis where it does so most.
+inline float scaleOf(const Affine& transform) {
+    return std::max(std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d));
+}
 
 /// What nodes draw with. It gathers their triangles into as few draw calls as their order allows and drops what
 /// lies off screen.
@@ -54,19 +64,27 @@ public:
     /// Whatever `content` draws is cut to the upright rectangle, given in world points.
     void drawClipped(Rect worldRect, const std::function<void()>& content);
     void drawMasked(const Mask& mask, const std::function<void()>& content);
+    /// Fades the content as one picture, so that its overlaps do not show through each other.
+    void drawFaded(Rect worldRect, int opacity, const std::function<void()>& content);
 
     /// Tells that an area of a texture made from a Bitmap has changed.
     void refresh(Texture& texture, PixelRect area);
 
 private:
-    void drawQuad(const SpriteFrame* frame, Rect rect, const DrawState& state, Blend blend);
+    void submit(SDL_Texture* texture, Composite composite, std::span<const DeviceVertex> vertices,
+                std::span<const int> indices);
+    void fillPixels(Rect pixels, Color color, Composite composite);
+    void dropIfCovered(Rect opaquePixels);
     void applyMask(const Mask& mask);
+    void flush();
     PixelRect visiblePixels(Rect worldRect) const;
 
     std::unique_ptr<RenderDevice> _pDevice;
     std::unique_ptr<BatchQueue> _pQueue;
+    std::vector<DeviceVertex> _tScratch;
     Affine _tToPixels;
-    PixelRect _tViewport;
+    /// The viewport, from its own corner.
+    PixelRect _tScreen;
     PixelRect _tClip;
 };
 

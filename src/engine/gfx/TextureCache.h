@@ -17,6 +17,8 @@ public:
     /// By resource name, or by absolute path for a picture from outside, such as a download. Null when it is missing
     /// or broken: a fault for a resource, a warning for the other.
     std::shared_ptr<Texture> addImage(const std::string& file);
+    /// A picture that the program makes, shared under a name of its own.
+    std::shared_ptr<Texture> addGenerated(const std::string& name, std::shared_ptr<const Bitmap> (*make)());
     /// Forgets the file, so that the next addImage reads it again. Those who show it keep the old picture.
     void removeTextureForKey(const std::string& file);
     /// Gives up the reserve.

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/Texture.h"
+
+namespace qm {
+
+/// Pixels in memory, row by row from the top left. Colours are premultiplied by their alpha, so that filtering draws
+/// no dark fringe from clear neighbours.
+class Bitmap {
+public:
+    /// All clear.
+    Bitmap(int width, int height);
+
+    /// Null for anything but a sound PNG or JPEG file.
+    static std::unique_ptr<Bitmap> load(const std::string& path);
+    bool savePng(const std::string& path) const;
+
+    int width() const { return _nWidth; }
+    int height() const { return _nHeight; }
+    int pitch() const { return _nWidth * static_cast<int>(sizeof(Color)); }
+    Color& at(int x, int y) { return _tPixels[static_cast<std::size_t>(y) * _nWidth + x]; }
+    const Color& at(int x, int y) const { return _tPixels[static_cast<std::size_t>(y) * _nWidth + x]; }
+
+private:
+    int _nWidth;
+    int _nHeight;
+    std::vector<Color> _tPixels;
+};
+
+constexpr Color premultiplied(Color color) {
+    const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * color.a + 127) / 255); };
+    return {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
+}
+
+/// White of that coverage.
+constexpr Color coverage(std::uint8_t alpha) { return {alpha, alpha, alpha, alpha}; }
+
+/// The size in a PNG or JPEG file's header. Nothing for another file, or for a size too large to draw.
+std::optional<PixelRect> readPictureBounds(const std::string& path);
+
+}  // namespace qm

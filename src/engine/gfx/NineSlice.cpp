@@ -1,0 +1,57 @@
+#include "engine/gfx/NineSlice.h"
+
+#include <array>
+
+#include "engine/gfx/Renderer.h"
+
+namespace qm {
+namespace {
+
+/// Where the four cuts along one side fall: in the node, and as fractions of the frame.
+struct Cuts {
+    std::array<float, 4> position;
+    std::array<float, 4> fraction;
+};
+
+Cuts cutsAlong(float length, float frameLength, float first, float last, float squeeze) {
+    return {{0, first * squeeze, length - last * squeeze, length}, {0, first / frameLength, 1 - last / frameLength, 1}};
+}
+
+float squeezeFor(float length, float borders) { return borders > std::max(length, 0.f) ? length / borders : 1; }
+
+}  // namespace
+
+void drawNineSlice(Renderer& renderer, const SpriteFrame& frame, Insets insets, Size size, const DrawState& state,
+                   bool additive) {
+    if (!frame || size.width <= 0 || size.height <= 0) return;
+    const Cuts across = cutsAlong(size.width, frame.size.width, insets.left, insets.right,
+                                  squeezeFor(size.width, insets.left + insets.right));
+    const Cuts up = cutsAlong(size.height, frame.size.height, insets.bottom, insets.top,
+                              squeezeFor(size.height, insets.bottom + insets.top));
+
+    std::array<Vertex, 16> vertices;
+    std::array<int, 54> indices;
+    auto next = indices.begin();
+    for (int i = 0; i < 16; ++i) {
+        const int column = i % 4, row = i / 4;
+        vertices[i] = {{across.position[column], up.position[row]},
+                       frame.uvAt({across.fraction[column], up.fraction[row]})};
+        if (column == 3 || row == 3) continue;
+        for (const int offset : {0, 1, 5, 0, 5, 4}) *next++ = i + offset;
+    }
+    renderer.drawTriangles(frame.texture.get(), vertices, indices, state, additive ? Blend::kAdditive : Blend::kNormal);
+}
+
+void NineSlice::setSpriteFrame(const std::string& name) {
+    const Size size = getContentSize();
+    Sprite::setSpriteFrame(name);
+    if (size != Size{}) setContentSize(size);
+}
+
+void NineSlice::draw(Renderer& renderer, const DrawState& state) {
+    const std::optional<Insets> insets = _tInsets ? _tInsets : getSpriteFrame().insets;
+    if (!insets) return Sprite::draw(renderer, state);
+    drawNineSlice(renderer, getSpriteFrame(), *insets, getContentSize(), flipped(state), isAdditive());
+}
+
+}  // namespace qm

@@ -1,0 +1,124 @@
+#include "engine/gfx/RenderDevice.h"
+
+#include <SDL.h>
+
+#include "base/Log.h"
+#include "engine/gfx/Bitmap.h"
+
+namespace qm {
+namespace {
+
+SDL_Rect toSdl(PixelRect rect) { return {rect.x, rect.y, rect.width, rect.height}; }
+
+SDL_BlendMode toSdl(Composite composite) {
+    if (composite == Composite::kReplace) return SDL_BLENDMODE_NONE;
+    const auto source = composite == Composite::kOver ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ZERO;
+    const auto below = composite == Composite::kKeep ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    return SDL_ComposeCustomBlendMode(source, below, SDL_BLENDOPERATION_ADD, source, below, SDL_BLENDOPERATION_ADD);
+}
+
+std::pair<int, int> longestOpaqueRun(const Color* row, int width) {
+    std::pair<int, int> longest;
+    for (int start = 0, x = 0; x <= width; ++x) {
+        if (x < width && row[x].a == 255) continue;
+        if (x - start > longest.second - longest.first) longest = {start, x};
+        start = x + 1;
+    }
+    return longest;
+}
+
+}  // namespace
+
+void RenderDevice::Destroy::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+
+RenderDevice::~RenderDevice() = default;
+
+void RenderDevice::beginFrame(PixelRect viewport) {
+    std::erase_if(_tUploaded, [](const auto& entry) { return entry.first.expired(); });
+    if (std::exchange(_tViewport, viewport) != viewport) _tLayers.clear();
+    _nDrawCalls = 0;
+
+    PixelRect output;
+    SDL_GetRendererOutputSize(_pDevice, &output.width, &output.height);
+    if (output != viewport) {
+        SDL_SetRenderDrawColor(_pDevice, 0, 0, 0, 255);
+        SDL_RenderClear(_pDevice);
+    }
+    const SDL_Rect area = toSdl(viewport);
+    SDL_RenderSetViewport(_pDevice, &area);
+}
+
+void RenderDevice::draw(const Batch& batch) {
+    const BatchKey& key = batch.key;
+    const SDL_Rect clip = toSdl(key.clip);
+    const bool clipped = key.clip != PixelRect{0, 0, _tViewport.width, _tViewport.height};
+    SDL_RenderSetClipRect(_pDevice, clipped ? &clip : nullptr);
+    if (key.texture) {
+        SDL_SetTextureBlendMode(key.texture, toSdl(key.composite));
+    } else {
+        SDL_SetRenderDrawBlendMode(_pDevice, toSdl(key.composite));
+    }
+
+    constexpr int kStride = sizeof(DeviceVertex);
+    const DeviceVertex& first = batch.vertices.front();
+    SDL_RenderGeometryRaw(_pDevice, key.texture, &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
+                          static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                          static_cast<int>(batch.indices.size()), sizeof(int));
+    ++_nDrawCalls;
+}
+
+RenderDevice::Uploaded& RenderDevice::uploaded(Texture& texture) {
+    const auto [place, isNew] = _tUploaded.try_emplace(texture.weak_from_this());
+    Uploaded& entry = place->second;
+    const auto pixels = isNew ? texture.readPixels() : nullptr;
+    if (!pixels) return entry;
+
+    entry.handle.reset(SDL_CreateTexture(_pDevice, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->width(),
+                                         pixels->height()));
+    if (!entry.handle) {
+        logWarning("a picture of {} x {} cannot be drawn: {}", pixels->width(), pixels->height(), SDL_GetError());
+        return entry;
+    }
+    SDL_SetTextureScaleMode(entry.handle.get(), SDL_ScaleModeLinear);
+    SDL_UpdateTexture(entry.handle.get(), nullptr, &pixels->at(0, 0), pixels->pitch());
+    for (int y = 0; y < pixels->height(); ++y) {
+        entry.opaqueRuns.push_back(longestOpaqueRun(&pixels->at(0, y), pixels->width()));
+    }
+    return entry;
+}
+
+bool RenderDevice::isOpaque(Texture& texture, PixelRect area) {
+    const auto& runs = uploaded(texture).opaqueRuns;
+    return static_cast<int>(runs.size()) >= area.y + area.height &&
+           std::all_of(runs.begin() + area.y, runs.begin() + area.y + area.height,
+                       [&](const auto& run) { return run.first <= area.x && run.second >= area.x + area.width; });
+}
+
+void RenderDevice::refresh(Texture& texture, PixelRect area) {
+    const auto entry = _tUploaded.find(texture.weak_from_this());
+    if (entry == _tUploaded.end() || !entry->second.handle) return;
+    const auto pixels = texture.readPixels();
+    const SDL_Rect rect = toSdl(area);
+    SDL_UpdateTexture(entry->second.handle.get(), &rect, &pixels->at(area.x, area.y), pixels->pitch());
+}
+
+SDL_Texture* RenderDevice::pushLayer() {
+    if (_nLayerDepth == _tLayers.size()) {
+        Handle layer(SDL_CreateTexture(_pDevice, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, _tViewport.width,
+                                       _tViewport.height));
+        if (!layer) return nullptr;
+        _tLayers.push_back(std::move(layer));
+    }
+    SDL_Texture* layer = _tLayers[_nLayerDepth].get();
+    if (SDL_SetRenderTarget(_pDevice, layer) != 0) return nullptr;
+    ++_nLayerDepth;
+    return layer;
+}
+
+void RenderDevice::popLayer() {
+    --_nLayerDepth;
+    SDL_SetRenderTarget(_pDevice, _nLayerDepth > 0 ? _tLayers[_nLayerDepth - 1].get() : nullptr);
+}
+
+}  // namespace qm

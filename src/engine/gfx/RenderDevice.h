@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/gfx/BatchQueue.h"
+
+struct SDL_Renderer;
+
+namespace qm {
+
+/// The Renderer's end at SDL: uploaded textures, off-screen layers and the draw calls themselves.
+class RenderDevice {
+public:
+    explicit RenderDevice(SDL_Renderer* device) : _pDevice(device) {}
+    ~RenderDevice();
+
+    /// Frees the textures that nobody holds any more and blackens the bars around the viewport.
+    void beginFrame(PixelRect viewport);
+    void draw(const Batch& batch);
+    int getDrawCalls() const { return _nDrawCalls; }
+
+    /// Uploads on first use; null for a damaged picture.
+    SDL_Texture* upload(Texture& texture) { return uploaded(texture).handle.get(); }
+    bool isOpaque(Texture& texture, PixelRect area);
+    void refresh(Texture& texture, PixelRect area);
+
+    /// Redirects drawing to a layer as large as the viewport, of undefined content. Null if there can be none.
+    SDL_Texture* pushLayer();
+    void popLayer();
+
+private:
+    struct Destroy {
+        void operator()(SDL_Texture* texture) const;
+    };
+    using Handle = std::unique_ptr<SDL_Texture, Destroy>;
+
+    struct Uploaded {
+        Handle handle;
+        /// For each row, where its longest run of opaque pixels starts and ends.
+        std::vector<std::pair<int, int>> opaqueRuns;
+    };
+
+    Uploaded& uploaded(Texture& texture);
+
+    SDL_Renderer* _pDevice;
+    std::map<std::weak_ptr<Texture>, Uploaded, std::owner_less<>> _tUploaded;
+    std::vector<Handle> _tLayers;
+    std::size_t _nLayerDepth = 0;
+    PixelRect _tViewport;
+    int _nDrawCalls = 0;
+};
+
+}  // namespace qm

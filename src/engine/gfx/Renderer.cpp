@@ -1,0 +1,200 @@
+#include "engine/gfx/Renderer.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/gfx/Bitmap.h"
+#include "engine/gfx/RenderDevice.h"
+
+namespace qm {
+namespace {
+
+using Quad = std::array<DeviceVertex, 4>;
+
+constexpr std::array<Vec2, 4> kCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
+/// The share of the screen from which an opaque picture is worth an unblended call of its own.
+constexpr float kLargeShare = 0.2f;
+
+Rect toRect(PixelRect rect) { return {1.f * rect.x, 1.f * rect.y, 1.f * rect.width, 1.f * rect.height}; }
+
+Rect intersection(Rect a, Rect b) {
+    const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+    return {x, y, std::max(0.f, std::min(a.right(), b.right()) - x), std::max(0.f, std::min(a.top(), b.top()) - y)};
+}
+
+bool isEmpty(Rect rect) { return !(rect.width > 0 && rect.height > 0); }
+
+/// Whether `outer` reaches the centre of every pixel of `inner`.
+bool covers(Rect outer, Rect inner) {
+    constexpr float kSlack = 0.25f;
+    return outer.contains({inner.x + kSlack, inner.y + kSlack}) &&
+           outer.contains({inner.right() - kSlack, inner.top() - kSlack});
+}
+
+bool isUpright(const Affine& transform) { return transform.b == 0 && transform.c == 0; }
+
+Rect boundsOf(std::span<const DeviceVertex> vertices) {
+    Vec2 low = vertices.front().position, high = low;
+    for (const DeviceVertex& vertex : vertices) {
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+/// Additive light is a premultiplied colour that covers nothing, so it shares its batch with ordinary drawing.
+Color deviceColor(Color color, Blend blend) {
+    return premultiplied(color).withAlpha(blend == Blend::kAdditive ? 0 : color.a);
+}
+
+Quad makeQuad(Rect rect, const Affine& transform, Color color, const SpriteFrame* frame = nullptr) {
+    Quad quad;
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        const Vec2 corner = kCorners[i];
+        quad[i] = {transform.apply(Vec2{rect.x + corner.x * rect.width, rect.y + corner.y * rect.height}), color,
+                   frame ? frame->uvAt(corner) : Vec2{}};
+    }
+    return quad;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* device)
+    : _pDevice(std::make_unique<RenderDevice>(device)), _pQueue(std::make_unique<BatchQueue>()) {}
+
+Renderer::~Renderer() = default;
+
+int Renderer::getDrawCalls() const { return _pDevice->getDrawCalls(); }
+
+void Renderer::refresh(Texture& texture, PixelRect area) { _pDevice->refresh(texture, area); }
+
+void Renderer::drawScene(SceneNode& scene, Size winSize, PixelRect viewport, SceneNode* overlay) {
+    _tClip = _tScreen = {0, 0, viewport.width, viewport.height};
+    _tToPixels = {viewport.width / winSize.width, 0, 0, -viewport.height / winSize.height, 0, 1.f * viewport.height};
+    _pDevice->beginFrame(viewport);
+    // Queued rather than cleared, so that a background makes it unnecessary.
+    fillPixels(toRect(_tScreen), kBlack, Composite::kReplace);
+    scene.visit(*this, {});
+    if (overlay) overlay->visit(*this, {});
+    flush();
+}
+
+void Renderer::flush() {
+    for (const Batch& batch : _pQueue->batches()) _pDevice->draw(batch);
+    _pQueue->clear();
+}
+
+void Renderer::submit(SDL_Texture* texture, Composite composite, std::span<const DeviceVertex> vertices,
+                      std::span<const int> indices) {
+    const Rect bounds = boundsOf(vertices);
+    const Rect visible = intersection(bounds, toRect(_tClip));
+    if (isEmpty(visible)) return;
+    // What the clip does not cut can share a batch with what lies outside it.
+    const PixelRect clip = covers(toRect(_tClip), bounds) ? _tScreen : _tClip;
+    _pQueue->add({texture, composite, clip}, visible, vertices, indices);
+}
+
+void Renderer::dropIfCovered(Rect opaquePixels) {
+    if (_tClip == _tScreen && covers(opaquePixels, toRect(_tScreen))) _pQueue->clear();
+}
+
+void Renderer::drawFrame(const SpriteFrame& frame, Rect rect, const DrawState& state, Blend blend) {
+    if (!frame) return;
+    const Affine transform = _tToPixels * state.transform;
+    const Quad quad = makeQuad(rect, transform, deviceColor(state.color, blend), &frame);
+    const Rect visible = intersection(boundsOf(quad), toRect(_tClip));
+    SDL_Texture* texture = isEmpty(visible) ? nullptr : _pDevice->upload(*frame.texture);
+    if (!texture) return;
+
+    const bool large = visible.width * visible.height > kLargeShare * _tScreen.width * _tScreen.height;
+    const bool opaque = large && quad[0].color.a == 255 && _pDevice->isOpaque(*frame.texture, frame.area);
+    if (opaque && isUpright(transform)) dropIfCovered(visible);
+    submit(texture, opaque ? Composite::kReplace : Composite::kOver, quad, kQuadIndices);
+}
+
+void Renderer::fillPixels(Rect pixels, Color color, Composite composite) {
+    // Cut here, since a hugely scaled layer would lose its precision on the device.
+    submit(nullptr, composite, makeQuad(intersection(pixels, toRect(_tClip)), {}, color), kQuadIndices);
+}
+
+void Renderer::fillRect(Rect rect, const DrawState& state) {
+    const Affine transform = _tToPixels * state.transform;
+    const Color color = premultiplied(state.color);
+    if (!isUpright(transform)) return submit(nullptr, Composite::kOver, makeQuad(rect, transform, color), kQuadIndices);
+
+    const Rect pixels = transform.apply(rect);
+    if (color.a == 255) dropIfCovered(pixels);
+    fillPixels(pixels, color, Composite::kOver);
+}
+
+void Renderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                             const DrawState& state, Blend blend) {
+    if (indices.empty()) return;
+    const Affine transform = _tToPixels * state.transform;
+    _tScratch.clear();
+    for (const Vertex& vertex : vertices) {
+        _tScratch.push_back({transform.apply(vertex.position), deviceColor(vertex.color * state.color, blend),
+                             {std::clamp(vertex.uv.x, 0.f, 1.f), std::clamp(vertex.uv.y, 0.f, 1.f)}});
+    }
+    if (!boundsOf(_tScratch).intersects(toRect(_tClip))) return;
+    SDL_Texture* uploaded = texture ? _pDevice->upload(*texture) : nullptr;
+    if (uploaded || !texture) submit(uploaded, Composite::kOver, _tScratch, indices);
+}
+
+PixelRect Renderer::visiblePixels(Rect worldRect) const {
+    const Rect pixels = intersection(_tToPixels.apply(worldRect), toRect(_tClip));
+    if (isEmpty(pixels)) return {};
+    const auto whole = [](float edge) { return static_cast<int>(std::lround(edge)); };
+    return {whole(pixels.x), whole(pixels.y), whole(pixels.right()) - whole(pixels.x),
+            whole(pixels.top()) - whole(pixels.y)};
+}
+
+void Renderer::drawClipped(Rect worldRect, const std::function<void()>& content) {
+    const PixelRect outer = std::exchange(_tClip, visiblePixels(worldRect));
+    if (!isEmpty(toRect(_tClip))) content();
+    _tClip = outer;
+}
+
+void Renderer::drawFaded(Rect worldRect, int opacity, const std::function<void()>& content) {
+    drawClipped(worldRect, [&] {
+        flush();
+        SDL_Texture* layer = _pDevice->pushLayer();
+        if (!layer) return content();
+        fillPixels(toRect(_tClip), coverage(0), Composite::kReplace);
+        content();
+        flush();
+        _pDevice->popLayer();
+
+        Quad quad = makeQuad(toRect(_tClip), {}, coverage(static_cast<std::uint8_t>(opacity)));
+        for (DeviceVertex& corner : quad) {
+            corner.uv = {corner.position.x / _tScreen.width, corner.position.y / _tScreen.height};
+        }
+        submit(layer, Composite::kOver, quad, kQuadIndices);
+    });
+}
+
+void Renderer::drawMasked(const Mask& mask, const std::function<void()>& content) {
+    const Rect area = mask.inverted ? _tToPixels.inverse().apply(toRect(_tClip)) : mask.transform.apply(mask.rect);
+    drawFaded(area, 255, [&] {
+        content();
+        applyMask(mask);
+    });
+}
+
+void Renderer::applyMask(const Mask& mask) {
+    const Affine transform = _tToPixels * mask.transform;
+    submit(_pDevice->upload(*mask.frame.texture), mask.inverted ? Composite::kErase : Composite::kKeep,
+           makeQuad(mask.rect, transform, kWhite, &mask.frame), kQuadIndices);
+    if (mask.inverted || isUpright(transform)) return;
+
+    // A turned mask leaves four corners of its upright box uncovered.
+    const Rect box = mask.rect;
+    const float reach = box.width + box.height;
+    for (const Rect beside : {Rect{box.x - reach, box.y, reach, box.height}, Rect{box.right(), box.y, reach, box.height},
+                              Rect{box.x, box.y - reach, box.width, reach}, Rect{box.x, box.top(), box.width, reach}}) {
+        submit(nullptr, Composite::kErase, makeQuad(beside, transform, kWhite), kQuadIndices);
+    }
+}
+
+}  // namespace qm

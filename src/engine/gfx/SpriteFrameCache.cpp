@@ -1,0 +1,105 @@
+#include "engine/gfx/SpriteFrameCache.h"
+
+#include <unordered_map>
+
+#include "base/Log.h"
+#include "engine/gfx/Bitmap.h"
+#include "engine/gfx/TextureCache.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Plist.h"
+
+namespace qm {
+
+/// What a sheet's plist says. The frames have no texture, so that keeping this keeps no pixels.
+struct Sheet {
+    std::string picturePath;
+    std::unordered_map<std::string, SpriteFrame> frames;
+};
+
+namespace {
+
+std::optional<SpriteFrame> readFrame(const Value& entry, float scale, PixelRect picture) {
+    const std::vector<float> box = numbersIn(entry["frame"].asText());
+    if (box.size() != 4 || box[0] < 0 || box[1] < 0 || box[2] < 1 || box[3] < 1 || box[0] + box[2] > picture.width ||
+        box[1] + box[3] > picture.height) {
+        return std::nullopt;
+    }
+    SpriteFrame frame;
+    frame.area = {static_cast<int>(box[0]), static_cast<int>(box[1]), static_cast<int>(box[2]),
+                  static_cast<int>(box[3])};
+    frame.size = {box[2] / scale, box[3] / scale};
+    if (const std::vector<float> sides = numbersIn(entry["insets"].asText()); sides.size() == 4) {
+        frame.insets = Insets{sides[0], sides[1], sides[2], sides[3]};
+    }
+    return frame;
+}
+
+std::shared_ptr<const Sheet> readSheet(const std::string& path) {
+    const auto root = readPlist(path);
+    if (!root) return nullptr;
+
+    auto sheet = std::make_shared<Sheet>();
+    const Value& metadata = (*root)["metadata"];
+    sheet->picturePath = path.substr(0, path.rfind('/') + 1) + metadata["textureFileName"].asText();
+    const auto picture = readPictureBounds(sheet->picturePath);
+    const std::vector<float> scale = numbersIn(metadata["scale"].isNil() ? "1" : metadata["scale"].toText());
+    if (!picture || scale.size() != 1 || scale[0] <= 0) {
+        reportFault("sheet \"{}\" has no readable picture, or no usable scale", path);
+        return nullptr;
+    }
+    for (const auto& [name, entry] : (*root)["frames"].asTable()) {
+        if (const auto frame = readFrame(entry, scale[0], *picture)) {
+            sheet->frames.emplace(name.text(), *frame);
+        } else {
+            reportFault("frame \"{}\" lies outside its sheet \"{}\"", name.text(), path);
+        }
+    }
+    return sheet;
+}
+
+}  // namespace
+
+void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+    const std::string path = FileUtils::getInstance().fullPathFor(plist);
+    if (path.empty()) return reportFault("sheet \"{}\" is missing", plist);
+
+    std::shared_ptr<const Sheet>& sheet = _tParsed[path];
+    if (!sheet) sheet = readSheet(path);
+    auto texture = sheet ? TextureCache::getInstance().addImage(sheet->picturePath) : nullptr;
+    if (!texture) return;
+    removeSpriteFramesFromFile(plist);
+    _tLoaded.push_back({plist, sheet, std::move(texture)});
+}
+
+void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
+    const auto loaded = std::ranges::find(_tLoaded, plist, &Loaded::plist);
+    if (loaded == _tLoaded.end()) return;
+    TextureCache::getInstance().keepInReserve(loaded->texture);
+    _tLoaded.erase(loaded);
+}
+
+void SpriteFrameCache::removeSpriteFrames() {
+    for (const Loaded& loaded : _tLoaded) TextureCache::getInstance().keepInReserve(loaded.texture);
+    _tLoaded.clear();
+}
+
+bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const {
+    return std::ranges::find(_tLoaded, plist, &Loaded::plist) != _tLoaded.end();
+}
+
+bool SpriteFrameCache::hasFrame(const std::string& name) const {
+    return std::ranges::any_of(_tLoaded, [&](const Loaded& loaded) { return loaded.sheet->frames.contains(name); });
+}
+
+SpriteFrame SpriteFrameCache::getSpriteFrame(const std::string& name) const {
+    for (auto loaded = _tLoaded.rbegin(); loaded != _tLoaded.rend(); ++loaded) {
+        const auto found = loaded->sheet->frames.find(name);
+        if (found == loaded->sheet->frames.end()) continue;
+        SpriteFrame frame = found->second;
+        frame.texture = loaded->texture;
+        return frame;
+    }
+    return SpriteFrame::whole(TextureCache::getInstance().addImage(name));
+}
+
+}  // namespace qm
