@@ -18,9 +18,10 @@ void ClippingNode::drawTree(Renderer& renderer, const DrawState& state) {
 
     const SpriteFrame& stencil = _pStencil->getSpriteFrame();
     if (!stencil) return _bInverted ? content() : void();
-    renderer.drawMasked({SpriteFrame::whole(stencil.texture->getMask(stencil.area, _fAlphaThreshold)),
-                         _pStencil->getContentRect(), state.transform * _pStencil->getNodeToParentTransform(), _bInverted},
-                        content);
+    renderer.drawMasked(
+        {SpriteFrame::whole(stencil.texture->getMask(stencil.area, _fAlphaThreshold)), _pStencil->getContentRect(),
+         state.transform * _pStencil->getNodeToParentTransform(), _bInverted},
+        content);
 }
 
 }  // namespace qm

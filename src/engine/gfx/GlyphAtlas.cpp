@@ -27,7 +27,8 @@ Glyph GlyphAtlas::add(const GlyphKey& key, Renderer& renderer) {
 
     const PixelRect area = allocate(width, height);
     for (int y = 0; y < image.pixels.height(); ++y) {
-        std::copy_n(&image.pixels.at(0, y), image.pixels.width(), &_pPixels->at(area.x + kMargin, area.y + kMargin + y));
+        std::copy_n(&image.pixels.at(0, y), image.pixels.width(),
+                    &_pPixels->at(area.x + kMargin, area.y + kMargin + y));
     }
     renderer.refresh(*_pPage, area);
     return {{_pPage, area, {width, height}},

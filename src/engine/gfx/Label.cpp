@@ -28,7 +28,8 @@ void drawLetters(Renderer& renderer, const TextLayout& layout, int rasterSize, i
         if (!placed.typeface) continue;
         const Glyph& glyph = atlas.get({placed.typeface, placed.letter, rasterSize, outline}, renderer);
         const Vec2 pen = placed.pen + offset;
-        renderer.drawFrame(glyph.frame, Affine{pointsPerPixel, 0, 0, pointsPerPixel, pen.x, pen.y}.apply(glyph.box), state);
+        renderer.drawFrame(glyph.frame, Affine{pointsPerPixel, 0, 0, pointsPerPixel, pen.x, pen.y}.apply(glyph.box),
+                           state);
     }
 }
 
@@ -46,7 +47,8 @@ void Label::setString(std::string text) {
     _strText = std::move(text);
     layOut();
     if (!_bOutsideText && !_pLayout->missing.empty()) {
-        reportFault("no font has U+{:04X} of the text \"{}\"", static_cast<std::uint32_t>(_pLayout->missing[0]), _strText);
+        reportFault("no font has U+{:04X} of the text \"{}\"", static_cast<std::uint32_t>(_pLayout->missing[0]),
+                    _strText);
     }
 }
 
@@ -98,7 +100,8 @@ void Label::draw(Renderer& renderer, const DrawState& state) {
     const float pixelsPerPoint = renderer.getPixelsPerPoint() * scaleOf(state.transform);
     if (_strText.empty() || !(pixelsPerPoint * _pLayout->fontSize >= 1)) return;
 
-    const int size = rasterSizeFor(_pLayout->fontSize * chooseRasterScale(pixelsPerPoint, renderer.getPixelsPerPoint()));
+    const int size =
+        rasterSizeFor(_pLayout->fontSize * chooseRasterScale(pixelsPerPoint, renderer.getPixelsPerPoint()));
     const float outlinePixels = std::min(_fOutlineWidth / _tFormat.fontSize, 1.f) * size;
     const int outline = outlinePixels > 0 ? std::max(1, static_cast<int>(std::lround(outlinePixels))) : 0;
     const auto colored = [&](Color color) { return DrawState{state.transform, state.color * color}; };

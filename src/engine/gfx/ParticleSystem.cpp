@@ -31,7 +31,8 @@ Color strayed(Color color, Color variance, const std::array<float, 4>& amounts) 
         return static_cast<std::uint8_t>(std::clamp(value + range * amount, 0.f, 255.f));
     };
     return {channel(color.r, variance.r, amounts[0]), channel(color.g, variance.g, amounts[1]),
-            channel(color.b, variance.b, amounts[2]), color.a == 0 ? color.a : channel(color.a, variance.a, amounts[3])};
+            channel(color.b, variance.b, amounts[2]),
+            color.a == 0 ? color.a : channel(color.a, variance.a, amounts[3])};
 }
 
 }  // namespace

@@ -134,7 +134,8 @@ void Renderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices,
     const Affine transform = _tToPixels * state.transform;
     _tScratch.clear();
     for (const Vertex& vertex : vertices) {
-        _tScratch.push_back({transform.apply(vertex.position), deviceColor(vertex.color * state.color, blend),
+        _tScratch.push_back({transform.apply(vertex.position),
+                             deviceColor(vertex.color * state.color, blend),
                              {std::clamp(vertex.uv.x, 0.f, 1.f), std::clamp(vertex.uv.y, 0.f, 1.f)}});
     }
     if (!boundsOf(_tScratch).intersects(toRect(_tClip))) return;
@@ -191,8 +192,9 @@ void Renderer::applyMask(const Mask& mask) {
     // A turned mask leaves four corners of its upright box uncovered.
     const Rect box = mask.rect;
     const float reach = box.width + box.height;
-    for (const Rect beside : {Rect{box.x - reach, box.y, reach, box.height}, Rect{box.right(), box.y, reach, box.height},
-                              Rect{box.x, box.y - reach, box.width, reach}, Rect{box.x, box.top(), box.width, reach}}) {
+    for (const Rect beside :
+         {Rect{box.x - reach, box.y, reach, box.height}, Rect{box.right(), box.y, reach, box.height},
+          Rect{box.x, box.y - reach, box.width, reach}, Rect{box.x, box.top(), box.width, reach}}) {
         submit(nullptr, Composite::kErase, makeQuad(beside, transform, kWhite), kQuadIndices);
     }
 }

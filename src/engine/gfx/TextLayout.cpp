@@ -40,7 +40,9 @@ std::u32string decode(std::string_view text) {
     return letters;
 }
 
-bool isBlank(char32_t letter) { return letter == U' ' || letter == U'\t' || letter == U'\u00A0' || letter == U'\u202F'; }
+bool isBlank(char32_t letter) {
+    return letter == U' ' || letter == U'\t' || letter == U'\u00A0' || letter == U'\u202F';
+}
 
 std::vector<Measured> measure(std::string_view text, Typeface& preferred, std::u32string& missing) {
     std::vector<Measured> letters;
@@ -55,8 +57,8 @@ std::vector<Measured> measure(std::string_view text, Typeface& preferred, std::u
             typeface = &preferred;
         }
         const bool kerned = !letters.empty() && letters.back().typeface == typeface;
-        letters.push_back(
-            {letter, typeface, kerned ? typeface->kerning(letters.back().letter, letter) : 0, typeface->advance(letter)});
+        letters.push_back({letter, typeface, kerned ? typeface->kerning(letters.back().letter, letter) : 0,
+                           typeface->advance(letter)});
     }
     return letters;
 }

@@ -1,7 +1,8 @@
 #include "engine/io/Plist.h"
 
-#include <charconv>
 #include <pugixml.hpp>
+
+#include <charconv>
 
 #include "base/Log.h"
 #include "engine/io/FileUtils.h"

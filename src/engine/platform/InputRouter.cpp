@@ -29,24 +29,19 @@ std::string clipboardText() {
 void InputRouter::handle(const SDL_Event& event) {
     Director& director = Director::getInstance();
     switch (event.type) {
-        case SDL_QUIT:
-            return director.end();
+        case SDL_QUIT: return director.end();
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return;
             return handleTouch(event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::kBegan : TouchPhase::kEnded,
                                {event.button.x, event.button.y});
-        case SDL_MOUSEMOTION:
-            return handleTouch(TouchPhase::kMoved, {event.motion.x, event.motion.y});
-        case SDL_MOUSEWHEEL:
-            return director.handleWheel(_funcToWorld(_tPointer), event.wheel.preciseY);
-        case SDL_KEYDOWN:
-            return handleKeyDown(event.key);
+        case SDL_MOUSEMOTION: return handleTouch(TouchPhase::kMoved, {event.motion.x, event.motion.y});
+        case SDL_MOUSEWHEEL: return director.handleWheel(_funcToWorld(_tPointer), event.wheel.preciseY);
+        case SDL_KEYDOWN: return handleKeyDown(event.key);
         case SDL_KEYUP:
             if (event.key.keysym.sym == kBackKey) director.backKeyReleased.emit();
             return;
-        case SDL_TEXTINPUT:
-            return director.textTyped.emit(event.text.text);
+        case SDL_TEXTINPUT: return director.textTyped.emit(event.text.text);
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) handleFocus(true);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) handleFocus(false);
