@@ -1,0 +1,221 @@
+#include "engine/gfx/ClippingNode.h"
+#include "engine/gfx/ColorLayer.h"
+#include "engine/gfx/DrawNode.h"
+#include "engine/gfx/Label.h"
+#include "engine/gfx/NineSlice.h"
+#include "engine/gfx/ParticleSystem.h"
+#include "engine/gfx/ProgressTimer.h"
+#include "engine/platform/Window.h"
+#include "support/Faults.h"
+#include "support/Pictures.h"
+
+namespace qm {
+namespace {
+
+constexpr Color kGround{100, 100, 100};
+constexpr Color kClear{0, 0, 0, 0};
+
+class DrawingTest : public PictureTest {
+protected:
+    void SetUp() override {
+        scene().add<ColorLayer>(kGround);
+        writePicture("red.png", 100, 100, kRed);
+        writePicture("disc.png", 100, 100, [](int x, int y) {
+            return Vec2(x, y).distanceTo({49.5f, 49.5f}) < 50 ? kWhite : kClear;
+        });
+        reopen();
+    }
+
+    void reopen() {
+        window.reset();
+        std::string error;
+        window = Window::open({.headless = true}, error);
+        ASSERT_TRUE(window) << error;
+    }
+
+    template <class T, class... A>
+    T* place(Vec2 position, A&&... arguments) {
+        T* node = scene().add<T>(std::forward<A>(arguments)...);
+        node->setPosition(position);
+        return node;
+    }
+
+    void shoot() { shot = window->capture(); }
+    Color pixel(int x, int y) const { return shot->at(x, shot->height() - 1 - y); }
+
+    testing::AssertionResult shows(int x, int y, Color wanted) const {
+        const Color found = pixel(x, y);
+        if (std::abs(found.r - wanted.r) + std::abs(found.g - wanted.g) + std::abs(found.b - wanted.b) <= 6) {
+            return testing::AssertionSuccess();
+        }
+        return testing::AssertionFailure() << "it shows " << +found.r << " " << +found.g << " " << +found.b;
+    }
+
+    /// The box around the pixels of exactly that colour.
+    Rect inkOf(Color color) const {
+        Vec2 low{9999, 9999}, high;
+        for (int y = 0; y < shot->height(); ++y) {
+            for (int x = 0; x < shot->width(); ++x) {
+                if (pixel(x, y) != color) continue;
+                low = {std::min<float>(low.x, x), std::min<float>(low.y, y)};
+                high = {std::max<float>(high.x, x + 1), y + 1};
+            }
+        }
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Bitmap> shot;
+};
+
+TEST_F(DrawingTest, SpritesFlipBlendAndLeaveNoDarkFringe) {
+    writePicture("half.png", 100, 100, [](int x, int) { return x < 50 ? kWhite : kClear; });
+    place<Sprite>({100, 100}, "half.png")->setFlippedX(true);
+    place<Sprite>({300, 100}, "red.png")->setOpacity(128);
+    place<Sprite>({500, 100}, "red.png")->setAdditive(true);
+    place<Sprite>({384, 800}, "half.png")->setScale(7);
+    shoot();
+
+    EXPECT_TRUE(shows(75, 100, kGround));
+    EXPECT_TRUE(shows(125, 100, kWhite));
+    EXPECT_TRUE(shows(300, 100, {178, 50, 50}));
+    EXPECT_TRUE(shows(500, 100, {255, 100, 100}));
+    for (int x = 376; x < 392; ++x) EXPECT_GE(pixel(x, 800).r, kGround.r) << x;
+}
+
+TEST_F(DrawingTest, NineSliceKeepsItsBorderAfterItsSheetAndWindowAreGone) {
+    writePicture("card.png", 60, 60, [](int x, int y) {
+        return std::min({x, y, 59 - x, 59 - y}) < 16 ? kRed : kGreen;
+    });
+    writeSheet("card", "card", "{{0,0},{60,60}}", "{10,10,10,10}");
+    engine.spriteFrames.addSpriteFramesWithFile("card.plist");
+    place<NineSlice>({300, 300}, "card", Size{400, 200});
+    shoot();
+    engine.spriteFrames.removeSpriteFramesFromFile("card.plist");
+    engine.textures.removeUnusedTextures();
+    reopen();
+    shoot();
+
+    EXPECT_EQ(inkOf(kRed), (Rect{100, 200, 400, 200}));
+    EXPECT_EQ(inkOf(kGreen), (Rect{108, 208, 384, 184}));
+}
+
+TEST_F(DrawingTest, HugeColorLayerDimsTheScreenButNotItsChildren) {
+    ColorLayer* veil = place<ColorLayer>({384, 683}, kBlack.withAlpha(128));
+    veil->setAnchorPoint({0.5f, 0.5f});
+    veil->setScale(999999);
+    place<ColorLayer>({0, 0}, kBlack.withAlpha(0))->add<Sprite>("red.png");
+    shoot();
+
+    EXPECT_TRUE(shows(767, 1365, {50, 50, 50}));
+    EXPECT_TRUE(shows(10, 10, kRed));
+}
+
+TEST_F(DrawingTest, TranslucentStrokeIsEvenAndRound) {
+    place<DrawNode>({0, 0})->drawPolyline({{100, 100}, {300, 100}, {200, 200}, {200, 50}}, 20, kRed.withAlpha(128));
+    shoot();
+
+    for (const int x : {83, 150, 200, 300}) EXPECT_TRUE(shows(x, 100, {178, 50, 50})) << x;
+    EXPECT_TRUE(shows(83, 117, kGround));
+}
+
+TEST_F(DrawingTest, ClipsByNestedRectangles) {
+    ClippingNode* outer = place<ClippingNode>({100, 100}, Rect{0, 0, 200, 200});
+    outer->add<ClippingNode>(Rect{150, -50, 200, 100})->add<ColorLayer>(kGreen)->setPosition({-100, -100});
+    shoot();
+    EXPECT_EQ(inkOf(kGreen), (Rect{250, 100, 50, 50}));
+}
+
+TEST_F(DrawingTest, ClipsByStencil) {
+    ClippingNode* clip = place<ClippingNode>({200, 200});
+    clip->setStencil("disc.png")->setRotation(45);
+    clip->add<ColorLayer>(kGreen)->setPosition({-200, -200});
+    for (const bool inverted : {false, true}) {
+        clip->setInverted(inverted);
+        shoot();
+        EXPECT_TRUE(shows(200, 230, inverted ? kGround : kGreen));
+        for (const int offset : {40, 60, 300}) EXPECT_TRUE(shows(200 + offset, 240, inverted ? kGreen : kGround));
+    }
+}
+
+TEST_F(DrawingTest, ProgressSweepsFromTheTop) {
+    ProgressTimer* timer = place<ProgressTimer>({100, 100}, "red.png");
+    timer->setPercentage(25);
+    shoot();
+    EXPECT_EQ(inkOf(kRed), (Rect{100, 100, 50, 50}));
+
+    timer->setReverseDirection(true);
+    timer->setPercentage(50);
+    shoot();
+    EXPECT_EQ(inkOf(kRed), (Rect{50, 50, 50, 100}));
+}
+
+TEST_F(DrawingTest, CapitalsAreCentredWithinAnEvenOutline) {
+    Label* label = place<Label>({300, 300}, "H", kTitleFont, 100);
+    label->enableOutline(kBlue, 6);
+    shoot();
+
+    const Rect letter = inkOf(kWhite), outline = inkOf(kBlue);
+    EXPECT_LT(letter.center().distanceTo({300, 300}), 1.5f);
+    EXPECT_LT(outline.center().distanceTo(letter.center()), 1.5f);
+    EXPECT_NEAR(outline.height - letter.height, 12, 2);
+}
+
+TEST_F(DrawingTest, PopInRendersItsGlyphsOnce) {
+    Label* label = place<Label>({300, 300}, "AB", kTitleFont, 80);
+    label->setScale(0);
+    label->runAction(act::ease(Ease::kBackOut, act::scaleTo(0.4f, 1)));
+    for (int frame = 0; frame < 30; ++frame) {
+        runFrames(1);
+        window->draw();
+    }
+    // Each letter at the size of its first frame, and at its own.
+    EXPECT_LE(engine.fonts.getAtlas().getGlyphCount(), 4u);
+}
+
+TEST_F(DrawingTest, BatchesAGridWithoutChangingWhatIsOnTop) {
+    for (int cell = 0; cell < 49; ++cell) {
+        Sprite* tile = place<Sprite>({60 + cell % 7 * 105, 60 + cell / 7 * 105}, "red.png");
+        tile->add<Label>(std::string(1, static_cast<char>('A' + cell % 26)), kTitleFont, 60)->setPosition({50, 50});
+    }
+    place<Sprite>({-500, 0}, "disc.png");
+    shoot();
+    EXPECT_EQ(window->getDrawCalls(), 3);
+
+    place<Sprite>({384, 400}, "red.png")->setScale(7.6f, 8);
+    shoot();
+    EXPECT_LT(inkOf(kWhite).width, 0);
+
+    place<Sprite>({384, 683}, "red.png")->setScale(14);
+    shoot();
+    EXPECT_EQ(window->getDrawCalls(), 1);
+}
+
+TEST_F(DrawingTest, ParticlesLeaveATrailOnlyInWorldSpace) {
+    ParticleSystem* emitter =
+        place<ParticleSystem>({100, 100}, ParticleConfig{.texture = "red.png", .duration = 0, .endColor = kWhite});
+    runFrames(1);
+    emitter->setPosition({400, 100});
+    shoot();
+    EXPECT_EQ(inkOf(kRed).center(), Vec2(100, 100));
+
+    emitter->setWorldSpace(false);
+    shoot();
+    EXPECT_EQ(inkOf(kRed).center(), Vec2(400, 100));
+}
+
+TEST_F(DrawingTest, DownloadCutShortDrawsNothing) {
+    write("cut.png", getFile(folder.path() + "red.png")->substr(0, 60));
+    place<Sprite>({100, 100}, folder.path() + "cut.png");
+    shoot();
+    EXPECT_TRUE(shows(100, 100, kGround));
+
+    ExpectedFaults faults;
+    place<Sprite>({100, 100}, "cut.png");
+    shoot();
+    shoot();
+    EXPECT_EQ(faults.lines.size(), 1u);
+}
+
+}  // namespace
+}  // namespace qm
