@@ -1,0 +1,143 @@
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <future>
+
+#include "engine/io/HttpClient.h"
+
+namespace qm {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// A loopback port that stays silent unless it is given the bytes of a reply.
+class RawServer {
+public:
+    RawServer() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        EXPECT_EQ(::bind(_nSocket, reinterpret_cast<sockaddr*>(&address), size), 0);
+        listen(_nSocket, 4);
+        getsockname(_nSocket, reinterpret_cast<sockaddr*>(&address), &size);
+        url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
+    }
+    ~RawServer() {
+        shutdown(_nSocket, SHUT_RDWR);
+        if (received.valid()) received.wait();
+        close(_nSocket);
+    }
+
+    void answerOnce(std::string reply) {
+        received = std::async(std::launch::async, [this, reply] {
+            const int peer = accept(_nSocket, nullptr, nullptr);
+            std::string request(4096, '\0');
+            request.resize(std::max<ssize_t>(recv(peer, request.data(), request.size(), 0), 0));
+            send(peer, reply.data(), reply.size(), MSG_NOSIGNAL);
+            close(peer);
+            return request;
+        });
+    }
+
+    std::string url;
+    std::future<std::string> received;
+
+private:
+    int _nSocket = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+class HttpClientTest : public testing::Test {
+protected:
+    HttpReply fetch(HttpRequest request) {
+        HttpReply result{.status = -1};
+        http.send(std::move(request), owner, [&](const HttpReply& reply) { result = reply; });
+        EXPECT_TRUE(http.waitUntilIdle(20));
+        return result;
+    }
+
+    HttpClient http;
+    Owner owner;
+    RawServer server;
+};
+
+TEST_F(HttpClientTest, CarriesMethodHeadersAndBytesBothWaysPastAnyProxy) {
+    server.answerOnce("HTTP/1.1 201 Made\r\nSet-Cookie: a=1; Path=/\r\nset-cookie: b=2\r\nContent-Length: 2\r\n\r\nok");
+    setenv("http_proxy", "http://127.0.0.1:1", 1);
+    const std::string body("a\0b", 3);
+    const HttpReply reply = fetch({"PUT", server.url + "x?", {{"cookie", ""}, {"Pkg-Name", "p"}}, body});
+    unsetenv("http_proxy");
+
+    EXPECT_EQ(reply.status, 201);
+    EXPECT_EQ(reply.body, "ok");
+    EXPECT_EQ(headerValue(reply.headers, "Set-Cookie"), "a=1; Path=/,b=2");
+    EXPECT_THAT(server.received.get(), AllOf(testing::StartsWith("PUT /x? "), HasSubstr("\r\ncookie:\r\n"),
+                                             HasSubstr("\r\nPkg-Name: p\r\n"), testing::EndsWith(body)));
+}
+
+TEST_F(HttpClientTest, WhatIsUnsafeUnfinishedOrTooLargeHasNoStatusAndNoBody) {
+    const auto expectFailure = [&](HttpRequest request, const char* reason) {
+        const HttpReply reply = fetch(std::move(request));
+        EXPECT_EQ(reply.status, 0);
+        EXPECT_EQ(reply.body, "");
+        EXPECT_THAT(reply.error, HasSubstr(reason));
+    };
+    expectFailure({"GET", "file:///etc/hostname"}, "protocol");
+    expectFailure({"GET", server.url, {{"cookie", "a\r\nHost: b"}}}, "line break");
+    server.answerOnce("HTTP/1.1 302 Found\r\nLocation: file:///etc/hostname\r\nContent-Length: 0\r\n\r\n");
+    expectFailure({"GET", server.url}, "protocol");
+    server.answerOnce("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf");
+    expectFailure({"GET", server.url}, "partial");
+    server.answerOnce("HTTP/1.1 200 OK\r\n\r\n12345");
+    expectFailure({.url = server.url, .maxReplyBytes = 4}, "too large");
+    expectFailure({.url = server.url, .totalSeconds = 0.02}, "Timeout");
+}
+
+TEST_F(HttpClientTest, FramesAloneCompleteARequestAndReportItsProgress) {
+    server.answerOnce("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    int percent = 0;
+    std::optional<int> status;
+    http.send({.url = server.url, .onProgress = [&](int now) { percent = now; }}, owner,
+              [&](const HttpReply& reply) { status = reply.status; });
+    while (!status) http.update(0);
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(percent, 100);
+}
+
+TEST_F(HttpClientTest, AWaitGivesUpOnASilentServer) {
+    http.send({"GET", server.url}, owner, [](const HttpReply&) { ADD_FAILURE(); });
+    EXPECT_FALSE(http.waitUntilIdle(0.02));
+}
+
+TEST_F(HttpClientTest, CompletionsComeLaterInOrderAndOnlyForALivingOwner) {
+    http.setInterceptor([](const HttpRequest& request) {
+        auto interception = HttpInterception::answer(200, request.url);
+        if (request.url == "slow") interception.delaySeconds = 1;
+        return interception;
+    });
+    std::vector<std::string> heard, finished;
+    const auto note = [&](const HttpReply& reply) { heard.push_back(reply.body); };
+    http.onFinished.connect(owner, [&](const HttpExchange& exchange) { finished.push_back(exchange.request.url); });
+
+    http.send({"GET", "slow"}, owner, note);
+    http.send({"GET", "first"}, owner, [&](const HttpReply& reply) {
+        note(reply);
+        http.send({"GET", "chained"}, owner, note);
+    });
+    http.send({"GET", "orphan"}, Owner(), note);
+    http.send({"GET", "second"}, owner, note);
+    EXPECT_THAT(heard, IsEmpty());
+
+    EXPECT_TRUE(http.waitUntilIdle(20));
+    http.update(0.6f);
+    EXPECT_THAT(heard, ElementsAre("first", "second", "chained"));
+    http.update(0.6f);
+    EXPECT_EQ(heard.back(), "slow");
+    EXPECT_THAT(finished, ElementsAre("first", "orphan", "second", "chained", "slow"));
+}
+
+}  // namespace
+}  // namespace qm
