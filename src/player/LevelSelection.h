@@ -16,6 +16,8 @@ const ChapterTable& tableNormalModeChapter();
 /// The table that the current level comes from. A new-player table lacks the later levels: to look up any other level
 /// than the current one, use findNormalSection.
 const SectionTable& tableNormalModeSection();
+/// The regular table, which lists every level of the language.
+const SectionTable& tableAllNormalSections();
 /// Null when the language has no levels that far.
 const GridTable* tableNormalModeCrossSection(int sectionID);
 

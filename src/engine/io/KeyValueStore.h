@@ -30,12 +30,15 @@ public:
     void set(std::string key, std::string value);
     void remove(const std::string& key);
 
+    bool empty() const { return _tEntries.empty(); }
     bool hasUncommittedChanges() const { return !_tChangedKeys.empty(); }
     /// When it fails, the changes are kept for the next try.
     bool commit();
 
-    /// Where open() put a damaged file; empty when there was none.
-    const std::string& getDamagedFile() const;
+    /// Moves the file aside, as open() does with a damaged one, and starts empty. After a failure, drop the store.
+    bool setAside(std::string& error);
+    /// Where the file was moved to; empty when that has not happened.
+    const std::string& getSetAsideFile() const;
 
     /// Commits have begun to fail, for this reason. It is heard again only after one has succeeded.
     Signal<const std::string&> commitFailed;

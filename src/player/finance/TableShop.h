@@ -3,25 +3,20 @@
 #include <array>
 #include <string_view>
 
+#include "data/Language.h"
+
 namespace qm {
 
 enum class ShopMark { kNone = 0, kMostPopular = 1, kBestValue = 2 };
 
 /// A coin pack of the older shop.
 struct ShopRow {
-    template <class T>
-    struct ByLanguage {
-        T EN, FR, GE;
-
-        constexpr const T& of(std::string_view flag) const { return flag == "FR" ? FR : flag == "GE" ? GE : EN; }
-    };
-
     int ID = 0;
     std::string_view CoinRes;
     ShopMark MarkType = ShopMark::kNone;
     int Coins = 0;
-    ByLanguage<double> Price{};
-    ByLanguage<std::string_view> Desc{};  ///< Empty when the pack has no bonus.
+    PerLanguage<double> Price{};
+    PerLanguage<std::string_view> Desc{};  ///< Empty when the pack has no bonus.
     bool RemoveAds = false;
 };
 

@@ -32,7 +32,7 @@ public:
     /// Takes the backend's record, unless the device holds one for this user that was never acknowledged and has no
     /// fewer levels cleared: that one is kept and sent.
     void setUserGameData(const Value& record);
-    /// The record last received or acknowledged.
+    /// The record that the backend is known to hold; nil from the start of an upload until it is acknowledged.
     const Value& getUserGameData() const { return _tKnownRecord; }
 
     void upload();

@@ -12,8 +12,6 @@ std::int64_t getCreateTime();
 int getGameDayCount();
 /// The day of the first purchase, counted the same way; 1 when there was none.
 int getBuyDayCount();
-/// The rule of both; times in milliseconds. An exact midnight belongs to the day before it.
-int accountDayAt(std::int64_t created, std::int64_t moment);
 
 /// The user properties that go with analytics, as JSON.
 std::string getTgaConfig();

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+struct sqlite3;
+
+namespace qm {
+
+/// The SQLite file behind the KeyValueStore, and the lock on its folder. After a false, getError() has the reason.
+class StoreFile {
+public:
+    using Entries = std::map<std::string, std::string, std::less<>>;
+
+    explicit StoreFile(std::string folder);
+    StoreFile(const StoreFile&) = delete;
+    StoreFile& operator=(const StoreFile&) = delete;
+    ~StoreFile();
+
+    /// Makes the folder and takes it for this process. The system frees it, however the process ends.
+    bool lockFolder();
+    /// Opens or makes the file and reads all of it. A damaged one is set aside for a new one.
+    bool load(Entries& entries);
+    /// Moves the file to a name that is free, and makes a new one.
+    bool setAside();
+    /// Brings those keys into line with `entries`, in one transaction.
+    bool write(const std::set<std::string>& keys, const Entries& entries);
+
+    const std::string& getError() const { return _strError; }
+    const std::string& getSetAsideFile() const { return _strSetAsideFile; }
+
+private:
+    // These answer an SQLite result code.
+    int connect(Entries& entries);
+    int checkIntegrity();
+    int readEntries(Entries& entries);
+    int writeEntries(const std::set<std::string>& keys, const Entries& entries);
+    int execute(const char* sql);
+
+    void disconnect();
+    bool fail(std::string error);
+    bool failToOpen(int code);
+
+    std::string _strFolder;
+    std::string _strPath;
+    std::string _strError;
+    std::string _strSetAsideFile;
+    sqlite3* _pDatabase = nullptr;
+    int _nLock = -1;
+};
+
+}  // namespace qm
