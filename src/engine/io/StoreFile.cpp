@@ -21,7 +21,9 @@ constexpr mode_t kOwnerFile = S_IRUSR | S_IWUSR;
 constexpr const char* kFileEndings[] = {"-wal", "-shm", ""};
 
 struct Statement {
-    Statement(sqlite3* database, const char* sql) { prepared = sqlite3_prepare_v2(database, sql, -1, &handle, nullptr); }
+    Statement(sqlite3* database, const char* sql) {
+        prepared = sqlite3_prepare_v2(database, sql, -1, &handle, nullptr);
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
     ~Statement() { sqlite3_finalize(handle); }

@@ -14,8 +14,8 @@
 #include "player/user/UserManager.h"
 #include "player/user/UserProperties.h"
 #include "ui/AudioManager.h"
-#include "ui/Effects.h"
 #include "ui/EventManager.h"
+#include "ui/NoticeManager.h"
 #include "ui/UIManager.h"
 
 namespace qm {

@@ -9,7 +9,8 @@ namespace qm {
 namespace {
 
 /// The saved text when some language has it for that flag, else the flag of `fallback`.
-std::string getSavedLanguageFlag(std::string_view key, const char* LanguageFlags::*flag, const LanguageFlags& fallback) {
+std::string getSavedLanguageFlag(std::string_view key, const char* LanguageFlags::*flag,
+                                 const LanguageFlags& fallback) {
     const auto saved = findStr(key);
     for (const LanguageFlags& language : kLanguages) {
         if (saved == language.*flag) return *saved;

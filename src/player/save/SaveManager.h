@@ -45,6 +45,7 @@ public:
     /// Fills the fields and the balances, and applies the rules of a new day. It may run again at any time and undoes
     /// nothing. Afterwards the newest and the current level exist in the tables.
     void loadSavings();
+    bool isLoaded() const { return _bLoaded; }
 
     /// Switches the language. Call loadSavings() next, which reads that language's progress.
     void saveCurLanguageInfos(std::string uiFlag, std::string libFlag, std::string saveFlag);

@@ -67,7 +67,8 @@ void SpecialLevelSave::saveSpecialLevelState(int chapterID, int sectionID, const
 std::string SpecialLevelSave::getSpecialLevelState(int chapterID, int sectionID) const {
     const auto ids = _ChapterUnlockedSpecialLevelSectionIDs.find(chapterID);
     const auto states = _ChapterUnlockedSpecialLevelSectionState.find(chapterID);
-    if (ids != _ChapterUnlockedSpecialLevelSectionIDs.end() && states != _ChapterUnlockedSpecialLevelSectionState.end()) {
+    if (ids != _ChapterUnlockedSpecialLevelSectionIDs.end() &&
+        states != _ChapterUnlockedSpecialLevelSectionState.end()) {
         for (std::size_t place = 0; place < std::min(ids->second.size(), states->second.size()); ++place) {
             if (ids->second[place] == sectionID) return states->second[place];
         }

@@ -34,12 +34,10 @@ int getBuyDayCount() {
 
 std::string getTgaConfig() {
     const SaveManager& save = SaveManager::getInstance();
-    Table properties{{"num_dollar", balanceOf(kType::kFinance::kMoney)},
-                     {"num_gold", balanceOf(kType::kFinance::kCoin)},
-                     {"uid", parseNumber(user().user_id).asNumber()},
-                     {"level", save.getNewestLevelNumber()},
-                     {"Firstpay_time", save.getMoneyBuyTime()},
-                     {"brilliance", balanceOf(kType::kFinance::kBrilliance)}};
+    Table properties{
+        {"num_dollar", balanceOf(kType::kFinance::kMoney)}, {"num_gold", balanceOf(kType::kFinance::kCoin)},
+        {"uid", parseNumber(user().user_id).asNumber()},    {"level", save.getNewestLevelNumber()},
+        {"Firstpay_time", save.getMoneyBuyTime()},          {"brilliance", balanceOf(kType::kFinance::kBrilliance)}};
     if (getCreateTime() != 0) properties.set("regtime", getCreateTime());
     return toJson(properties);
 }

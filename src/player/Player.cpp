@@ -1,0 +1,49 @@
+#include "player/Player.h"
+
+#include "data/Language.h"
+#include "data/Settings.h"
+#include "engine/io/HttpClient.h"
+#include "engine/scene/Director.h"
+#include "host/HelpFunc.h"
+#include "ui/NoticeManager.h"
+
+namespace qm {
+namespace {
+
+constexpr double kSecondsForLastUpload = 2;
+
+}  // namespace
+
+std::unique_ptr<Player> Player::create(KeyValueStore& store, std::string& error) {
+    host().initEncodeDecodeOnMobile(settings().OPEN_ENCODE_DECODE_ON_MOBILE);
+    const cst::SaveKeyState key = host().getSaveKeyState();
+    if (key == cst::SaveKeyState::kUnavailable) {
+        error = "the key of the save can be neither read nor stored in the data folder";
+        return nullptr;
+    }
+    if (key != cst::SaveKeyState::kReady && !store.empty() && !store.setAside(error)) return nullptr;
+    return std::unique_ptr<Player>(new Player(store));
+}
+
+Player::Player(KeyValueStore& store) : _tStore(store), _bSetAsideUntold(!store.getSetAsideFile().empty()) {
+    store.commitFailed.connect(*this, [](const std::string&) { showGameErrorTip(lang("LANG_SAVE_FAILED")); });
+    Director::getInstance().frameEnded.connect(*this, [this] {
+        commit();
+        if (std::exchange(_bSetAsideUntold, false)) showGameErrorTip(lang("LANG_SAVE_DAMAGED"));
+    });
+}
+
+void Player::shutdown() {
+    // First, so that nothing is lost should the wait be cut short.
+    commit();
+    if (_tSave.isLoaded()) _tUser.checkSynDataToServer();
+    if (_tUser.isUploading()) HttpClient::getInstance().waitUntilIdle(kSecondsForLastUpload);
+    commit();
+}
+
+void Player::commit() {
+    _tSave.saveUserGameDataCache();
+    _tStore.commit();
+}
+
+}  // namespace qm

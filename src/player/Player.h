@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/io/KeyValueStore.h"
+#include "player/finance/FinanceManager.h"
+#include "player/finance/RemoteManager.h"
+#include "player/net/AccountClient.h"
+#include "player/net/GameServerClient.h"
+#include "player/save/SaveManager.h"
+#include "player/user/TimeManager.h"
+#include "player/user/UserManager.h"
+
+namespace qm {
+
+/// The services of this floor. It needs those of the floors below, the HttpClient among them, and commits the save at
+/// the end of every frame.
+class Player : public Owner {
+public:
+    /// Switches the host's save encoding on, after which getStr and setStr work; loadSavings() is left to the caller.
+    /// A save whose key is lost is set aside. Null, with a line for the player in `error`, when nothing could be saved.
+    static std::unique_ptr<Player> create(KeyValueStore& store, std::string& error);
+
+    ~Player() { commit(); }
+
+    /// Saves, and gives the last upload a short time to finish. Call it at quit, once the last rewards are credited.
+    void shutdown();
+
+private:
+    explicit Player(KeyValueStore& store);
+
+    void commit();
+
+    KeyValueStore& _tStore;
+    SaveManager _tSave;
+    FinanceManager _tFinance;
+    RemoteManager _tRemote;
+    TimeManager _tTime;
+    UserManager _tUser;
+    AccountClient _tAccount;
+    GameServerClient _tGameServer;
+    bool _bSetAsideUntold;
+};
+
+}  // namespace qm
