@@ -1,11 +1,10 @@
-#include "host/DesktopHost.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "base/Json.h"
 #include "base/ManualClock.h"
 #include "engine/scene/Director.h"
+#include "host/DesktopHost.h"
 #include "support/TempDir.h"
 
 namespace qm {
@@ -141,10 +140,12 @@ TEST_F(DesktopHostTest, TheDeviceAndItsFacebookAccountStayTheSame) {
 
 TEST_F(DesktopHostTest, TheJournalHearsNoQueriesSecretsOrRefusedAddresses) {
     std::vector<std::string> journal;
-    desktop->called.connect(director, [&](const auto& call, const Table& args) { journal.push_back(call + toJson(args)); });
+    desktop->called.connect(director,
+                            [&](const auto& call, const Table& args) { journal.push_back(call + toJson(args)); });
     host().rewardVideoDidLoad();
     host().sendUserInfo(R"({"token":"secret"})");
-    for (const char* address : {"file:///etc/passwd", "-x", "http://", "http:///a", "https://a b", "https://a.example/?b"}) {
+    for (const char* address :
+         {"file:///etc/passwd", "-x", "http://", "http:///a", "https://a b", "https://a.example/?b"}) {
         host().openURL(address);
     }
     EXPECT_THAT(journal, ElementsAre("sendUserInfo[]", R"(openURL["https://a.example/?b"])"));

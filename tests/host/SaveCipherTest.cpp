@@ -1,10 +1,9 @@
-#include "host/desktop/SaveCipher.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "base/Files.h"
+#include "host/desktop/SaveCipher.h"
 #include "support/TempDir.h"
 
 namespace qm {
@@ -24,7 +23,8 @@ TEST_F(SaveCipherTest, EncodesAlikeInEveryRunOfOneInstall) {
     const SaveCipher second(keyPath);
     EXPECT_EQ(first.getKeyState(), SaveKeyState::kCreated);
     EXPECT_EQ(second.getKeyState(), SaveKeyState::kReady);
-    for (const std::string& text : {std::string(), std::string("coin"), std::string("É\0x", 4), std::string(5000, 'a')}) {
+    for (const std::string& text :
+         {std::string(), std::string("coin"), std::string("É\0x", 4), std::string(5000, 'a')}) {
         EXPECT_EQ(first.encode(text), second.encode(text));
         EXPECT_EQ(second.decode(first.encode(text)), text);
     }
