@@ -76,13 +76,17 @@ def encode(picture, extension):
 
 
 def make_sheet(pictures, insets, texture_name, scale):
-    """The property list and the PNG, as bytes, for {frame name: image}."""
-    padded = {name: _extrude(bleed(picture)) for name, picture in pictures.items()}
+    """The property list and the PNG, as bytes, for {frame name: image}. Frames that look the same share their pixels."""
+    first = {}
+    twins = {name: first.setdefault((picture.size, picture.tobytes()), name) for name, picture in pictures.items()}
+    padded = {name: _extrude(bleed(pictures[name])) for name in first.values()}
     size, places = pack({name: picture.size for name, picture in padded.items()})
     sheet = Image.new("RGBA", size)
     frames = {}
-    for name, (x, y) in places.items():
-        sheet.paste(padded[name], (x, y))
+    for name, place in places.items():
+        sheet.paste(padded[name], place)
+    for name, twin in twins.items():
+        x, y = places[twin]
         frames[name] = {"frame": "{{%d,%d},{%d,%d}}" % (x + MARGIN, y + MARGIN, *pictures[name].size)}
         if insets.get(name):
             frames[name]["insets"] = "{%g,%g,%g,%g}" % tuple(insets[name])

@@ -2,7 +2,7 @@
 
 import math
 
-from expressions import substitute, with_values
+from expressions import repetitions, substitute, with_values
 from sources import SourceError, check_keys, within
 
 
@@ -25,9 +25,8 @@ def _path(steps):
 
 
 def _resolve(request, animations, values):
-    """A request's clip name (None for the main timeline), its tracks, and whether they repeat."""
-    request = {"use": request} if isinstance(request, str) else request
-    check_keys(request, ("use", "with", "clip", "delay", "tracks", "loop"))
+    """A request's clip name (None for the main timeline), its tracks, whether they repeat, and its events."""
+    check_keys(request, ("use", "with", "clip", "delay", "tracks", "loop", "each", "events"))
     if "use" in request:
         if request["use"] not in animations:
             raise SourceError(f'"{request["use"]}" is none of the animations ({", ".join(sorted(animations))})')
@@ -37,7 +36,18 @@ def _resolve(request, animations, values):
         request = substitute(animation, with_values(defaults | request.get("with", {}), values)) | request
     delay = request.get("delay", 0)
     tracks = {name: [[round(key[0] + delay), *key[1:]] for key in keys] for name, keys in request["tracks"].items()}
-    return request.get("clip"), tracks, request.get("loop", False)
+    events = [[round(frame + delay), text] for frame, text in request.get("events", ())]
+    return request.get("clip"), tracks, request.get("loop", False), events
+
+
+def _resolve_all(requests, animations, values):
+    for request in requests if isinstance(requests, list) else [requests]:
+        request = {"use": request} if isinstance(request, str) else request
+        yield from (_resolve(request, animations, turn) for turn in repetitions(request.get("each"), values))
+
+
+def _clip(root, name):
+    return root.setdefault("clips", {}).setdefault(name, {}) if name else root.setdefault("timeline", {})
 
 
 def _repeat(name, keys, length):
@@ -78,8 +88,10 @@ def gather_animations(root, animations, values):
     for node, steps in list(_animated(root, [])):
         path, requests = _path(steps), node.pop("animate")
         with within(path):
-            for request in requests if isinstance(requests, list) else [requests]:
-                clip, tracks, loops = _resolve(request, animations, values)
+            for clip, tracks, loops, events in _resolve_all(requests, animations, values):
+                if events:
+                    target = _clip(root, clip or main)
+                    target["events"] = sorted(target.get("events", []) + events, key=lambda event: event[0])
                 clips.setdefault(clip or main, []).extend((path, name, keys, loops) for name, keys in tracks.items())
     for name, entries in clips.items():
-        _fill(root.setdefault("clips", {}).setdefault(name, {}) if name else root.setdefault("timeline", {}), entries)
+        _fill(_clip(root, name), entries)
