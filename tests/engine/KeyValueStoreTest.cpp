@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "base/Files.h"
+#include "engine/io/KeyValueStore.h"
+#include "support/TempDir.h"
+
+namespace qm {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+class KeyValueStoreTest : public testing::Test {
+protected:
+    void reopen() {
+        store.reset();
+        store = KeyValueStore::open(folder, error);
+    }
+
+    /// Runs `work` on the store in a child process, which then dies without a word.
+    void runUntilCrash(const std::function<void()>& work) {
+        const pid_t child = fork();
+        if (child == 0) {
+            reopen();
+            work();
+            _exit(0);
+        }
+        waitpid(child, nullptr, 0);
+    }
+
+    TempDir temp;
+    std::string folder = temp.path() + "data/";
+    std::string file = folder + "save.db";
+    std::string error;
+    std::unique_ptr<KeyValueStore> store;
+};
+
+/// While it lives, no file may grow.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &_tLimit);
+        const rlimit none{0, _tLimit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_tLimit);
+        std::signal(SIGXFSZ, _funcHandler);
+    }
+
+private:
+    void (*_funcHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit _tLimit{};
+};
+
+TEST_F(KeyValueStoreTest, KeepsAnyBytesForItsOwnerOnly) {
+    const std::string odd("a\0b'); DROP TABLE entries; \xff", 28);
+    reopen();
+    store->set(odd, odd);
+    store->set("empty", "");
+    store->set("gone", "1");
+    ASSERT_TRUE(store->commit());
+    store->remove("gone");
+    store->remove("never");
+
+    reopen();
+    EXPECT_EQ(store->get(odd), odd);
+    EXPECT_EQ(store->get("empty"), "");
+    EXPECT_EQ(store->get("gone"), std::nullopt);
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << entry.path();
+    }
+}
+
+TEST_F(KeyValueStoreTest, ACrashKeepsWhatWasCommittedAndNothingAfter) {
+    runUntilCrash([&] {
+        store->set("coin", "500");
+        store->commit();
+        store->set("coin", "400");
+        store->set("theme", "5");
+    });
+    reopen();
+    ASSERT_TRUE(store) << error;
+    EXPECT_EQ(store->get("coin"), "500");
+    EXPECT_EQ(store->get("theme"), std::nullopt);
+}
+
+TEST_F(KeyValueStoreTest, SetsEachDamagedFileAsideUntouched) {
+    reopen();
+    for (int key = 0; key < 500; ++key) store->set(std::to_string(key), std::string(100, 'x'));
+    store.reset();
+    const std::string sound = *getFile(file);
+    const std::string damages[] = {"not a database, though long enough to look like one", sound.substr(0, 9000),
+                                   std::string(sound).replace(4096, 4096, 4096, '\xff')};
+
+    std::vector<std::string> keptAs;
+    for (const std::string& damaged : damages) {
+        store.reset();
+        writeFile(file, damaged);
+        reopen();
+        ASSERT_TRUE(store) << error;
+        EXPECT_TRUE(store->empty());
+        store->set("new", "1");
+        EXPECT_TRUE(store->commit());
+        keptAs.push_back(store->getSetAsideFile());
+    }
+    for (std::size_t place = 0; place < keptAs.size(); ++place) EXPECT_TRUE(getFile(keptAs[place]) == damages[place]);
+}
+
+TEST_F(KeyValueStoreTest, ReportsAFullDiskOnceAndCatchesUpAfterwards) {
+    reopen();
+    Owner listener;
+    std::vector<std::string> reports;
+    store->commitFailed.connect(listener, [&](const std::string& reason) { reports.push_back(reason); });
+
+    store->set("coin", "600");
+    bool committed = false;
+    {
+        FullDisk full;
+        committed = store->commit() || store->commit();
+    }
+    EXPECT_FALSE(committed);
+    EXPECT_THAT(reports, testing::ElementsAre(HasSubstr("cannot write the save")));
+    EXPECT_TRUE(store->commit());
+    reopen();
+    EXPECT_EQ(store->get("coin"), "600");
+}
+
+TEST_F(KeyValueStoreTest, RefusesAFolderThatIsInUseOrIsNone) {
+    reopen();
+    std::string refusal;
+    EXPECT_FALSE(KeyValueStore::open(folder, refusal));
+    EXPECT_THAT(refusal, HasSubstr("already running"));
+    EXPECT_FALSE(KeyValueStore::open(file + "/", refusal));
+    EXPECT_THAT(refusal, HasSubstr("cannot make the data folder"));
+}
+
+}  // namespace
+}  // namespace qm
