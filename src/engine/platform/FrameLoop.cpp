@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/gfx/Label.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Director.h"
@@ -47,17 +48,22 @@ private:
 void runFrameLoop(Window& window, const FrameLoopOptions& options) {
     Director& director = Director::getInstance();
     const auto stats = options.displayStats ? std::make_unique<StatsDisplay>() : nullptr;
+    bool minimized = false;
     for (auto previous = SteadyClock::now(); !director.isEndRequested();) {
         const auto start = SteadyClock::now();
         const Seconds elapsed = start - std::exchange(previous, start);
         const float dt = std::min(elapsed, kLongestFrame).count();
 
         window.pumpEvents();
+        if (window.isMinimized() != minimized) {
+            minimized = !minimized;
+            AudioEngine::getInstance().setPaused(minimized);
+        }
         options.step ? options.step(dt) : director.step(dt);
         if (stats) stats->count(elapsed, window.getDrawCalls());
         window.draw(stats.get());
 
-        const Seconds shortest = window.isMinimized() ? kMinimizedFrame : Seconds(kCapShare / window.getRefreshRate());
+        const Seconds shortest = minimized ? kMinimizedFrame : Seconds(kCapShare / window.getRefreshRate());
         std::this_thread::sleep_for(shortest - (SteadyClock::now() - start));
     }
 }

@@ -14,7 +14,7 @@ struct FrameLoopOptions {
 };
 
 /// Runs input, a step and drawing in real time, at the display's rate, until Director::end. After a stall the game
-/// goes on from where it was instead of leaping ahead.
+/// goes on from where it was instead of leaping ahead. A minimised game is silent.
 void runFrameLoop(Window& window, const FrameLoopOptions& options = {});
 
 }  // namespace qm
