@@ -75,6 +75,8 @@ class NodeExpander:
         node |= substitute({key: value for key, value in source.items() if key not in _INSTRUCTIONS}, scope)
         for key in [key for key, value in node.items() if value is None]:
             del node[key]
+        # An expression such as "${n}" gives a number, which these take as its digits.
+        node |= {key: str(node[key]) for key in ("text", "name") if isinstance(node.get(key), (int, float))}
         # All are found before any is changed, so that renaming one does not hide another.
         targets = [(*_parent_of(node, name), change) for name, change in source.get("set", {}).items()]
         for parent, child, change in targets:
