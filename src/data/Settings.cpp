@@ -40,6 +40,7 @@ const Field kFields[] = {
     QM_FIELD(strShareFbAndroid),
     QM_FIELD(priPolicyUrl),
     QM_FIELD(servPolicyUrl),
+    QM_FIELD(facebookPictureUrl),
     QM_FIELD(supportEmail),
     QM_FIELD(accountBaseUrl),
     QM_FIELD(releaseAccountBaseUrl),
@@ -98,6 +99,7 @@ void Settings::completeAddresses(const std::string& server, bool isIOS) {
     fill(strShareFbAndroid, server + "/link/android");
     fill(priPolicyUrl, server + "/privacy.html");
     fill(servPolicyUrl, server + "/terms.html");
+    fill(facebookPictureUrl, server + "/users/");
     fill(accountBaseUrl, server);
     fill(releaseAccountBaseUrl, accountBaseUrl);
 }

@@ -47,6 +47,8 @@ struct Settings : Service<Settings> {
     std::string strShareFbAndroid;
     std::string priPolicyUrl;
     std::string servPolicyUrl;
+    /// Followed by a Facebook id and "/picture?type=large".
+    std::string facebookPictureUrl;
     std::string supportEmail = "support@quillmere.example";
 
     // The account backend. Developer controls show only where the two addresses differ.
