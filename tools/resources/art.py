@@ -12,6 +12,7 @@ from sources import SourceError, check_keys, within
 from svg import SvgExpander, to_text
 
 DEFAULT_SCALE = 1.5
+_RENDERS_AT_ONCE = 4  # For each family; the families run side by side as well.
 _TABLE_KEYS = ("frames", "values", "scale", "bare", "family", "each")
 _FRAME_KEYS = ("svg", "noto", "draw", "size", "with", "each", "insets", "format")
 
@@ -88,7 +89,7 @@ class Family:
                 picture = self.pictures[name]
                 return name, renderer.render(picture.svg, *(max(1, round(side * scale)) for side in picture.size))
 
-        with ThreadPoolExecutor(os.cpu_count()) as pool:
+        with ThreadPoolExecutor(_RENDERS_AT_ONCE) as pool:
             return dict(pool.map(render_one, self.pictures))
 
     def write_sheet(self, stem, list_extension, frame_pattern):

@@ -3,7 +3,8 @@
 import difflib
 import json
 import os
-from concurrent.futures import ThreadPoolExecutor
+from concurrent.futures import ProcessPoolExecutor
+from functools import partial
 from pathlib import Path
 
 from sources import SourceError, Sources, stamp, within
@@ -47,9 +48,9 @@ class Context(Sources):
 
 def write_whole(path, content):
     """A running game or another build never sees half a file."""
-    partial = path.with_name(f".{path.name}.{os.getpid()}.{id(content)}")
-    partial.write_bytes(content)
-    partial.replace(path)
+    draft = path.with_name(f".{path.name}.{os.getpid()}.{id(content)}")
+    draft.write_bytes(content)
+    draft.replace(path)
 
 
 def _tool_stamps():
@@ -119,8 +120,9 @@ def run_jobs(jobs, root, out):
     for job, _, other in _clashes(before):
         records.update((name, None) for name in (job, other) if name in records)
     due = [job for job in jobs if not _is_fresh(job, records[job.name], out)]
-    with ThreadPoolExecutor(os.cpu_count()) as pool:
-        records.update(pool.map(lambda job: (job.name, _run(job, root, out)), due))
+    if due:
+        with ProcessPoolExecutor(min(len(due), os.cpu_count())) as pool:
+            records.update(zip((job.name for job in due), pool.map(partial(_run, root=root, out=out), due)))
     if due or records.keys() != before.keys():
         _remove_stale_outputs(records, out)
         write_whole(out / _STATE_FILE, json.dumps({"tool": tool, "jobs": records}).encode())

@@ -5,7 +5,6 @@ import io
 import os
 import subprocess
 import tempfile
-import threading
 from html import escape
 from pathlib import Path
 
@@ -13,8 +12,6 @@ from PIL import Image
 
 from jobs import write_whole
 from sources import SourceError
-
-_processes = threading.Semaphore(os.cpu_count())
 
 
 def _cache_folder():
@@ -48,7 +45,7 @@ class Renderer:
         return Image.open(io.BytesIO(png)).convert("RGBA")
 
     def _convert(self, svg, width, height):
-        with _processes, tempfile.TemporaryDirectory() as scratch:
+        with tempfile.TemporaryDirectory() as scratch:
             config = Path(scratch, "fonts.conf")
             folders = "".join(f"<dir>{escape(str(font.parent))}</dir>" for font in self._fonts)
             config.write_text(f"<fontconfig>{folders}<cachedir>{scratch}</cachedir></fontconfig>")

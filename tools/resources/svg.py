@@ -3,7 +3,6 @@
 import functools
 import json
 import re
-import threading
 from xml.etree import ElementTree
 
 from expressions import evaluate, substitute
@@ -13,7 +12,6 @@ _NOTO = "node_modules/@iconify-json/noto/icons.json"
 _NOTO_SIZE = 128
 _BOX = ("x", "y", "width", "height")
 _PAINT = ("transform", "opacity", "filter", "mask", "clip-path")
-_noto_lock = threading.Lock()
 
 
 @functools.cache
@@ -91,8 +89,7 @@ class SvgExpander:
         path = self._sources.root / _NOTO
         if not self._sources.exists(path):
             raise SourceError(f"{_NOTO} is missing: run npm ci")
-        with _noto_lock:
-            noto = _load_noto(path)
+        noto = _load_noto(path)
         icon = noto["icons"].get(noto.get("aliases", {}).get(name, {}).get("parent", name))
         if icon is None:
             similar = sorted((key for key in noto["icons"] if name.split("-")[-1] in key), key=len)[:6]
