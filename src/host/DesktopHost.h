@@ -62,7 +62,7 @@ public:
     ShopType getPurchaseState() const override { return _tAnswers["getPurchaseState"].asEnum(_kPurchaseState); }
     void setPurchaseState(ShopType state) override;
     std::string getPurchaseSKU() const override { return text("getPurchaseSKU", _strPaidProduct); }
-    void pay(const std::string& product) override { report("pay", {product}); }
+    void pay(const std::string& product, std::function<void(bool)> onSettled) override;
 
     void LoadRewardVideo() override { report("LoadRewardVideo"); }
     void checkADVideoIsLoaded() override { report("checkADVideoIsLoaded"); }

@@ -40,6 +40,12 @@ void DesktopHost::purchase(const std::string& product) {
     });
 }
 
+void DesktopHost::pay(const std::string& product, std::function<void(bool)> onSettled) {
+    report("pay", {product});
+    if (_tSheets.isOpen(SheetKind::kPurchase)) return onSettled(false);
+    openSheet(SheetKind::kPurchase, getPrice(product), std::move(onSettled));
+}
+
 void DesktopHost::setPurchaseState(ShopType state) {
     report("setPurchaseState", {state});
     if (_kPurchaseState == ShopType::TYPE_BUY_SUC && state == ShopType::TYPE_IN_BUYING) return;

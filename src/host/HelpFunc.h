@@ -85,8 +85,8 @@ public:
     virtual void setPurchaseState(ShopType state) = 0;
     /// The product of the purchase that succeeded.
     virtual std::string getPurchaseSKU() const = 0;
-    /// The older payment call, whose outcome is not reported.
-    virtual void pay(const std::string& product) = 0;
+    /// The older payment call, which leaves the purchase state alone and tells its outcome once.
+    virtual void pay(const std::string& product, std::function<void(bool paid)> onSettled) = 0;
 
     // Rewarded video. There are two channels, 0 and 1, and one result for the whole game.
 

@@ -1,6 +1,7 @@
 #include "engine/io/FileUtils.h"
 
 #include "base/Files.h"
+#include "base/Lists.h"
 
 namespace qm {
 namespace {
@@ -17,7 +18,7 @@ FileUtils::FileUtils(std::string resourceRoot, std::string writablePath)
 
 void FileUtils::addSearchPath(std::string folder) {
     if (!folder.ends_with('/')) folder += '/';
-    _tSearchPaths.push_back(std::move(folder));
+    if (!contains(_tSearchPaths, folder)) _tSearchPaths.push_back(std::move(folder));
 }
 
 std::string FileUtils::fullPathFor(std::string_view name) const {
