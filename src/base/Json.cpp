@@ -15,7 +15,7 @@ constexpr double kMaxExactWhole = 9007199254740992.0;
 /// Builds a Value straight from the parser's events, without a document in between.
 class ValueBuilder final : public Json::json_sax_t {
 public:
-    bool null() override { return add({}); }
+    bool null() override { return add(nulls == JsonNulls::kKeep ? jsonNull() : Value()); }
     bool boolean(bool flag) override { return add(flag); }
     bool number_integer(number_integer_t number) override { return add(number); }
     bool number_unsigned(number_unsigned_t number) override { return add(number); }
@@ -38,6 +38,7 @@ public:
         return false;
     }
 
+    JsonNulls nulls = JsonNulls::kDrop;
     Value result;
     std::string error = "nested too deeply";
 
@@ -97,8 +98,9 @@ Json documentOf(const Value& value) {
 
 }  // namespace
 
-std::optional<Value> parseJson(std::string_view text, std::string* error) {
+std::optional<Value> parseJson(std::string_view text, std::string* error, JsonNulls nulls) {
     ValueBuilder builder;
+    builder.nulls = nulls;
     if (Json::sax_parse(text.begin(), text.end(), &builder)) return std::move(builder.result);
     if (error) *error = builder.error;
     return std::nullopt;

@@ -5,24 +5,28 @@
 #include <memory>
 #include <string>
 
-#include "ui/Screen.h"
+#include "ui/Dialog.h"
 
 namespace qm {
 
 /// The screens that can be opened by name. Each feature adds its own.
 class ScreenTable {
 public:
-    using Factory = std::function<std::unique_ptr<Screen>(const Args&)>;
+    struct Entry {
+        std::function<std::unique_ptr<Screen>(const Args&)> create;
+        /// Which list of the registry it usually goes in, for whoever knows only its name.
+        bool opensAsDialog;
+    };
 
     template <class T>
-    void add(std::string name) {
-        _tFactories[std::move(name)] = [](const Args& args) { return Node::create<T>(args); };
+    void add(std::string name, bool opensAsDialog = std::derived_from<T, Dialog>) {
+        _tEntries[std::move(name)] = {[](const Args& args) { return Node::create<T>(args); }, opensAsDialog};
     }
 
-    const std::map<std::string, Factory, std::less<>>& factories() const { return _tFactories; }
+    const std::map<std::string, Entry, std::less<>>& entries() const { return _tEntries; }
 
 private:
-    std::map<std::string, Factory, std::less<>> _tFactories;
+    std::map<std::string, Entry, std::less<>> _tEntries;
 };
 
 }  // namespace qm

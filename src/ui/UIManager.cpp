@@ -71,14 +71,14 @@ Screen* UIManager::showDialogAboveCurtain(std::string_view name, const Args& arg
 }
 
 Screen* UIManager::show(std::string_view name, const Args& args, Screens& list, SceneNode& parent, int zOrder) {
-    const auto factory = _pScreenTable->factories().find(name);
-    if (factory == _pScreenTable->factories().end()) {
+    const auto entry = _pScreenTable->entries().find(name);
+    if (entry == _pScreenTable->entries().end()) {
         reportFault("there is no screen \"{}\"", name);
         return nullptr;
     }
     // Taken first, because the set-up may open screens of its own.
     const int uiIndex = ++_nUIIndex;
-    std::unique_ptr<Screen> screen = factory->second(args);
+    std::unique_ptr<Screen> screen = entry->second.create(args);
     screen->_nUIIndex = uiIndex;
     list.emplace_back(screen.get());
     EventManager::getInstance().addEventListener(removalEventOf(uiIndex), *this, [this, uiIndex] { forget(uiIndex); });
@@ -107,12 +107,6 @@ Screen* UIManager::getDialogByIndex(int uiIndex) const { return firstWith(_tDial
 std::vector<Screen*> UIManager::getLayers() const { return living(_tLayers); }
 
 std::vector<Screen*> UIManager::getDialogs() const { return living(_tDialogs); }
-
-std::vector<std::string> UIManager::getScreenNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, factory] : _pScreenTable->factories()) names.push_back(name);
-    return names;
-}
 
 void UIManager::removeAllLayers() {
     for (Screen* layer : living(std::exchange(_tLayers, {}))) layer->removeFromParent();

@@ -45,7 +45,7 @@ public:
     /// Oldest first.
     std::vector<Screen*> getLayers() const;
     std::vector<Screen*> getDialogs() const;
-    std::vector<std::string> getScreenNames() const;
+    const ScreenTable& getScreenTable() const { return *_pScreenTable; }
     SceneNode& getDiaLogLayer() const { return *_pDiaLogLayer; }
 
     // These remove at once.

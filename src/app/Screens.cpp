@@ -1,0 +1,14 @@
+#include "app/Screens.h"
+
+#include "screens/Features.h"
+
+namespace qm {
+
+ScreenTable allScreens() {
+    ScreenTable screens;
+    addBootScreens(screens);
+    addCommonScreens(screens);
+    return screens;
+}
+
+}  // namespace qm

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/ScreenTable.h"
+
+namespace qm {
+
+ScreenTable allScreens();
+
+}  // namespace qm

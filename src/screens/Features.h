@@ -1,0 +1,12 @@
+#pragma once
+
+// Each feature adds its screens to the table, in the <Feature>Screens.cpp of its folder.
+
+namespace qm {
+
+class ScreenTable;
+
+void addBootScreens(ScreenTable& screens);
+void addCommonScreens(ScreenTable& screens);
+
+}  // namespace qm

@@ -1,0 +1,13 @@
+#include "screens/boot/GameLoadingLayer.h"
+#include "screens/boot/VerifyErrorDialog.h"
+#include "screens/Features.h"
+#include "ui/ScreenTable.h"
+
+namespace qm {
+
+void addBootScreens(ScreenTable& screens) {
+    screens.add<GameLoadingLayer>("GameLoadingLayer");
+    screens.add<VerifyErrorDialog>("VerifyErrorDialog");
+}
+
+}  // namespace qm

@@ -1,0 +1,19 @@
+#include "screens/common/AlertDialog.h"
+#include "screens/common/ComonEarnDialog.h"
+#include "flow/LoadingLayer.h"
+#include "screens/common/TranslateLayer.h"
+#include "screens/common/WaitingLayer.h"
+#include "screens/Features.h"
+#include "ui/ScreenTable.h"
+
+namespace qm {
+
+void addCommonScreens(ScreenTable& screens) {
+    screens.add<AlertDialog>("AlertDialog");
+    screens.add<ComonEarnDialog>("ComonEarnDialog");
+    screens.add<LoadingLayer>("LoadingLayer");
+    screens.add<TranslateLayer>("TranslateLayer");
+    screens.add<WaitingLayer>("WaitingLayer");
+}
+
+}  // namespace qm

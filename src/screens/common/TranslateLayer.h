@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/Screen.h"
+
+namespace qm {
+
+/// The curtain; see flow/Curtain.h. Arguments: way ("out" closes, "in" opens), callBack.
+///
+/// It has three variants, and opens the way it last closed.
+class TranslateLayer : public WithCsb<Layer> {
+public:
+    TranslateLayer() : WithCsb("TranslateLayer") {}
+
+private:
+    void initData(const Args& args) override;
+    void initContrl(const Args& args) override;
+
+    void onFrameEvent(const std::string& event);
+
+    std::string _strWay;
+    Callback _funcCallBack;
+};
+
+}  // namespace qm

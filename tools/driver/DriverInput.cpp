@@ -1,0 +1,76 @@
+// The commands that play: touches and keys.
+
+#include <fmt/format.h>
+
+#include "driver/Driver.h"
+#include "driver/Probes.h"
+#include "engine/scene/Director.h"
+
+namespace qm {
+
+void Driver::touchFrame(TouchPhase phase, Vec2 location) {
+    Director::getInstance().handleTouch(phase, location);
+    frame();
+}
+
+Table Driver::tap(const Value& command) {
+    const Table found = widget(command);
+    if (found.has("error")) return found;
+    if (found["visible"] != true) return failure(fmt::format("{} is not visible", command["widget"].asText()));
+
+    const Value& box = found["box"];
+    const Vec2 center = Rect{box[1].asFloat(), box[2].asFloat(), box[3].asFloat(), box[4].asFloat()}.center();
+    touchFrame(TouchPhase::kBegan, center);
+    touchFrame(TouchPhase::kEnded, center);
+    return {};
+}
+
+Table Driver::touch(const Value& command) {
+    constexpr std::string_view kPhases[] = {"began", "moved", "ended", "cancelled"};
+    constexpr double kFarthest = 1e6;
+    const auto phase = std::ranges::find(kPhases, command["phase"].asText());
+    if (phase == std::end(kPhases)) return failure("\"phase\" must be began, moved, ended or cancelled");
+    for (const char* axis : {"x", "y"}) {
+        if (std::abs(command[axis].asNumber(kFarthest)) >= kFarthest) return failure("touch needs \"x\" and \"y\" in points");
+    }
+    touchFrame(static_cast<TouchPhase>(phase - kPhases), {command["x"].asFloat(), command["y"].asFloat()});
+    return {};
+}
+
+Table Driver::swipe(const Value& command) {
+    const std::string word = command["word"].asText();
+    const auto stroke = strokeFor(word);
+    if (!stroke || stroke->empty()) return failure(fmt::format("the wheel cannot spell \"{}\"", word));
+    for (const Vec2& point : *stroke) touchFrame(&point == &stroke->front() ? TouchPhase::kBegan : TouchPhase::kMoved, point);
+    touchFrame(TouchPhase::kEnded, stroke->back());
+    return {};
+}
+
+Table Driver::type(const Value& command) {
+    if (!command["text"].isText()) return failure("type needs a \"text\"");
+    Director::getInstance().textTyped.emit(command["text"].asText());
+    if (command["enter"].asBool()) Director::getInstance().editKeyPressed.emit(EditKey::kReturn);
+    frame();
+    return {};
+}
+
+Table Driver::back(const Value&) {
+    Director::getInstance().backKeyPressed.emit();
+    Director::getInstance().backKeyReleased.emit();
+    frame();
+    return {};
+}
+
+Table Driver::shake(const Value&) {
+    Director::getInstance().shaken.emit();
+    frame();
+    return {};
+}
+
+Table Driver::foreground(const Value&) {
+    Director::getInstance().enteredForeground.emit();
+    frame();
+    return {};
+}
+
+}  // namespace qm

@@ -1,0 +1,44 @@
+#include "driver/Journal.h"
+
+#include "app/Game.h"
+#include "base/Log.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/io/HttpClient.h"
+#include "host/DesktopHost.h"
+#include "ui/NoticeManager.h"
+
+namespace qm {
+namespace {
+
+/// A long run that never reads its journal loses the oldest entries, and not its memory.
+constexpr std::size_t kMaxEntries = 20000;
+
+}  // namespace
+
+Journal::Journal() {
+    Log::written().connect(*this, [this](LogLevel level, const std::string& line) {
+        if (level == LogLevel::kFault) add("fault", {{"text", line}});
+    });
+}
+
+void Journal::watch(Game& game) {
+    game.getHost().called.connect(
+        *this, [this](const std::string& call, const Table& args) { add("host", {{"call", call}, {"args", args}}); });
+    HttpClient::getInstance().onFinished.connect(*this, [this](const HttpExchange& exchange) {
+        add("http", {{"method", exchange.request.method},
+                     {"path", exchange.request.path()},
+                     {"body", exchange.decodedRequest()},
+                     {"status", exchange.reply.status}});
+    });
+    AudioEngine::getInstance().played.connect(*this, [this](const std::string& file) { add("sound", {{"file", file}}); });
+    NoticeManager::getInstance().shown.connect(*this, [this](const std::string& text) { add("toast", {{"text", text}}); });
+}
+
+void Journal::add(const char* kind, Table entry) {
+    _tEntries.emplace_back(std::move(entry.set("kind", kind)));
+    if (_tEntries.size() > kMaxEntries) _tEntries.pop_front();
+}
+
+Table Journal::take() { return Table::listOf(std::exchange(_tEntries, {})); }
+
+}  // namespace qm
