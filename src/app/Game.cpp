@@ -80,7 +80,8 @@ struct Game::Services {
 std::string Game::Services::open(const GameOptions& options) {
     std::string error = settings.apply(Table(options.settings).set("host", {}));
     if (!error.empty()) return error;
-    if (!fileExist(resourceFolder() + "tables/TableLanguage.json")) return "the resources are missing from " + resourceFolder();
+    if (!fileExist(resourceFolder() + "tables/TableLanguage.json"))
+        return "the resources are missing from " + resourceFolder();
 
     // First, because it also keeps a second game out of the folder.
     store = KeyValueStore::open(options.dataFolder, error);
@@ -98,7 +99,8 @@ std::string Game::Services::open(const GameOptions& options) {
     engine.emplace(EngineOptions{.writablePath = options.dataFolder,
                                  .frameSize = frame,
                                  .audio = options.driven ? AudioOutput::kSilent : AudioOutput::kDevice});
-    engine->director.setDesignResolutionSize({SCREEN_FIT_SIZE_WIDTH, SCREEN_FIT_SIZE_HEIGHT}, policyFor(options.platform, frame));
+    engine->director.setDesignResolutionSize({SCREEN_FIT_SIZE_WIDTH, SCREEN_FIT_SIZE_HEIGHT},
+                                             policyFor(options.platform, frame));
     host.emplace(HostOptions{options.platform, options.language, options.dataFolder, settings.APPVersion,
                              options.settings["host"].asTable(), options.driven});
     levels.emplace(resourceFolder() + "tables/");
@@ -134,7 +136,7 @@ void Game::start() {
 
     registProtobuf();
     postLogSingle(kType::kProtoHead::Start + getLogBase());
-    RequestGet("", settings().removedAdsSwitchUrl);
+    GameServerClient::getInstance().RequestGet("", settings().removedAdsSwitchUrl);
 
     const std::string downloads = createDownloadDir();
     cclog("{}", downloads);

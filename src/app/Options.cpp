@@ -1,8 +1,8 @@
 #include "app/Options.h"
 
+#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include <CLI/CLI.hpp>
 #include <filesystem>
 
 #include "base/Files.h"
@@ -78,7 +78,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, const std::string& pr
                                     const std::vector<ExtraOption>& extras) {
     Typed typed;
     CLI::App app("Quillmere, a letter-wheel crossword.", program);
-    app.add_option("--data-dir", typed.dataDir, "Where the save lives (default: the XDG data folder)")->type_name("DIR");
+    app.add_option("--data-dir", typed.dataDir, "Where the save lives (default: the XDG data folder)")
+        ->type_name("DIR");
     app.add_option("--platform", typed.platform, "android (default), iphone, ipad or desktop");
     app.add_option("--language", typed.language, "The device language: en, fr or de (default: the locale)");
     app.add_option("--server", typed.server, "Outside servers in place of the built-in sandbox")->type_name("URL");

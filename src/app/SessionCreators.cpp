@@ -46,7 +46,8 @@ public:
 private:
     static void offerSignIn() {
         SaveManager& save = SaveManager::getInstance();
-        if (Clock::getInstance().now() <= save.showSignedInTime || save.signedInCount >= std::ssize(SavelLoginData)) return;
+        if (Clock::getInstance().now() <= save.showSignedInTime || save.signedInCount >= std::ssize(SavelLoginData))
+            return;
         save.setShowSignedInTime();
         save.setSignedState(false);
         UIManager::getInstance().showDialogByName("SevelLogin", kZorder::kTranslateLayer);

@@ -80,8 +80,9 @@ const char* iconFrameOf(RewardKind kind) {
 }
 
 void showResAct(RewardKind kind, Vec2 begin, Vec2 end, std::function<void()> callback, std::function<void()> onLanded) {
-    const bool energyRests = kind == RewardKind(kFinance::kStrength) &&
-                             (isSession(kType::kSession::kMain) || UIManager::getInstance().isLayerShowing("GameWinDialog"));
+    const bool energyRests =
+        kind == RewardKind(kFinance::kStrength) &&
+        (isSession(kType::kSession::kMain) || UIManager::getInstance().isLayerShowing("GameWinDialog"));
     const float pause = isFirstMoney(kind) ? kFirstMoneyPause : energyRests ? kEnergyPause : 0;
 
     SceneNode& icon = Flight::start(kLegSeconds + pause, std::move(callback), std::move(onLanded)).addIcon(kind, begin);
@@ -91,7 +92,8 @@ void showResAct(RewardKind kind, Vec2 begin, Vec2 end, std::function<void()> cal
 
 void showManyResAct(RewardKind kind, Vec2 begin, Vec2 end, std::function<void()> callback,
                     std::function<void()> onLanded) {
-    const float seconds = (kBurstIcons - 1) * kIconGapSeconds + 2 * kLegSeconds + (isFirstMoney(kind) ? kFirstMoneyPause : 0);
+    const float seconds =
+        (kBurstIcons - 1) * kIconGapSeconds + 2 * kLegSeconds + (isFirstMoney(kind) ? kFirstMoneyPause : 0);
     Flight& flight = Flight::start(seconds, std::move(callback), std::move(onLanded));
     if (isSession(kType::kSession::kGaming)) flight.setTag(kLevelBurstTag);
 
@@ -101,7 +103,8 @@ void showManyResAct(RewardKind kind, Vec2 begin, Vec2 end, std::function<void()>
     for (int index = 0; index < kBurstIcons; ++index) {
         const Vec2 middle = begin + Vec2{getRandomNumBetween(-200, 200), getRandomNumBetween(-200, 100)};
         flight.addIcon(kind, begin)
-            .runAction(act::sequence(act::delay(index * kIconGapSeconds), act::ease(Ease::kRateIn, leg(middle, 0.5f), 0.5f),
+            .runAction(act::sequence(act::delay(index * kIconGapSeconds),
+                                     act::ease(Ease::kRateIn, leg(middle, 0.5f), 0.5f),
                                      act::ease(Ease::kRateOut, leg(end, 1.5f), 0.4f), act::removeSelf()));
     }
 }

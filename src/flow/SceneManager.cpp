@@ -76,13 +76,15 @@ void SceneManager::runBuildStep() {
     for (const int uiIndex : std::exchange(_tLayersReadyToRemove, {})) registry.removeLayerByIndex(uiIndex);
     registry.removeLayerByName("LoadingLayer");
     _bBuilding = false;
-    if (auto request = std::exchange(_tWaitingRequest, std::nullopt)) gotoSession(request->kind, std::move(request->args));
+    if (auto request = std::exchange(_tWaitingRequest, std::nullopt))
+        gotoSession(request->kind, std::move(request->args));
 }
 
 void SceneManager::heartBeat() {
     constexpr float kPeriod = 30;
     getScene().stopActionByTag(nHeartBeatActionTag);
-    getScene().runAction(act::repeatForever(act::after(kPeriod, [] { sendGameDate(kType::kNetAct::sycnData); })),
+    getScene().runAction(act::repeatForever(act::after(
+                             kPeriod, [] { GameServerClient::getInstance().sendGameDate(kType::kNetAct::sycnData); })),
                          nHeartBeatActionTag);
 }
 

@@ -24,7 +24,8 @@ constexpr double kMaxClockJump = 100.0 * 366 * 86400;
 
 }  // namespace
 
-Driver::Driver(const DriverOptions& options) : _tClock(options.clock), _tRandom(options.seed), _bWatched(options.window) {}
+Driver::Driver(const DriverOptions& options)
+    : _tClock(options.clock), _tRandom(options.seed), _bWatched(options.window) {}
 
 Driver::~Driver() { quit({}); }
 
@@ -49,13 +50,27 @@ Table Driver::execute(const Value& command) {
         bool needsStart = true;
     };
     static constexpr Known kCommands[] = {
-        {"put", &Driver::put, false},         {"get", &Driver::get, false},         {"host", &Driver::setHost, false},
-        {"start", &Driver::start, false},     {"wait", &Driver::wait},              {"clock", &Driver::moveClock, false},
-        {"tap", &Driver::tap},                {"touch", &Driver::touch},            {"swipe", &Driver::swipe},
-        {"type", &Driver::type},              {"back", &Driver::back},              {"shake", &Driver::shake},
-        {"foreground", &Driver::foreground},  {"open", &Driver::openScreen},        {"session", &Driver::session},
-        {"state", &Driver::state, false},     {"widget", &Driver::widget},          {"tree", &Driver::tree},
-        {"journal", &Driver::journal, false}, {"screens", &Driver::screens, false}, {"shot", &Driver::shot},
+        {"put", &Driver::put, false},
+        {"get", &Driver::get, false},
+        {"host", &Driver::setHost, false},
+        {"start", &Driver::start, false},
+        {"wait", &Driver::wait},
+        {"clock", &Driver::moveClock, false},
+        {"tap", &Driver::tap},
+        {"touch", &Driver::touch},
+        {"swipe", &Driver::swipe},
+        {"type", &Driver::type},
+        {"back", &Driver::back},
+        {"shake", &Driver::shake},
+        {"foreground", &Driver::foreground},
+        {"open", &Driver::openScreen},
+        {"session", &Driver::session},
+        {"state", &Driver::state, false},
+        {"widget", &Driver::widget},
+        {"tree", &Driver::tree},
+        {"journal", &Driver::journal, false},
+        {"screens", &Driver::screens, false},
+        {"shot", &Driver::shot},
         {"quit", &Driver::quit, false},
     };
     const std::string name = command["do"].asText();
@@ -63,7 +78,8 @@ Table Driver::execute(const Value& command) {
 
     Table reply;
     if (known == std::end(kCommands)) {
-        reply = failure(name.empty() ? "a command is an object with a text under \"do\"" : "there is no command " + name);
+        reply =
+            failure(name.empty() ? "a command is an object with a text under \"do\"" : "there is no command " + name);
     } else if (hasQuit()) {
         reply = name == "journal" || name == "quit" ? (this->*known->run)(command) : failure("the game has ended");
     } else if (known->needsStart && !_pGame->isStarted()) {
@@ -111,7 +127,8 @@ Table Driver::get(const Value& command) {
 Table Driver::setHost(const Value& command) {
     if (!command["values"].isTable()) return failure("host needs \"values\"");
     for (const auto& [call, answer] : command["values"].asTable()) {
-        if (auto error = _pGame->getHost().setAnswer(call.text(), isJsonNull(answer) ? Value() : answer)) return failure(*error);
+        if (auto error = _pGame->getHost().setAnswer(call.text(), isJsonNull(answer) ? Value() : answer))
+            return failure(*error);
     }
     return {};
 }
@@ -138,7 +155,8 @@ Table Driver::wait(const Value& command) {
 
 Table Driver::moveClock(const Value& command) {
     const Value& seconds = command["add"];
-    if (!seconds.isNumber() || std::abs(seconds.asNumber()) > kMaxClockJump) return failure("clock needs \"add\" in seconds");
+    if (!seconds.isNumber() || std::abs(seconds.asNumber()) > kMaxClockJump)
+        return failure("clock needs \"add\" in seconds");
     _tClock.advance(seconds.asNumber());
     return {};
 }

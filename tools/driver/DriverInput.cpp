@@ -31,7 +31,8 @@ Table Driver::touch(const Value& command) {
     const auto phase = std::ranges::find(kPhases, command["phase"].asText());
     if (phase == std::end(kPhases)) return failure("\"phase\" must be began, moved, ended or cancelled");
     for (const char* axis : {"x", "y"}) {
-        if (std::abs(command[axis].asNumber(kFarthest)) >= kFarthest) return failure("touch needs \"x\" and \"y\" in points");
+        if (std::abs(command[axis].asNumber(kFarthest)) >= kFarthest)
+            return failure("touch needs \"x\" and \"y\" in points");
     }
     touchFrame(static_cast<TouchPhase>(phase - kPhases), {command["x"].asFloat(), command["y"].asFloat()});
     return {};
@@ -41,7 +42,8 @@ Table Driver::swipe(const Value& command) {
     const std::string word = command["word"].asText();
     const auto stroke = strokeFor(word);
     if (!stroke || stroke->empty()) return failure(fmt::format("the wheel cannot spell \"{}\"", word));
-    for (const Vec2& point : *stroke) touchFrame(&point == &stroke->front() ? TouchPhase::kBegan : TouchPhase::kMoved, point);
+    for (const Vec2& point : *stroke)
+        touchFrame(&point == &stroke->front() ? TouchPhase::kBegan : TouchPhase::kMoved, point);
     touchFrame(TouchPhase::kEnded, stroke->back());
     return {};
 }

@@ -74,7 +74,8 @@ Table Driver::openScreen(const Value& command) {
     UIManager& registry = UIManager::getInstance();
     const std::string name = command["screen"].asText();
     const auto entry = registry.getScreenTable().entries().find(name);
-    if (entry == registry.getScreenTable().entries().end()) return failure(fmt::format("there is no screen \"{}\"", name));
+    if (entry == registry.getScreenTable().entries().end())
+        return failure(fmt::format("there is no screen \"{}\"", name));
 
     const Value args = withCallbacks(command["args"]);
     if (entry->second.opensAsDialog) {
@@ -104,7 +105,8 @@ Table Driver::state(const Value&) {
             {"layers", namesOf(UIManager::getInstance().getLayers())},
             {"dialogs", namesOf(UIManager::getInstance().getDialogs())},
             {"balances", balances},
-            {"tools", Table{{"random", save.getRandomTool()}, {"point", save.getPointTool()}, {"bomb", save.getBombTool()}}},
+            {"tools",
+             Table{{"random", save.getRandomTool()}, {"point", save.getPointTool()}, {"bomb", save.getBombTool()}}},
             {"level", describeLevel()}};
 }
 

@@ -22,16 +22,21 @@ Journal::Journal() {
 }
 
 void Journal::watch(Game& game) {
-    game.getHost().called.connect(
-        *this, [this](const std::string& call, const Table& args) { add("host", {{"call", call}, {"args", args}}); });
+    game.getHost().called.connect(*this, [this](const std::string& call, const Table& args) {
+        add("host", {{"call", call}, {"args", args}});
+    });
     HttpClient::getInstance().onFinished.connect(*this, [this](const HttpExchange& exchange) {
         add("http", {{"method", exchange.request.method},
                      {"path", exchange.request.path()},
                      {"body", exchange.decodedRequest()},
                      {"status", exchange.reply.status}});
     });
-    AudioEngine::getInstance().played.connect(*this, [this](const std::string& file) { add("sound", {{"file", file}}); });
-    NoticeManager::getInstance().shown.connect(*this, [this](const std::string& text) { add("toast", {{"text", text}}); });
+    AudioEngine::getInstance().played.connect(*this, [this](const std::string& file) {
+        add("sound", {{"file", file}});
+    });
+    NoticeManager::getInstance().shown.connect(*this, [this](const std::string& text) {
+        add("toast", {{"text", text}});
+    });
 }
 
 void Journal::add(const char* kind, Table entry) {

@@ -26,11 +26,12 @@ int main(int argc, char** argv) {
 
     DriverOptions options;
     std::string seed, clock, window, verbose;
-    const auto status = parseCommandLine(argc, argv, kProgram, options.game,
-                                         {{"--seed", "The seed of every random draw", &seed},
-                                          {"--clock", "The device clock at the start, in seconds since the epoch", &clock},
-                                          {"--window", "Show the frames as they run", &window, true},
-                                          {"--verbose", "Log what the game does, and not only what goes wrong", &verbose, true}});
+    const auto status =
+        parseCommandLine(argc, argv, kProgram, options.game,
+                         {{"--seed", "The seed of every random draw", &seed},
+                          {"--clock", "The device clock at the start, in seconds since the epoch", &clock},
+                          {"--window", "Show the frames as they run", &window, true},
+                          {"--verbose", "Log what the game does, and not only what goes wrong", &verbose, true}});
     if (status) return *status;
     if (!parseWhole(seed, options.seed)) return exitWith(kProgram, "--seed must be a whole number");
     if (!parseWhole(clock, options.clock) || options.clock < 0 || options.clock > kLatestClock) {

@@ -1,6 +1,6 @@
+#include "screens/Features.h"
 #include "screens/boot/GameLoadingLayer.h"
 #include "screens/boot/VerifyErrorDialog.h"
-#include "screens/Features.h"
 #include "ui/ScreenTable.h"
 
 namespace qm {

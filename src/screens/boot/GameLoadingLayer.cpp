@@ -71,12 +71,13 @@ void GameLoadingLayer::settleUserType() {
 }
 
 void GameLoadingLayer::getConfigAndServerShield(int userType) {
-    AccountClient::getInstance().getConfigAndServerShield(userType, bind([this](bool) {
-        AccountClient::getInstance().getServerShield(bind([this](int blocked) {
-            _tState.shield = blocked;
-            checkNextAction();
+    AccountClient::getInstance().getConfigAndServerShield(
+        userType, bind([this](bool) {
+            AccountClient::getInstance().getServerShield(bind([this](int blocked) {
+                _tState.shield = blocked;
+                checkNextAction();
+            }));
         }));
-    }));
 }
 
 void GameLoadingLayer::checkNextAction() {
@@ -98,7 +99,8 @@ void GameLoadingLayer::showEarnDia() {
     if (++failures < kFailuresBeforeDialog) return SceneManager::getInstance().gotoSession(kType::kSession::kSplash);
     failures = 0;
     UIManager::getInstance().removeAllDialogs();
-    UIManager::getInstance().showDialogByName("ComonEarnDialog", kZorder::kNormalDialog, {{"errorType", ErrorType::NoNet}});
+    UIManager::getInstance().showDialogByName("ComonEarnDialog", kZorder::kNormalDialog,
+                                              {{"errorType", ErrorType::NoNet}});
 }
 
 void GameLoadingLayer::showMain() {

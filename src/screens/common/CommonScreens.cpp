@@ -1,9 +1,9 @@
+#include "flow/LoadingLayer.h"
+#include "screens/Features.h"
 #include "screens/common/AlertDialog.h"
 #include "screens/common/ComonEarnDialog.h"
-#include "flow/LoadingLayer.h"
 #include "screens/common/TranslateLayer.h"
 #include "screens/common/WaitingLayer.h"
-#include "screens/Features.h"
 #include "ui/ScreenTable.h"
 
 namespace qm {

@@ -14,7 +14,8 @@ protected:
 };
 
 TEST_F(AlertDialogTest, TheOpenerHearsOnlyTheFirstButtonPressed) {
-    open("AlertDialog", {{"content", "Leave?"}, {"okCallBack", callback("ok")}, {"cancelCallBack", callback("cancel")}});
+    open("AlertDialog",
+         {{"content", "Leave?"}, {"okCallBack", callback("ok")}, {"cancelCallBack", callback("cancel")}});
     EXPECT_EQ(textOf("AlertDialog", "Text_content"), "Leave?");
 
     tap("AlertDialog", "Button_ok");

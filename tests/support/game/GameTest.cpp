@@ -28,7 +28,9 @@ Table GameTest::run(const char* command, Table fields) {
 
 void GameTest::startAtHome() {
     run("start");
-    if (std::getenv("QM_ALLOW_MISSING_SCREENS") && !testing::Value(toJson(run("screens")), testing::HasSubstr("LoginTopEntry"))) return wait(3);
+    if (std::getenv("QM_ALLOW_MISSING_SCREENS") &&
+        !testing::Value(toJson(run("screens")), testing::HasSubstr("LoginTopEntry")))
+        return wait(3);
     waitFor("LoginTopEntry");
 }
 
@@ -44,7 +46,9 @@ void GameTest::open(const std::string& screen, Table args) {
 
 bool GameTest::isOpen(const std::string& screen) { return !driver().hasQuit() && findRegisteredScreen(screen); }
 
-std::string GameTest::saved(const std::string& key) { return run("get", {{"keys", Table::list({key})}})["values"][key].asText(); }
+std::string GameTest::saved(const std::string& key) {
+    return run("get", {{"keys", Table::list({key})}})["values"][key].asText();
+}
 
 std::vector<Value> GameTest::journal(const char* kind) {
     const Table reply = run("journal");
@@ -65,7 +69,8 @@ std::vector<std::string> GameTest::journalOf(const char* kind, const char* field
 std::vector<std::string> GameTest::events(const char* channel) {
     std::vector<std::string> names;
     for (const Value& entry : journal("host")) {
-        if (entry["call"] == "trackEventCust" && entry["args"][1] == channel) names.push_back(entry["args"][2].asText());
+        if (entry["call"] == "trackEventCust" && entry["args"][1] == channel)
+            names.push_back(entry["args"][2].asText());
     }
     return names;
 }

@@ -37,10 +37,14 @@ protected:
 
     // Playing.
     void wait(double seconds) { run("wait", {{"seconds", seconds}}); }
-    void waitFor(const std::string& screen, double seconds = 15) { run("wait", {{"seconds", seconds}, {"until", screen}}); }
+    void waitFor(const std::string& screen, double seconds = 15) {
+        run("wait", {{"seconds", seconds}, {"until", screen}});
+    }
     /// Opens a screen by name and lets it pop in.
     void open(const std::string& screen, Table args = {});
-    void tap(const std::string& screen, const std::string& widget) { run("tap", {{"screen", screen}, {"widget", widget}}); }
+    void tap(const std::string& screen, const std::string& widget) {
+        run("tap", {{"screen", screen}, {"widget", widget}});
+    }
     void swipe(const std::string& word) { run("swipe", {{"word", word}}); }
     void back() { run("back"); }
 
@@ -49,9 +53,15 @@ protected:
     /// "coin", "UserMoney", "strength", "star" or "Brilliance".
     double balance(const char* kind) { return state()["balances"][kind].asNumber(); }
     bool isOpen(const std::string& screen);
-    Value widget(const std::string& screen, const std::string& name) { return run("widget", {{"screen", screen}, {"widget", name}}); }
-    std::string textOf(const std::string& screen, const std::string& name) { return widget(screen, name)["text"].asText(); }
-    bool isVisible(const std::string& screen, const std::string& name) { return widget(screen, name)["visible"].asBool(); }
+    Value widget(const std::string& screen, const std::string& name) {
+        return run("widget", {{"screen", screen}, {"widget", name}});
+    }
+    std::string textOf(const std::string& screen, const std::string& name) {
+        return widget(screen, name)["text"].asText();
+    }
+    bool isVisible(const std::string& screen, const std::string& name) {
+        return widget(screen, name)["visible"].asBool();
+    }
     /// The saved text of a key; empty when there is none.
     std::string saved(const std::string& key);
 
