@@ -72,7 +72,8 @@ TEST_F(FinanceTest, EitherShopCreditsWhatTheStoreNames) {
     restart();
     EXPECT_EQ(balance(kCoin), 9500);
     EXPECT_EQ(balance(kStrength), 15);
-    EXPECT_THAT((std::array{save().getRandomTool(), save().getPointTool(), save().getBombTool()}), ElementsAre(2, 2, 2));
+    EXPECT_THAT((std::array{save().getRandomTool(), save().getPointTool(), save().getBombTool()}),
+                ElementsAre(2, 2, 2));
 }
 
 TEST_F(FinanceTest, AnUnknownProductIsNoSuccess) {

@@ -14,6 +14,7 @@
 #include "player/save/SavedStrings.h"
 #include "sandbox/Sandbox.h"
 #include "support/TempDir.h"
+#include "ui/ScreenTable.h"
 #include "ui/Ui.h"
 
 namespace qm {
@@ -35,6 +36,7 @@ protected:
     void newRun(DeviceLanguage language = DeviceLanguage::kEnglish, Platform platform = Platform::kAndroid) {
         run.reset();
         run = std::make_unique<Run>(HostOptions{platform, language, folder.path()}, folder.path());
+        run->ui.sheets.addFramesAndTextures("CommonRes");
         run->host.called.connect(run->host, [this](const std::string& call, const Table& args) {
             hostCalls.push_back(call == "trackEventCust" ? args[2].asText() : call);
         });
@@ -65,7 +67,9 @@ protected:
     }
 
     void setClock(const LocalTime& time) { clock.advance(static_cast<double>(toEpoch(time) - clock.now())); }
-    void answer(const std::string& call, const Value& value) { EXPECT_EQ(run->host.setAnswer(call, value), std::nullopt); }
+    void answer(const std::string& call, const Value& value) {
+        EXPECT_EQ(run->host.setAnswer(call, value), std::nullopt);
+    }
 
     static SaveManager& save() { return SaveManager::getInstance(); }
     static FinanceManager& finance() { return FinanceManager::getInstance(); }
@@ -84,7 +88,7 @@ protected:
         std::unique_ptr<KeyValueStore> store;
         Engine engine;
         DesktopHost host;
-        Ui ui{{}};
+        Ui ui{ScreenTable()};
         HttpClient http;
         std::unique_ptr<Player> player = Player::create(*store, error);
     };

@@ -15,9 +15,16 @@ using SaveLoadTest = PlayerTest;
 TEST_F(SaveLoadTest, TheFirstStartFixesTheLanguageAndTheStartValues) {
     newRun(DeviceLanguage::kFrench);
     load();
-    expectSaved({{"curLanguageUIType", "FR"}, {"curLanguageLibType", "FR"}, {"curLanguageSaveType", "FR"},
-                 {"coin", "500"}, {"strength", "10"}, {"UserMoney", "0"}, {"sound", "open"},
-                 {"hasRandomedTheme", "yes"}, {"themeReturnPrice", "yes"}, {"acrossDayLaunchCount", "1"},
+    expectSaved({{"curLanguageUIType", "FR"},
+                 {"curLanguageLibType", "FR"},
+                 {"curLanguageSaveType", "FR"},
+                 {"coin", "500"},
+                 {"strength", "10"},
+                 {"UserMoney", "0"},
+                 {"sound", "open"},
+                 {"hasRandomedTheme", "yes"},
+                 {"themeReturnPrice", "yes"},
+                 {"acrossDayLaunchCount", "1"},
                  {"secondDayLogion", "absent"}});
     EXPECT_THAT(save()._nCurThemeID, AnyOf(1, 3, 4, 14, 15));
     EXPECT_EQ(save().getNewestSection(), (SectionRef{1, 100101}));
@@ -31,10 +38,20 @@ TEST_F(SaveLoadTest, TheFirstStartFixesTheLanguageAndTheStartValues) {
 }
 
 TEST_F(SaveLoadTest, NonsenseReadsAsTheDefaultAndExtremesStayInRange) {
-    load({{"coin", "lots"}, {"strength", "-5"}, {"star", "1e300"}, {"UserMoney", "nan"}, {"sound", "loud"},
-          {"curLanguageLibType", "XX"}, {"chapterID", "99999999999"}, {"sectionID", "100199"},
-          {"_tCurAnswersWords", "{\"CAT\""}, {"section_100101_ExtraIndexes", "os.exit()"}, {"startTime", "1e30"},
-          {"signedInCount", "40"}, {"wordsTryNum", "2147483647"}, {"userGameDataCache", "{oops"}});
+    load({{"coin", "lots"},
+          {"strength", "-5"},
+          {"star", "1e300"},
+          {"UserMoney", "nan"},
+          {"sound", "loud"},
+          {"curLanguageLibType", "XX"},
+          {"chapterID", "99999999999"},
+          {"sectionID", "100199"},
+          {"_tCurAnswersWords", "{\"CAT\""},
+          {"section_100101_ExtraIndexes", "os.exit()"},
+          {"startTime", "1e30"},
+          {"signedInCount", "40"},
+          {"wordsTryNum", "2147483647"},
+          {"userGameDataCache", "{oops"}});
     EXPECT_EQ(balance(kCoin), 500);
     EXPECT_EQ(balance(kStrength), 0);
     EXPECT_EQ(balance(kMoney), 0);
@@ -79,8 +96,12 @@ TEST_F(SaveLoadTest, TheRulesOfANewDayApplyOnce) {
     setClock({2026, 6, 11, 1});
     restart();
     load();
-    expectSaved({{"IsOpenEvaluate", "0"}, {"luckyboxTimes", "0"}, {"freeHintCount", "0"}, {"secondDayLogion", "true"},
-                 {"thirdDayLogion", "absent"}, {"acrossDayLaunchCount", "2"}});
+    expectSaved({{"IsOpenEvaluate", "0"},
+                 {"luckyboxTimes", "0"},
+                 {"freeHintCount", "0"},
+                 {"secondDayLogion", "true"},
+                 {"thirdDayLogion", "absent"},
+                 {"acrossDayLaunchCount", "2"}});
     EXPECT_TRUE(save()._oneDayFirstStart);
     EXPECT_TRUE(save()._strShowBannerAdState);
 
@@ -139,7 +160,8 @@ TEST_F(SaveLoadTest, WithNoLevelLeftEveryLanguageDrawsOneThatExists) {
             load();
             EXPECT_EQ(save()._nSectionID, last.ID);
             EXPECT_EQ(save()._nCurChapterID, nHiddenLevelChapterID);
-            EXPECT_TRUE(tableNormalModeCrossSection(save()._nCurSectionID)->find(save()._nCurSectionID)) << language.lib;
+            EXPECT_TRUE(tableNormalModeCrossSection(save()._nCurSectionID)->find(save()._nCurSectionID))
+                << language.lib;
             EXPECT_TRUE(save()._strPassAllChapterSections);
             EXPECT_TRUE(save()._tCurAnswersWords.empty());
         }

@@ -18,9 +18,12 @@ TEST_F(SaveStateTest, AReplayLeavesTheNewestLevelAlone) {
     save().saveCurSectionAnswersWords({"OLD"});
     save().saveCurSectionComboCorrectNum(4);
     save().cleanInfos();
-    expectSaved({{"sectionID", "100105"}, {"_tCurAnswersWords", R"({"MAT","TEAM"})"},
-                 {"_tCurAnswersWordsLetterStates", R"({"3_5"})"}, {"curSectionComboCorrectNum", "absent"},
-                 {"extraWordsActivedState", "yes"}, {"superhintActivedState", "absent"}});
+    expectSaved({{"sectionID", "100105"},
+                 {"_tCurAnswersWords", R"({"MAT","TEAM"})"},
+                 {"_tCurAnswersWordsLetterStates", R"({"3_5"})"},
+                 {"curSectionComboCorrectNum", "absent"},
+                 {"extraWordsActivedState", "yes"},
+                 {"superhintActivedState", "absent"}});
 
     save().saveChapterSectionInfos(SectionRef{1, 100102}, true);
     save().cleanInfos();
@@ -49,8 +52,10 @@ TEST_F(SaveStateTest, AChallengeResultCountsTheDayAndClearsOtherLanguages) {
     save().saveChallengeChapterSectionInfos(SectionRef{1, 201001});
     save().saveCurChallengeSectionAnswersWords(Table::list({"CAT"}));
     save().saveChallengeChapterSectionInfos(SectionRef{2, 202001});
-    expectSaved({{"challengeHistoryResult", "{[20260610]=1}"}, {"challengeSectionID", "202001"},
-                 {"challengeSectionIDFR", "absent"}, {"_tCurChallengeAnswersWords", "absent"}});
+    expectSaved({{"challengeHistoryResult", "{[20260610]=1}"},
+                 {"challengeSectionID", "202001"},
+                 {"challengeSectionIDFR", "absent"},
+                 {"_tCurChallengeAnswersWords", "absent"}});
     save().saveChallengeChapterSectionInfos(std::nullopt);
     restart();
     EXPECT_EQ(save()._tChallengeHistoryResult.at(20260610), 5);
@@ -110,8 +115,8 @@ TEST_F(SaveStateTest, NewPlayerLevelsGoByTheAccountsAgeAndTheHost) {
 TEST(OfflineEnergyTest, CountsThePointUnderWayThenRoundsUpWithinTheCaps) {
     const struct {
         int elapsed, counted, energy, points;
-    } cases[] = {{-5, 0, 0, 0},       {199, 100, 0, 0},  {200, 100, 0, 1},   {499, 100, 0, 1}, {500, 100, 0, 2},
-                 {950, 100, 0, 4},    {99999, 0, 7, 3},  {99999, 0, 0, 10},  {99999, 0, 12, 0}, {1, kMaxCount, 0, 1}};
+    } cases[] = {{-5, 0, 0, 0},    {199, 100, 0, 0}, {200, 100, 0, 1},  {499, 100, 0, 1},  {500, 100, 0, 2},
+                 {950, 100, 0, 4}, {99999, 0, 7, 3}, {99999, 0, 0, 10}, {99999, 0, 12, 0}, {1, kMaxCount, 0, 1}};
     for (const auto& [elapsed, counted, energy, points] : cases) {
         EXPECT_EQ(offlineEnergyFor(elapsed, counted, energy), points) << elapsed << " s at " << energy;
     }
