@@ -39,4 +39,31 @@ protected:
     ~LevelStarter() = default;
 };
 
+/// A screen of a level that follows a change of theme: the board, the HUD.
+class Themed {
+public:
+    virtual void refreshTheme() = 0;
+
+protected:
+    ~Themed() = default;
+};
+
+/// The board, when a level turns special.
+class SpecialLetterHolder {
+public:
+    virtual void setSpecialLetter() = 0;
+
+protected:
+    ~SpecialLetterHolder() = default;
+};
+
+/// The drone's controller, which hears of each rejected word.
+class WrongWordCounter {
+public:
+    virtual void addError() = 0;
+
+protected:
+    ~WrongWordCounter() = default;
+};
+
 }  // namespace qm
