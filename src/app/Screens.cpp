@@ -8,6 +8,7 @@ ScreenTable allScreens() {
     ScreenTable screens;
     addBootScreens(screens);
     addCommonScreens(screens);
+    addPlayScreens(screens);
     return screens;
 }
 

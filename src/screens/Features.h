@@ -8,5 +8,6 @@ class ScreenTable;
 
 void addBootScreens(ScreenTable& screens);
 void addCommonScreens(ScreenTable& screens);
+void addPlayScreens(ScreenTable& screens);
 
 }  // namespace qm
