@@ -1,6 +1,5 @@
-#include "flow/ads/AdPolicy.h"
-
 #include "flow/SceneManager.h"
+#include "flow/ads/AdPolicy.h"
 #include "flow/ads/RemoteConfig.h"
 #include "player/finance/FinanceManager.h"
 #include "player/save/SaveManager.h"
@@ -62,7 +61,8 @@ TEST_F(AdPolicyTest, TheServersRepliesReachTheConfiguration) {
 }
 
 TEST_F(AdPolicyTest, AnAdReplyReplacesOnlyItsOwnFields) {
-    remote().responseADSInfo(Table{{"settingSound", 1}, {"shuffle", "often"}, {"freeHitSection", 100201}, {"rewardVideoOverLevel", 0}});
+    remote().responseADSInfo(
+        Table{{"settingSound", 1}, {"shuffle", "often"}, {"freeHitSection", 100201}, {"rewardVideoOverLevel", 0}});
     showInterADS(kType::kADSPosition::switchSound);
     EXPECT_THAT(journalOf("host", "call"), ElementsAre("LoadRewardVideo", "showAdsByID"));
     EXPECT_EQ(getShuffleAdInterval(), 10);

@@ -1,9 +1,8 @@
-#include "flow/ads/AdRules.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "data/Types.h"
+#include "flow/ads/AdRules.h"
 
 namespace qm {
 namespace {
@@ -18,7 +17,8 @@ TEST(AdRules, TheDefaultRuleThinsAdsOutInTheFirstLevels) {
     EXPECT_THAT(levels, testing::ElementsAre(4, 6, 9, 11, 14, 17, 18, 19, 20));
     EXPECT_FALSE(levelRuleShowsAd(ADSInfo::kDefaultLevelRule, 2001));
     EXPECT_TRUE(levelRuleShowsAd("{9,2,2}", 3));
-    for (const char* broken : {"", "{9,0,1}", "{9}", "9,1,0", "{9,1,0"}) EXPECT_FALSE(levelRuleShowsAd(broken, 3)) << broken;
+    for (const char* broken : {"", "{9,0,1}", "{9}", "9,1,0", "{9,1,0"})
+        EXPECT_FALSE(levelRuleShowsAd(broken, 3)) << broken;
 }
 
 TEST(AdRules, EachPositionReadsItsOwnEntry) {
@@ -51,7 +51,8 @@ TEST(AdRules, AReturningPlayerIsSparedUntilEnoughLevelsArePassed) {
         EXPECT_EQ(bannerIsAllowed(config, player), allowed) << row;
         ++row;
     }
-    EXPECT_FALSE(interstitialIsAllowed(kShuffleAdChannel, {.normalSectionSwitch = 100201}, {.newestSectionID = 100105}));
+    EXPECT_FALSE(
+        interstitialIsAllowed(kShuffleAdChannel, {.normalSectionSwitch = 100201}, {.newestSectionID = 100105}));
 }
 
 TEST(AdRules, TimedAdsComeSoonerWithMoreCash) {

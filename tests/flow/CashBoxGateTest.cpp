@@ -1,5 +1,4 @@
 #include "flow/cash/CashBoxGate.h"
-
 #include "flow/cash/CashConfig.h"
 #include "player/save/SaveManager.h"
 #include "support/game/GameTest.h"

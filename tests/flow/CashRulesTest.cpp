@@ -35,7 +35,8 @@ TEST(InviteMoney, ShrinksWithTheBalanceAndScalesWithTheRatio) {
         {{R"(["lots,2"])"}, 1, 0, {0, 0}},
         {{R"({"a":1})"}, 2, 0, {200, 200}},
     };
-    for (const auto& c : cases) EXPECT_EQ(centsDrawn(c.terms, c.part, c.balance), c.cents) << c.terms.taskConfig << c.balance;
+    for (const auto& c : cases)
+        EXPECT_EQ(centsDrawn(c.terms, c.part, c.balance), c.cents) << c.terms.taskConfig << c.balance;
 }
 
 TEST(InviteMoney, PaysTenFriendsInAllCountingThoseBeingReported) {
@@ -56,11 +57,11 @@ TEST(Email, TellsAnAddressFromATextThatHoldsOne) {
         bool holdsOne;
         bool isOne;
     } cases[] = {
-        {"a@b.fr", true, true},       {"first_last+x@mail.b.online", true, true},
+        {"a@b.fr", true, true},          {"first_last+x@mail.b.online", true, true},
         {"pay a@b.fr now", true, false}, {"a@b.fr,c@d.fr", true, false},
-        {"a@b.fr.", true, false},     {"a@bfr", false, false},
-        {"a@b.f", false, false},      {"@b.fr", false, false},
-        {"a@.fr", false, false},      {"", false, false},
+        {"a@b.fr.", true, false},        {"a@bfr", false, false},
+        {"a@b.f", false, false},         {"@b.fr", false, false},
+        {"a@.fr", false, false},         {"", false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(checkEmail(c.text), c.holdsOne) << c.text;

@@ -1,10 +1,9 @@
-#include "flow/ads/VideoWait.h"
-
 #include <gtest/gtest.h>
 
 #include "base/ManualClock.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Widget.h"
+#include "flow/ads/VideoWait.h"
 #include "host/DesktopHost.h"
 #include "support/TempDir.h"
 
