@@ -1,0 +1,256 @@
+#include "base/Files.h"
+#include "base/Log.h"
+#include "player/net/AccountClient.h"
+#include "player/net/AccountRequests.h"
+#include "player/net/NetTest.h"
+#include "ui/EventManager.h"
+
+namespace qm {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr char kAuth[] = "/qv/auth/test";
+constexpr char kData[] = "/qv/client/data/test";
+constexpr char kBalances[] = "/qv/user/info/test";
+constexpr char kExtraReward[] = "/qv/inviter/reward2/money/test";
+
+class AccountClientTest : public NetTest {
+protected:
+    static AccountClient& client() { return AccountClient::getInstance(); }
+
+    /// What the callback heard, if it was called.
+    std::optional<bool> tryLogin() {
+        std::optional<bool> outcome;
+        client().login([&](bool succeeded) { outcome = succeeded; });
+        frame();
+        return outcome;
+    }
+
+    std::vector<std::string> loginEvents() const {
+        auto names = hostCalls;
+        std::erase_if(names, [](const std::string& name) { return !name.starts_with("log_in"); });
+        return names;
+    }
+};
+
+TEST_F(AccountClientTest, AnEmptyAccountGetsItsCoinsAndNoSecretIsLogged) {
+    std::string log;
+    Log::written().connect(listener, [&](LogLevel, const std::string& line) { log += line; });
+    finance().setValueByFinanceType(kCoin, 20);
+
+    EXPECT_EQ(tryLogin(), true);
+    EXPECT_EQ(finance().getCount(kCoin), 500);
+    EXPECT_EQ(sent("PUT", kBalances).at(0).decodedRequest(),
+              parseJson(R"({"coin":500,"money":0,"money_today":0,"coin_today":0})"));
+    EXPECT_THAT(loginEvents(), ElementsAre("log_in_success"));
+    EXPECT_THAT(log, Not(HasSubstr(save().getUserCookie().substr(10, 20))));
+}
+
+TEST_F(AccountClientTest, WithoutDeviceDataTheCredentialIsRandomAndReused) {
+    answer("getDeviceID", "");
+    tryLogin();
+    tryLogin();
+    const Value body = sent("POST", kAuth).at(0).decodedRequest();
+    const std::string id = body["openid"].asText();
+    EXPECT_EQ(body, Value(Table{{"country", "CN"}, {"adid", id}, {"device_id", id}, {"openid", id}, {"platform", 0}}));
+    EXPECT_EQ(sent("POST", kAuth).at(1).decodedRequest(), body);
+
+    save().saveUserLoginInfo("");
+    EXPECT_THAT(loginBody(), Not(HasSubstr(id))) << "a second device in the same second";
+}
+
+TEST_F(AccountClientTest, ALoginThatBringsNoUserIsAFailure) {
+    const std::pair<HttpInterception, std::optional<bool>> cases[] = {
+        {HttpInterception::answer(200, R"({"code":200})"), false},
+        {HttpInterception::answer(200, R"({"data":"x"})"), false},
+        {HttpInterception::answer(200, "<html>"), false},
+        {HttpInterception::answer(500, R"({"data":{"user_id":1}})"), std::nullopt},
+        {HttpInterception::refuse(), std::nullopt},
+    };
+    for (const auto& [interception, outcome] : cases) {
+        intercept(kAuth, interception);
+        EXPECT_EQ(tryLogin(), outcome);
+    }
+    EXPECT_EQ(loginEvents(), std::vector<std::string>(std::size(cases), "log_in_fail"));
+    EXPECT_EQ(user().getUserTable().user_id, "");
+
+    intercept(kData, HttpInterception::answer(200, "{}"));
+    EXPECT_EQ(tryLogin(), false);
+}
+
+TEST_F(AccountClientTest, ARecordFetchedBeforeAnAcknowledgedUploadIsNotApplied) {
+    tryLogin();
+    run->http.setInterceptor(
+        [](const HttpRequest& request) { return HttpInterception::delay(request.method == "POST" ? 1 : 0); });
+    save()._OverLevelCount = 1;
+    synUserGameData();
+    frame();
+
+    client().getUserData({});
+    save()._OverLevelCount = 2;
+    synUserGameData();
+    frame(1);
+    frame(1);
+    EXPECT_EQ(save()._OverLevelCount, 2);
+}
+
+TEST_F(AccountClientTest, HeadersFollowThePlatform) {
+    const std::tuple<Platform, const char*, const char*> cases[] = {
+        {Platform::kAndroid, "Set-Cookie", "com.quill.word.puzzle.games.vorns.fun"},
+        {Platform::kIPad, "cookie", "id9083614275"},
+        {Platform::kDesktop, "cookie", "com.quill.word.puzzle.games.vorns.fun"},
+    };
+    for (const auto& [platform, cookieHeader, package] : cases) {
+        startOn(platform);
+        EXPECT_EQ(tryLogin(), true);
+        const HttpHeaders headers = sent("POST", kData).at(0).request.headers;
+        EXPECT_EQ(headers.size(), 3u);
+        EXPECT_EQ(headerValue(headers, "Content-Type"), "application/x-protobuf;charset=utf-8");
+        EXPECT_EQ(headerValue(headers, cookieHeader), save().getUserCookie());
+        EXPECT_EQ(headerValue(headers, "Pkg-Name"), package);
+    }
+}
+
+TEST_F(AccountClientTest, CookiesLoseTheirAttributes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"s=1; Path=/", "s=1;"},
+        {"a=1; Expires=Wed, 1 Jan 2031; Path=/,b=2; HttpOnly; Path=/", "a=1;b=2;"},
+        {"", "a=1;b=2;"},
+        {"; Path=/", "a=1;b=2;"},
+    };
+    for (const auto& [header, saved] : cases) {
+        saveCookie(header);
+        EXPECT_EQ(save().getUserCookie(), saved) << header;
+    }
+}
+
+TEST_F(AccountClientTest, ANameCannotChangeTheStructureOfAReply) {
+    intercept(
+        "/qv/totalmoney/rank/list/test",
+        HttpInterception::answer(200, R"({"data":[{"value":1,"name":"Zoë \u00e9\u0022,\u0022value\u0022:\u00229"}]})"));
+    Value rows;
+    client().getShareRankList([&](const Value& data) { rows = data; });
+    frame();
+    EXPECT_EQ(rows[1]["name"], R"(Zoë é","value":"9)");
+    EXPECT_EQ(rows[1]["value"], 1);
+}
+
+TEST_F(AccountClientTest, StartUpChecksCallBackOnlyWithAnAnswer) {
+    std::vector<int> heard;
+    const auto ask = [&](int userType) {
+        client().getConfigAndServerShield(userType, [&](bool) { heard.push_back(save().getSheild()); });
+        client().getServerShield([&](int blocked) { heard.push_back(blocked); });
+        frame();
+    };
+    ask(0);
+    sandbox->setBlocked(true);
+    ask(1);
+    intercept("/", HttpInterception::answer(200, R"({"organic":3,"ret":"no"})"));
+    ask(0);
+    EXPECT_THAT(heard, ElementsAre(0, 0, 1, 1));
+}
+
+TEST_F(AccountClientTest, BalanceReportsCannotOvertakeEachOther) {
+    tryLogin();
+    exchanges.clear();
+    intercept(kBalances, HttpInterception::delay(1));
+    for (const int coins : {400, 300, 200}) {
+        finance().setValueByFinanceType(kCoin, coins);
+        client().synData();
+    }
+    frame(1);
+    EXPECT_EQ(sent("PUT", kBalances).size(), 1u);
+    frame(1);
+    ASSERT_EQ(sent("PUT", kBalances).size(), 2u);
+    EXPECT_EQ(sent("PUT", kBalances)[1].decodedRequest()["coin"], 200);
+}
+
+TEST_F(AccountClientTest, TheExtraRewardIsCreditedOnceAndOnlyWhenAccepted) {
+    int confirmations = 0;
+    const auto tapTwice = [&] {
+        for (int tap = 0; tap < 2; ++tap) {
+            client().putRewardExtraV2([&](const Value&) { ++confirmations; }, Table{{"id", 7}, {"reward_money", 1.5}});
+        }
+        frame();
+        return finance().getValueByFinanceType(kMoney);
+    };
+    intercept(kExtraReward, HttpInterception::answer(500));
+    EXPECT_EQ(tapTwice(), 0);
+    intercept(kExtraReward, HttpInterception::answer(200, "{}"));
+    EXPECT_EQ(tapTwice(), 1.5);
+    EXPECT_EQ(tapTwice(), 1.5);
+    EXPECT_EQ(confirmations, 1);
+    EXPECT_EQ(sent("PUT", kExtraReward).back().request.body, R"({"7":1.5})");
+}
+
+TEST_F(AccountClientTest, AnInvitedFriendShowsInTheInvitersListUntilPaid) {
+    tryLogin();
+    const std::string inviter = save().getUserLoginInfo();
+    const std::string code = user().getUserTable().user_id;
+    save().saveUserLoginInfo(R"({"openid":"friend","platform":0})");
+    tryLogin();
+    client().sendShareUserFlag("");
+    frame();
+    EXPECT_FALSE(save().isShareUser());
+    client().sendShareUserFlag(code);
+    client().sendShareTaskProgress({{"progress", 4}, {"max", 30}});
+    frame();
+    EXPECT_TRUE(save().isShareUser());
+
+    save().saveUserLoginInfo(inviter);
+    tryLogin();
+    std::vector<std::string> heard;
+    EventManager::getInstance().addEventListener(kType::kEvent::kShareRewardComplete, listener,
+                                                 [&] { heard.push_back("event"); });
+    for (int report = 0; report < 2; ++report) {
+        client().putRewardCompleteV2({{"1", 1.25}}, [&](bool accepted) { heard.push_back(accepted ? "yes" : "no"); });
+        EXPECT_TRUE(client().isRewardReportInFlight("1"));
+        frame();
+        EXPECT_FALSE(client().isRewardReportInFlight("1"));
+    }
+    EXPECT_THAT(heard, ElementsAre("yes", "event", "no"));
+
+    Value list;
+    client().shareData([&](const Value& reply) { list = reply; });
+    frame();
+    EXPECT_EQ(list["inviter_money"], 1.25);
+    EXPECT_EQ(list["data"][1]["invitee_task_extra"]["progress"], 4);
+}
+
+TEST_F(AccountClientTest, AGeneralRequestReportsAnyStatusButNeedsANetwork) {
+    std::vector<int> statuses;
+    const auto ask = [&] {
+        return client().GameRequest("POST", "/qv/withdraw/cash/test", Table{{"wd_type", 1}},
+                                    [&](const HttpReply& reply) { statuses.push_back(reply.status); });
+    };
+    EXPECT_TRUE(ask());
+    answer("getNetWorkTypeContent", 0);
+    EXPECT_FALSE(ask());
+    frame();
+    EXPECT_THAT(statuses, ElementsAre(401));
+    EXPECT_THAT(toasts, ElementsAre("Please make sure the network is connected"));
+}
+
+TEST_F(AccountClientTest, PicturesLandInTheWritableFolderAndNowhereElse) {
+    std::vector<std::string> files;
+    EventManager::getInstance().addEventListener(kType::kEvent::kDownloadImageFinish, listener, [&](const Value& data) {
+        files.push_back(data["fileName"].asText());
+    });
+    const std::string address = sandbox->url() + "/users/5/picture";
+    for (const char* name : {"avatar/../../x", "../x", "a\\b", ""}) client().GameDownloadImage(name, address);
+    frame();
+    EXPECT_THAT(exchanges, IsEmpty());
+
+    client().GameDownloadImage("missing", sandbox->url() + "/nothing.png");
+    client().GameDownloadImage("avatar5", address);
+    frame();
+    ASSERT_THAT(files, ElementsAre(downloadedImagePath("avatar5")));
+    EXPECT_TRUE(getFile(files[0])->starts_with("\x89PNG"));
+    EXPECT_FALSE(fileExist(downloadedImagePath("missing")));
+}
+
+}  // namespace
+}  // namespace qm
