@@ -12,8 +12,8 @@
 namespace qm::sandbox {
 namespace {
 
-// Identities and session cookies are credentials, so only their digests are kept. A withdrawal's payout address is
-// not kept at all: nobody is ever paid.
+// Logins and sessions are kept as digests. Log records name the device in the clear, so the file is owner-only.
+// A withdrawal's payout address is not kept at all: nobody is ever paid.
 constexpr const char* kSchema = R"sql(
     PRAGMA synchronous = OFF;
     PRAGMA journal_mode = WAL;

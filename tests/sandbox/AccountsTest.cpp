@@ -114,7 +114,7 @@ TEST_F(SandboxTest, TheLeaderboardHoldsTheRealAccountsWithPicturesThatSurviveANe
     for (const Value& row : rows) EXPECT_TRUE(fetch({"GET", row["avatar_url"].asText()}).body.starts_with("\x89PNG"));
 }
 
-TEST_F(SandboxTest, TheDatabaseIsOwnerOnlyAndHoldsNoCredential) {
+TEST_F(SandboxTest, TheDatabaseIsOwnerOnlyAndALoginLeavesNoSecretInIt) {
     const User ann = loginWith({{"openid", "secret-id"}, {"token", "secret-token"}, {"platform", 1}});
     sandbox.reset();
     const std::string path = folder.path() + "sandbox.db";
