@@ -1,0 +1,51 @@
+#include "base/Json.h"
+#include "support/game/GameTest.h"
+
+namespace qm {
+namespace {
+
+using DriverTest = GameTest;
+
+TEST_F(DriverTest, AMalformedCommandGetsAnErrorAndTheRunGoesOn) {
+    EXPECT_EQ(driver().execute(Table{{"do", "back"}})["ok"], false) << "not started yet";
+    startAtHome();
+    for (const char* line : {"",
+                             "{",
+                             "5",
+                             "[]",
+                             R"({"do":7})",
+                             R"({"do":"fly"})",
+                             R"({"do":"start"})",
+                             R"({"do":"wait"})",
+                             R"({"do":"wait","seconds":1e300})",
+                             R"({"do":"wait","seconds":0.1,"until":"Nothing"})",
+                             R"({"do":"put"})",
+                             R"({"do":"get","keys":"coin"})",
+                             R"({"do":"host","values":{"nonsense":1}})",
+                             R"({"do":"clock"})",
+                             R"({"do":"tap","screen":"LoginTopEntry","widget":"nothing"})",
+                             R"({"do":"touch","phase":"began"})",
+                             R"({"do":"swipe","word":"CAT"})",
+                             R"({"do":"open","screen":"Nothing"})",
+                             R"({"do":"session","kind":"kNone"})",
+                             R"({"do":"shot","file":"/no/such/folder/x.png"})"}) {
+        const Value reply = parseJson(driver().executeLine(line)).value();
+        EXPECT_EQ(reply["ok"], false) << line;
+        EXPECT_NE(reply["error"].asText(), "") << line;
+    }
+    EXPECT_EQ(state()["session"], "kMain");
+}
+
+TEST_F(DriverTest, NullsKeepTheirPlaceBothWays) {
+    put({{"coin", "12"}});
+    EXPECT_EQ(driver().executeLine(R"({"do":"get","keys":["coin","none"]})"),
+              R"({"ok":true,"values":{"coin":"12","none":null}})");
+
+    setHost({{"getLoadingResultOK", -1}});
+    driver().executeLine(R"({"do":"host","values":{"getLoadingResultOK":null}})");
+    startAtHome();
+    EXPECT_THAT(driver().executeLine(R"({"do":"state"})"), testing::HasSubstr(R"("level":null)"));
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,65 @@
+#include "engine/io/HttpClient.h"
+#include "player/save/SaveManager.h"
+#include "sandbox/Sandbox.h"
+#include "support/game/GameTest.h"
+
+namespace qm {
+namespace {
+
+using testing::Contains;
+
+using LoadingTest = GameTest;
+
+TEST_F(LoadingTest, EveryPlatformReachesHomeAndOnlyPhonesWaitForTheBar) {
+    for (const Platform platform : {Platform::kAndroid, Platform::kIPhone, Platform::kIPad, Platform::kDesktop}) {
+        options.game.platform = platform;
+        run("start");
+        wait(1);
+        EXPECT_EQ(state()["session"], platform == Platform::kDesktop ? "kMain" : "kSplash");
+        wait(1);
+        EXPECT_EQ(state()["session"], "kMain");
+        quit();
+    }
+}
+
+TEST_F(LoadingTest, TheFirstFailureRetriesByItselfAndTheSecondAsks) {
+    driver();
+    HttpClient::getInstance().setInterceptor([](const HttpRequest&) { return HttpInterception::refuse(); });
+    run("start");
+    wait(11.5);
+    EXPECT_FALSE(isOpen("ComonEarnDialog"));
+    wait(1.5);
+    EXPECT_EQ(textOf("ComonEarnDialog", "titleL"), "Loading Failed");
+
+    HttpClient::getInstance().setInterceptor({});
+    tap("ComonEarnDialog", "earnBtn");
+    waitFor("LoginTopEntry");
+}
+
+TEST_F(LoadingTest, AnAttributionThatNeverComesIsATimeOutUnlessTheTenTapsSettledIt) {
+    setHost({{"getLoadingResultOK", -1}});
+    run("start");
+    waitFor("ComonEarnDialog");
+
+    SaveManager::getInstance().saveClickTenSheild(1);
+    wait(0.5);
+    tap("ComonEarnDialog", "earnBtn");
+    waitFor("LoginTopEntry");
+    EXPECT_GT(SaveManager::getInstance().getSheild(), 0);
+}
+
+TEST_F(LoadingTest, ABlockedPlayerGetsOneNoticeWhoseButtonEndsTheGame) {
+    sandbox().setBlocked(true);
+    run("start");
+    wait(10);
+    back();
+    wait(1);
+    EXPECT_EQ(state()["dialogs"], Table::list({"VerifyErrorDialog"}));
+
+    tap("VerifyErrorDialog", "Button_1");
+    EXPECT_TRUE(driver().hasQuit());
+    EXPECT_THAT(journalOf("host", "call"), Contains("openEmail"));
+}
+
+}  // namespace
+}  // namespace qm
