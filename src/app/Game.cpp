@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/io/HttpClient.h"
 #include "engine/io/Protobuf.h"
+#include "flow/DownloadManager.h"
 #include "flow/RewardFlight.h"
 #include "flow/SceneManager.h"
 #include "flow/ads/AdPolicy.h"
@@ -53,6 +54,7 @@ struct Flow {
     AdPolicy ads;
     RemoteConfig remoteConfig;
     CashRewardMarks cashRewardMarks;
+    DownloadManager downloads;
     SceneManager scenes;
 };
 
