@@ -12,6 +12,7 @@
 #include "flow/DownloadManager.h"
 #include "flow/RewardFlight.h"
 #include "flow/SceneManager.h"
+#include "flow/UAVData.h"
 #include "flow/ads/AdPolicy.h"
 #include "flow/ads/RemoteConfig.h"
 #include "flow/cash/CashBoxGate.h"
@@ -55,6 +56,7 @@ struct Flow {
     RemoteConfig remoteConfig;
     CashRewardMarks cashRewardMarks;
     DownloadManager downloads;
+    UAVData uav;
     SceneManager scenes;
 };
 

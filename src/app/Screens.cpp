@@ -9,6 +9,7 @@ ScreenTable allScreens() {
     addBootScreens(screens);
     addCommonScreens(screens);
     addPlayScreens(screens);
+    addRewardsScreens(screens);
     return screens;
 }
 

@@ -9,5 +9,6 @@ class ScreenTable;
 void addBootScreens(ScreenTable& screens);
 void addCommonScreens(ScreenTable& screens);
 void addPlayScreens(ScreenTable& screens);
+void addRewardsScreens(ScreenTable& screens);
 
 }  // namespace qm
