@@ -55,6 +55,7 @@ struct Flow {
     AdPolicy ads;
     RemoteConfig remoteConfig;
     CashRewardMarks cashRewardMarks;
+    UAVData uav;
     DownloadManager downloads;
     UAVData uav;
     SceneManager scenes;

@@ -8,6 +8,7 @@ ScreenTable allScreens() {
     ScreenTable screens;
     addBootScreens(screens);
     addCommonScreens(screens);
+    addHomeScreens(screens);
     addPlayScreens(screens);
     addRewardsScreens(screens);
     return screens;

@@ -8,6 +8,7 @@ class ScreenTable;
 
 void addBootScreens(ScreenTable& screens);
 void addCommonScreens(ScreenTable& screens);
+void addHomeScreens(ScreenTable& screens);
 void addPlayScreens(ScreenTable& screens);
 void addRewardsScreens(ScreenTable& screens);
 

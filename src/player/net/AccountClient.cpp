@@ -30,12 +30,14 @@ void AccountClient::send(HttpRequest request, std::function<void(const HttpReply
     HttpClient::getInstance().send(std::move(request), *this, std::move(completion));
 }
 
-void AccountClient::login(Outcome callback) {
-    send(accountRequest("POST", "/qv/auth/test", loginBody()), [this, callback](const HttpReply& reply) {
-        if (reply.ok()) return onLoggedIn(reply, callback);
-        logWarning("the login failed: status {} {}", reply.status, reply.error);
-        trackLogin(false);
-    });
+void AccountClient::login(Outcome callback, std::function<void()> onRequestFailed) {
+    send(accountRequest("POST", "/qv/auth/test", loginBody()),
+         [this, callback, onRequestFailed](const HttpReply& reply) {
+             if (reply.ok()) return onLoggedIn(reply, callback);
+             logWarning("the login failed: status {} {}", reply.status, reply.error);
+             trackLogin(false);
+             if (onRequestFailed) onRequestFailed();
+         });
 }
 
 void AccountClient::onLoggedIn(const HttpReply& reply, const Outcome& callback) {

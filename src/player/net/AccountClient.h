@@ -22,8 +22,8 @@ public:
     using Receiver = std::function<void(const Value&)>;
 
     /// Logs in and, given a callback, fetches the user game data too. The callback hears whether both were applied;
-    /// it is not called when the login request itself fails.
-    void login(Outcome callback = {});
+    /// when the login request itself fails, `onRequestFailed` is called in its place.
+    void login(Outcome callback = {}, std::function<void()> onRequestFailed = {});
     /// The callback always hears whether a record was applied.
     void getUserData(Outcome callback);
 
