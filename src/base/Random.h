@@ -29,4 +29,10 @@ public:
 
 inline int getRandomNumBetween(int low, int high) { return Random::getInstance().between(low, high); }
 
+/// An item of a list that is not empty, each as likely as the others.
+template <class List>
+auto drawOneOf(const List& items) {
+    return items[getRandomNumBetween(0, static_cast<int>(items.size()) - 1)];
+}
+
 }  // namespace qm

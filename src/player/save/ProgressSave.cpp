@@ -19,6 +19,7 @@ namespace {
 constexpr char kFoundWordsKey[] = "_tCurAnswersWords";
 constexpr char kHintedCellsKey[] = "_tCurAnswersWordsLetterStates";
 constexpr char kComboKey[] = "curSectionComboCorrectNum";
+constexpr char kExtraBonusKey[] = "curSectionExtraBonusPaid";
 
 /// The level that a chapter lists at a place, from 1, if the tables hold it.
 std::optional<SectionRef> findListedSection(int chapterID, int place) {
@@ -103,11 +104,20 @@ void ProgressSave::saveCurSectionComboCorrectNum(int num) {
     if (isPlayingNewestSection()) saveField(_nCurSectionComboCorrectNum, perLanguage(kComboKey), num);
 }
 
+void ProgressSave::saveExtraBonusPaid(int sectionID) {
+    if (sectionID == _nSectionID) setStr(perLanguage(kExtraBonusKey), sectionID);
+}
+
+bool ProgressSave::isExtraBonusPaid(int sectionID) const {
+    return getSavedCount(perLanguage(kExtraBonusKey)) == sectionID;
+}
+
 void ProgressSave::cleanInfos(bool force) {
     if (!force && !isPlayingNewestSection()) return;
     deleteField(_tCurAnswersWords, perLanguage(kFoundWordsKey));
     deleteField(_tCurAnswersWordsLetterStates, perLanguage(kHintedCellsKey));
     deleteField(_nCurSectionComboCorrectNum, perLanguage(kComboKey));
+    deleteStr(perLanguage(kExtraBonusKey));
 }
 
 void ProgressSave::saveCurExtraInfos(int id, int collectNum) {

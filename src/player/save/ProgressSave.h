@@ -39,11 +39,14 @@ public:
     /// Makes it the current level, in memory only.
     void saveHiddenLevelSection(SectionRef section);
 
-    // These three keep nothing while an older level is being replayed.
+    // These four keep nothing while an older level is being replayed.
     void saveCurSectionAnswersWords(std::vector<std::string> words);
     void saveCurSectionAnswersWordsLetterStates(std::vector<std::string> cells);
     void saveCurSectionComboCorrectNum(int num);
-    /// Clears what the three above have kept, if the newest level is being played or `force` is set.
+    /// Marks the coins for a level's extra words as paid, for a player who leaves before its clear is saved.
+    void saveExtraBonusPaid(int sectionID);
+    bool isExtraBonusPaid(int sectionID) const;
+    /// Clears what the four above have kept, if the newest level is being played or `force` is set.
     void cleanInfos(bool force = false);
 
     void saveCurExtraInfos(int id, int collectNum);

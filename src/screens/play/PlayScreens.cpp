@@ -1,9 +1,11 @@
 #include "screens/Features.h"
+#include "screens/play/answer/EitherLookupDialog.h"
 #include "ui/ScreenTable.h"
 
 namespace qm {
 
 void addPlayScreens(ScreenTable& screens) {
+    screens.add<EitherLookupDialog>("EitherLookupDialog");
     // The board
 
     // The HUD

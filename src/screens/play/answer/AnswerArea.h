@@ -126,7 +126,7 @@ public:
     const Factory create;
 };
 
-/// The area of the level that GamingManager holds.
+/// The area of the level that GamingManager holds; null when it holds none.
 std::unique_ptr<AnswerArea> createAnswerArea();
 
 }  // namespace qm

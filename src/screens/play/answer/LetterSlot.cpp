@@ -1,0 +1,70 @@
+#include "screens/play/answer/LetterSlot.h"
+
+#include "data/themes/TableThemesInfo.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/layout/LayoutNode.h"
+#include "engine/widgets/ImageView.h"
+#include "screens/play/Play.h"
+#include "ui/Effects.h"
+
+namespace qm {
+namespace {
+
+constexpr char kEmptyFrame[] = "theme_letter_bg.png";
+constexpr char kFilledFrame[] = "theme_letter_bg02.png";
+constexpr int kHintOpacity = 128;
+constexpr float kSwellScale = 1.2f;
+
+void playEffect(SceneNode& letter, const char* file, const std::string& clip) {
+    LayoutNode* effect = letter.addChild(loadLayout(file));
+    effect->setPosition(letter.getContentSize().center());
+    effect->getTimeline().setFrameEventCallFunc([effect](const std::string& event) {
+        if (eventHas(event, "finish")) effect->removeFromParent();
+    });
+    effect->getTimeline().play(clip);
+}
+
+}  // namespace
+
+LetterSlot::LetterSlot(SceneNode& parent, const std::string& letter, const char* layoutFile)
+    : slot(parent.addChild(loadLayout(layoutFile))),
+      slotBg(slot->find<Sprite>("Sprite_bg")),
+      letterNode(slotBg->find<Sprite>("Sprite_letter")),
+      tapTarget(slotBg->find<ImageView>("Image_alpha")) {
+    letterNode->setSpriteFrame("theme_icon_letter_" + letter + "_001.png");
+    show(CellState::kHide);
+}
+
+void LetterSlot::show(CellState state) const {
+    slotBg->setSpriteFrame(state == CellState::kHide ? kEmptyFrame : kFilledFrame);
+    letterNode->setOpacity(state == CellState::kShow ? 255 : state == CellState::kHint ? kHintOpacity : 0);
+}
+
+void LetterSlot::playReveal(float delay, const char* effectFile, std::function<void()> onTurned) const {
+    auto turn = [cell = *this, effectFile, clip = effectiveTheme().effectClip(), onTurned = std::move(onTurned)] {
+        cell.show(CellState::kShow);
+        playEffect(*cell.letterNode, effectFile, clip);
+        if (onTurned) onTurned();
+    };
+    // The turn is an action of its own: a crossing word restarts the bounce, and must not hold the letter back.
+    slot->runAction(act::after(delay + 0.3f, std::move(turn)));
+    slotBg->stopAllActions();
+    slotBg->runAction(act::sequence(act::delay(delay), act::scaleTo(0.15f, kSwellScale), act::scaleTo(0.15f, 0.5f),
+                                    act::scaleTo(0.25f, kSwellScale), act::scaleTo(0.25f, 1)));
+}
+
+void LetterSlot::playHint(float dipScale) const {
+    constexpr float kStep = 0.2f;
+    slotBg->setSpriteFrame(kFilledFrame);
+    letterNode->stopAllActions();
+    letterNode->runAction(
+        act::sequence(act::parallel(act::fadeTo(kStep, kHintOpacity), act::scaleTo(kStep, kSwellScale)),
+                      act::scaleTo(kStep, dipScale), act::scaleTo(kStep, 1)));
+}
+
+void LetterSlot::playPulse(float delay) const {
+    slotBg->stopAllActions();
+    slotBg->runAction(act::sequence(act::delay(delay), act::scaleTo(0.15f, kSwellScale), act::scaleTo(0.25f, 1)));
+}
+
+}  // namespace qm
