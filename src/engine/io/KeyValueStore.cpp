@@ -32,6 +32,7 @@ KeyValueStore::~KeyValueStore() {
 }
 
 std::optional<std::string> KeyValueStore::get(std::string_view key) const {
+    asked.emit(key);
     const auto entry = _tEntries.find(key);
     return entry == _tEntries.end() ? std::nullopt : std::optional(entry->second);
 }

@@ -42,6 +42,8 @@ public:
 
     /// Commits have begun to fail, for this reason. It is heard again only after one has succeeded.
     Signal<const std::string&> commitFailed;
+    /// Every key that is asked for, held or not, which tells a tool what a run depends on.
+    Signal<std::string_view> asked;
 
 private:
     using Entries = std::map<std::string, std::string, std::less<>>;

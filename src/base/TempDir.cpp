@@ -1,14 +1,14 @@
-#include "support/TempDir.h"
-
-#include <gtest/gtest.h>
+#include "base/TempDir.h"
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/Log.h"
+
 namespace qm {
 
 TempDir::TempDir() : _strPath(std::filesystem::temp_directory_path() / "quillmere-XXXXXX") {
-    EXPECT_NE(mkdtemp(_strPath.data()), nullptr) << "cannot make " << _strPath;
+    if (!mkdtemp(_strPath.data())) reportFault("cannot make the folder {}", _strPath);
     _strPath += '/';
 }
 

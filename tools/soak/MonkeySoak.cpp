@@ -1,0 +1,167 @@
+#include <fmt/format.h>
+
+#include "base/Json.h"
+#include "base/Strings.h"
+#include "driver/ScratchGame.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/Widget.h"
+#include "soak/Trials.h"
+
+namespace qm {
+namespace {
+
+constexpr int kMovesPerTrial = 2500;
+constexpr int kMovesBetweenChecks = 250;
+
+void collectTargets(const SceneNode& node, std::vector<Vec2>& targets) {
+    if (!node.isVisible()) return;
+    if (const auto* widget = dynamic_cast<const Widget*>(&node)) {
+        const Vec2 center = widget->getWorldBoundingBox().center();
+        if (widget->acceptsTouchAt(center)) targets.push_back(center);
+    }
+    for (const SceneNode* child : node.getChildren()) collectTargets(*child, targets);
+}
+
+/// Does anything that a player, or the world around the game, might do.
+class Monkey {
+public:
+    /// One that `opensAnything` also enters the screens and sessions that nothing in the game leads to.
+    Monkey(ScratchGame& game, std::uint64_t seed, bool opensAnything)
+        : _tGame(game), _tPilot(game.pilot()), _tDice(seed), _bOpensAnything(opensAnything) {}
+
+    void start() {
+        _tPilot.run("host", {{"values", Table{{"getLoadingResultOK", _tDice.between(0, 1)}}}});
+        _tPilot.run("start");
+    }
+
+    void move() {
+        static constexpr std::pair<int, void (Monkey::*)()> kMoves[] = {
+            {330, &Monkey::tapAWidget}, {100, &Monkey::tapAnywhere}, {100, &Monkey::drag},      {170, &Monkey::playOn},
+            {40, &Monkey::swipeAnyWord}, {30, &Monkey::pressAKey},    {185, &Monkey::pause},     {10, &Monkey::moveTheClock},
+            {15, &Monkey::changeTheHost}, {18, &Monkey::openAnything}, {2, &Monkey::restart}};
+        int roll = _tDice.between(1, 1000);
+        const auto chosen = std::ranges::find_if(kMoves, [&](const auto& move) { return (roll -= move.first) <= 0; });
+        (this->*chosen->second)();
+        if (_tGame.driver().hasQuit()) restart();
+    }
+
+    /// What is wrong by now, or the empty text.
+    std::string check() {
+        const Value state = _tPilot.state();
+        for (const char* group : {"balances", "tools"}) {
+            for (const auto& [kind, amount] : state[group].asTable()) {
+                if (!(amount.asNumber(-1) >= 0)) return fmt::format("{} is {}", kind.text(), amount.toText());
+            }
+        }
+        _tPilot.run("host", {{"values", Table{{"getNetWorkTypeContent", jsonNull()}, {"video", jsonNull()}}}});
+        if (_bOpensAnything) _tPilot.run("session", {{"kind", "kMain"}});
+        if (!_tPilot.reachHome()) return "there is no way home from " + toJson(Table(_tPilot.state().asTable()).set("level", {}));
+        return std::exchange(_strFaults, "") + _tPilot.takeFaults();
+    }
+
+private:
+    Value oneOf(const Table& list) { return list[_tDice.between(1, list.length())]; }
+    Vec2 anyPoint() { return {_tDice.unit() * getWinSize().width, _tDice.unit() * getWinSize().height}; }
+    void touch(const char* phase, Vec2 at) { _tPilot.run("touch", {{"phase", phase}, {"x", at.x}, {"y", at.y}}); }
+
+    void tapAt(Vec2 point) {
+        touch("began", point);
+        touch("ended", point);
+    }
+
+    void tapAWidget() {
+        std::vector<Vec2> targets;
+        collectTargets(Director::getInstance().getScene(), targets);
+        // Half the taps go to the widgets drawn last, which are those of the screen on top.
+        const int count = static_cast<int>(targets.size());
+        const int first = _tDice.between(0, 1) ? 0 : std::max(0, count - 5);
+        if (count > 0) tapAt(targets[_tDice.between(first, count - 1)]);
+    }
+
+    void tapAnywhere() { tapAt(anyPoint()); }
+
+    void drag() {
+        const Vec2 points[] = {anyPoint(), anyPoint(), anyPoint(), anyPoint()};
+        for (const Vec2& point : points) touch(&point == points ? "began" : "moved", point);
+        // Now and then the finger stays down through whatever comes next.
+        if (const int end = _tDice.between(0, 9); end > 0) touch(end == 1 ? "cancelled" : "ended", points[3]);
+    }
+
+    void playOn() { _tPilot.playOn(); }
+
+    void swipeAnyWord() {
+        const Value level = _tPilot.state()["level"];
+        const Value word = oneOf(level[_tDice.between(0, 1) ? "words" : "extra"].asTable());
+        _tPilot.run("swipe", {{"word", word}});
+    }
+
+    void pressAKey() {
+        const std::string key = oneOf(Table::list({"back", "back", "shake", "foreground", "type"})).asText();
+        const Value text = oneOf(Table::list({"a@example.org", "17", "-1", "100203", "99999999999", "é\xFF 語"}));
+        _tPilot.run(key.c_str(), {{"text", text}, {"enter", _tDice.between(0, 1) == 1}});
+    }
+
+    void pause() { _tPilot.wait(_tDice.between(0, 99) == 0 ? 35 : _tDice.unit() * 0.6); }
+
+    void moveTheClock() { _tPilot.run("clock", {{"add", oneOf(Table::list({300, 4000, 86400, 86400 * 40, -4000, -86400 * 2}))}}); }
+
+    void changeTheHost() {
+        const Table choices{{"video", Table::list({"reward", "reward", "reward", "closed", "none"})},
+                            {"store", Table::list({"success", "failure"})},
+                            {"facebook", Table::list({"success", "failure"})},
+                            {"getNetWorkTypeContent", Table::list({2, 2, 2, 1, 0})},
+                            {"getIsInshop", Table::list({1, 0})},
+                            {"checkIsIphoneX", Table::list({1, 0})},
+                            {"drawAds", Table::list({false, false, true})}};
+        const auto choice = std::next(choices.begin(), _tDice.between(0, static_cast<int>(choices.size()) - 1));
+        _tPilot.run("host", {{"values", Table().set(choice->first, oneOf(choice->second.asTable()))}});
+    }
+
+    void openAnything() {
+        if (!_bOpensAnything || _tPilot.state()["session"] == "kSplash") return;
+        if (_tDice.between(0, 3) > 0) {
+            _tPilot.run("open", {{"screen", oneOf(_tPilot.run("screens")["screens"].asTable())}});
+        } else {
+            _tPilot.run("session", {{"kind", oneOf(Table::list({"kCalendar", "kCalendar", "kShare", "kDebug", "kExchange"}))}});
+        }
+    }
+
+    void restart() {
+        _tPilot.run("quit");
+        _strFaults += _tPilot.takeFaults();
+        _tGame.reopen();
+        start();
+    }
+
+    ScratchGame& _tGame;
+    const Pilot& _tPilot;
+    RandomSource _tDice;
+    bool _bOpensAnything;
+    std::string _strFaults;
+};
+
+std::string letLoose(int moves, std::uint64_t seed) {
+    constexpr Platform kPlatforms[] = {Platform::kAndroid, Platform::kIPhone, Platform::kIPad, Platform::kDesktop};
+    constexpr DeviceLanguage kLanguages[] = {DeviceLanguage::kEnglish, DeviceLanguage::kFrench, DeviceLanguage::kGerman};
+    ScratchGame game({.game = {.platform = kPlatforms[seed % 4], .language = kLanguages[seed % 3]}, .seed = seed});
+    Monkey monkey(game, seed, seed % 5 < 2);
+    monkey.start();
+    for (int move = 1; move <= moves; ++move) {
+        monkey.move();
+        if (move % kMovesBetweenChecks != 0 && move != moves) continue;
+        if (const std::string problem = monkey.check(); !problem.empty()) return fmt::format("by move {}: {}", move, problem);
+    }
+    return "";
+}
+
+}  // namespace
+
+Trials monkeyTrials(int amount, std::uint64_t seed) {
+    Trials trials;
+    for (; amount > 0; amount -= kMovesPerTrial, ++seed) {
+        trials.push_back({fmt::format("seed-{}", seed), [=] { return letLoose(std::min(amount, kMovesPerTrial), seed); }});
+    }
+    return trials;
+}
+
+}  // namespace qm

@@ -1,0 +1,55 @@
+#include "soak/Mutator.h"
+
+#include "base/Json.h"
+#include "base/TableText.h"
+
+namespace qm {
+
+Value Mutator::oddValue() {
+    const Table odd = Table::list({0, 1, -1, 2, 7, 17, 0.5, 100101, 100199, 103615, 999999, 20261301, 2147483647,
+                                   -2147483648.0, 4e12, 1e19, -1e300, true, false, "", "0", "-5", "yes", "true", "FR",
+                                   "nan", "{", "{}", "{{}}", "%s%n{}", "../../x", "é\xFF語", "9_9", std::string(3000, 'W'),
+                                   Table(), Table::list(), Table::list({0, -1, 99999}), Table::list({"A", Table()})});
+    return odd[_tDice.between(0, odd.length())];
+}
+
+Value Mutator::mutateValue(const Value& value) {
+    if (value.asTable().empty() || oneIn(12)) return oddValue();
+    Table table = value.asTable();
+    for (const auto& [key, entry] : value.asTable()) {
+        if (oneIn(entry.isTable() ? 2 : 4)) table.set(key, mutateValue(entry));
+    }
+    return table;
+}
+
+Value Mutator::withWrongTypes(const Value& value) {
+    if (!value.isTable()) return value.isText() ? Value(Table::list({7})) : Value("seven");
+    Table table;
+    for (const auto& [key, entry] : value.asTable()) table.set(key, withWrongTypes(entry));
+    return table;
+}
+
+std::string Mutator::garbage() {
+    std::string bytes(_tDice.between(1, 300), ' ');
+    for (char& byte : bytes) byte = static_cast<char>(_tDice.next());
+    return bytes;
+}
+
+std::string Mutator::mutateBytes(std::string bytes) {
+    if (bytes.empty()) return garbage();
+    const auto anywhere = [&] { return _tDice.next() % bytes.size(); };
+    for (int count = _tDice.between(1, 4); count > 0; --count) bytes[anywhere()] = static_cast<char>(_tDice.next());
+    return oneIn(4) ? bytes.substr(0, anywhere()) : bytes;
+}
+
+std::string Mutator::mutateText(const std::string& text) {
+    if (oneIn(8)) return mutateBytes(text);
+    if (const auto table = transformStrToTable(text)) return transformTableToStr(mutateValue(*table));
+    if (const auto json = parseJson(text); json && json->isTable()) return toJson(mutateValue(*json));
+    const bool isBinary = std::ranges::any_of(text, [](char byte) { return byte >= 0 && byte < ' '; });
+    if (isBinary) return mutateBytes(text);
+    const Value odd = oddValue();
+    return odd.isTable() ? transformTableToStr(odd) : odd.toText();
+}
+
+}  // namespace qm

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "base/Random.h"
+#include "base/Value.h"
+
+namespace qm {
+
+/// Spoils good data a little, so that it gets past the first check and into the code behind it.
+class Mutator {
+public:
+    explicit Mutator(std::uint64_t seed) : _tDice(seed) {}
+
+    /// JSON or table text keeps its form and gets odd values, as a rule; anything else gets odd bytes.
+    std::string mutateText(const std::string& text);
+    Value mutateValue(const Value& value);
+    /// Every value that is no table becomes one of another kind.
+    static Value withWrongTypes(const Value& value);
+    std::string garbage();
+
+    bool oneIn(int count) { return _tDice.between(1, count) == 1; }
+
+private:
+    Value oddValue();
+    std::string mutateBytes(std::string bytes);
+
+    RandomSource _tDice;
+};
+
+}  // namespace qm
