@@ -57,7 +57,6 @@ struct Flow {
     CashRewardMarks cashRewardMarks;
     UAVData uav;
     DownloadManager downloads;
-    UAVData uav;
     SceneManager scenes;
 };
 

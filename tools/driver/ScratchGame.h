@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "base/TempDir.h"
 #include "driver/Driver.h"
 #include "driver/Pilot.h"
-#include "base/TempDir.h"
 
 namespace qm {
 

@@ -53,7 +53,8 @@ std::string sendSpoiltRequests(int count, std::uint64_t seed) {
         if (request.method == "GET") continue;
         request.body = mutator.mutateText(request.body);
         HttpClient::getInstance().send(request, sender, [&](const HttpReply& reply) {
-            if (reply.status == 0 || reply.status >= 500) problem = fmt::format("{} got status {}", callOf(request), reply.status);
+            if (reply.status == 0 || reply.status >= 500)
+                problem = fmt::format("{} got status {}", callOf(request), reply.status);
         });
         if (!HttpClient::getInstance().waitUntilIdle(30)) return callOf(request) + " hangs";
     }
@@ -65,14 +66,16 @@ std::string sendSpoiltRequests(int count, std::uint64_t seed) {
 
 Trials saveFuzzTrials(int amount, std::uint64_t seed) {
     Trials trials;
-    for (; amount > 0; --amount, ++seed) trials.push_back({fmt::format("seed-{}", seed), [=] { return tourWithSpoiltSave(seed); }});
+    for (; amount > 0; --amount, ++seed)
+        trials.push_back({fmt::format("seed-{}", seed), [=] { return tourWithSpoiltSave(seed); }});
     return trials;
 }
 
 Trials requestFuzzTrials(int amount, std::uint64_t seed) {
     Trials trials;
     for (; amount > 0; amount -= kRequestsPerTrial, ++seed) {
-        trials.push_back({fmt::format("seed-{}", seed), [=] { return sendSpoiltRequests(std::min(amount, kRequestsPerTrial), seed); }});
+        trials.push_back({fmt::format("seed-{}", seed),
+                          [=] { return sendSpoiltRequests(std::min(amount, kRequestsPerTrial), seed); }});
     }
     return trials;
 }

@@ -33,11 +33,14 @@ struct Achieved {
 
 std::string findDamage(const Value& state, const Achieved& achieved) {
     const int level = SaveManager::getInstance()._nSectionID;
-    if (level < achieved.level) return fmt::format("level {} was reached, but the save has {}", achieved.level.load(), level);
+    if (level < achieved.level)
+        return fmt::format("level {} was reached, but the save has {}", achieved.level.load(), level);
     const int bundles = state["balances"]["coin"].asInt() / kBundle.coin;
-    if (bundles < achieved.bundles) return fmt::format("{} bundles were credited, but {} are left", achieved.bundles.load(), bundles);
+    if (bundles < achieved.bundles)
+        return fmt::format("{} bundles were credited, but {} are left", achieved.bundles.load(), bundles);
     for (const auto& [tool, count] : state["tools"].asTable()) {
-        if (count.asInt() / kBundle.bombT != bundles) return fmt::format("coins of {} bundles, but {} of {}", bundles, count.asInt(), tool.text());
+        if (count.asInt() / kBundle.bombT != bundles)
+            return fmt::format("coins of {} bundles, but {} of {}", bundles, count.asInt(), tool.text());
     }
     return "";
 }
@@ -48,7 +51,8 @@ std::string findDamage(const Value& state, const Achieved& achieved) {
     const Pilot pilot([&](const Value& command) { return driver->execute(command); });
     if (driver) {
         pilot.run("start");
-        problem = pilot.reachHome() ? findDamage(pilot.state(), achieved) + pilot.takeFaults() : "home cannot be reached";
+        problem =
+            pilot.reachHome() ? findDamage(pilot.state(), achieved) + pilot.takeFaults() : "home cannot be reached";
     }
     if (!problem.empty()) {
         fmt::print(stderr, "{}\n", problem);
@@ -70,7 +74,8 @@ std::string findDamage(const Value& state, const Achieved& achieved) {
 
 std::string killAgainAndAgain(int kills, std::uint64_t seed) {
     const TempDir folder;
-    auto& achieved = *new (mmap(nullptr, sizeof(Achieved), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Achieved;
+    auto& achieved =
+        *new (mmap(nullptr, sizeof(Achieved), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Achieved;
     RandomSource dice(seed);
     for (int life = 0; life <= kills; ++life) {
         achieved.checked = false;
@@ -98,7 +103,8 @@ std::string killAgainAndAgain(int kills, std::uint64_t seed) {
 Trials killTrials(int amount, std::uint64_t seed) {
     Trials trials;
     for (; amount > 0; amount -= kKillsPerTrial, ++seed) {
-        trials.push_back({fmt::format("seed-{}", seed), [=] { return killAgainAndAgain(std::min(amount, kKillsPerTrial), seed); }});
+        trials.push_back(
+            {fmt::format("seed-{}", seed), [=] { return killAgainAndAgain(std::min(amount, kKillsPerTrial), seed); }});
     }
     return trials;
 }

@@ -36,9 +36,10 @@ public:
 
     void move() {
         static constexpr std::pair<int, void (Monkey::*)()> kMoves[] = {
-            {330, &Monkey::tapAWidget}, {100, &Monkey::tapAnywhere}, {100, &Monkey::drag},      {170, &Monkey::playOn},
-            {40, &Monkey::swipeAnyWord}, {30, &Monkey::pressAKey},    {185, &Monkey::pause},     {10, &Monkey::moveTheClock},
-            {15, &Monkey::changeTheHost}, {18, &Monkey::openAnything}, {2, &Monkey::restart}};
+            {330, &Monkey::tapAWidget},  {100, &Monkey::tapAnywhere}, {100, &Monkey::drag},
+            {170, &Monkey::playOn},      {40, &Monkey::swipeAnyWord}, {30, &Monkey::pressAKey},
+            {185, &Monkey::pause},       {10, &Monkey::moveTheClock}, {15, &Monkey::changeTheHost},
+            {18, &Monkey::openAnything}, {2, &Monkey::restart}};
         int roll = _tDice.between(1, 1000);
         const auto chosen = std::ranges::find_if(kMoves, [&](const auto& move) { return (roll -= move.first) <= 0; });
         (this->*chosen->second)();
@@ -55,7 +56,8 @@ public:
         }
         _tPilot.run("host", {{"values", Table{{"getNetWorkTypeContent", jsonNull()}, {"video", jsonNull()}}}});
         if (_bOpensAnything) _tPilot.run("session", {{"kind", "kMain"}});
-        if (!_tPilot.reachHome()) return "there is no way home from " + toJson(Table(_tPilot.state().asTable()).set("level", {}));
+        if (!_tPilot.reachHome())
+            return "there is no way home from " + toJson(Table(_tPilot.state().asTable()).set("level", {}));
         return std::exchange(_strFaults, "") + _tPilot.takeFaults();
     }
 
@@ -103,7 +105,9 @@ private:
 
     void pause() { _tPilot.wait(_tDice.between(0, 99) == 0 ? 35 : _tDice.unit() * 0.6); }
 
-    void moveTheClock() { _tPilot.run("clock", {{"add", oneOf(Table::list({300, 4000, 86400, 86400 * 40, -4000, -86400 * 2}))}}); }
+    void moveTheClock() {
+        _tPilot.run("clock", {{"add", oneOf(Table::list({300, 4000, 86400, 86400 * 40, -4000, -86400 * 2}))}});
+    }
 
     void changeTheHost() {
         const Table choices{{"video", Table::list({"reward", "reward", "reward", "closed", "none"})},
@@ -122,7 +126,8 @@ private:
         if (_tDice.between(0, 3) > 0) {
             _tPilot.run("open", {{"screen", oneOf(_tPilot.run("screens")["screens"].asTable())}});
         } else {
-            _tPilot.run("session", {{"kind", oneOf(Table::list({"kCalendar", "kCalendar", "kShare", "kDebug", "kExchange"}))}});
+            _tPilot.run("session",
+                        {{"kind", oneOf(Table::list({"kCalendar", "kCalendar", "kShare", "kDebug", "kExchange"}))}});
         }
     }
 
@@ -142,14 +147,16 @@ private:
 
 std::string letLoose(int moves, std::uint64_t seed) {
     constexpr Platform kPlatforms[] = {Platform::kAndroid, Platform::kIPhone, Platform::kIPad, Platform::kDesktop};
-    constexpr DeviceLanguage kLanguages[] = {DeviceLanguage::kEnglish, DeviceLanguage::kFrench, DeviceLanguage::kGerman};
+    constexpr DeviceLanguage kLanguages[] = {DeviceLanguage::kEnglish, DeviceLanguage::kFrench,
+                                             DeviceLanguage::kGerman};
     ScratchGame game({.game = {.platform = kPlatforms[seed % 4], .language = kLanguages[seed % 3]}, .seed = seed});
     Monkey monkey(game, seed, seed % 5 < 2);
     monkey.start();
     for (int move = 1; move <= moves; ++move) {
         monkey.move();
         if (move % kMovesBetweenChecks != 0 && move != moves) continue;
-        if (const std::string problem = monkey.check(); !problem.empty()) return fmt::format("by move {}: {}", move, problem);
+        if (const std::string problem = monkey.check(); !problem.empty())
+            return fmt::format("by move {}: {}", move, problem);
     }
     return "";
 }
@@ -159,7 +166,8 @@ std::string letLoose(int moves, std::uint64_t seed) {
 Trials monkeyTrials(int amount, std::uint64_t seed) {
     Trials trials;
     for (; amount > 0; amount -= kMovesPerTrial, ++seed) {
-        trials.push_back({fmt::format("seed-{}", seed), [=] { return letLoose(std::min(amount, kMovesPerTrial), seed); }});
+        trials.push_back(
+            {fmt::format("seed-{}", seed), [=] { return letLoose(std::min(amount, kMovesPerTrial), seed); }});
     }
     return trials;
 }

@@ -6,10 +6,44 @@
 namespace qm {
 
 Value Mutator::oddValue() {
-    const Table odd = Table::list({0, 1, -1, 2, 7, 17, 0.5, 100101, 100199, 103615, 999999, 20261301, 2147483647,
-                                   -2147483648.0, 4e12, 1e19, -1e300, true, false, "", "0", "-5", "yes", "true", "FR",
-                                   "nan", "{", "{}", "{{}}", "%s%n{}", "../../x", "é\xFF語", "9_9", std::string(3000, 'W'),
-                                   Table(), Table::list(), Table::list({0, -1, 99999}), Table::list({"A", Table()})});
+    const Table odd = Table::list({0,
+                                   1,
+                                   -1,
+                                   2,
+                                   7,
+                                   17,
+                                   0.5,
+                                   100101,
+                                   100199,
+                                   103615,
+                                   999999,
+                                   20261301,
+                                   2147483647,
+                                   -2147483648.0,
+                                   4e12,
+                                   1e19,
+                                   -1e300,
+                                   true,
+                                   false,
+                                   "",
+                                   "0",
+                                   "-5",
+                                   "yes",
+                                   "true",
+                                   "FR",
+                                   "nan",
+                                   "{",
+                                   "{}",
+                                   "{{}}",
+                                   "%s%n{}",
+                                   "../../x",
+                                   "é\xFF語",
+                                   "9_9",
+                                   std::string(3000, 'W'),
+                                   Table(),
+                                   Table::list(),
+                                   Table::list({0, -1, 99999}),
+                                   Table::list({"A", Table()})});
     return odd[_tDice.between(0, odd.length())];
 }
 

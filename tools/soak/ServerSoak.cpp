@@ -29,7 +29,8 @@ constexpr Failure kFailures[] = {
     {"lost", [](const HttpReply&) { return HttpInterception::loseReply(); }},
     {"cut short", [](const HttpReply& good) { return replacing(good, good.body.substr(0, good.body.size() / 2)); }},
     {"500", [](const HttpReply&) { return HttpInterception::answer(500, "Internal Server Error"); }},
-    {"wrong types", [](const HttpReply& good) { return replacing(good, toJson(Mutator::withWrongTypes(good.json()))); }},
+    {"wrong types",
+     [](const HttpReply& good) { return replacing(good, toJson(Mutator::withWrongTypes(good.json()))); }},
     {"garbage", [](const HttpReply& good) { return replacing(good, Mutator(1).garbage()); }},
 };
 
@@ -80,7 +81,8 @@ Trials serverTrials(int amount, std::uint64_t seed) {
             trials.push_back({fmt::format("{} {}", call, failure.name), [=] { return tourWith(interference, false); }});
         }
     }
-    for (RandomSource dice(seed); std::ssize(trials) > amount;) trials.erase(trials.begin() + dice.next() % trials.size());
+    for (RandomSource dice(seed); std::ssize(trials) > amount;)
+        trials.erase(trials.begin() + dice.next() % trials.size());
     return trials;
 }
 

@@ -6,7 +6,8 @@
 namespace qm {
 namespace {
 
-void visit(const Pilot& pilot, const char* command, Table fields, std::initializer_list<std::pair<const char*, const char*>> taps = {}) {
+void visit(const Pilot& pilot, const char* command, Table fields,
+           std::initializer_list<std::pair<const char*, const char*>> taps = {}) {
     pilot.run(command, std::move(fields));
     pilot.wait(1.5);
     for (const auto& [screen, widget] : taps) {

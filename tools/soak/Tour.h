@@ -8,8 +8,8 @@
 
 namespace qm {
 
-/// Starts the game in cash mode and visits whatever talks to a server or reads the save: a level, the shop, the cash-out
-/// screens, the invitations, the calendar. It goes on whatever happens, and ends wherever that leaves it.
+/// Starts the game in cash mode and visits whatever talks to a server or reads the save: a level, the shop, the
+/// cash-out screens, the invitations, the calendar. It goes on whatever happens, and ends wherever that leaves it.
 void takeTheTour(ScratchGame& game);
 
 /// "POST /qv/auth/test"

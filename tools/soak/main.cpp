@@ -1,4 +1,5 @@
-// Runs the trials of a soak, each in a process of its own, so that a crash, a hang or a leak is one failure among others.
+// Runs the trials of a soak, each in a process of its own, so that a crash, a hang or a leak is one failure among
+// others.
 
 #include <fmt/format.h>
 #include <sys/wait.h>
@@ -22,7 +23,9 @@ struct Soak {
     Trials (*trials)(int amount, std::uint64_t seed);
 };
 
-constexpr Soak kSoaks[] = {{"levels", levelTrials}, {"monkey", monkeyTrials}, {"kills", killTrials}, {"servers", serverTrials}, {"replies", replyFuzzTrials}, {"saves", saveFuzzTrials}, {"requests", requestFuzzTrials}};
+constexpr Soak kSoaks[] = {{"levels", levelTrials},        {"monkey", monkeyTrials},     {"kills", killTrials},
+                           {"servers", serverTrials},      {"replies", replyFuzzTrials}, {"saves", saveFuzzTrials},
+                           {"requests", requestFuzzTrials}};
 
 [[noreturn]] void runAlone(const Trial& trial) {
     alarm(kTrialSeconds);
@@ -61,7 +64,8 @@ int main(int argc, char** argv) {
     const auto soak = std::ranges::find(kSoaks, word(0), &Soak::name);
     const int amount = parseNumber(word(1)).asInt();
     if (soak == std::end(kSoaks) || amount <= 0) {
-        fmt::print(stderr, "usage: quillmere-soak levels|monkey|kills|servers|replies|saves|requests AMOUNT [SEED [TRIAL]]\n");
+        fmt::print(stderr,
+                   "usage: quillmere-soak levels|monkey|kills|servers|replies|saves|requests AMOUNT [SEED [TRIAL]]\n");
         return 2;
     }
     std::signal(SIGPIPE, SIG_IGN);
