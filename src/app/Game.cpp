@@ -10,6 +10,7 @@
 #include "engine/io/HttpClient.h"
 #include "engine/io/Protobuf.h"
 #include "flow/DownloadManager.h"
+#include "flow/GamingManager.h"
 #include "flow/RewardFlight.h"
 #include "flow/SceneManager.h"
 #include "flow/UAVData.h"
@@ -55,8 +56,9 @@ struct Flow {
     AdPolicy ads;
     RemoteConfig remoteConfig;
     CashRewardMarks cashRewardMarks;
-    UAVData uav;
     DownloadManager downloads;
+    UAVData uav;
+    GamingManager gaming;
     SceneManager scenes;
 };
 

@@ -1,7 +1,95 @@
 #include "app/SessionCreators.h"
+#include "base/Log.h"
+#include "data/levels/SectionId.h"
+#include "flow/GamingManager.h"
+#include "flow/SceneManager.h"
+#include "host/HelpFunc.h"
+#include "player/save/SaveManager.h"
+#include "player/save/SavedStrings.h"
+#include "ui/Effects.h"
+#include "ui/UIManager.h"
 
 namespace qm {
+namespace {
 
-GamingSessionCreator::GamingSessionCreator() { addStep(showingLayer("DesktopLayer")); }
+GamingManager& gaming() { return GamingManager::getInstance(); }
+
+SaveManager& save() { return SaveManager::getInstance(); }
+
+Screen* showLayer(const char* name, const Args& args, int zOrder = kZorder::kNormalLayer) {
+    return UIManager::getInstance().showLayerByName(name, zOrder, args);
+}
+
+void recordLevel(const Args& args) {
+    const LevelIDs ids = LevelIDs::fromArgs(args);
+    const SectionRow* level = ids.findRow();
+    if (!level) {
+        logWarning("there is no level {} in mode {}", ids.sectionID, static_cast<int>(ids.mode));
+        return SceneManager::getInstance().gotoSession(kType::kSession::kMain);
+    }
+    if (ids.mode == kType::kMode::kNormal && !save()._nHiddenMode)
+        save().saveChapterSectionInfos(SectionRef{level->ChapterID, level->ID});
+    save().refreshFreeHintsCountAndDate();
+}
+
+void loadLevel(const Args& args) {
+    gaming().initData(args);
+    const SectionRow* level = gaming()._pSectionInfo;
+    if (!level) return;
+    if (gaming()._kMode == kType::kMode::kNormal) {
+        save()._nCurChapterID = level->ChapterID;
+        save()._nCurSectionID = level->ID;
+    }
+    save().checkSaveAllUIActivedStateYes();
+    host().trackSection(level->ID);
+}
+
+/// Each language remembers the last chapter that it announced.
+void announceChapter(const SectionRow& level) {
+    // A challenge's difficulty is no chapter: it has no levels to count and pays no chapter's reward.
+    if (isChallengeSection(level.ID) || !isFirstSectionOfChapter(level.ID)) return;
+    const std::string key = "chapter_tips" + save()._strLanguageLibTypeFlag;
+    const std::string chapter = std::to_string(level.ChapterID);
+    if (getStr(key, "-1") == chapter) return;
+    showLayer("ChapterTipsLayer", Table::list({gaming().getChapterLevelCount(level.ChapterID)}),
+              kZorder::kNormalDialog);
+    setStr(key, chapter);
+}
+
+void uncoverLevel(const Args&) {
+    announceChapter(*gaming()._pSectionInfo);
+    // The curtain that closed over the last screen stays until the build ends, and hides the change.
+    if (SceneManager::getInstance().getLastSession() != kType::kSession::kSplash)
+        showLayer("TranslateLayer", {{"way", "in"}}, kZorder::kTranslateLayer);
+}
+
+void showBoard(const Args& args) { gaming()._pDesktopLayer = showLayer("DesktopLayer", args); }
+
+void showHudAndDrone(const Args& args) {
+    gaming()._pDesktopUILayer = showLayer("DesktopUILayer", args);
+    gaming().UAV = showLayer("UAV", args);
+}
+
+void startSound(const Args&) {
+    gaming().playThemeMusic();
+    playSound(strSoundLevelStart);
+}
+
+void startPlay(const Args&) { gaming()._kMoment = kType::kMoment::kGame; }
+
+}  // namespace
+
+GamingSessionCreator::GamingSessionCreator() {
+    addStep(recordLevel);
+    addStep([](const Args&) { UIManager::getInstance().removeAllDialogs(); });
+    addStep(loadLevel);
+    for (const auto step : {uncoverLevel, showBoard, showHudAndDrone, showDeveloperPanel, startSound, startPlay}) {
+        addStep([step](const Args& args) {
+            if (gaming()._pSectionInfo) step(args);
+        });
+    }
+}
+
+void GamingSessionCreator::clearCache() { gaming().clearCache(); }
 
 }  // namespace qm

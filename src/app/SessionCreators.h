@@ -13,10 +13,12 @@ std::function<void(const Args&)> showingLayer(const char* name);
 /// A step that opens the developer panel, if the settings ask for it.
 void showDeveloperPanel(const Args& args);
 
-/// Arguments: mode, chapterID, sectionID.
+/// Arguments: a LevelIDs table. One that names no level leads to the home screen.
 class GamingSessionCreator : public SessionCreator {
 public:
     GamingSessionCreator();
+
+    void clearCache() override;
 };
 
 }  // namespace qm

@@ -30,11 +30,34 @@ struct LevelIDs {
     bool operator==(const LevelIDs&) const = default;
 };
 
+/// What is known of the level being played; outside one, these defaults.
+struct LevelRecord {
+    /// Null outside a level.
+    const SectionRow* _pSectionInfo = nullptr;
+    kType::kMode _kMode = kType::kMode::kNone;
+    kType::kMoment _kMoment = kType::kMoment::kNone;
+    /// kLetterLimitedChallenge for a row with LimitedLettersPos, kStarChallenge for any other challenge.
+    kType::kSmallChallenge _kSmallChallenge = kType::kSmallChallenge::kNone;
+    /// See LevelIDs::dated.
+    bool _bDated = false;
+    /// The row's Answers, until a grid replaces them with its own words.
+    std::vector<std::string> _tAnswers;
+    std::vector<std::string> _tExtraWords;
+    /// When the level was loaded, in seconds since the epoch.
+    std::int64_t _fStartTime = 0;
+    /// The star balance at which a star challenge is won.
+    int _nMaxStarNum = 0;
+
+    Weak<Screen> _pDesktopLayer;    ///< Plays the roles Themed and SpecialLetterHolder.
+    Weak<Screen> _pDesktopUILayer;  ///< Plays the role Themed.
+    Weak<Screen> UAV;               ///< Plays the role WrongWordCounter.
+};
+
 /// The level being played, and the moves from one level to the next.
 ///
 /// It is cleared on the first frame after the gaming session is left or entered anew, while the old level's screens
 /// live on until the next session is built. Screens reach each other through screens/play/Play.h.
-class GamingManager : public Service<GamingManager> {
+class GamingManager : public Service<GamingManager>, public LevelRecord {
 public:
     void clearCache();
     /// Loads the level of a LevelIDs table. Changes nothing when there is no such level.
@@ -69,26 +92,6 @@ public:
     double getStageReward() const;
     /// Draws the contents of a cash box.
     CashBoxPrize getStageCashReward() const;
-
-    /// Null outside a level.
-    const SectionRow* _pSectionInfo = nullptr;
-    kType::kMode _kMode = kType::kMode::kNone;
-    kType::kMoment _kMoment = kType::kMoment::kNone;
-    /// kLetterLimitedChallenge for a row with LimitedLettersPos, kStarChallenge for any other challenge.
-    kType::kSmallChallenge _kSmallChallenge = kType::kSmallChallenge::kNone;
-    /// See LevelIDs::dated.
-    bool _bDated = false;
-    /// The row's Answers, until a grid replaces them with its own words.
-    std::vector<std::string> _tAnswers;
-    std::vector<std::string> _tExtraWords;
-    /// When the level was loaded, in seconds since the epoch.
-    std::int64_t _fStartTime = 0;
-    /// The star balance at which a star challenge is won.
-    int _nMaxStarNum = 0;
-
-    Weak<Screen> _pDesktopLayer;    ///< Plays the roles Themed and SpecialLetterHolder.
-    Weak<Screen> _pDesktopUILayer;  ///< Plays the role Themed.
-    Weak<Screen> UAV;               ///< Plays the role WrongWordCounter.
 };
 
 }  // namespace qm

@@ -22,6 +22,8 @@ std::string bankOf(int sectionID) {
     return "EN";
 }
 
+std::string challengeBank() { return libFlag() == "GE" ? "EN" : libFlag(); }
+
 const SectionTable& sectionsOf(const std::string& bank) { return *tables().sections("TableNormalModeSection" + bank); }
 
 }  // namespace
@@ -42,10 +44,10 @@ const GridTable* tableNormalModeCrossSection(int sectionID) {
 
 const SectionRow* findNormalSection(int sectionID) { return sectionsOf(bankOf(sectionID)).find(sectionID); }
 
-const ChapterTable* tableChallengeModeChapter() { return tables().chapters("TableChallengeModeChapter" + libFlag()); }
+const ChapterTable* tableChallengeModeChapter() { return tables().chapters("TableChallengeModeChapter" + challengeBank()); }
 
-const SectionTable* tableChallengeModeSection() { return tables().sections("TableChallengeModeSection" + libFlag()); }
+const SectionTable* tableChallengeModeSection() { return tables().sections("TableChallengeModeSection" + challengeBank()); }
 
-const GridTable* tableChallengeModeCrossSection() { return tables().grids("TableChallengeCrossSection" + libFlag()); }
+const GridTable* tableChallengeModeCrossSection() { return tables().grids("TableChallengeCrossSection" + challengeBank()); }
 
 }  // namespace qm

@@ -24,7 +24,7 @@ const GridTable* tableNormalModeCrossSection(int sectionID);
 /// The level's row, from the same bank as its grid; null when the language has no such level.
 const SectionRow* findNormalSection(int sectionID);
 
-// Null in German, which has no daily challenge.
+// Never null. German has no challenge of its own and plays the English one.
 const ChapterTable* tableChallengeModeChapter();
 const SectionTable* tableChallengeModeSection();
 const GridTable* tableChallengeModeCrossSection();

@@ -1,5 +1,6 @@
 #include "screens/Features.h"
 #include "screens/play/answer/EitherLookupDialog.h"
+#include "screens/play/board/ChapterTipsLayer.h"
 #include "ui/ScreenTable.h"
 
 namespace qm {
@@ -7,6 +8,7 @@ namespace qm {
 void addPlayScreens(ScreenTable& screens) {
     screens.add<EitherLookupDialog>("EitherLookupDialog");
     // The board
+    screens.add<ChapterTipsLayer>("ChapterTipsLayer");
 
     // The HUD
 

@@ -1,10 +1,9 @@
 #include "screens/play/answer/LetterSlot.h"
 
-#include "data/themes/TableThemesInfo.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/layout/LayoutNode.h"
 #include "engine/widgets/ImageView.h"
-#include "screens/play/Play.h"
+#include "screens/play/LetterEffect.h"
 #include "ui/Effects.h"
 
 namespace qm {
@@ -14,15 +13,6 @@ constexpr char kEmptyFrame[] = "theme_letter_bg.png";
 constexpr char kFilledFrame[] = "theme_letter_bg02.png";
 constexpr int kHintOpacity = 128;
 constexpr float kSwellScale = 1.2f;
-
-void playEffect(SceneNode& letter, const char* file, const std::string& clip) {
-    LayoutNode* effect = letter.addChild(loadLayout(file));
-    effect->setPosition(letter.getContentSize().center());
-    effect->getTimeline().setFrameEventCallFunc([effect](const std::string& event) {
-        if (eventHas(event, "finish")) effect->removeFromParent();
-    });
-    effect->getTimeline().play(clip);
-}
 
 }  // namespace
 
@@ -41,9 +31,9 @@ void LetterSlot::show(CellState state) const {
 }
 
 void LetterSlot::playReveal(float delay, const char* effectFile, std::function<void()> onTurned) const {
-    auto turn = [cell = *this, effectFile, clip = effectiveTheme().effectClip(), onTurned = std::move(onTurned)] {
+    auto turn = [cell = *this, effectFile, onTurned = std::move(onTurned)] {
         cell.show(CellState::kShow);
-        playEffect(*cell.letterNode, effectFile, clip);
+        playLetterEffect(*cell.letterNode, cell.letterNode->getContentSize().center(), effectFile);
         if (onTurned) onTurned();
     };
     // The turn is an action of its own: a crossing word restarts the bounce, and must not hold the letter back.

@@ -14,9 +14,11 @@ class LetterNode;
 class LineNode;
 class PreviewNode;
 class Stroke;
+struct SectionRow;
 
 struct DesktopLayerViewCsb : Csb {
     SceneNode* _pSpriteBG = find("Sprite_bg");
+    SceneNode* _pImagePlate = find("Image_plate");
     SceneNode* img_bg_book_1 = find("img_bg_book_1");
 };
 
@@ -35,6 +37,9 @@ public:
     AnswerArea* getAnswerNode() const { return _pAnswerNode; }
     /// The wheel's tiles in the order of the row's letters.
     const std::vector<LetterNode*>& getLetterNodes() const { return _tLetterNodes; }
+    std::vector<Vec2> getRestPositions() const;
+    /// The rest positions of the tiles that spell a word. A letter that the wheel lacks is skipped.
+    std::vector<Vec2> getWayOf(std::string_view word) const;
     Vec2 getPreviewNodePosOnScreen() const;
     /// Places the bottom picture, img_bg_book_1, clear of a banner of that height; 0 without one.
     void liftBottomImage(float bannerHeight);
@@ -53,14 +58,15 @@ public:
     void showGuide();
     void interruptGuide();
 
-    /// Whether the level is in play and has words left. The lines and tiles ask this of their board.
+    /// Whether this is the current level's board, and the level is in play.
+    bool isInGame() const;
+    /// The same, and words are left to find.
     bool isPlayable() const;
-    /// The same, and no overlay of the HUD has the touches.
+    /// The same, with a life left and without the target's overlay.
     bool acceptsStroke() const;
 
 protected:
     void initView(const Args& args) override;
-    void initContrl(const Args& args) override;
 
     bool onTouchBegin(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
@@ -68,16 +74,15 @@ protected:
     void onTouchCancelled(const Touch& touch) override;
 
 private:
-    bool isInGame() const;
-    void placeScenery();
-    void addLetterAndLine2Nodes(int index, bool special);
+    /// Adds the level's next letter to the wheel.
+    LetterNode& addLetterAndLine2Nodes(const SectionRow& level);
 
     AnswerArea* _pAnswerNode = nullptr;
     PreviewNode* _pPreviewNode = nullptr;
     std::vector<LetterNode*> _tLetterNodes;
     std::vector<LineNode*> _tLineNodes;
     std::unique_ptr<Stroke> _pStroke;
-    std::unique_ptr<GuideHand> _pGuideHand;
+    GuideHand* _pSpriteHand = nullptr;
     bool _bIsTouching = false;
     bool _bIsShowingDisappearAllLetters = false;
     bool _bIsAllLettersDisappeared = false;

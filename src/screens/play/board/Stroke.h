@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/scene/Geometry.h"
+#include "screens/play/answer/AnswerTypes.h"
+
+namespace qm {
+
+class LetterNode;
+class LineNode;
+class PreviewNode;
+
+/// The chain of tiles that a finger, or the tutorial hand, has joined. It keeps tiles, lines and strip in step with it.
+class Stroke {
+public:
+    /// The lists are the board's own, a line for each tile.
+    Stroke(const std::vector<LetterNode*>& tiles, const std::vector<LineNode*>& lines, PreviewNode& preview)
+        : _tLetterNodes(tiles), _tLineNodes(lines), _tPreviewNode(preview) {}
+
+    bool isEmpty() const { return _tIndexQueue.empty(); }
+
+    /// Starts with the tile that has taken the touch at this point; false when none has.
+    bool doOnTouchBegin(Vec2 location);
+    /// Joins the tiles on the finger's way, and drops the last on coming back to the one before it.
+    void doOnTouchMoved(Vec2 from, Vec2 to);
+    /// Ends the stroke; its tiles and the strip show the result.
+    void clearAllIndexInQueue(CheckResult result);
+
+private:
+    bool isIndexExistInQueue(std::size_t index) const;
+    /// Whether it is the tile joined just before the last.
+    bool isLastIndexInQueue(std::size_t index) const;
+    void addNewIndexInQueue(std::size_t index);
+    void cancelCurIndexInQueue();
+    void resetLettersAndLines(std::size_t index, CheckResult result);
+    /// Runs the last tile's line to the finger.
+    void refreshLine(Vec2 finger);
+
+    const std::vector<LetterNode*>& _tLetterNodes;
+    const std::vector<LineNode*>& _tLineNodes;
+    PreviewNode& _tPreviewNode;
+    /// Places in the lists, in joining order.
+    std::vector<std::size_t> _tIndexQueue;
+};
+
+}  // namespace qm
