@@ -44,10 +44,16 @@ const GridTable* tableNormalModeCrossSection(int sectionID) {
 
 const SectionRow* findNormalSection(int sectionID) { return sectionsOf(bankOf(sectionID)).find(sectionID); }
 
-const ChapterTable* tableChallengeModeChapter() { return tables().chapters("TableChallengeModeChapter" + challengeBank()); }
+const ChapterTable* tableChallengeModeChapter() {
+    return tables().chapters("TableChallengeModeChapter" + challengeBank());
+}
 
-const SectionTable* tableChallengeModeSection() { return tables().sections("TableChallengeModeSection" + challengeBank()); }
+const SectionTable* tableChallengeModeSection() {
+    return tables().sections("TableChallengeModeSection" + challengeBank());
+}
 
-const GridTable* tableChallengeModeCrossSection() { return tables().grids("TableChallengeCrossSection" + challengeBank()); }
+const GridTable* tableChallengeModeCrossSection() {
+    return tables().grids("TableChallengeCrossSection" + challengeBank());
+}
 
 }  // namespace qm

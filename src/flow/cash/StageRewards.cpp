@@ -37,8 +37,15 @@ struct RewardTable {
 };
 
 RewardTable chapterEndTable() {
-    return {{{1, {3, 5}}, {2, {2, 4}}, {3, {1, 3}}, {4, {0.5, 1.5}}, {5, {0.4, 0.8}}, {6, {0.2, 0.6}}, {7, {0.1, 0.3}},
-             {8, {0.05, 0.15}}, {9, {0.01, 0.03}}},
+    return {{{1, {3, 5}},
+             {2, {2, 4}},
+             {3, {1, 3}},
+             {4, {0.5, 1.5}},
+             {5, {0.4, 0.8}},
+             {6, {0.2, 0.6}},
+             {7, {0.1, 0.3}},
+             {8, {0.05, 0.15}},
+             {9, {0.01, 0.03}}},
             {{{0, 10}, {{100, 1}}},
              {{10, 20}, {{50, 1}, {100, 2}}},
              {{20, 25}, {{50, 3}, {100, 4}}},
@@ -91,7 +98,9 @@ std::optional<int> drawRange(const RewardTable& table, double balance) {
 
 /// Whole units; the bounds may be any numbers that a server sent.
 int drawWhole(Range range, int unitsPerOne) {
-    const auto whole = [&](double bound) { return static_cast<int>(std::clamp(std::round(bound * unitsPerOne), 0., 1e9)); };
+    const auto whole = [&](double bound) {
+        return static_cast<int>(std::clamp(std::round(bound * unitsPerOne), 0., 1e9));
+    };
     return getRandomNumBetween(whole(range.min), whole(range.max));
 }
 

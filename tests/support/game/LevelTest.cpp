@@ -26,7 +26,8 @@ void LevelTest::waitForLevel() {
 
 int LevelTest::countCells(const std::string& cellState) {
     const std::vector<Value> cells = level()["cells"].asTable().items();
-    return static_cast<int>(std::ranges::count(cells, cellState, [](const Value& cell) { return cell["state"].asText(); }));
+    return static_cast<int>(
+        std::ranges::count(cells, cellState, [](const Value& cell) { return cell["state"].asText(); }));
 }
 
 void LevelTest::playWord(const std::string& word) {
