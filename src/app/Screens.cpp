@@ -11,6 +11,7 @@ ScreenTable allScreens() {
     addHomeScreens(screens);
     addPlayScreens(screens);
     addRewardsScreens(screens);
+    addThemeScreens(screens);
     return screens;
 }
 

@@ -11,5 +11,6 @@ void addCommonScreens(ScreenTable& screens);
 void addHomeScreens(ScreenTable& screens);
 void addPlayScreens(ScreenTable& screens);
 void addRewardsScreens(ScreenTable& screens);
+void addThemeScreens(ScreenTable& screens);
 
 }  // namespace qm
