@@ -101,7 +101,9 @@ void Driver::frame() {
     HttpClient::getInstance().waitUntilIdle(kMaxRequestWait);
     _tClock.advance(1.0 / 60);
     if (_bWatched) _pWindow->pumpEvents();
+    frameBegan.emit();
     _pGame->frame(ANIMATION_INTERVAL);
+    frameEnded.emit();
     if (_bWatched) _pWindow->draw();
 }
 

@@ -8,6 +8,7 @@
 #include "app/Game.h"
 #include "base/ManualClock.h"
 #include "base/Random.h"
+#include "base/Signal.h"
 #include "driver/Journal.h"
 #include "engine/scene/Touch.h"
 
@@ -39,6 +40,9 @@ public:
 
     /// One frame of 1/60 s, after the requests in flight have been answered.
     void frame();
+    /// Around the game's own share of each frame, for whoever times it.
+    Signal<> frameBegan;
+    Signal<> frameEnded;
 
     /// Whether `quit` has been given, or the game has ended itself.
     bool hasQuit() const { return !_pGame; }
