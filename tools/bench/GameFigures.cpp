@@ -49,23 +49,28 @@ struct FrameRecorder : Owner {
 };
 
 /// The reachable English level with the most cells.
-const SectionRow& largestLevel() {
-    const SectionRow* largest = nullptr;
-    std::size_t most = 0;
-    for (const SectionRow& row : tableNormalModeSection()) {
+int findLargestLevel() {
+    constexpr int kLastWithEnoughAfterIt = 2990;
+    ScratchGame game;
+    game.pilot().run("start");
+    std::pair<std::size_t, int> largest;
+    for (const SectionRow* row : tableNormalModeSection().rows()) {
+        if (row->Name > kLastWithEnoughAfterIt) break;
         std::set<std::pair<int, int>> cells;
-        for (const auto& word : tableNormalModeCrossSection(row.ID)->find(row.ID)->position) {
-            for (const auto& cell : word.cells) cells.emplace(cell.column, cell.row);
+        for (const GridWord& word : tableNormalModeCrossSection(row->ID)->find(row->ID)->position) {
+            for (const GridCell& cell : word.cells) cells.emplace(cell.column, cell.row);
         }
-        if (cells.size() > most && row.Name < 2990) std::tie(most, largest) = std::pair(cells.size(), &row);
+        largest = std::max(largest, {cells.size(), row->ID});
     }
-    return *largest;
+    return largest.second;
 }
 
 /// Draws a stroke slowly through a word's tiles, and cancels it.
 void strokeSlowly(const Pilot& pilot, const std::string& word) {
     constexpr int kFramesPerLetter = 12;
-    const auto touch = [&](const char* phase, Vec2 at) { pilot.run("touch", {{"phase", phase}, {"x", at.x}, {"y", at.y}}); };
+    const auto touch = [&](const char* phase, Vec2 at) {
+        pilot.run("touch", {{"phase", phase}, {"x", at.x}, {"y", at.y}});
+    };
     const std::vector<Vec2> tiles = strokeFor(word).value();
     touch("began", tiles.front());
     for (std::size_t next = 1; next < tiles.size(); ++next) {
@@ -74,12 +79,6 @@ void strokeSlowly(const Pilot& pilot, const std::string& word) {
         }
     }
     touch("cancelled", tiles.back());
-}
-
-int findLargestLevel() {
-    ScratchGame game;
-    game.pilot().run("start");
-    return largestLevel().ID;
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ void print(const std::vector<Row>& rows) {
     Table summary;
     fmt::print("{:<14}{:>9}{:>8}\n", "figure", "measured", "limit");
     for (const Row& row : rows) {
-        fmt::print("{:<14}{:>9.3f}{:>8}  {:<7}{}\n", row.key, row.value, row.limit, row.value <= row.limit ? "" : "MISSED", row.detail);
+        fmt::print("{:<14}{:>9.3f}{:>8}  {:<7}{}\n", row.key, row.value, row.limit,
+                   row.value <= row.limit ? "" : "MISSED", row.detail);
         summary.set(row.key, std::round(row.value * 1000) / 1000);
     }
     fmt::print("{}\n", toJson(summary));
@@ -79,9 +80,11 @@ void measureAll() {
     print({{"frame_ratio", play.frame / floor, 2.5, over(play.frame, floor) + fmt::format(", level {}", play.levelID)},
            {"draw_calls", 1.0 * play.drawCalls, 40},
            {"logic_share", play.logic / floor, 0.25, over(play.logic, floor)},
-           {"switch_ratio", play.levelChange / floor, 10, over(play.levelChange, floor) + fmt::format("; the worst change took {:.2f} ms", play.worstLevelChange)},
+           {"switch_ratio", play.levelChange / floor, 10,
+            over(play.levelChange, floor) + fmt::format("; the worst change took {:.2f} ms", play.worstLevelChange)},
            {"start_ratio", median(gameStarts) / median(floorStarts), 3, over(median(gameStarts), median(floorStarts))},
-           {"extra_mb", play.memory - before.second, 120, fmt::format("{:.0f} MB less {:.0f} MB", play.memory, before.second)},
+           {"extra_mb", play.memory - before.second, 120,
+            fmt::format("{:.0f} MB less {:.0f} MB", play.memory, before.second)},
            {"growth", growth, 1.02}});
 }
 
