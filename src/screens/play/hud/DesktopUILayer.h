@@ -81,6 +81,15 @@ public:
     /// Shows or hides the cash icon.
     void runCashAction(bool show = false);
 
+    // No button or timeline leads to these.
+
+    /// The older target button, priced by the hint discount.
+    void onButtonMagicClicked();
+    /// Opens the gift for a stuck player.
+    void onButtonGiftBoxClicked();
+    /// A "finish" event bounces the coin counter's plus.
+    void onFrameEvent(std::string_view event);
+
     // Where things are, visible or not.
 
     /// The centre of the hint, the target and the bomb button.
@@ -111,10 +120,10 @@ private:
     struct Members;
 
     bool isCurrent() const;
-    void showTitle();
     void startUnlocks();
     void showRedPoint();
-    void updateAdBtmLayout();
+    /// Raises the bottom groups and the board's bottom picture over a banner.
+    void liftBottom(float lift);
     void flyAnimation(std::unique_ptr<SceneNode> node, FlyingAnimation& animation, Vec2 from, Vec2 to, int zOrder);
     void updateFinance(const Value& event);
     void updateOffStrength();
@@ -124,6 +133,8 @@ private:
     void wire(Widget* button, PressStyle style, void (DesktopUILayer::*onRelease)());
     void wireButtons();
     void onShake();
+    /// Whether the tool can be used now. A player who cannot pay for it is offered coins.
+    bool checkToolUsable(kType::kTools tool);
     void onButtonMenuClicked();
     void onButtonRandomClicked();
     void onButtonHintClicked();
@@ -132,8 +143,6 @@ private:
     void onButtonExtraClicked();
     void onButtonAskClicked();
     void onButtonCheatClicked();
-    void onButtonMagicClicked();
-    void onButtonGiftBoxClicked();
     void showGainCash();
 
     std::unique_ptr<Members> _pMembers;
