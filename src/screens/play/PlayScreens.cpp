@@ -1,6 +1,7 @@
 #include "screens/Features.h"
 #include "screens/play/answer/EitherLookupDialog.h"
 #include "screens/play/board/ChapterTipsLayer.h"
+#include "screens/play/hud/DesktopUILayer.h"
 #include "ui/ScreenTable.h"
 
 namespace qm {
@@ -11,6 +12,7 @@ void addPlayScreens(ScreenTable& screens) {
     screens.add<ChapterTipsLayer>("ChapterTipsLayer");
 
     // The HUD
+    screens.add<DesktopUILayer>("DesktopUILayer");
 
     // The tools' overlays
 

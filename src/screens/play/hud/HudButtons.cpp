@@ -4,6 +4,7 @@
 
 #include "base/Clock.h"
 #include "flow/GamingManager.h"
+#include "flow/UAVData.h"
 #include "flow/ads/AdPolicy.h"
 #include "flow/ads/AdRules.h"
 #include "flow/cash/CashConfig.h"
@@ -150,12 +151,12 @@ void DesktopUILayer::showSuperHintMask() {
     hideSuperHintMask();
     if (wasShowing) return;
     _isSuperHintMaskShowed = UIManager::getInstance().showLayerByName("PointDialog") != nullptr;
-    UAVPROPS = _isSuperHintMaskShowed;
+    uavData().propsShowing = _isSuperHintMaskShowed;
 }
 
 void DesktopUILayer::hideSuperHintMask() {
     _isSuperHintMaskShowed = false;
-    UAVPROPS = false;
+    uavData().propsShowing = false;
     UIManager::getInstance().removeLayerByName("PointDialog");
 }
 

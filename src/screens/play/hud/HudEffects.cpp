@@ -1,8 +1,5 @@
 // The HUD's praise, flights and unlock effects.
 
-#include <algorithm>
-
-#include "base/Log.h"
 #include "engine/gfx/ParticleSystem.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Director.h"
@@ -12,7 +9,8 @@
 #include "screens/play/hud/HudLook.h"
 #include "screens/play/hud/HudMembers.h"
 #include "ui/Effects.h"
-#include "PRAISE"
+#include "base/Log.h"
+#include "screens/play/hud/PraiseNode.h"
 
 namespace qm {
 namespace {
@@ -22,6 +20,16 @@ constexpr float kFlightSeconds = 0.5f;
 constexpr float kTrailRestSeconds = 0.2f;
 constexpr float kUnlockHoldSeconds = 1.5f;
 constexpr float kUnlockShrinkSeconds = 1;
+
+std::unique_ptr<Node> createPraiseNode(int combo, const Args& args) {
+    switch (combo) {
+        case 2: return Node::create<FloatWellDoneNode>(args);
+        case 3: return Node::create<FloatGreatNode>(args);
+        case 4: return Node::create<FloatAmazingNode>(args);
+        case 5: return Node::create<FloatUnbelievableNode>(args);
+        default: return Node::create<FloatExcellentNode>(args);
+    }
+}
 
 struct Unlock {
     std::string_view name;
@@ -89,7 +97,7 @@ void DesktopUILayer::showLuckyBox() {
     SceneNode& box = *_pMembers->csb._pButtonGiftBox;
     const int times = SaveManager::getInstance()._luckyBoxTimes;
     if (box.isVisible() || times >= TableConstant::LANG_DEATH_HELP_MAX_TIMES_PER_DAY) return;
-    logInfo("LuckyBox {}", times);
+    cclog("LuckyBox {}", times);
     box.setVisible(true);
     layout()->getTimeline().play("lucky", true);
 }
