@@ -2,6 +2,7 @@
 #include "screens/play/answer/EitherLookupDialog.h"
 #include "screens/play/board/ChapterTipsLayer.h"
 #include "screens/play/hud/DesktopUILayer.h"
+#include "screens/play/board/DesktopLayer.h"
 #include "ui/ScreenTable.h"
 
 namespace qm {
@@ -10,6 +11,7 @@ void addPlayScreens(ScreenTable& screens) {
     screens.add<EitherLookupDialog>("EitherLookupDialog");
     // The board
     screens.add<ChapterTipsLayer>("ChapterTipsLayer");
+    screens.add<DesktopLayer>("DesktopLayer");
 
     // The HUD
     screens.add<DesktopUILayer>("DesktopUILayer");
