@@ -1,8 +1,8 @@
 #include "screens/Features.h"
 #include "screens/play/answer/EitherLookupDialog.h"
 #include "screens/play/board/ChapterTipsLayer.h"
-#include "screens/play/hud/DesktopUILayer.h"
 #include "screens/play/board/DesktopLayer.h"
+#include "screens/play/hud/DesktopUILayer.h"
 #include "ui/ScreenTable.h"
 
 namespace qm {

@@ -1,5 +1,6 @@
 // The HUD's praise, flights and unlock effects.
 
+#include "base/Log.h"
 #include "engine/gfx/ParticleSystem.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Director.h"
@@ -8,9 +9,8 @@
 #include "player/save/SaveManager.h"
 #include "screens/play/hud/HudLook.h"
 #include "screens/play/hud/HudMembers.h"
-#include "ui/Effects.h"
-#include "base/Log.h"
 #include "screens/play/hud/PraiseNode.h"
+#include "ui/Effects.h"
 
 namespace qm {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "base/Dates.h"
+#include "data/Sounds.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Director.h"
 #include "flow/GamingManager.h"
