@@ -23,15 +23,6 @@ using kType::kFinance;
 using kType::kTools;
 namespace VisibleRect = cst::VisibleRect;
 
-DronePrize rollPrize() {
-    const Purse purse = currentPurse();
-    const UAVWeights weights = droneWeightsFor(purse, parseJson(host().getTreasureBonus()).value_or(Value()));
-    const SectionRow* section = GamingManager::getInstance()._pSectionInfo;
-    Random& random = Random::getInstance();
-    return drawDronePrize(weights, random.unit(), section ? section->Name : 0, purse.money > getDayMoneyCount(),
-                          random);
-}
-
 void grantCoins(double coins) {
     showManyResAct(kFinance::kCoin, VisibleRect::center(), VisibleRect::rightTop() - Vec2{350, 80},
                    [coins] { FinanceManager::getInstance().addValueByFinanceType(kFinance::kCoin, coins); });
@@ -60,7 +51,16 @@ Purse currentPurse() {
     return {finance.getValueByFinanceType(kFinance::kMoney), finance.getCount(kFinance::kCoin)};
 }
 
-void UAVReward::initData(const Args&) { _tPrize = rollPrize(); }
+void UAVReward::initData(const Args&) { setReward(); }
+
+void UAVReward::setReward() {
+    const Purse purse = currentPurse();
+    const UAVWeights weights = droneWeightsFor(purse, parseJson(host().getTreasureBonus()).value_or(Value()));
+    const SectionRow* section = GamingManager::getInstance()._pSectionInfo;
+    Random& random = Random::getInstance();
+    _tPrize =
+        drawDronePrize(weights, random.unit(), section ? section->Name : 0, purse.money > getDayMoneyCount(), random);
+}
 
 void UAVReward::initView(const Args&) {
     const UAVRewardType kind = _tPrize.kind;

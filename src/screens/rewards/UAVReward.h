@@ -28,6 +28,8 @@ private:
     void initContrl(const Args& args) override;
     void onClose() override;
 
+    void setReward();
+
     DronePrize _tPrize;
 };
 

@@ -1,4 +1,4 @@
-#include "flow/ScreenRoles.h"
+#include "player/finance/FinanceManager.h"
 #include "screens/rewards/RewardsTest.h"
 
 namespace qm {
@@ -9,9 +9,11 @@ using testing::ElementsAre;
 
 class EnergyTest : public RewardsTest {
 protected:
-    void pressPlayWithoutEnergy(const char* coins) {
-        put({{"strength", "0"}, {"coin", coins}});
+    void pressPlayWithoutEnergy(int coins) {
+        put({{"strength", "0"}});
         startAtHome();
+        // After the login, which gives a new account coins of its own.
+        FinanceManager::getInstance().setValueByFinanceType(kType::kFinance::kCoin, coins);
         tap("LoginTopEntry", "startBtn");
         waitFor("BuyStrength");
         wait(0.5);
@@ -26,7 +28,7 @@ protected:
 };
 
 TEST_F(EnergyTest, CoinsBuyEnergyOnceAndTheLevelStartsEvenWithTheServerDown) {
-    pressPlayWithoutEnergy("500");
+    pressPlayWithoutEnergy(500);
     takeServerDown();
     tap("BuyStrength", "Button_1");
     tap("BuyStrength", "Button_1");
@@ -38,14 +40,13 @@ TEST_F(EnergyTest, CoinsBuyEnergyOnceAndTheLevelStartsEvenWithTheServerDown) {
 }
 
 TEST_F(EnergyTest, TooFewCoinsAreRefusedAndAVideoServesInstead) {
-    pressPlayWithoutEnergy("199");
-    const double coins = balance("coin");
+    pressPlayWithoutEnergy(199);
     tap("BuyStrength", "Button_1");
     EXPECT_THAT(journalOf("toast", "text"), ElementsAre("Not enough coins"));
 
     tap("BuyStrength", "Button_2");
     waitForLevel();
-    EXPECT_EQ(balance("coin"), coins);
+    EXPECT_EQ(balance("coin"), 199);
     EXPECT_EQ(balance("strength"), 1);
     EXPECT_THAT(events("TGA"), Contains("ad_rv_show"));
 }
@@ -56,7 +57,7 @@ TEST_F(EnergyTest, TheResultScreenGoesOnAfterAPurchase) {
     enterLevel(levelID(1));
     solveLevel();
     wait(5);
-    layerAs<LevelStarter>("GameWinDialog")->resumeLevelStart();
+    tap("GameWinDialog", "Button_13");
     wait(0.5);
     tap("BuyStrength", "Button_1");
     wait(8);
@@ -65,21 +66,21 @@ TEST_F(EnergyTest, TheResultScreenGoesOnAfterAPurchase) {
 }
 
 TEST_F(EnergyTest, AWaitForAVideoBlocksBothButtonsUntilItIsGivenUp) {
-    pressPlayWithoutEnergy("500");
+    pressPlayWithoutEnergy(200);
     setHost({{"video", "none"}});
     tap("BuyStrength", "Button_2");
     tap("BuyStrength", "Button_1");
     wait(33);
-    EXPECT_EQ(balance("coin"), 500);
+    EXPECT_EQ(balance("coin"), 200);
     EXPECT_THAT(events("AFB"), ElementsAre("energy_buy_ads", "energy_buy_ads_fail"));
     EXPECT_TRUE(isVisible("BuyStrength", "Node_1"));
 
     tap("BuyStrength", "Button_1");
-    EXPECT_EQ(balance("coin"), 300);
+    EXPECT_EQ(balance("coin"), 0);
 }
 
 TEST_F(EnergyTest, BoughtEnergySurvivesGoingHomeAndQuitting) {
-    pressPlayWithoutEnergy("500");
+    pressPlayWithoutEnergy(500);
     tap("BuyStrength", "Button_1");
     goHome();
     wait(kPaidSeconds);
