@@ -1,11 +1,14 @@
 #include "screens/play/answer/GridArea.h"
 
+#include <algorithm>
+
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "data/TableConstant.h"
 #include "data/themes/TableThemesInfo.h"
 #include "flow/GamingManager.h"
 #include "player/save/SaveManager.h"
+#include "screens/common/TopBar.h"
 #include "screens/play/Play.h"
 #include "ui/Effects.h"
 #include "ui/UIManager.h"
@@ -37,13 +40,20 @@ void GridArea::initView(const Args&) {
 }
 
 void GridArea::refreshLayout() {
-    SceneNode& panel = *csb()._pPanelBg;
-    _pNodeAnswersRoot = panel.add<GridView>(_tGrid);
-    _pNodeAnswersRoot->setPosition(panel.getContentSize().center());
+    _pNodeAnswersRoot = csb()._pPanelBg->add<GridView>(_tGrid);
     updateAnswerPannelScale();
 }
 
-void GridArea::updateAnswerPannelScale() { view().setScale(fitScale(effectiveTheme().UIInfo.answerZone.zoom)); }
+void GridArea::updateAnswerPannelScale() {
+    const float scale = fitScale(effectiveTheme().UIInfo.answerZone.zoom);
+    view().setScale(scale);
+
+    // Under half a cell of margin, a grid that "fits" sticks out of the panel. It hangs from the top edge then, to stay
+    // clear of the HUD.
+    const Size panel = csb()._pPanelBg->getContentSize();
+    const float halfHeight = view().geometry().neededSize(0.5f).height * scale / 2;
+    view().setPosition({panel.width / 2, std::min(panel.height / 2, panel.height - notchOffset() - halfHeight)});
+}
 
 CheckResult GridArea::checkAnswer(const std::string& content, bool isHint) {
     if (!isCurrent()) return CheckResult::kIdle;
