@@ -78,6 +78,8 @@ void ExtraWordsBox::showPreview(const std::string& word) {
     bubble->setScale(0);
     bubble->runAction(act::sequence(act::ease(Ease::kBackOut, act::scaleTo(0.2f, kBubbleScale)), act::delay(0.7f),
                                     act::ease(Ease::kBackIn, act::scaleTo(0.2f, 0)), act::removeSelf()));
+    _tLabel.stopAllActions();
+    _tLabel.runAction(act::sequence(act::fadeTo(0.1f, 0), act::delay(0.9f), act::fadeTo(0.2f, 255)));
 }
 
 }  // namespace qm

@@ -20,16 +20,18 @@ public:
 /// What the extra-words button shows of the words collected.
 class ExtraWordsBox {
 public:
-    explicit ExtraWordsBox(SceneNode& button) : _tButton(button) {}
+    ExtraWordsBox(SceneNode& button, SceneNode& label) : _tButton(button), _tLabel(label) {}
 
     /// Glows and pulses while the jar's goal is met. A hidden box is left as it is.
     void checkAndShowEffect();
     /// Starts a glow and pulse that are running afresh.
     void restartEffect();
+    /// The word takes the label's place for a moment.
     void showPreview(const std::string& word);
 
 private:
     SceneNode& _tButton;
+    SceneNode& _tLabel;
     ButtonEffectNode* _pExtraWordsButtonEffect = nullptr;
 };
 

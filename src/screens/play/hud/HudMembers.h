@@ -18,7 +18,7 @@ struct DesktopUILayer::Members {
     ToolGuide toolGuide{tools};
     IdleNudges nudges{*csb._pSpriteHint};
     BrillianceTab brilliance{*csb.brilliance, *csb.brillianceText};
-    ExtraWordsBox extraWords{*csb._pButtonExtra};
+    ExtraWordsBox extraWords{*csb._pButtonExtra, *csb._pButtonExtraTextName};
 
     HintDiscount discount;
     SceneNode* _pSpriteRedPoint = nullptr;

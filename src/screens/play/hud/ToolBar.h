@@ -41,8 +41,7 @@ private:
     void payVideo();
 
     PerTool<Widgets> _tTools;
-    // Giving up on time frees the button after a video that was closed early; one that is still playing pays late.
-    VideoWait _tVideo{{.giveUp = VideoWait::GiveUp::kOnTime, .paysLate = true}};
+    VideoWait _tVideo{{.paysLate = true}};
     kType::kTools _kVideoTool = kType::kTools::kRandom;
 };
 
