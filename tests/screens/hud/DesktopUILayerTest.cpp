@@ -1,11 +1,10 @@
-#include "screens/play/hud/DesktopUILayer.h"
-
 #include <algorithm>
 
 #include "flow/SceneManager.h"
 #include "player/finance/FinanceManager.h"
 #include "player/save/SaveManager.h"
 #include "screens/play/Play.h"
+#include "screens/play/hud/DesktopUILayer.h"
 #include "support/game/LevelTest.h"
 
 namespace qm {

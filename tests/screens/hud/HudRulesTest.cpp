@@ -1,8 +1,7 @@
-#include "screens/play/hud/HudRules.h"
-
 #include <gmock/gmock.h>
 
 #include "base/Dates.h"
+#include "screens/play/hud/HudRules.h"
 
 namespace qm {
 namespace {
