@@ -3,6 +3,8 @@
 #include "screens/play/board/ChapterTipsLayer.h"
 #include "screens/play/board/DesktopLayer.h"
 #include "screens/play/hud/DesktopUILayer.h"
+#include "screens/play/result/GameWinDialog.h"
+#include "screens/play/result/MoneyDialog.h"
 #include "ui/ScreenTable.h"
 
 namespace qm {
@@ -19,6 +21,8 @@ void addPlayScreens(ScreenTable& screens) {
     // The tools' overlays
 
     // The result
+    screens.add<GameWinDialog>("GameWinDialog");
+    screens.add<MoneyDialog>("MoneyDialog");
 }
 
 }  // namespace qm
