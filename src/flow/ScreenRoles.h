@@ -66,4 +66,19 @@ protected:
     ~WrongWordCounter() = default;
 };
 
+/// The dialog "ExtraWordsDialog", whose claim the video note settles.
+class ExtraWordsJar {
+public:
+    /// The coins of the present rung; 0 after the last.
+    virtual int getPrizeCoins() const = 0;
+    /// Moves on one rung and saves, without paying.
+    virtual void refreshData() = 0;
+    virtual void refreshView() = 0;
+    /// Pays the plain prize after a moment, and moves on.
+    virtual void playGoldFlayAni() = 0;
+
+protected:
+    ~ExtraWordsJar() = default;
+};
+
 }  // namespace qm

@@ -91,7 +91,7 @@ void GameWinDialog::awardBrilliance(int earned) {
     auto& finance = FinanceManager::getInstance();
     LayoutNode* counter = csb()._pBrillianceHolder->addChild(loadLayout("BrillianceNode.csb"));
     counter->getTimeline().play("animation0", true);
-    counter->find<Text>("gain")->setString("+" + std::to_string(earned));
+    csb().find<Text>("gain")->setString("+" + std::to_string(earned));
     counter->find("tip")->setVisible(isCashMode() && save.winShowTipCount <= kResultsWithTip);
     countUp(*counter->find<Text>("Text_1"), finance.getCount(kFinance::kBrilliance), earned);
     trackTGAAdd("total_brilliance", finance.addValueByFinanceType(kFinance::kBrilliance, earned));
