@@ -9,6 +9,7 @@ ScreenTable allScreens() {
     addBootScreens(screens);
     addCommonScreens(screens);
     addHomeScreens(screens);
+    addSettingsScreens(screens);
     addPlayScreens(screens);
     addRewardsScreens(screens);
     addThemeScreens(screens);

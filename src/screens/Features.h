@@ -9,6 +9,7 @@ class ScreenTable;
 void addBootScreens(ScreenTable& screens);
 void addCommonScreens(ScreenTable& screens);
 void addHomeScreens(ScreenTable& screens);
+void addSettingsScreens(ScreenTable& screens);
 void addPlayScreens(ScreenTable& screens);
 void addRewardsScreens(ScreenTable& screens);
 void addThemeScreens(ScreenTable& screens);

@@ -13,6 +13,8 @@ FONTS = {
     "Nunito-Bold.ttf": "node_modules/@expo-google-fonts/nunito/700Bold/Nunito_700Bold.ttf",
     "Nunito-ExtraBold.ttf": "node_modules/@expo-google-fonts/nunito/800ExtraBold/Nunito_800ExtraBold.ttf",
 }
+# For the game's texts only; the art does not use it.
+FALLBACK_FONT = Path("/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf")
 LANGUAGES = ("EN", "FR", "GE")
 
 
@@ -69,6 +71,7 @@ def jobs(root):
 
     for name, source in FONTS.items():
         yield Job(source, _copy, root / source, f"font/{name}")
+    yield Job(FALLBACK_FONT.name, _copy, FALLBACK_FONT, "font/DroidSansFallback.ttf")
     for label, path in sources("sounds/*.mp3"):
         yield Job(label, _copy, path, f"sound/{path.name}")
     for label, path in sources("tables/**/*"):

@@ -12,10 +12,12 @@ struct FontFile {
     const char* file;
 };
 
-constexpr std::array<FontFile, 3> kFonts{{
+constexpr std::array<FontFile, 4> kFonts{{
     {kTextFont, "Nunito-Bold.ttf"},
     {kTitleFont, "Baloo2-ExtraBold.ttf"},
     {kHeavyTextFont, "Nunito-ExtraBold.ttf"},
+    // Read only when a text has a letter that the others lack, as Chinese ones do.
+    {"fallback.ttf", "DroidSansFallback.ttf"},
 }};
 
 }  // namespace

@@ -27,7 +27,7 @@ public:
 private:
     Typeface& typefaceAt(std::size_t index);
 
-    std::array<std::unique_ptr<Typeface>, 3> _tTypefaces;
+    std::array<std::unique_ptr<Typeface>, 4> _tTypefaces;
     GlyphAtlas _tAtlas;
 };
 

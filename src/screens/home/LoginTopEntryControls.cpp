@@ -128,6 +128,8 @@ void LoginTopEntry::initDeveloperControls() {
 
     TextField* box = csb().find<TextField>("TextField_2");
     box->setVisible(!isMobilePlatform() || settings().accountBaseUrl != settings().releaseAccountBaseUrl);
+    if (!box->isVisible()) return;
+    box->setPlaceHolder("请输入对应关卡id");
     box->onReturn([this, box] { jumpToLevel(box->getString()); });
 }
 

@@ -63,12 +63,12 @@ TEST_F(LabelTest, MissingLetterIsAFaultOnlyInOurOwnText) {
     for (const char* font : {kTitleFont, kTextFont, kHeavyTextFont}) Label("ÀÂÇÈÉÊËÎÏÔÙÛÄÖÜßœ€«»…’", font, 30);
     Label name;
     name.setOutsideText(true);
-    name.setString("漢\xff\xc3");
+    name.setString("አ\xff\xc3");
 
     ExpectedFaults faults;
-    Label ours("漢", kTextFont, 30);
+    Label ours("አ", kTextFont, 30);
     ours.setFontSize(20);
-    EXPECT_THAT(faults.lines, testing::ElementsAre(testing::HasSubstr("U+6F22")));
+    EXPECT_THAT(faults.lines, testing::ElementsAre(testing::HasSubstr("U+12A0")));
 }
 
 }  // namespace
