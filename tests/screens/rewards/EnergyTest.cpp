@@ -54,14 +54,14 @@ TEST_F(EnergyTest, TooFewCoinsAreRefusedAndAVideoServesInstead) {
 TEST_F(EnergyTest, TheResultScreenGoesOnAfterAPurchase) {
     put({{"strength", "0"}});
     startAtHome();
-    enterLevel(levelID(1));
+    enterLevel(levelID(2));
     solveLevel();
     wait(5);
     tap("GameWinDialog", "Button_13");
     wait(0.5);
     tap("BuyStrength", "Button_1");
     wait(8);
-    EXPECT_EQ(level()["name"], 2);
+    EXPECT_EQ(level()["name"], 3);
     EXPECT_EQ(balance("strength"), 1);
 }
 
