@@ -51,7 +51,7 @@ TEST(GridModel, ACrossingIsOneCellAndTheBombSkipsWordsWithNothingToReveal) {
     GridModel grid = crossing();
     EXPECT_EQ(grid.cells().size(), 5);
     EXPECT_EQ(grid.findNodeWithPosition({1, 1})->wordValue, "Û");
-    EXPECT_THAT(grid.wordsThrough({2, 1}), ElementsAre("ÉTÉ", "FÛT"));
+    EXPECT_THAT(grid.checkIsDuplicated({2, 1}), ElementsAre("ÉTÉ", "FÛT"));
     EXPECT_EQ(grid.bombWordAt({2, 1}), "ÉTÉ");
 
     grid.showSavedHintLetter({"2_0", "2_1", "2_2"});

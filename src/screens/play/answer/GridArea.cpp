@@ -97,7 +97,7 @@ void GridArea::revealWord(const std::string& word, RevealStyle style) {
 }
 
 void GridArea::checkAnswerWithNode(GridCell cell) {
-    for (const std::string& word : _tGrid.wordsThrough(cell)) {
+    for (const std::string& word : _tGrid.checkIsDuplicated(cell)) {
         if (_tGrid.isLeft(word) && !_tGrid.hasHiddenCell(word)) checkAnswer(word, true);
     }
 }

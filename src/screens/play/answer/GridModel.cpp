@@ -75,7 +75,7 @@ bool GridModel::hasHiddenCell(const std::string& word) const {
     return std::ranges::any_of(cellsOf(word), [this](GridCell position) { return isHidden(position); });
 }
 
-std::vector<std::string> GridModel::wordsThrough(GridCell position) const {
+std::vector<std::string> GridModel::checkIsDuplicated(GridCell position) const {
     std::vector<std::string> words;
     if (const CellRecord* cell = findNodeWithPosition(position)) {
         for (const CellRecord::Passage& passage : cell->answerValue) words.push_back(passage.answer);
@@ -84,7 +84,7 @@ std::vector<std::string> GridModel::wordsThrough(GridCell position) const {
 }
 
 std::vector<std::string> GridModel::checkWordsShowed(GridCell position) const {
-    std::vector<std::string> words = wordsThrough(position);
+    std::vector<std::string> words = checkIsDuplicated(position);
     std::erase_if(words, [this](const std::string& word) { return isLeft(word); });
     return words;
 }
@@ -95,7 +95,7 @@ std::optional<std::string> GridModel::lastUnshownWordIfExsit() const {
 }
 
 std::optional<std::string> GridModel::bombWordAt(GridCell position) const {
-    for (const std::string& word : wordsThrough(position)) {
+    for (const std::string& word : checkIsDuplicated(position)) {
         if (isLeft(word) && hasHiddenCell(word)) return word;
     }
     return std::nullopt;

@@ -49,7 +49,8 @@ public:
     /// In reading order; none for a word that is not in the grid.
     std::vector<GridCell> cellsOf(const std::string& word) const;
     bool hasHiddenCell(const std::string& word) const;
-    std::vector<std::string> wordsThrough(GridCell position) const;
+    /// The words through the cell: two at a crossing.
+    std::vector<std::string> checkIsDuplicated(GridCell position) const;
     /// The words through the cell that have been found.
     std::vector<std::string> checkWordsShowed(GridCell position) const;
     /// The word that is left, when there is exactly one.
