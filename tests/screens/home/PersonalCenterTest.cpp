@@ -1,0 +1,165 @@
+#include "base/Files.h"
+#include "engine/io/HttpClient.h"
+#include "player/save/SaveManager.h"
+#include "player/user/FacebookAccount.h"
+#include "screens/home/InBoxViewCsb.h"
+#include "support/game/GameTest.h"
+#include "ui/Effects.h"
+
+namespace qm {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+constexpr char kPanel[] = "PersonalCenter";
+
+class PersonalCenterTest : public GameTest {
+protected:
+    void openPanel() {
+        tap("LoginTopEntry", "personBtn");
+        wait(0.6);
+        clearJournal();
+    }
+
+    void startWithPanel() {
+        startAtHome();
+        openPanel();
+    }
+
+    void tapRow(const std::string& picture, double seconds = 0.6) {
+        tap(kPanel, "personal_" + picture + "/enterBtn");
+        wait(seconds);
+    }
+
+    std::vector<std::string> rows() {
+        std::vector<std::string> found;
+        for (const Value& entry : run("tree", {{"screen", kPanel}})["widgets"].asTable().items()) {
+            const std::string name = entry["name"].asText();
+            if (name.starts_with("personal_")) found.push_back(name.substr(name.find('_') + 1));
+        }
+        return found;
+    }
+
+    void drag(double from, double to) {
+        for (const auto& [phase, x] : {std::pair{"began", from}, {"moved", to}, {"ended", to}})
+            run("touch", {{"phase", phase}, {"x", x}, {"y", 700}});
+        wait(0.6);
+    }
+};
+
+TEST_F(PersonalCenterTest, TheMaskClosesItButNotWhileItSlidesInOrAfterAShortDrag) {
+    startAtHome();
+    tap("LoginTopEntry", "personBtn");
+    drag(700, 700);
+    ASSERT_TRUE(isOpen(kPanel));
+    drag(600, 500);
+    ASSERT_TRUE(isOpen(kPanel));
+    drag(700, 200);
+    ASSERT_FALSE(isOpen(kPanel));
+
+    openPanel();
+    tap(kPanel, "maskBg");
+    wait(0.6);
+    EXPECT_FALSE(isOpen(kPanel));
+}
+
+TEST_F(PersonalCenterTest, TheDesktopAlwaysHasCashOutAndNeverFacebook) {
+    options.game.platform = Platform::kDesktop;
+    startWithPanel();
+    EXPECT_THAT(rows(), ElementsAre("sound", "music", "launcher", "cash", "privacy", "terms", "feedback", "update"));
+}
+
+TEST_F(PersonalCenterTest, ATapOnTheRowOrItsIconFlipsASwitchOnce) {
+    startWithPanel();
+    tapRow("sound");
+    EXPECT_EQ(saved("sound"), "close");
+    EXPECT_THAT(journalOf("sound", "file"), testing::IsEmpty());
+    tap(kPanel, "personal_music/soundPic");
+    EXPECT_EQ(saved("music"), "close");
+    EXPECT_EQ(widget(kPanel, "personal_music/soundPic")["frame"], "PersonalCenterViewRes1/ic_music_off.png");
+    tap(kPanel, "personal_sound/soundPic");
+    EXPECT_EQ(saved("sound"), "open");
+}
+
+TEST_F(PersonalCenterTest, OnlyTenQuickTapsOnTheAvatarTurnCashModeOn) {
+    startWithPanel();
+    for (int i = 0; i < 9; ++i) tap(kPanel, "headBtn");
+    wait(2.1);
+    for (int i = 0; i < 9; ++i) tap(kPanel, "headBtn");
+    EXPECT_THAT(rows(), Not(Contains("cash")));
+
+    tap(kPanel, "headBtn");
+    EXPECT_THAT(rows(), Contains("cash"));
+    EXPECT_EQ(saved("clickTenSheild"), "1");
+    EXPECT_TRUE(isVisible("LoginTopEntry", "CashBroadcast"));
+}
+
+TEST_F(PersonalCenterTest, FacebookBringsAPictureThatALogOutTakesAway) {
+    startWithPanel();
+    tapRow("face", 2);
+    EXPECT_THAT(events("AFB"), Contains("log_in_facebook_success"));
+    EXPECT_THAT(rows(), ElementsAre("sound", "music", "launcher", "privacy", "terms", "feedback", "update", "log"));
+    EXPECT_FALSE(isVisible(kPanel, "personHead"));
+    EXPECT_FALSE(isVisible("LoginTopEntry", "personal_avatar_8"));
+
+    const double coins = balance("coin");
+    tapRow("log");
+    tap("LogoutDialog", "yesBtn");
+    waitFor("LoginTopEntry");
+    openPanel();
+    EXPECT_FALSE(fileExist(avatarPath()));
+    EXPECT_TRUE(isVisible(kPanel, "personHead"));
+    EXPECT_THAT(rows(), Contains("face"));
+    EXPECT_EQ(balance("coin"), coins);
+}
+
+TEST_F(PersonalCenterTest, AFailedAccountLoginLeavesTheEarlierOneInForce) {
+    startWithPanel();
+    const SaveManager& save = SaveManager::getInstance();
+    const std::string body = save.getUserLoginInfo();
+    const std::string cookie = save.getUserCookie();
+    const std::pair<const char*, HttpInterception> failures[] = {
+        {"/qv/auth/test", HttpInterception::refuse()},
+        {"/qv/auth/test", HttpInterception::answer(200, "{}")},
+        {"/qv/client/data/test", HttpInterception::answer(500)}};
+    for (const auto& failure : failures) {
+        HttpClient::getInstance().setInterceptor([failure](const HttpRequest& request) {
+            return request.path() == failure.first ? failure.second : HttpInterception{};
+        });
+        tapRow("face", 2);
+        EXPECT_EQ(save.getUserLoginInfo(), body);
+        EXPECT_EQ(save.getUserCookie(), cookie);
+        EXPECT_THAT(rows(), Contains("face"));
+    }
+}
+
+TEST_F(PersonalCenterTest, AnUnreadableIdentityCountsAsAFailure) {
+    startWithPanel();
+    setHost({{"getFacebookID", "not json"}});
+    tapRow("face", 2);
+    EXPECT_THAT(events("AFB"), Contains("log_in_facebook_failed"));
+    EXPECT_THAT(events("AFB"), Not(Contains("log_in_facebook_success")));
+    EXPECT_FALSE(isLoggedInWithFacebook());
+}
+
+TEST_F(PersonalCenterTest, ALanguageChoiceRedrawsTheRows) {
+    startWithPanel();
+    tapRow("launcher");
+    EXPECT_EQ(widget("LanguageDialog", "Button_1")["enabled"], false);
+    tap("LanguageDialog", "Button_2");
+    EXPECT_EQ(textOf(kPanel, "personal_music/enterStr"), "Musique");
+    EXPECT_EQ(saved("curLanguageSaveType"), "FR");
+}
+
+TEST_F(PersonalCenterTest, TheInboxLayoutsHaveWhatTheirBindersName) {
+    startAtHome();
+    const auto inbox = GenericFunction::GetWidgetByCSB("InBoxDialogView.csb");
+    const auto mail = GenericFunction::GetWidgetByCSB("InBoxMailDialogView.csb");
+    EXPECT_TRUE(InBoxDialogViewCsb{inbox.get()}._pEmpty->isVisible());
+    EXPECT_TRUE(InBoxMailDialogViewCsb{mail.get()}._pMailCore->isVisible());
+}
+
+}  // namespace
+}  // namespace qm
