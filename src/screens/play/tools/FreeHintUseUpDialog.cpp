@@ -1,0 +1,14 @@
+#include "screens/play/tools/FreeHintUseUpDialog.h"
+
+#include "data/Sounds.h"
+#include "ui/CloseButton.h"
+#include "ui/Effects.h"
+
+namespace qm {
+
+void FreeHintUseUpDialog::initContrl(const Args&) {
+    wireCloseButton(*this, *csb()._pButton_collect);
+    playSound(strSoundOpenWindow);
+}
+
+}  // namespace qm
