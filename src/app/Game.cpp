@@ -21,6 +21,8 @@
 #include "player/Player.h"
 #include "player/net/LogRecords.h"
 #include "sandbox/Sandbox.h"
+#include "screens/challenge/ChallengeScreens.h"
+#include "screens/play/answer/AnswerArea.h"
 #include "ui/Ui.h"
 
 namespace qm {
@@ -58,6 +60,7 @@ struct Flow {
     CashRewardMarks cashRewardMarks;
     DownloadManager downloads;
     UAVData uav;
+    ChallengeAreas challengeAreas{createChallengeArea};
     GamingManager gaming;
     SceneManager scenes;
 };

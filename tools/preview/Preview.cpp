@@ -6,6 +6,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/layout/NodeTypes.h"
 #include "engine/scene/Director.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/widgets/Widgets.h"
 
 namespace qm {
@@ -37,6 +38,13 @@ void setText(SceneNode& layout, const std::string& assignment) {
     label->setString(assignment.substr(equals + 1));
 }
 
+void stageSkeleton(SceneNode& scene, const PreviewOptions& options) {
+    auto* skeleton = scene.add<SkeletonAnimation>(options.layout);
+    skeleton->setPosition(getWinSize().center());
+    skeleton->setAnimation(options.clip, false);
+    for (int frame = 0; frame < options.frame; ++frame) Director::getInstance().step(1 / 60.f);
+}
+
 }  // namespace
 
 void stagePreview(const PreviewOptions& options) {
@@ -44,6 +52,8 @@ void stagePreview(const PreviewOptions& options) {
     SceneNode& scene = Director::getInstance().getScene();
     scene.add<Sprite>("bg_lake.jpg")->setPosition(getWinSize().center());
     scene.add<ColorLayer>(kBlack.withAlpha(kDimAlpha));
+
+    if (FileUtils::getInstance().isFileExist(options.layout + ".atlas")) return stageSkeleton(scene, options);
 
     LayoutNode* layout = scene.addChild(loadLayout(options.layout + ".csb"));
     layout->setPosition(getWinSize().center());

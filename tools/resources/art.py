@@ -1,4 +1,4 @@
-"""Families of frames, loose pictures and skeleton atlases, from SVG files and tables."""
+"""Families of frames and loose pictures, from SVG files and tables."""
 
 import os
 from concurrent.futures import ThreadPoolExecutor
@@ -138,13 +138,7 @@ def _make_loose_pictures(context, path):
         context.provide("frame", f"{name}.{extension}")
 
 
-def _make_atlas(context, name, paths):
-    family = Family(context)
-    family.add_files(paths)
-    family.write_sheet(f"other/boy/{name}", "atlas", "{}")
-
-
-def _art_files(folder):
+def art_files(folder):
     return sorted(path for path in folder.glob("*") if path.suffix in (".svg", ".json"))
 
 
@@ -154,9 +148,6 @@ def jobs(root):
         if path.suffix == ".json":
             yield Job(label, _make_families, path)
         elif path.name == "pictures":
-            yield from (Job(f"{label}/{file.name}", _make_loose_pictures, file) for file in _art_files(path))
-        elif path.name != "templates" and _art_files(path):
-            yield Job(label, _make_family, path.name, _art_files(path))
-    for path in sorted(root.glob("assets/skeletons/*")):
-        if _art_files(path):
-            yield Job(f"assets/skeletons/{path.name}", _make_atlas, path.name, _art_files(path))
+            yield from (Job(f"{label}/{file.name}", _make_loose_pictures, file) for file in art_files(path))
+        elif path.name != "templates" and art_files(path):
+            yield Job(label, _make_family, path.name, art_files(path))

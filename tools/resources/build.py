@@ -8,13 +8,14 @@ from pathlib import Path
 import art
 import layouts
 import plain
+import skeletons
 from contact import write_contact_sheet
 from jobs import run_jobs
 
 
 def build(root, out):
     """Returns the errors."""
-    return run_jobs([*art.jobs(root), *layouts.jobs(root), *plain.jobs(root)], root, out)
+    return run_jobs([*art.jobs(root), *layouts.jobs(root), *plain.jobs(root), *skeletons.jobs(root)], root, out)
 
 
 def main():

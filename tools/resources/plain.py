@@ -1,4 +1,4 @@
-"""The resources that need little work: fonts, sounds, tables, texts, particles, skeletons and messages."""
+"""The resources that need little work: fonts, sounds, tables, texts, particles and messages."""
 
 import plistlib
 import subprocess
@@ -20,10 +20,6 @@ LANGUAGES = ("EN", "FR", "GE")
 
 def _copy(context, path, target):
     context.write(target, context.bytes(path))
-
-
-def _compact(context, path, target):
-    context.write(target, compact_json(context.json(path)))
 
 
 def _make_particles(context, path):
@@ -76,8 +72,6 @@ def jobs(root):
         yield Job(label, _copy, path, f"sound/{path.name}")
     for label, path in sources("tables/**/*"):
         yield Job(label, _copy, path, label.removeprefix("assets/"))
-    for label, path in sources("skeletons/*.json"):
-        yield Job(label, _compact, path, f"other/boy/{path.name}")
     for label, path in sources("particles/*.json"):
         yield Job(label, _make_particles, path)
     messages = sources("protocol/*.proto")

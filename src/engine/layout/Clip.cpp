@@ -8,6 +8,10 @@
 namespace qm {
 namespace {
 
+constexpr double kFramesPerSecond = 60;
+/// Sixtieths of a second do not add up exactly; a time this close to a whole frame is that frame.
+constexpr double kFrameTolerance = 1e-3;
+
 void showFrame(SceneNode& node, const std::string& name) {
     if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite && sprite->getFrameName() != name) {
         sprite->setSpriteFrame(name);
@@ -16,6 +20,11 @@ void showFrame(SceneNode& node, const std::string& name) {
 }
 
 }  // namespace
+
+double advanceFrame(double frame, double seconds) {
+    const double goal = frame + seconds * kFramesPerSecond;
+    return std::abs(goal - std::round(goal)) < kFrameTolerance ? std::round(goal) : goal;
+}
 
 void Track::show(double frame) const {
     if (!node) return;

@@ -48,6 +48,9 @@ struct Clip {
     void show(double frame) const;
 };
 
+/// The frame that lies `seconds` after another.
+double advanceFrame(double frame, double seconds);
+
 /// Reads a clip for the laid-out nodes below `root`. Mistakes are noted in `properties`.
 Clip readClip(Properties& properties, const SceneNode& root);
 

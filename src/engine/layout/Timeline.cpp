@@ -7,17 +7,6 @@
 #include "engine/layout/Clip.h"
 
 namespace qm {
-namespace {
-
-constexpr double kFramesPerSecond = 60;
-/// Sixtieths of a second do not add up exactly; a time this close to a whole frame is that frame.
-constexpr double kFrameTolerance = 1e-3;
-
-double snapToFrame(double frame) {
-    return std::abs(frame - std::round(frame)) < kFrameTolerance ? std::round(frame) : frame;
-}
-
-}  // namespace
 
 class Timeline::Step : public ActionStep {
 public:
@@ -42,9 +31,14 @@ void Timeline::addClip(std::string name, std::shared_ptr<const Clip> clip) {
     _tClips.insert_or_assign(std::move(name), std::move(clip));
 }
 
-int Timeline::getDuration(std::string_view clip) const {
+const Clip* Timeline::findClip(std::string_view clip) const {
     const auto found = _tClips.find(clip);
-    return found == _tClips.end() ? 0 : static_cast<int>(found->second->length);
+    return found == _tClips.end() ? nullptr : found->second.get();
+}
+
+int Timeline::getDuration(std::string_view clip) const {
+    const Clip* found = findClip(clip);
+    return found ? static_cast<int>(found->length) : 0;
 }
 
 void Timeline::play(std::string_view clip, bool loop) { start(clip, 0, loop); }
@@ -85,7 +79,7 @@ bool Timeline::isPlaying() const { return _tRoot.hasAction(nTimeLineActionTag); 
 
 // Whatever a callback does to the timeline or its node stops the running action, so `stopped` is the one thing to test.
 void Timeline::advance(double seconds, const bool& stopped) {
-    double goal = snapToFrame(_fFrame + seconds * kFramesPerSecond * std::max(0.f, _fSpeed));
+    double goal = advanceFrame(_fFrame, seconds * std::max(0.f, _fSpeed));
     while (true) {
         const double length = _pClip->length;
         playUntil(std::min(goal, length), stopped);

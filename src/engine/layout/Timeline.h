@@ -35,6 +35,8 @@ public:
     void setTimeSpeed(float speed) { _fSpeed = speed; }
 
     bool hasClip(std::string_view clip) const { return _tClips.contains(clip); }
+    /// Null for an unknown one.
+    const Clip* findClip(std::string_view clip) const;
     const std::string& getCurrentClip() const { return _strClip; }
     int getCurrentFrame() const { return static_cast<int>(_fFrame); }
     /// A clip's length in frames; 0 for an unknown one.

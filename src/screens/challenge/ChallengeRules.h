@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/Dates.h"
+#include "data/levels/LevelTable.h"
+#include "player/save/SavedTypes.h"
+#include "screens/play/answer/GridGeometry.h"
+
+// A day's challenge is a chain of levels, one of each difficulty, that share three lives.
+
+namespace qm {
+
+class RandomSource;
+
+inline constexpr int kChallengeLives = 3;
+
+/// Bronze, silver and gold count as 1, 2 and 3; the calendar's crowns are graded alike.
+inline constexpr int kMedalCount = 3;
+int medalsFor(int levelsPassed, int chainLength);
+/// The medal that a progress bar has reached.
+int medalsAtPercent(float percent);
+float chainPercent(int levelsPassed, int chainLength);
+
+/// The level that Play enters: the saved one if it is of its difficulty, or else a random one of that difficulty, or
+/// of the first. Nothing when the table has no levels.
+std::optional<SectionRef> levelToEnter(SectionRef saved, const ChapterTable& difficulties, RandomSource& random);
+
+inline constexpr int kCalendarColumns = 7, kCalendarRows = 6;
+inline constexpr int kCalendarCells = kCalendarColumns * kCalendarRows;
+
+/// A page of the calendar. Its cells count from 1 in reading order, and a week starts on Sunday.
+struct CalendarMonth {
+    int year = 1970;
+    int month = 1;
+
+    static CalendarMonth of(const LocalTime& date) { return {date.year, date.month}; }
+    CalendarMonth plus(int months) const;
+    LocalTime date(int day) const { return {year, month, day}; }
+    int cellOf(int day) const;
+    /// Nothing for a cell before the first day or after the last.
+    std::optional<int> dayAt(int cell) const;
+    /// The key of its name in the text table.
+    std::string nameKey() const;
+
+    bool operator==(const CalendarMonth&) const = default;
+};
+
+/// Nothing outside the grid; its top and right edges are outside.
+std::optional<int> calendarCellAt(const Rect& grid, Vec2 point);
+
+/// The scale of a challenge's crossword. The room's proportions count as well, so a grid that does not fit comes out
+/// wider and lower than a plain fit would make it.
+float challengeGridScale(const GridGeometry& grid, float margin, Size room);
+
+}  // namespace qm

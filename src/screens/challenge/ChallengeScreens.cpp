@@ -1,0 +1,24 @@
+#include "screens/challenge/ChallengeScreens.h"
+
+#include "screens/Features.h"
+#include "screens/challenge/AchievementDialog.h"
+#include "screens/challenge/AnswerPrinceNode.h"
+#include "screens/challenge/CalendarLayer.h"
+#include "screens/challenge/ContinuePlayDialog.h"
+#include "screens/challenge/HowToPlayInCalendarDialog.h"
+#include "screens/challenge/WinChallengeDialog.h"
+#include "ui/ScreenTable.h"
+
+namespace qm {
+
+void addChallengeScreens(ScreenTable& screens) {
+    screens.add<AchievementDialog>("AchievementDialog");
+    screens.add<CalendarLayer>("CalendarLayer");
+    screens.add<ContinuePlayDialog>("ContinuePlayDialog");
+    screens.add<HowToPlayInCalendarDialog>("HowToPlayInCalendarDialog");
+    screens.add<WinChallengeDialog>("WinChallengeDialog");
+}
+
+std::unique_ptr<AnswerArea> createChallengeArea(const SectionRow&) { return Node::create<AnswerPrinceNode>(); }
+
+}  // namespace qm

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/skeleton/SkeletonAnimation.h"
+
+namespace qm {
+
+class BubbleDialog;
+
+/// The figure that floats over a challenge's grid with a balloon for each life. He only shows the chain's state and
+/// changes none of it. A move calls back when it ends, unless he has been removed first.
+class Prince : public SkeletonAnimation {
+public:
+    /// `room` is the size of the grid's panel, which lies around the origin of his parent.
+    explicit Prince(Size room);
+
+    void slideIn(std::function<void()> onArrival = {});
+    /// For a found word: he rises a step, and praises a combo of two or more.
+    void celebrate(int combo, std::function<void()> onMoved);
+    /// For a life that has just been taken: its balloon bursts and he sinks a step.
+    void mournLife(std::function<void()> onMoved);
+    void princeSay(const std::string& text);
+
+    // Dragging, by points of the screen.
+
+    /// Starts a drag if the point is on him.
+    void grabAt(Vec2 point);
+    void dragTo(Vec2 point);
+    /// Answers whether he was being dragged.
+    bool release();
+
+private:
+    enum class Facing { kFront, kLeft, kRight };
+
+    struct Drag {
+        Vec2 _princeOriginPosition;
+        Vec2 _touchBeginPosition;
+        /// Where he was when he last turned.
+        Vec2 _touchLastPosition;
+    };
+
+    void showFloatNode(int combo);
+    void movePrinceNode(bool down, std::function<void()> onMoved);
+    Vec2 fixedPrincePosition(Vec2 point) const;
+
+    void updateSkeletonStandWithLife();
+    void updateSkeletonLeftRightMoveAnimation(Facing facing);
+    /// The animation of that move for so many balloons, if there is one.
+    void mixPrinceAnimation(int balloons, const char* move);
+    void onFrameEvent();
+
+    Size _tRoom;
+    BubbleDialog* _pBubbleDialogView;
+    std::optional<Drag> _tDrag;
+    Facing _princeLeftRightMoveState = Facing::kFront;
+    /// Of the last move asked for; empty while he stands.
+    std::string _plastAnimationName;
+};
+
+}  // namespace qm
