@@ -181,6 +181,39 @@ TEST_F(Hud, AnIdlePlayerIsShownTheTools) {
     EXPECT_TRUE(shows("img_word_light_2"));
 }
 
+TEST_F(Hud, TheBoxGlowsOnceTheJarIsFullAndThroughAChangeOfTheme) {
+    enterLevel(kAllToolsLevel);
+    SaveManager::getInstance().saveCurExtraInfos(1, 4);
+    EXPECT_EQ(currentHud()->findDescendant("ButtonEffectNode"), nullptr);
+    playWord(extraWordsLeft().front());
+    GamingManager::getInstance().setCurThemeID(2);
+    wait(2);
+    EXPECT_TRUE(shows("ButtonEffectNode"));
+
+    SaveManager::getInstance().saveCurExtraInfos(2, 0);
+    currentHud()->checkAndShowExtraWordsButtonEffect();
+    EXPECT_EQ(currentHud()->findDescendant("ButtonEffectNode"), nullptr);
+}
+
+TEST_F(Hud, TheTenthShuffleBringsAnInterstitialAndShakesDoNotCount) {
+    enterWithCoins(0);
+    for (int i = 0; i < 9; ++i) {
+        run("shake");
+        press("Button_random");
+    }
+    EXPECT_EQ(callsOf("showAdsByID"), 0);
+    press("Button_random");
+    EXPECT_EQ(callsOf("showAdsByID"), 1);
+}
+
+TEST_F(Hud, EnergyEarnedAwayIsOfferedOnTheReturn) {
+    enterLevel(kAllToolsLevel);
+    FinanceManager::getInstance().setValueByFinanceType(kType::kFinance::kStrength, 3);
+    run("clock", {{"add", 3 * addStrengthOffDelayTime}});
+    run("foreground");
+    EXPECT_TRUE(isOpen("GainOffStrength"));
+}
+
 TEST_F(Hud, TheTopClearsANotchAndTheBottomABanner) {
     options.game.platform = Platform::kIPhone;
     setHost({{"checkIsIphoneX", 0}});
