@@ -1,7 +1,6 @@
 #include "screens/play/answer/EitherLookupDialog.h"
 
-#include "data/Sounds.h"
-#include "ui/Effects.h"
+#include "ui/CloseButton.h"
 
 namespace qm {
 namespace {
@@ -19,18 +18,12 @@ void EitherLookupDialog::initContrl(const Args&) {
     for (Button* button : {csb()._pButtonWords1, csb()._pButtonWords2}) {
         button->addTouchEventListener([this, button](TouchPhase phase) { onWordTouched(*button, phase); });
     }
-    csb()._pButtonClose->onClick([this] { onCloseClicked(); });
+    wireCloseButton(*this, *csb()._pButtonClose);
 }
 
 void EitherLookupDialog::onWordTouched(Button& button, TouchPhase phase) {
     button.getTitleLabel().setTextColor(button.isPressed() ? kWhite : kWordColor);
     if (phase == TouchPhase::kEnded && !isClosing()) closeSelf();
-}
-
-void EitherLookupDialog::onCloseClicked() {
-    if (!isClosing()) closeSelf();
-    csb()._pButtonClose->setTouchEnabled(false);
-    playSound(strSoundCloseWindows);
 }
 
 }  // namespace qm

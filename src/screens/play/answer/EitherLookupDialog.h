@@ -22,7 +22,6 @@ protected:
 
 private:
     void onWordTouched(Button& button, TouchPhase phase);
-    void onCloseClicked();
 };
 
 }  // namespace qm
