@@ -158,6 +158,17 @@ TEST_F(AnswerNodeTest, TheAreaOfALevelThatWasLeftDoesNothingToTheNext) {
     EXPECT_EQ(save()._nCurExtraWordsCollectNum, 0);
 }
 
+TEST_F(AnswerNodeTest, ACashBoxThatTurnsDuringASwitchDoesNotOpenOverTheNextLevel) {
+    enter(kLevel6);
+    const GridCell box = cashBoxCell().value();
+    // The rows are LAKE and LEAK, and between them lies the L of ELK.
+    area().checkAnswer(box.row == 0 ? "LAKE" : box.row == 2 ? "LEAK" : "ELK");
+    const int lettersBefore = box.row == 1 ? 1 : box.column;
+    wait(0.22 + 0.1 * lettersBefore);
+    enterLevel(kLevel6 + 1);
+    EXPECT_THAT(events("AFB"), Not(Contains("box_open")));
+}
+
 TEST_F(AnswerNodeTest, TheCashBoxHoldsTheLevelUntilItsDialogLeavesInWhateverWay) {
     enter(kLevel6);
     ASSERT_TRUE(cashBoxCell());
