@@ -5,6 +5,8 @@
 #include "player/save/SaveManager.h"
 #include "player/user/TimeManager.h"
 #include "player/user/UserProperties.h"
+#include "screens/play/Play.h"
+#include "screens/play/hud/DesktopUILayer.h"
 #include "screens/rewards/DroneRules.h"
 #include "ui/UIManager.h"
 
@@ -34,6 +36,8 @@ void UAVLayer::initView(const Args&) {
 
 void UAVLayer::fly() {
     SceneNode& drone = *csb().container;
+    // It passes just above the tools, whose taps it would otherwise take.
+    if (const DesktopUILayer* hud = currentHud()) drone.moveBy({0, hud->getBottomLift()});
     const Vec2 start{cst::VisibleRect::width() + drone.getContentSize().width / 2, drone.getPosition().y};
     const float hopWidth = cst::VisibleRect::width() / kHopsEachWay;
 

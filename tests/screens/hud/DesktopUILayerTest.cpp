@@ -146,6 +146,29 @@ TEST_F(Hud, TargetModeIsAFreeToggleThatLocksTheOtherButtons) {
     EXPECT_EQ(balance("coin"), 500);
 }
 
+TEST_F(Hud, TheTargetAndTheBombUseStockBeforeCoins) {
+    setHost({{"getbox_show_android", 0}});
+    enterWithCoins(500);
+    SaveManager::getInstance().addPointTool(12);
+    SaveManager::getInstance().addBombTool(2);
+    currentHud()->updateAllToolInfo();
+    const Value cell = level()["cells"][1];
+    const auto pickCell = [&] {
+        for (const char* phase : {"began", "ended"}) touch(phase, {cell["x"].asFloat(), cell["y"].asFloat()});
+    };
+
+    press("Button_free_hints");
+    pickCell();
+    wait(1);
+    press("Button_super");
+    pickCell();
+    tap("BombDialog", "confirmBtn");
+    wait(1);
+    EXPECT_EQ(textOf(kHud, "fFreeN"), "11");
+    EXPECT_EQ(textOf(kHud, "superFreeN"), "1");
+    EXPECT_EQ(balance("coin"), 500);
+}
+
 TEST_F(Hud, OverlappingBrillianceCountsStopAtTheTarget) {
     enterLevel(kAllToolsLevel);
     int finished = 0;
@@ -212,6 +235,24 @@ TEST_F(Hud, EnergyEarnedAwayIsOfferedOnTheReturn) {
     run("clock", {{"add", 3 * addStrengthOffDelayTime}});
     run("foreground");
     EXPECT_TRUE(isOpen("GainOffStrength"));
+}
+
+TEST_F(Hud, AToolThatTheAreaCannotServeIsNotOffered) {
+    enterLevel(LevelIDs{kType::kMode::kChallenge, 2, 202021});
+    EXPECT_EQ(textOf(kHud, "Text_title"), "Level 2/5");
+    EXPECT_TRUE(shows("Button_free_hints"));
+    EXPECT_FALSE(shows("Button_super"));
+}
+
+TEST_F(Hud, ThePassingDroneLeavesTheRaisedToolsTheirTaps) {
+    setHost({{"getBannerLevel", 1}, {"getRewardVideoResult", 0}});
+    enterWithCoins(0);
+    if (!isOpen("UAVLayer")) open("UAVLayer");
+    for (int i = 0; i < 40; ++i) {
+        press("Button_hint");
+        wait(0.25);
+    }
+    EXPECT_FALSE(isOpen("UAVOpenDialog"));
 }
 
 TEST_F(Hud, TheTopClearsANotchAndTheBottomABanner) {

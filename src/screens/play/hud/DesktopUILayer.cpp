@@ -204,6 +204,8 @@ Vec2 DesktopUILayer::getTitleCoinPos() const { return centerOnScreen(*_pMembers-
 
 Vec2 DesktopUILayer::getExtraBtnPos() const { return centerOnScreen(*_pMembers->csb._pTextCoinNum); }
 
+float DesktopUILayer::getBottomLift() const { return _pMembers->csb._pNodeBottom->getPosition().y; }
+
 Vec2 DesktopUILayer::getDisplayStarPosOnScreen() const {
     constexpr Vec2 kFromStarBar{-115, -50};
     const AnswerArea* area = currentAnswerArea();

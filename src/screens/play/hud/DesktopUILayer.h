@@ -106,6 +106,8 @@ public:
     /// Where the extra-word bonus starts (the lucky box) and lands (the coin count).
     Vec2 getTitleCoinPos() const;
     Vec2 getExtraBtnPos() const;
+    /// Points by which the buttons around the wheel have risen for a banner.
+    float getBottomLift() const;
     /// Where stars land in a star challenge.
     Vec2 getDisplayStarPosOnScreen() const;
 
