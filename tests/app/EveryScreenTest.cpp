@@ -1,0 +1,53 @@
+#include <gmock/gmock.h>
+
+#include "app/Screens.h"
+#include "driver/Probes.h"
+#include "driver/ScratchGame.h"
+#include "engine/gfx/Label.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/Button.h"
+#include "gallery/Scenes.h"
+
+namespace qm {
+namespace {
+
+/// Smaller than this, a text is no longer comfortable on a phone.
+constexpr float kSmallestFontSize = 16;
+
+void expectTextsToFit(SceneNode& node) {
+    if (!node.isVisible()) return;
+    auto* button = dynamic_cast<Button*>(&node);
+    if (const Label* label = button ? &button->getTitleLabel() : dynamic_cast<Label*>(&node)) {
+        EXPECT_FALSE(label->isOverflowing()) << label->getString();
+        if (label->getShrinkFactor() < 1) {
+            EXPECT_GE(label->getFontSize() * label->getShrinkFactor(), kSmallestFontSize) << label->getString();
+        }
+    }
+    for (SceneNode* child : node.getChildren()) expectTextsToFit(*child);
+}
+
+class EveryScreen : public testing::TestWithParam<DeviceLanguage> {};
+
+TEST_P(EveryScreen, OpensWithoutAFaultAndItsTextsFit) {
+    for (const Scene& scene : loadScenes()) {
+        SCOPED_TRACE(scene.name);
+        ScratchGame game({.game = {.language = GetParam()}});
+        EXPECT_EQ(scene.stage(game.pilot()), "");
+        expectTextsToFit(Director::getInstance().getScene());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryScreen,
+                         testing::Values(DeviceLanguage::kEnglish, DeviceLanguage::kFrench, DeviceLanguage::kGerman));
+
+TEST(Gallery, HasASceneForEveryScreen) {
+    std::set<std::string> shown;
+    for (const Scene& scene : loadScenes()) shown.insert(scene.row["screen"].asText());
+    const ScreenTable screens = allScreens();
+    for (const auto& [name, entry] : screens.entries()) {
+        EXPECT_TRUE(shown.contains(name)) << name << " needs a line in tools/gallery/scenes/";
+    }
+}
+
+}  // namespace
+}  // namespace qm
