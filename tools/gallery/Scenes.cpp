@@ -40,9 +40,10 @@ std::string take(const Pilot& pilot, const Value& step) {
 
     const std::string text = step.asText();
     const std::size_t slash = text.find('/');
-    const Table command = slash == std::string::npos
-                              ? Table{{"do", "swipe"}, {"word", pilot.state()["level"]["left"][1]}}
-                              : Table{{"do", "tap"}, {"screen", text.substr(0, slash)}, {"widget", text.substr(slash + 1)}};
+    const Table command =
+        slash == std::string::npos
+            ? Table{{"do", "swipe"}, {"word", pilot.state()["level"]["left"][1]}}
+            : Table{{"do", "tap"}, {"screen", text.substr(0, slash)}, {"widget", text.substr(slash + 1)}};
     if (text != "solve") return take(pilot, command) + take(pilot, kSecondsBetweenSteps);
     for (int move = 0; move < 200 && pilot.state()["level"]["left"][1].isText(); ++move) pilot.playOn();
     return "";
@@ -53,7 +54,8 @@ std::string take(const Pilot& pilot, const Value& step) {
 std::string Scene::stage(const Pilot& pilot) const {
     std::vector<Value> steps = approachOf(row);
     for (const Value& step : row["steps"].asTable().items()) steps.push_back(step);
-    if (row["steps"].isNil()) steps.emplace_back(Table{{"do", "open"}, {"screen", row["screen"]}, {"args", row["args"]}});
+    if (row["steps"].isNil())
+        steps.emplace_back(Table{{"do", "open"}, {"screen", row["screen"]}, {"args", row["args"]}});
     steps.emplace_back(row["settle"].asNumber(1.2));
 
     for (const Value& step : steps) {
@@ -69,7 +71,8 @@ std::vector<Scene> loadScenes() {
             if (trim(line).empty()) continue;
             const Value row = parseJson(line).value_or(Value());
             if (!row["screen"].isText()) reportFault("{}: this is no scene: {}", file.path().string(), line);
-            scenes.push_back({row["screen"].asText() + (row["variant"].isText() ? "_" + row["variant"].asText() : ""), row});
+            scenes.push_back(
+                {row["screen"].asText() + (row["variant"].isText() ? "_" + row["variant"].asText() : ""), row});
         }
     }
     std::ranges::sort(scenes, {}, &Scene::name);

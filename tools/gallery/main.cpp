@@ -1,9 +1,10 @@
-// quillmere-gallery FOLDER [VIEW [SCENE...]] writes a screenshot of every scene in every view, as FOLDER/VIEW/SCENE.png.
+// quillmere-gallery FOLDER [VIEW [SCENE...]] writes a screenshot of every scene in every view, as
+// FOLDER/VIEW/SCENE.png.
 
 #include <fmt/format.h>
 
-#include <csignal>
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 
 #include "driver/ScratchGame.h"
@@ -49,7 +50,8 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     const std::string wantedView = argc > 2 ? argv[2] : "all";
     const auto isWanted = [&](const Scene& scene) {
-        return argc <= 3 || std::any_of(argv + 3, argv + argc, [&](const char* start) { return scene.name.starts_with(start); });
+        return argc <= 3 ||
+               std::any_of(argv + 3, argv + argc, [&](const char* start) { return scene.name.starts_with(start); });
     };
 
     int taken = 0, failed = 0;
