@@ -1,4 +1,5 @@
 #include "ChallengeTest.h"
+#include "flow/SceneManager.h"
 #include "player/save/SaveManager.h"
 #include "ui/UIManager.h"
 
@@ -178,6 +179,18 @@ TEST_F(ChainTest, ThePrinceIsDraggedWithinHisRange) {
     wait(1);
     EXPECT_NEAR(prince().getPosition().y, 0.15 * 530, 0.01);
     EXPECT_EQ(prince().getAnimation(), "3_stand");
+}
+
+TEST_F(ChainTest, EveryMoveOfThePrinceEndsInTheEventThatStandsHimUpAgain) {
+    startAtHome();
+    auto* boy = SceneManager::getInstance().getScene().add<SkeletonAnimation>("boy");
+    int events = 0;
+    boy->setEventListener([&events](const std::string&) { ++events; });
+    for (const std::string lives : {"1", "2", "3"}) {
+        for (const char* move : {"_up", "_down", "_left", "_right", "_stand"}) boy->addAnimation(lives + move, false);
+    }
+    wait(30);
+    EXPECT_EQ(events, 12);
 }
 
 TEST_F(ChainTest, AWordMilestoneOnTheLastWordHoldsTheLevelsEnd) {

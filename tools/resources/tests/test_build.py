@@ -55,6 +55,21 @@ class BuildTest(unittest.TestCase):
         self.assertEqual(self.pixel("Theme2Res1", "tile_01.png", 6, 5), (0, 0, 255, 0))
         self.assertIn(b"{1,2,3,4}", (self.out / "pic/Theme1Res1.plist").read_bytes())
 
+    def test_one_rig_makes_several_skeletons_whose_later_moves_win(self):
+        self.write("skeletons/doll/part.svg", SQUARE)
+        self.write("skeletons/doll.json", {
+            "bones": [{"type": "sprite", "name": "arm", "frame": "part"}],
+            "moves": {"rest": {"arm": {"rotation": [[0, 1]], "scale": [[0, 2]]}},
+                      "lift": {"arm": {"rotation": [[0, "${n}"]]}}},
+            "skeletons": {"small": {"animations": {}},
+                          "big": {"zoom": 2, "animations": {"${n}_up": {"each": 2, "moves": ["rest", "lift"]}}}}})
+        self.build()
+        big = json.loads((self.out / "other/boy/big.json").read_bytes())
+        self.assertEqual(big["clips"]["2_up"]["tracks"], {"arm": {"rotation": [[0, 2]], "scale": [[0, 2]]}})
+        scales = [plistlib.loads((self.out / f"other/boy/{name}.atlas").read_bytes())["metadata"]["scale"]
+                  for name in ("small", "big")]
+        self.assertEqual(scales, [1.5, 3])
+
     def test_placed_pictures_keep_their_own_gradients(self):
         self.write("art/A1/_box.svg", '<svg width="4" height="4"><linearGradient id="g"><stop stop-color="${c}"/>'
                                       '</linearGradient><rect width="4" height="4" fill="url(#g)"/></svg>')
