@@ -46,6 +46,7 @@ void LetterNode::changeLettersInitialLocation(const std::string& layoutFile) {
 
 void LetterNode::initView(const Args&) {
     _pSpriteLetterBg = _pSizer->add<Sprite>("theme_letter_bg01.png");
+    _pSpriteLetterBg->setName("Sprite_tile");
     _pSpriteLetterBg->setRotation(getRandomNumBetween(-kMaxTilt, kMaxTilt));
     const Size size = _pSpriteLetterBg->getContentSize();
     _pSpriteLetterBg->add<Sprite>(letterFrameName(_strValue))->setPosition({size.width * 0.5, size.height * 0.52});

@@ -1,0 +1,233 @@
+#include "flow/SceneManager.h"
+#include "screens/play/Play.h"
+#include "screens/play/board/BezierNode.h"
+#include "screens/play/board/DesktopLayer.h"
+#include "screens/play/board/LetterNode.h"
+#include "screens/play/board/LineNode.h"
+#include "screens/play/board/PreviewNode.h"
+#include "screens/play/board/WheelRules.h"
+#include "support/game/LevelTest.h"
+#include "ui/state/StateMachine.h"
+
+namespace qm {
+namespace {
+
+using namespace kType::kState::kLetter;
+using testing::Each;
+using testing::ElementsAre;
+
+/// Its wheel is E, A, T, M; its words are MAT, MEAT and TEAM, and TEA is an extra one.
+constexpr int kTeamLevel = 100105;
+
+struct Board : LevelTest {
+    static DesktopLayer& board() { return *currentBoard(); }
+    static Vec2 tileOf(const char* letter) { return board().getWayOf(letter).at(0); }
+    static std::string preview() { return board().find<PreviewNode>("PreviewNode")->getCurWordContent(); }
+
+    static std::vector<int> tileStates() {
+        std::vector<int> states;
+        for (const LetterNode* tile : board().getLetterNodes())
+            states.push_back(tile->getStateMachine().getCurState()->getTypeID());
+        return states;
+    }
+
+    static int drawnSegments() {
+        int count = 0;
+        for (SceneNode* child : board().getChildren())
+            if (auto* line = dynamic_cast<LineNode*>(child)) count += !line->getBezierNode().isEmpty();
+        return count;
+    }
+
+    /// Draws through the letters, and keeps the finger down.
+    void trace(std::string_view letters) {
+        const char* phase = "began";
+        for (const Vec2 point : board().getWayOf(letters)) touch(std::exchange(phase, "moved"), point);
+    }
+};
+
+TEST_F(Board, TilesAndStripShowTheJudgesResult) {
+    enterLevel(kTeamLevel);
+    const struct {
+        const char* word;
+        int firstTile;
+        const char* frame;
+    } cases[] = {{"MEAT", kCorrect, "Image_preview_correct"},
+                 {"MEAT", kIdle, "Image_preview_exist"},
+                 {"TEA", kCorrect, "Image_preview_extra"},
+                 {"TEA", kIdle, "Image_preview_exist"},
+                 {"ETM", kError, "Image_preview_error"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.word);
+        swipe(each.word);
+        EXPECT_EQ(tileStates().front(), each.firstTile);
+        EXPECT_TRUE(isVisible("DesktopLayer", each.frame));
+        EXPECT_EQ(drawnSegments(), 0);
+        wait(0.25);
+        EXPECT_FALSE(isVisible("DesktopLayer", "Image_preview_default"));
+        wait(1.5);
+        EXPECT_THAT(tileStates(), Each(kIdle));
+    }
+    swipe("E");
+    EXPECT_FALSE(isVisible("DesktopLayer", "Image_preview_default"));
+}
+
+TEST_F(Board, AStrokeShowsAtOnceAndCanBeTakenBack) {
+    enterLevel(kTeamLevel);
+    trace("M");
+    EXPECT_EQ(preview(), "M");
+    touch("moved", tileOf("E"));
+    EXPECT_EQ(drawnSegments(), 1);
+    touch("moved", lerp(tileOf("E"), tileOf("T"), 0.5f));
+    EXPECT_EQ(drawnSegments(), 2);
+
+    for (const auto& [letter, word] : {std::pair{"A", "MEA"}, {"M", "MEA"}, {"E", "ME"}, {"A", "MEA"}}) {
+        touch("moved", tileOf(letter));
+        EXPECT_EQ(preview(), word);
+    }
+    touch("ended", tileOf("T"));
+    EXPECT_THAT(wordsLeft(), testing::Not(testing::Contains("MEAT")));
+}
+
+TEST_F(Board, ACancelledTouchOrOneBesideTheTilesJudgesNothing) {
+    enterLevel(kTeamLevel);
+    trace("MEAT");
+    touch("cancelled", tileOf("T"));
+    EXPECT_THAT(tileStates(), Each(kIdle));
+    EXPECT_EQ(countCells("show"), 0);
+
+    touch("began", lerp(tileOf("E"), tileOf("T"), 0.5f));
+    touch("moved", tileOf("M"));
+    EXPECT_EQ(preview(), "");
+}
+
+TEST_F(Board, OneLongMoveJoinsTheTilesOnItsWay) {
+    enterLevel(kTeamLevel);
+    trace("M");
+    touch("moved", lerp(tileOf("M"), tileOf("A"), 1.4f));
+    EXPECT_EQ(preview(), "MA");
+
+    const Disc row[] = {{{300, 0}, 40}, {{100, 30}, 40}, {{200, 41}, 40}, {{500, 0}, 40}};
+    EXPECT_THAT(tilesAlong(row, {0, 0}, {400, 0}), ElementsAre(1, 0));
+}
+
+TEST_F(Board, OnEveryWheelAStraightDragMeetsOnlyItsTwoTiles) {
+    enterLevel(kTeamLevel);
+    const float radius = board().getLetterNodes().front()->find("Sprite_tile")->getContentSize().width / 2;
+    for (std::size_t count = 3; count <= 8; ++count) {
+        std::vector<Disc> tiles;
+        const auto wheel = loadLayout("LettersInitialLocationFor" + std::to_string(count) + "_001.csb");
+        for (const SceneNode* place : wheel->getChildren())
+            tiles.push_back({place->getPosition(), radius * place->getScale()});
+        ASSERT_EQ(tiles.size(), count);
+        for (std::size_t to = 1; to < count; ++to) {
+            EXPECT_THAT(tilesAlong(tiles, tiles[0].center, tiles[to].center), ElementsAre(0, to)) << count;
+            EXPECT_GT(tiles[0].center.distanceTo(tiles[to].center), 2 * tiles[0].radius) << count;
+        }
+    }
+}
+
+TEST_F(Board, AShakingTileStaysInTheNextStroke) {
+    enterLevel(kTeamLevel);
+    swipe("ETM");
+    trace("ME");
+    wait(1);
+    EXPECT_THAT(tileStates(), ElementsAre(kConnect, kIdle, kIdle, kConnect));
+    EXPECT_EQ(preview(), "ME");
+}
+
+TEST_F(Board, AShuffleWaitsForIdleTilesAndKeepsThePlaces) {
+    enterLevel(kTeamLevel);
+    const std::vector<Vec2> places = board().getRestPositions();
+    swipe("ETM");
+    EXPECT_FALSE(board().randomLetterNodes());
+    wait(0.7);
+
+    for (int round = 0; round < 5 && board().getRestPositions() == places; ++round) {
+        ASSERT_TRUE(board().randomLetterNodes());
+        EXPECT_FALSE(board().randomLetterNodes());
+        swipe("MEAT");
+        EXPECT_EQ(preview(), "");
+        wait(0.9);
+    }
+    EXPECT_NE(board().getRestPositions(), places);
+    EXPECT_THAT(board().getRestPositions(), testing::UnorderedElementsAreArray(places));
+    playWord("MEAT");
+    EXPECT_EQ(countCells("show"), 4);
+}
+
+TEST_F(Board, TheHandTracesAWordUnjudgedAndGivesWayToAFinger) {
+    enterLevel(kTeamLevel);
+    const std::string word = wordsLeft().front();
+    board().showGuide();
+    wait(0.4 + 0.5 * (word.size() - 1));
+    EXPECT_EQ(preview(), word);
+    wait(1);
+    EXPECT_FALSE(isVisible("DesktopLayer", "Sprite_hand"));
+    EXPECT_EQ(countCells("show"), 0);
+
+    board().showGuide();
+    wait(0.8);
+    trace(word);
+    board().showGuide();
+    wait(2);
+    EXPECT_EQ(preview(), word);
+    EXPECT_FALSE(isVisible("DesktopLayer", "Sprite_hand"));
+}
+
+TEST_F(Board, TheVanishEndsAStrokeForGood) {
+    enterLevel(kTeamLevel);
+    trace("ME");
+    board().disappearAllLetters();
+    wait(1);
+    touch("moved", tileOf("M"));
+    touch("ended", tileOf("A"));
+    board().disappearAllLetters();
+    EXPECT_FALSE(board().isAllLettersDisappeared());
+    wait(0.35);
+    EXPECT_TRUE(board().isAllLettersDisappeared());
+    EXPECT_THAT(tileStates(), Each(kDisappear));
+}
+
+TEST_F(Board, TheOldBoardLeavesTheNextLevelAlone) {
+    enterLevel(kTeamLevel);
+    trace("MEAT");
+    const Vec2 last = tileOf("T");
+    run("session", {{"kind", "kGaming"}, {"args", LevelIDs{kType::kMode::kNormal, 1, kTeamLevel}.toArgs()}});
+    while (!currentBoard() || !preview().empty()) driver().frame();
+    ASSERT_TRUE(SceneManager::getInstance().isSwitching());
+    touch("ended", last);
+    waitForLevel();
+    enterLevel(kTeamLevel);
+    EXPECT_EQ(countCells("show"), 0);
+}
+
+TEST_F(Board, SpecialLettersJoinTheWheel) {
+    enterLevel(kTeamLevel);
+    // The tiles refer to the table's own row, which no shipped level gives special letters.
+    auto& row = const_cast<SectionRow&>(*currentSection());
+    row.LettersSpecial = {"S"};
+    row.LettersInitialLocationSpecial = "LettersInitialLocationFor5_001.csb";
+    GamingManager::getInstance().startSpecialLevel();
+    wait(2.5);
+    EXPECT_THAT(tileStates(), testing::AllOf(testing::SizeIs(5), Each(kIdle)));
+    trace("STEAM");
+    EXPECT_EQ(preview(), "STEAM");
+}
+
+TEST_F(Board, TheBannerAnnouncesAChapterOnce) {
+    const struct {
+        int level;
+        bool shows;
+    } cases[] = {{100101, true}, {100101, false}, {100102, false}, {100401, true}, {100101, true}, {100401, true}};
+    for (const auto& each : cases) {
+        enterLevel(each.level);
+        EXPECT_EQ(isOpen("ChapterTipsLayer"), each.shows) << each.level;
+    }
+    EXPECT_EQ(textOf("ChapterTipsLayer", "text_1"), "Clear 10 levels");
+    EXPECT_TRUE(isVisible("ChapterTipsLayer", "diamond_img"));
+    wait(4);
+    EXPECT_FALSE(isOpen("ChapterTipsLayer"));
+}
+
+}  // namespace
+}  // namespace qm
