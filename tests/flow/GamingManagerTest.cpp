@@ -1,6 +1,5 @@
-#include "flow/GamingManager.h"
-
 #include "flow/Curtain.h"
+#include "flow/GamingManager.h"
 #include "player/finance/FinanceManager.h"
 #include "player/save/SaveManager.h"
 #include "support/game/LevelTest.h"
@@ -79,8 +78,8 @@ TEST_F(Gaming, OnlyTheFirstClearPays) {
 
 TEST_F(Gaming, ARequestForNoLevelEndsAtHomeWithTheProgressKept) {
     enterLevel(100102);
-    for (const Args& args : {Args{}, LevelIDs{kMode::kNormal, 9, 100999}.toArgs(), Args{{"mode", 7}, {"sectionID", "x"}},
-                             LevelIDs{kMode::kChallenge, 1, 100101}.toArgs()}) {
+    for (const Args& args : {Args{}, LevelIDs{kMode::kNormal, 9, 100999}.toArgs(),
+                             Args{{"mode", 7}, {"sectionID", "x"}}, LevelIDs{kMode::kChallenge, 1, 100101}.toArgs()}) {
         run("session", {{"kind", "kGaming"}, {"args", args}});
         wait(1);
         EXPECT_EQ(state()["session"], "kMain");

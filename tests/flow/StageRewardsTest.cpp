@@ -1,11 +1,10 @@
-#include "flow/cash/StageRewards.h"
-
 #include <gmock/gmock.h>
 
 #include <cmath>
 #include <set>
 
 #include "base/Random.h"
+#include "flow/cash/StageRewards.h"
 
 namespace qm {
 namespace {

@@ -20,6 +20,12 @@ using testing::ElementsAre;
 constexpr int kTeamLevel = 100105;
 
 struct Board : LevelTest {
+    /// The HUD keeps the touches while it shows what this level unlocks.
+    void enterTeamLevel() {
+        enterLevel(kTeamLevel);
+        wait(4);
+    }
+
     static DesktopLayer& board() { return *currentBoard(); }
     static Vec2 tileOf(const char* letter) { return board().getWayOf(letter).at(0); }
     static std::string preview() { return board().find<PreviewNode>("PreviewNode")->getCurWordContent(); }
@@ -46,7 +52,7 @@ struct Board : LevelTest {
 };
 
 TEST_F(Board, TilesAndStripShowTheJudgesResult) {
-    enterLevel(kTeamLevel);
+    enterTeamLevel();
     const struct {
         const char* word;
         int firstTile;
@@ -72,7 +78,7 @@ TEST_F(Board, TilesAndStripShowTheJudgesResult) {
 }
 
 TEST_F(Board, AStrokeShowsAtOnceAndCanBeTakenBack) {
-    enterLevel(kTeamLevel);
+    enterTeamLevel();
     trace("M");
     EXPECT_EQ(preview(), "M");
     touch("moved", tileOf("E"));
@@ -89,7 +95,7 @@ TEST_F(Board, AStrokeShowsAtOnceAndCanBeTakenBack) {
 }
 
 TEST_F(Board, ACancelledTouchOrOneBesideTheTilesJudgesNothing) {
-    enterLevel(kTeamLevel);
+    enterTeamLevel();
     trace("MEAT");
     touch("cancelled", tileOf("T"));
     EXPECT_THAT(tileStates(), Each(kIdle));
@@ -101,7 +107,7 @@ TEST_F(Board, ACancelledTouchOrOneBesideTheTilesJudgesNothing) {
 }
 
 TEST_F(Board, OneLongMoveJoinsTheTilesOnItsWay) {
-    enterLevel(kTeamLevel);
+    enterTeamLevel();
     trace("M");
     touch("moved", lerp(tileOf("M"), tileOf("A"), 1.4f));
     EXPECT_EQ(preview(), "MA");
@@ -111,7 +117,7 @@ TEST_F(Board, OneLongMoveJoinsTheTilesOnItsWay) {
 }
 
 TEST_F(Board, OnEveryWheelAStraightDragMeetsOnlyItsTwoTiles) {
-    enterLevel(kTeamLevel);
+    enterTeamLevel();
     const float radius = board().getLetterNodes().front()->find("Sprite_tile")->getContentSize().width / 2;
     for (std::size_t count = 3; count <= 8; ++count) {
         std::vector<Disc> tiles;
@@ -127,7 +133,7 @@ TEST_F(Board, OnEveryWheelAStraightDragMeetsOnlyItsTwoTiles) {
 }
 
 TEST_F(Board, AShakingTileStaysInTheNextStroke) {
-    enterLevel(kTeamLevel);
+    enterTeamLevel();
     swipe("ETM");
     trace("ME");
     wait(1);
@@ -136,7 +142,7 @@ TEST_F(Board, AShakingTileStaysInTheNextStroke) {
 }
 
 TEST_F(Board, AShuffleWaitsForIdleTilesAndKeepsThePlaces) {
-    enterLevel(kTeamLevel);
+    enterTeamLevel();
     const std::vector<Vec2> places = board().getRestPositions();
     swipe("ETM");
     EXPECT_FALSE(board().randomLetterNodes());
@@ -156,7 +162,7 @@ TEST_F(Board, AShuffleWaitsForIdleTilesAndKeepsThePlaces) {
 }
 
 TEST_F(Board, TheHandTracesAWordUnjudgedAndGivesWayToAFinger) {
-    enterLevel(kTeamLevel);
+    enterTeamLevel();
     const std::string word = wordsLeft().front();
     board().showGuide();
     wait(0.4 + 0.5 * (word.size() - 1));
@@ -175,7 +181,7 @@ TEST_F(Board, TheHandTracesAWordUnjudgedAndGivesWayToAFinger) {
 }
 
 TEST_F(Board, TheVanishEndsAStrokeForGood) {
-    enterLevel(kTeamLevel);
+    enterTeamLevel();
     trace("ME");
     board().disappearAllLetters();
     wait(1);
@@ -189,7 +195,7 @@ TEST_F(Board, TheVanishEndsAStrokeForGood) {
 }
 
 TEST_F(Board, TheOldBoardLeavesTheNextLevelAlone) {
-    enterLevel(kTeamLevel);
+    enterTeamLevel();
     trace("MEAT");
     const Vec2 last = tileOf("T");
     run("session", {{"kind", "kGaming"}, {"args", LevelIDs{kType::kMode::kNormal, 1, kTeamLevel}.toArgs()}});
@@ -197,12 +203,12 @@ TEST_F(Board, TheOldBoardLeavesTheNextLevelAlone) {
     ASSERT_TRUE(SceneManager::getInstance().isSwitching());
     touch("ended", last);
     waitForLevel();
-    enterLevel(kTeamLevel);
+    enterTeamLevel();
     EXPECT_EQ(countCells("show"), 0);
 }
 
 TEST_F(Board, SpecialLettersJoinTheWheel) {
-    enterLevel(kTeamLevel);
+    enterTeamLevel();
     // The tiles refer to the table's own row, which no shipped level gives special letters.
     auto& row = const_cast<SectionRow&>(*currentSection());
     row.LettersSpecial = {"S"};

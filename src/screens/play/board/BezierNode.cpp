@@ -13,7 +13,7 @@ constexpr float kEdgeRadius = 11;
 constexpr float kCoreRadius = 6.5f;
 /// The share of the finger's distance by which the segment before bends, and the distance that counts at most.
 constexpr float kBendShare = 0.2f;
-constexpr float kFarthestPull = 400;
+constexpr float kFarthestPull = 160;
 
 /// Cuts off the start of a polyline up to where it is `clearance` away from `center`.
 void trimFront(std::vector<Vec2>& points, Vec2 center, float clearance) {
