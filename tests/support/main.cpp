@@ -17,3 +17,9 @@ int main(int argc, char** argv) {
     qm::failTestsOnFault(run);
     return RUN_ALL_TESTS();
 }
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps memory for good. It stays loaded, so that its leaks can be told from ours by its name.
+extern "C" int dlclose(void*) { return 0; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:libEGL_mesa.so\n"; }
+#endif
