@@ -6,6 +6,13 @@
 #include "ui/Effects.h"
 
 namespace qm {
+namespace {
+
+void onEffectFrameEvent(SceneNode& effect, const std::string& event) {
+    if (eventHas(event, "finish")) effect.removeFromParent();
+}
+
+}  // namespace
 
 const char* letterEffectFile() {
     const kType::kSmallChallenge challenge = GamingManager::getInstance()._kSmallChallenge;
@@ -18,9 +25,7 @@ const char* letterEffectFile() {
 void playLetterEffect(SceneNode& parent, Vec2 position, const char* layoutFile) {
     LayoutNode* effect = parent.addChild(loadLayout(layoutFile));
     effect->setPosition(position);
-    effect->getTimeline().setFrameEventCallFunc([effect](const std::string& event) {
-        if (eventHas(event, "finish")) effect->removeFromParent();
-    });
+    effect->getTimeline().setFrameEventCallFunc([effect](const std::string& event) { onEffectFrameEvent(*effect, event); });
     effect->getTimeline().play(effectiveTheme().effectClip());
 }
 

@@ -1,9 +1,11 @@
+#include "engine/scene/Director.h"
 #include "flow/SceneManager.h"
 #include "screens/play/Play.h"
 #include "screens/play/board/BezierNode.h"
 #include "screens/play/board/DesktopLayer.h"
 #include "screens/play/board/LetterNode.h"
 #include "screens/play/board/LineNode.h"
+#include "screens/play/board/LinePTCNode.h"
 #include "screens/play/board/PreviewNode.h"
 #include "screens/play/board/WheelRules.h"
 #include "support/game/LevelTest.h"
@@ -127,9 +129,30 @@ TEST_F(Board, OnEveryWheelAStraightDragMeetsOnlyItsTwoTiles) {
         ASSERT_EQ(tiles.size(), count);
         for (std::size_t to = 1; to < count; ++to) {
             EXPECT_THAT(tilesAlong(tiles, tiles[0].center, tiles[to].center), ElementsAre(0, to)) << count;
-            EXPECT_GT(tiles[0].center.distanceTo(tiles[to].center), 2 * tiles[0].radius) << count;
+            const Size square{2 * tiles[to].radius, 2 * tiles[to].radius};
+            const Rect touchRect = Rect::around(tiles[to].center, square);
+            EXPECT_FALSE(touchRect.intersects(Rect::around(tiles[to - 1].center, square))) << count;
         }
     }
+}
+
+TEST_F(Board, AStrokeMayStartJustBesideATileAndNoNoticeCoversItsWord) {
+    enterTeamLevel();
+    const float reach = board().getLetterNodes().front()->getTouchRadius() * 0.9f;
+    touch("began", tileOf("M") + Vec2{reach, reach});
+    EXPECT_EQ(preview(), "M");
+    const Value strip = widget("DesktopLayer", "Image_preview_default")["box"];
+    EXPECT_LT(strip[2].asFloat() + strip[4].asFloat(), getWinSize().height / 2 - 50);
+}
+
+TEST_F(Board, AColouredSegmentClearsItself) {
+    enterTeamLevel();
+    trace("ME");
+    static_cast<LineNode*>(board().find("LineNode_4"))->getBezierNode().bezierColoredToReset(kBlack);
+    EXPECT_EQ(drawnSegments(), 1);
+    wait(0.4);
+    EXPECT_EQ(drawnSegments(), 0);
+    EXPECT_EQ(Node::create<LinePTCNode>({{"index", 4}})->getIndex(), 4);
 }
 
 TEST_F(Board, AShakingTileStaysInTheNextStroke) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "flow/SceneManager.h"
+#include "flow/UAVData.h"
 #include "player/finance/FinanceManager.h"
 #include "player/save/SaveManager.h"
 #include "screens/play/Play.h"
@@ -144,6 +145,83 @@ TEST_F(Hud, TargetModeIsAFreeToggleThatLocksTheOtherButtons) {
     press("Button_free_hints");
     EXPECT_FALSE(isOpen("PointDialog"));
     EXPECT_EQ(balance("coin"), 500);
+}
+
+TEST_F(Hud, TargetModeEndsWithAnEmptyPurseOrTheBombOrTheLevel) {
+    enterWithCoins(500);
+    press("Button_free_hints");
+    press("Button_super");
+    EXPECT_TRUE(isOpen("BombDialog"));
+    EXPECT_FALSE(isOpen("PointDialog"));
+    back();
+
+    press("Button_free_hints");
+    enterLevel(kAllToolsLevel);
+    EXPECT_FALSE(uavData().propsShowing);
+
+    press("Button_free_hints");
+    FinanceManager::getInstance().setValueByFinanceType(kType::kFinance::kCoin, 0);
+    press("Button_free_hints");
+    EXPECT_FALSE(isOpen("PointDialog"));
+    EXPECT_EQ(callsOf("showRewardVideo"), 0);
+}
+
+TEST_F(Hud, AWordFoundUnderTheBombLosesItsMarks) {
+    setHost({{"getbox_show_android", 0}});
+    enterWithCoins(500);
+    press("Button_super");
+    const SceneNode& marks = *UIManager::getInstance().getLayerByName("BombDialog")->find("answerNode");
+    const std::size_t before = marks.getChildrenCount();
+    playWord(wordsLeft().front());
+    EXPECT_LT(marks.getChildrenCount(), before);
+}
+
+TEST_F(Hud, AShadeLiftsThoughTheGateClosedUnderTheFinger) {
+    enterWithCoins(500);
+    const SceneNode& shuffle = *currentHud()->find("Button_random");
+    touch("began", centerOf("Button_random"));
+    wait(0.2);
+    EXPECT_NE(shuffle.getColor(), kWhite);
+    currentHud()->showFlyParticles("ParticleExtraWordFly.plist", {}, {});
+    touch("ended", centerOf("Button_random"));
+    wait(0.2);
+    EXPECT_EQ(shuffle.getColor(), kWhite);
+    EXPECT_THAT(events("AFB"), Not(Contains("change_click")));
+}
+
+TEST_F(Hud, TheAskButtonReturnsFromItsUnlockAndTheButtonsFromABanner) {
+    setHost({{"getBannerLevel", 1}});
+    enterWithCoins(500);
+    const Vec2 raised = centerOf("Button_ask");
+    currentHud()->showActivedEffect("AskFriend");
+    EXPECT_GT(centerOf("Button_ask").y, raised.y);
+    wait(3);
+    EXPECT_EQ(centerOf("Button_ask"), raised);
+    FinanceManager::getInstance().clearAds();
+    EXPECT_FLOAT_EQ(centerOf("Button_ask").y, raised.y - bannerOffsetH);
+}
+
+TEST_F(Hud, AFlyingAnimationHoldsTheButtonsUntilItArrives) {
+    struct Coins : Node, FlyingAnimation {
+        void initData(const Args& args) override { over = args["overCallback"].asCallback(); }
+        void playAni(std::string_view, bool) override { over(); }
+        Callback over;
+    };
+    enterWithCoins(500);
+    bool arrived = false;
+    currentHud()->showFlyFramesAnimation<Coins>({}, {100, 100}, [&arrived] { arrived = true; }, 10);
+    EXPECT_FALSE(currentHud()->canUIGoOnWorking());
+    wait(0.6);
+    EXPECT_TRUE(arrived);
+    EXPECT_TRUE(currentHud()->canUIGoOnWorking());
+}
+
+TEST_F(Hud, TheCashIconOpensItsRewardAndGoes) {
+    enterWithCoins(500);
+    currentHud()->runCashAction(true);
+    press("payBtn");
+    EXPECT_TRUE(isOpen("GainCashReward"));
+    EXPECT_FALSE(shows("cashNode"));
 }
 
 TEST_F(Hud, TheTargetAndTheBombUseStockBeforeCoins) {

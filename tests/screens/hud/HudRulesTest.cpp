@@ -36,10 +36,10 @@ TEST(HudRules, CoinsRollUpAndDropAtOnce) {
 TEST(HudRules, TheFirstDiscountWindowThatHoldsNowWins) {
     const TableConstant::TimeWindow windows[] = {{202612240000, 202612262359, 0.5}, {202612260000, 202612282359, 0.8}};
     const std::int64_t lastSecond = toEpoch({2026, 12, 26, 23, 59, 59});
-    EXPECT_EQ(findHintDiscount(windows, lastSecond).factor, 0.5);
-    EXPECT_EQ(findHintDiscount(windows, lastSecond).finishTime, lastSecond);
-    EXPECT_EQ(findHintDiscount(windows, lastSecond + 1).factor, 0.8);
-    EXPECT_EQ(findHintDiscount(windows, toEpoch({2026, 12, 23, 23, 59, 59})).factor, 1);
+    EXPECT_EQ(findHintDiscount(windows, lastSecond)._fHintDiscount, 0.5);
+    EXPECT_EQ(findHintDiscount(windows, lastSecond)._fHintDiscountFinishTime, lastSecond);
+    EXPECT_EQ(findHintDiscount(windows, lastSecond + 1)._fHintDiscount, 0.8);
+    EXPECT_EQ(findHintDiscount(windows, toEpoch({2026, 12, 23, 23, 59, 59}))._fHintDiscount, 1);
 }
 
 }  // namespace

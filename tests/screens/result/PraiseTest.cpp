@@ -1,6 +1,7 @@
 #include "player/save/SaveManager.h"
 #include "screens/play/Play.h"
 #include "screens/play/hud/DesktopUILayer.h"
+#include "screens/play/hud/PraiseNode.h"
 #include "support/game/LevelTest.h"
 
 namespace qm {
@@ -18,6 +19,9 @@ TEST_F(Praise, EachKindCallsBackOnceAndLeavesInEveryLanguage) {
         for (int run = 2; run <= 6; ++run) currentHud()->showFloatNode(run, [&calls] { ++calls; });
     }
     EXPECT_EQ(calls, 0);
+    int onShow = 0;
+    for (SceneNode* child : currentHud()->getChildren()) onShow += dynamic_cast<PraiseNode*>(child) && child->isVisible();
+    EXPECT_EQ(onShow, 1);
     wait(3);
     EXPECT_EQ(calls, 15);
     EXPECT_EQ(currentHud()->getChildrenCount(), children);

@@ -81,7 +81,6 @@ void AnswerNode::saveHints(const std::vector<std::string>& hints) {
 void AnswerNode::onJudged(Verdict verdict) {
     if (verdict == Verdict::kNewWord) {
         resetLuckyBoxCount();
-        showPraise();
         synUserGameData();
     }
     if (verdict == Verdict::kUnknown && _tStuckWatch.isErrorOut()) offerHelp();

@@ -34,6 +34,7 @@ protected:
     void saveFoundWords(const std::vector<std::string>& words, int combo) override;
     void saveHints(const std::vector<std::string>& hints) override;
     void onJudged(Verdict verdict) override;
+    void onComboRaised() override { showPraise(); }
     void onCellTurned(GridCell cell) override { _tCashBox.openAt(cell); }
 
 private:

@@ -92,6 +92,7 @@ void GridArea::revealWord(const std::string& word, RevealStyle style) {
 
     _tProgress.words.push_back(word);
     saveFoundWords(_tProgress.words, ++_nComboCorrectNum);
+    onComboRaised();
     playSound(strSoundCorrect);
     SaveManager::getInstance().saveWordsTryNumAdd();
 }

@@ -53,6 +53,8 @@ protected:
     virtual void saveHints(const std::vector<std::string>& hints) = 0;
     /// Follows the area's own response to each word that checkAnswer has judged, a completed one included.
     virtual void onJudged(Verdict verdict) = 0;
+    /// A found word has been counted and saved, and is about to sound.
+    virtual void onComboRaised() {}
     /// The letter of a found word has come into sight.
     virtual void onCellTurned(GridCell cell) {}
 

@@ -49,19 +49,19 @@ const CellRecord* GridModel::findNodeWithKey(std::string_view key) const {
 
 bool GridModel::isHidden(GridCell position) const {
     const CellRecord* cell = findNodeWithPosition(position);
-    return cell && cell->state == CellState::kHide;
+    return cell && !isLettersAllShownByNode(*cell);
 }
 
 std::vector<GridCell> GridModel::hiddenCells() const {
     std::vector<GridCell> hidden;
     for (const CellRecord& cell : _tCells) {
-        if (cell.state == CellState::kHide) hidden.push_back(cell.position);
+        if (!isLettersAllShownByNode(cell)) hidden.push_back(cell.position);
     }
     return hidden;
 }
 
 bool GridModel::isAllWordsShown() const {
-    return std::ranges::find(_tCells, CellState::kHide, &CellRecord::state) == _tCells.end();
+    return std::ranges::all_of(_tCells, isLettersAllShownByNode);
 }
 
 bool GridModel::isLeft(const std::string& word) const { return contains(_tCurAnswersLeft, word); }

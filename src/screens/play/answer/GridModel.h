@@ -39,6 +39,8 @@ public:
     const CellRecord* findNodeWithPosition(GridCell position) const;
     /// Also reads the keys of older saves, which have no "_": the first split that names a cell counts.
     const CellRecord* findNodeWithKey(std::string_view key) const;
+    /// Whether its letter is in sight, be it only as a hint.
+    static bool isLettersAllShownByNode(const CellRecord& cell) { return cell.state != CellState::kHide; }
     bool isHidden(GridCell position) const;
     std::vector<GridCell> hiddenCells() const;
     bool isAllWordsShown() const;

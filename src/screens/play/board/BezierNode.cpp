@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/scene/Action.h"
 #include "host/HelpFunc.h"
 
 namespace qm {
@@ -14,6 +15,7 @@ constexpr float kCoreRadius = 6.5f;
 /// The share of the finger's distance by which the segment before bends, and the distance that counts at most.
 constexpr float kBendShare = 0.2f;
 constexpr float kFarthestPull = 160;
+constexpr float kFlashSeconds = 0.3f;
 
 /// Cuts off the start of a polyline up to where it is `clearance` away from `center`.
 void trimFront(std::vector<Vec2>& points, Vec2 center, float clearance) {
@@ -58,7 +60,14 @@ void BezierNode::bendToward(Vec2 finger) {
     _bChanged = true;
 }
 
+void BezierNode::bezierColoredToReset(Color color) {
+    _bChanged = false;
+    drawBezier(color);
+    runAction(act::after(kFlashSeconds, [this] { reset(); }));
+}
+
 void BezierNode::reset() {
+    stopAllActions();
     _pStartPos.reset();
     _pDesPos.reset();
     _pControlPos.reset();
@@ -66,10 +75,10 @@ void BezierNode::reset() {
 }
 
 void BezierNode::update() {
-    if (std::exchange(_bChanged, false)) drawBezier();
+    if (std::exchange(_bChanged, false)) drawBezier(_tColors.color);
 }
 
-void BezierNode::drawBezier() {
+void BezierNode::drawBezier(Color color) {
     clear();
     if (!_pStartPos || !_pDesPos) return;
     const Vec2 start = _pStartPos->position;
@@ -87,7 +96,7 @@ void BezierNode::drawBezier() {
     if (points.empty()) return;
 
     drawPolyline(points, kEdgeRadius, _tColors.edgeColor);
-    drawPolyline(std::move(points), kCoreRadius, _tColors.color);
+    drawPolyline(std::move(points), kCoreRadius, color);
 }
 
 }  // namespace qm

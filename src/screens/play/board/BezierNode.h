@@ -19,7 +19,10 @@ public:
     void straighten();
     /// Bends the curve so that it arrives at its end heading for the finger.
     void bendToward(Vec2 finger);
+    /// Also ends a flash.
     void reset();
+    /// Flashes the segment in a colour, and resets it a moment later.
+    void bezierColoredToReset(Color color);
 
     void update();
 
@@ -29,7 +32,7 @@ private:
         float clearance = 0;
     };
 
-    void drawBezier();
+    void drawBezier(Color color);
 
     ThemeLineInfo _tColors;
     std::optional<End> _pStartPos;

@@ -26,6 +26,7 @@ namespace {
 
 namespace kLetter = kType::kState::kLetter;
 
+/// A stroke raises its lines by their place in it, which leaves them between the tiles and the hand.
 constexpr int kLineZOrder = 1;
 constexpr int kHandZOrder = 10;
 /// From the top of the window.
@@ -91,7 +92,8 @@ void DesktopLayer::refreshTheme() {
 
 void DesktopLayer::setSpecialLetter() {
     const SectionRow& level = *currentSection();
-    if (level.LettersSpecial.empty() || _tLetterNodes.size() > level.Letters.size()) return;
+    if (level.LettersSpecial.empty() || _kQuantum == kType::kQuantum::kSpecial) return;
+    _kQuantum = kType::kQuantum::kSpecial;
     for (std::size_t count = level.LettersSpecial.size(); count > 0; --count)
         addLetterAndLine2Nodes(level).getStateMachine().toState(kLetter::kSpecial);
     for (LetterNode* tile : _tLetterNodes) tile->changeLettersInitialLocation(level.LettersInitialLocationSpecial);
@@ -146,7 +148,8 @@ void DesktopLayer::clearAllLines() {
 }
 
 void DesktopLayer::showGuide() {
-    if (isPlayable() && gaming()._kMode == kType::kMode::kNormal && !_bIsTouching) _pSpriteHand->request();
+    if (_bIsTouching || UIManager::getInstance().isDialogShowing()) return;
+    if (isPlayable() && gaming()._kMode == kType::kMode::kNormal) _pSpriteHand->request();
 }
 
 void DesktopLayer::interruptGuide() {
@@ -178,6 +181,10 @@ void DesktopLayer::onTouchEnded(const Touch& touch) {
     // A quick finger may lift beyond its last move.
     if (touch.location != touch.previous) onTouchMoved(touch);
     _bIsTouching = false;
+    doOnTouchEnded();
+}
+
+void DesktopLayer::doOnTouchEnded() {
     const CheckResult result = _pAnswerNode->checkAnswer(_pPreviewNode->getCurWordContent());
     if (isNewWord(result) && currentHud()) currentHud()->stopToolActionRun();
     _pStroke->clearAllIndexInQueue(result);

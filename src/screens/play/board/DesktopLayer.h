@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/Types.h"
 #include "flow/ScreenRoles.h"
 #include "ui/Screen.h"
 
@@ -76,6 +77,8 @@ protected:
 private:
     /// Adds the level's next letter to the wheel.
     LetterNode& addLetterAndLine2Nodes(const SectionRow& level);
+    /// Has the stroke judged, and ends it.
+    void doOnTouchEnded();
 
     AnswerArea* _pAnswerNode = nullptr;
     PreviewNode* _pPreviewNode = nullptr;
@@ -83,6 +86,7 @@ private:
     std::vector<LineNode*> _tLineNodes;
     std::unique_ptr<Stroke> _pStroke;
     GuideHand* _pSpriteHand = nullptr;
+    kType::kQuantum _kQuantum = kType::kQuantum::kBase;
     bool _bIsTouching = false;
     bool _bIsShowingDisappearAllLetters = false;
     bool _bIsAllLettersDisappeared = false;

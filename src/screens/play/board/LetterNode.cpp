@@ -66,6 +66,11 @@ void LetterNode::flyTo(Vec2 restPosition) {
 
 float LetterNode::getTouchRadius() const { return _pSpriteLetterBg->getContentSize().width / 2 * _pSizer->getScale(); }
 
+Rect LetterNode::getTouchRect() const {
+    const float side = 2 * getTouchRadius();
+    return Rect::around(getPosition(), {side, side});
+}
+
 void LetterNode::scaleAni(Scale kind) {
     const bool isBig = kind == Scale::kBig;
     const int tag = isBig ? nLetterScaleBigActionTag : nLetterScaleSmallActionTag;

@@ -37,10 +37,11 @@ public:
     /// Flies to a new rest position, unless it is flying already.
     void flyTo(Vec2 restPosition);
 
-    /// The tile is round, and so is what it takes of touches. The radius stays that of the tile at rest: the wheels
-    /// are laid out so that a straight drag between two tiles then misses all the others.
+    /// It stays that of the round tile at rest: the wheels are laid out so that a straight drag
+    /// between two tiles then misses all the others.
     float getTouchRadius() const;
-    bool isTouchedAt(Vec2 location) const { return getPosition().distanceTo(location) <= getTouchRadius(); }
+    /// Where a stroke may start: the square around the tile, which forgives a finger that lands just beside it.
+    Rect getTouchRect() const;
 
     void scaleAni(Scale kind);
     /// Ends any other motion and starts this one from where the tile is.

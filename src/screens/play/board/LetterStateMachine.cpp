@@ -60,7 +60,7 @@ public:
     using LetterState::LetterState;
 
     bool onTouchBegin(Vec2 location) override {
-        if (!tile().isTouchedAt(location)) return false;
+        if (!tile().getTouchRect().contains(location)) return false;
         getOwnerMachine().toState(kOperate);
         return true;
     }

@@ -18,7 +18,9 @@ constexpr float kSlideSeconds = 0.15f;
 constexpr float kFlashSeconds = 0.2f;
 constexpr int kFlashActionTag = 1;
 
-std::unique_ptr<Sprite> makeTile(const std::string& letter) {
+}  // namespace
+
+std::unique_ptr<Sprite> makeStripTile(const std::string& letter) {
     auto tile = std::make_unique<Sprite>("theme_letter_bg04.png");
     tile->setScale(kTileScale);
     Sprite* glyph = tile->add<Sprite>(letterFrameName(letter));
@@ -26,8 +28,6 @@ std::unique_ptr<Sprite> makeTile(const std::string& letter) {
     glyph->setScale(kGlyphScale);
     return tile;
 }
-
-}  // namespace
 
 void PreviewNode::initContrl(const Args&) {
     touchListener().enabled = false;
@@ -37,7 +37,7 @@ void PreviewNode::initContrl(const Args&) {
 void PreviewNode::addLetter(const std::string& letter) {
     if (hasAction(kFlashActionTag)) resetShow();
     const std::size_t place = _tLetters.size();
-    Sprite* tile = csb()._pImagePreviewDefault->addChild(makeTile(letter), kFirstTileZOrder - static_cast<int>(place));
+    Sprite* tile = csb()._pImagePreviewDefault->addChild(makeStripTile(letter), kFirstTileZOrder - static_cast<int>(place));
     _tTileSize = tile->getContentSize();
 
     const Vec2 slide{kSlideDistance, 0};

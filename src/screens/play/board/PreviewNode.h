@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,11 @@
 #include "ui/Node.h"
 
 namespace qm {
+
+class Sprite;
+
+/// One letter of a word that is spelt on a strip, already scaled to it.
+std::unique_ptr<Sprite> makeStripTile(const std::string& letter);
 
 struct PreviewNodeViewCsb : Csb {
     ImageView* _pImagePreviewDefault = find<ImageView>("Image_preview_default");

@@ -16,6 +16,9 @@ namespace {
 namespace kLetter = kType::kState::kLetter;
 namespace kLine = kType::kState::kLine;
 
+/// A drag joins a tile only within this share of its radius, so that a bowed one may graze those in between.
+constexpr float kJoinShare = 0.9f;
+
 int letterStateAfter(CheckResult result) {
     if (isNewWord(result)) return kLetter::kCorrect;
     return result == CheckResult::kError ? kLetter::kError : kLetter::kIdle;
@@ -25,7 +28,7 @@ int letterStateAfter(CheckResult result) {
 
 bool Stroke::doOnTouchBegin(Vec2 location) {
     const auto taken = std::ranges::find_if(_tLetterNodes, [&](const LetterNode* tile) {
-        return tile->getStateMachine().isState(kLetter::kOperate) && tile->isTouchedAt(location);
+        return tile->getStateMachine().isState(kLetter::kOperate) && tile->getTouchRect().contains(location);
     });
     if (taken == _tLetterNodes.end()) return false;
     addNewIndexInQueue(taken - _tLetterNodes.begin());
@@ -34,7 +37,7 @@ bool Stroke::doOnTouchBegin(Vec2 location) {
 
 void Stroke::doOnTouchMoved(Vec2 from, Vec2 to) {
     std::vector<Disc> discs;
-    for (const LetterNode* tile : _tLetterNodes) discs.push_back({tile->getPosition(), tile->getTouchRadius()});
+    for (const LetterNode* tile : _tLetterNodes) discs.push_back({tile->getPosition(), tile->getTouchRadius() * kJoinShare});
     for (const std::size_t index : tilesAlong(discs, from, to)) {
         if (isLastIndexInQueue(index)) {
             cancelCurIndexInQueue();
@@ -63,6 +66,8 @@ void Stroke::addNewIndexInQueue(std::size_t index) {
     refreshLine(tile.getPosition());
     if (!isEmpty()) _tLineNodes[_tIndexQueue.back()]->connectTo(tile);
     _tIndexQueue.push_back(index);
+    // Where the stroke crosses itself, the later segment lies on top.
+    _tLineNodes[index]->setLocalZOrder(static_cast<int>(_tIndexQueue.size()));
     _tPreviewNode.addLetter(tile.getValue());
 }
 

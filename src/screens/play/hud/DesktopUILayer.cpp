@@ -136,7 +136,7 @@ void DesktopUILayer::update(float dt) {
         hud._nCurCoinNum = rollCoins(hud._nCurCoinNum, hud._nTargetCoinNum);
         hud.csb._pTextCoinNum->setString(std::to_string(hud._nCurCoinNum));
     }
-    if (hud.discount.finishTime != 0 && !showHintDiscount(hud.csb, hud.discount)) hud.discount = {};
+    if (hud.discount._fHintDiscountFinishTime != 0 && !showHintDiscount(hud.csb, hud.discount)) hud.discount = {};
 }
 
 void DesktopUILayer::updateFinance(const Value& event) {

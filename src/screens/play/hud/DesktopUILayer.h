@@ -116,6 +116,7 @@ protected:
     void initView(const Args& args) override;
     void initContrl(const Args& args) override;
     void placeLayout() override {}
+    void onClose() override;
     bool onTouchBegin(const Touch& touch) override;
 
 private:

@@ -9,6 +9,7 @@
 #include "engine/gfx/NineSlice.h"
 #include "engine/scene/Action.h"
 #include "player/save/SaveManager.h"
+#include "screens/play/board/PreviewNode.h"
 
 namespace qm {
 namespace {
@@ -16,7 +17,6 @@ namespace {
 constexpr float kBubbleScale = 0.5f;
 constexpr float kBubbleMargin = 20;
 constexpr float kBubbleTail = 5;
-constexpr float kTileScale = 0.58f;
 /// The step from one tile to the next, as a share of a tile's full width.
 constexpr float kTileStep = 0.53f;
 constexpr int kFirstTileZOrder = 99;
@@ -32,11 +32,9 @@ std::unique_ptr<SceneNode> makeBubble(const std::string& word) {
     const int count = getLettersNumFromStr(word);
     Size tileSize;
     for (int i = 0; i < count; ++i) {
-        Sprite* tile = bubble->addChild(std::make_unique<Sprite>("theme_letter_bg04.png"), kFirstTileZOrder - i);
-        tileSize = tile->getContentSize();
         const std::string letter = getLetterFromStrByIndex(word, i + 1).value_or("");
-        tile->add<Sprite>("theme_icon_letter_" + letter + "_001.png")->setPosition(tileSize.center());
-        tile->setScale(kTileScale);
+        Sprite* tile = bubble->addChild(makeStripTile(letter), kFirstTileZOrder - i);
+        tileSize = tile->getContentSize();
         tile->setAnchorPoint({0, 0.5f});
         tile->setPosition({kBubbleMargin + static_cast<float>(i) * tileSize.width * kTileStep, tileSize.height / 2});
     }

@@ -160,7 +160,14 @@ void DesktopUILayer::hideSuperHintMask() {
     UIManager::getInstance().removeLayerByName("PointDialog");
 }
 
+void DesktopUILayer::onClose() {
+    // Or the drone would wait for the overlay of a level that is gone.
+    if (_isSuperHintMaskShowed) uavData().propsShowing = false;
+}
+
 void DesktopUILayer::showBombHintMask() {
+    // The bomb takes every tap on the grid, so the target's offer would be a false one.
+    hideSuperHintMask();
     UIManager::getInstance().removeLayerByName("BombDialog");
     UIManager::getInstance().showLayerByName("BombDialog");
 }
@@ -189,7 +196,7 @@ void DesktopUILayer::onButtonCheatClicked() {
 }
 
 void DesktopUILayer::onButtonMagicClicked() {
-    const double price = TableConstant::CONST_SUPER_HINT_COIN_COST * _pMembers->discount.factor;
+    const double price = TableConstant::CONST_SUPER_HINT_COIN_COST * _pMembers->discount._fHintDiscount;
     if (FinanceManager::getInstance().isEnoughForCost(kType::kFinance::kCoin, price)) showSuperHintMask();
 }
 

@@ -61,7 +61,10 @@ Action presentInMiddle(const Unlock& unlock) {
 void DesktopUILayer::showFloatNode(int index, Done overCallFunc) {
     if (index < kLeastPraisedCombo) return Callback(std::move(overCallFunc))();
     const Args args{{"overCallFunc", Callback(std::move(overCallFunc))}};
-    addChild(createPraiseNode(index, args), 1)->setPosition(cst::VisibleRect::center());
+    // The praise before runs on unseen, so that it calls back when it would have.
+    if (_pMembers->praise) _pMembers->praise->setVisible(false);
+    _pMembers->praise = addChild(createPraiseNode(index, args), 1);
+    _pMembers->praise->setPosition(cst::VisibleRect::center());
     if (isCurrent()) _pMembers->brilliance.reward(index);
 }
 

@@ -56,11 +56,11 @@ void applyHudTheme(const DesktopUILayerViewCsb& csb, const ThemeUIInfo& info) {
 }
 
 bool showHintDiscount(const DesktopUILayerViewCsb& csb, const HintDiscount& discount) {
-    const auto remaining = static_cast<double>(discount.finishTime - Clock::getInstance().now());
+    const auto remaining = static_cast<double>(discount._fHintDiscountFinishTime - Clock::getInstance().now());
     const bool running = remaining > 0;
     std::string price = std::to_string(TableConstant::CONST_HINT_COIN_COST);
     if (running) {
-        price += " " + numberText(TableConstant::CONST_HINT_COIN_COST * discount.factor);
+        price += " " + numberText(TableConstant::CONST_HINT_COIN_COST * discount._fHintDiscount);
         csb._pTextHintTime->setString(transformTimeTo3NumStr(remaining));
     }
     csb._pTextHintCoinNum->setString(std::move(price));

@@ -22,6 +22,8 @@ struct DesktopUILayer::Members {
 
     HintDiscount discount;
     SceneNode* _pSpriteRedPoint = nullptr;
+    /// The latest, which is the only one on show.
+    Weak<SceneNode> praise;
     /// The coin count on show, and the balance that it rolls toward.
     int _nCurCoinNum = 0;
     int _nTargetCoinNum = 0;

@@ -42,8 +42,8 @@ std::vector<kType::kTools> getToolType(const PerTool<int>& freeUses, int coins, 
 int rollCoins(int shown, int balance);
 
 struct HintDiscount {
-    double factor = 1;
-    std::int64_t finishTime = 0;
+    double _fHintDiscount = 1;
+    std::int64_t _fHintDiscountFinishTime = 0;
 };
 
 /// That of the first window which holds `now`.

@@ -12,7 +12,7 @@ void PraiseNode::initData(const Args& args) { _funcCallBack = args["overCallFunc
 
 void PraiseNode::initView(const Args& args) {
     const std::string& flag = SaveManager::getInstance()._strLanguageLibTypeFlag;
-    auto* word = layout()->find("Node_event")->find<Sprite>(_strSprite);
+    auto* word = csb()._pNodeEvent->find<Sprite>(_strSprite);
     word->setSpriteFrame(getScreenName() + "ViewRes1/PJ_" + _strWord + "_" + flag + ".png");
     layout()->getTimeline().pause();
     layout()->setVisible(false);

@@ -7,15 +7,20 @@
 
 namespace qm {
 
+/// The five praises share one layout source. Their sprites hang under one node.
+struct PraiseNodeViewCsb : Csb {
+    SceneNode* _pNodeEvent = find("Node_event");
+};
+
 /// Praises a run of correct words: it sounds when created, plays once on entering the scene, then calls back and
 /// removes itself. The level clear waits for that call, so each layout must end in the event {finish=true}.
 ///
 /// Arguments, both optional: overCallFunc, skipMusic.
-class PraiseNode : public Node {
+class PraiseNode : public WithCsb<Node, PraiseNodeViewCsb> {
 protected:
     /// `sprite` shows the frame "PJ_<word>_<language>.png" of the node's own sheet.
     PraiseNode(std::string name, const char* sprite, const char* word, const char* sound)
-        : Node(std::move(name)), _strSprite(sprite), _strWord(word), _strSound(sound) {}
+        : WithCsb(std::move(name)), _strSprite(sprite), _strWord(word), _strSound(sound) {}
 
 private:
     void initData(const Args& args) override;

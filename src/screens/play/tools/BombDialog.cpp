@@ -28,26 +28,32 @@ void BombDialog::initView(const Args&) {
 
 void BombDialog::initContrl(const Args&) {
     csb().confirmBtn->onClick([this] { onButtonConfirmClicked(); });
-    csb().cancelBtn->onClick([this] { updateAnswerIcons(false); });
-    csb().bombBtn->addTouchEventListener([this](TouchPhase phase) {
-        toolBtnTouchEffect(*csb().bombBtn, phase);
-        if (phase == TouchPhase::kEnded) closeSelf();
-    });
+    csb().cancelBtn->onClick([this] { onButtonCancelClicked(); });
+    csb().bombBtn->addTouchEventListener([this](TouchPhase phase) { onButtonBombClicked(phase); });
+}
+
+void BombDialog::onButtonBombClicked(TouchPhase phase) {
+    toolBtnTouchEffect(*csb().bombBtn, phase);
+    if (phase == TouchPhase::kEnded) closeSelf();
 }
 
 void BombDialog::update(float) {
-    // The wheel works under the overlay, so the level may end while it is up.
+    // The wheel works under the overlay, so words may be found and the level may end while it is up.
     const AnswerArea* area = currentAnswerArea();
-    if (!area || area->isAllWordsShown()) closeSelf();
+    if (!area || area->isAllWordsShown()) return closeSelf();
+    const bool isPicked = csb().confirmBtn->isVisible();
+    if (!isPicked && area->getWordPosition().positions.size() != _nOpenCells) updateAnswerIcons(false);
 }
 
 void BombDialog::updateAnswerIcons(bool isSelect, GridCell cell) {
     AnswerArea* area = currentAnswerArea();
     if (!area) return;
     const std::optional<GridMarks> pick = isSelect ? area->getBombPosition(cell) : std::nullopt;
+    const GridMarks open = area->getWordPosition();
+    _nOpenCells = open.positions.size();
     csb().answerNode->removeAllChildren();
     bombNodeArr = pick ? markCells(*csb().answerNode, *pick, "CommonRes2/ic_word_bomb.png")
-                       : markCells(*csb().answerNode, area->getWordPosition(), kOpenCellFrame);
+                       : markCells(*csb().answerNode, open, kOpenCellFrame);
     setBtnVisible(pick.has_value());
 }
 
@@ -74,6 +80,8 @@ void BombDialog::explode() {
     const std::optional<CheckResult> result = area->showAnswer();
     DesktopUILayer* hud = currentHud();
     if (hud && result && isNewWord(*result)) hud->stopToolActionRun();
+    // A target chosen meanwhile still marks the word's cells as hidden.
+    if (hud) hud->hideSuperHintMask();
     closeSelf();
     playSound(strSoundBomb);
 }

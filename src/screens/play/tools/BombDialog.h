@@ -33,9 +33,13 @@ private:
 
     void setBtnVisible(bool visible);
     void onButtonConfirmClicked();
+    void onButtonCancelClicked() { updateAnswerIcons(false); }
+    void onButtonBombClicked(TouchPhase phase);
     void explode();
 
     std::vector<SceneNode*> bombNodeArr;
+    /// How many cells the words left had at the last drawing.
+    std::size_t _nOpenCells = 0;
 };
 
 }  // namespace qm

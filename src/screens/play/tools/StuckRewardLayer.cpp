@@ -33,7 +33,7 @@ const char* describe(HelpGift gift, const StuckRewardTipCsb& tip) {
 }  // namespace
 
 void StuckRewardLayer::initView(const Args&) {
-    Timeline& timeline = layout()->getTimeline();
+    Timeline& timeline = csb().timeline();
     timeline.setFrameEventCallFunc([this](const std::string& event) {
         if (eventHas(event, "start")) announceGift();
     });

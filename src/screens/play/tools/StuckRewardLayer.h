@@ -8,6 +8,10 @@
 
 namespace qm {
 
+struct StuckRewardLayerViewCsb : Csb {
+    SceneNode* event = find("event");
+};
+
 struct StuckRewardTipCsb : Csb {
     SceneNode* Node_1 = find("Node_1");
     Text* coin_num = find<Text>("Node_1/coin_num");
@@ -16,9 +20,9 @@ struct StuckRewardTipCsb : Csb {
 };
 
 /// The lucky box for a stuck player: it opens, announces a random gift, pays it and closes, all by itself.
-class StuckRewardLayer : public Dialog {
+class StuckRewardLayer : public WithCsb<Dialog, StuckRewardLayerViewCsb> {
 public:
-    StuckRewardLayer() : Dialog("StuckRewardLayer") {}
+    StuckRewardLayer() : WithCsb("StuckRewardLayer") {}
 
 private:
     void initView(const Args& args) override;
