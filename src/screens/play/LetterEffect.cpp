@@ -25,7 +25,8 @@ const char* letterEffectFile() {
 void playLetterEffect(SceneNode& parent, Vec2 position, const char* layoutFile) {
     LayoutNode* effect = parent.addChild(loadLayout(layoutFile));
     effect->setPosition(position);
-    effect->getTimeline().setFrameEventCallFunc([effect](const std::string& event) { onEffectFrameEvent(*effect, event); });
+    effect->getTimeline().setFrameEventCallFunc(
+        [effect](const std::string& event) { onEffectFrameEvent(*effect, event); });
     effect->getTimeline().play(effectiveTheme().effectClip());
 }
 

@@ -209,7 +209,8 @@ TEST_F(Hud, AFlyingAnimationHoldsTheButtonsUntilItArrives) {
     };
     enterWithCoins(500);
     bool arrived = false;
-    currentHud()->showFlyFramesAnimation<Coins>({}, {100, 100}, [&arrived] { arrived = true; }, 10);
+    currentHud()->showFlyFramesAnimation<Coins>(
+        {}, {100, 100}, [&arrived] { arrived = true; }, 10);
     EXPECT_FALSE(currentHud()->canUIGoOnWorking());
     wait(0.6);
     EXPECT_TRUE(arrived);

@@ -20,7 +20,8 @@ TEST_F(Praise, EachKindCallsBackOnceAndLeavesInEveryLanguage) {
     }
     EXPECT_EQ(calls, 0);
     int onShow = 0;
-    for (SceneNode* child : currentHud()->getChildren()) onShow += dynamic_cast<PraiseNode*>(child) && child->isVisible();
+    for (SceneNode* child : currentHud()->getChildren())
+        onShow += dynamic_cast<PraiseNode*>(child) && child->isVisible();
     EXPECT_EQ(onShow, 1);
     wait(3);
     EXPECT_EQ(calls, 15);

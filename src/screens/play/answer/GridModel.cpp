@@ -60,9 +60,7 @@ std::vector<GridCell> GridModel::hiddenCells() const {
     return hidden;
 }
 
-bool GridModel::isAllWordsShown() const {
-    return std::ranges::all_of(_tCells, isLettersAllShownByNode);
-}
+bool GridModel::isAllWordsShown() const { return std::ranges::all_of(_tCells, isLettersAllShownByNode); }
 
 bool GridModel::isLeft(const std::string& word) const { return contains(_tCurAnswersLeft, word); }
 

@@ -37,7 +37,8 @@ void PreviewNode::initContrl(const Args&) {
 void PreviewNode::addLetter(const std::string& letter) {
     if (hasAction(kFlashActionTag)) resetShow();
     const std::size_t place = _tLetters.size();
-    Sprite* tile = csb()._pImagePreviewDefault->addChild(makeStripTile(letter), kFirstTileZOrder - static_cast<int>(place));
+    Sprite* tile =
+        csb()._pImagePreviewDefault->addChild(makeStripTile(letter), kFirstTileZOrder - static_cast<int>(place));
     _tTileSize = tile->getContentSize();
 
     const Vec2 slide{kSlideDistance, 0};

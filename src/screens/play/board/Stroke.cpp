@@ -37,7 +37,8 @@ bool Stroke::doOnTouchBegin(Vec2 location) {
 
 void Stroke::doOnTouchMoved(Vec2 from, Vec2 to) {
     std::vector<Disc> discs;
-    for (const LetterNode* tile : _tLetterNodes) discs.push_back({tile->getPosition(), tile->getTouchRadius() * kJoinShare});
+    for (const LetterNode* tile : _tLetterNodes)
+        discs.push_back({tile->getPosition(), tile->getTouchRadius() * kJoinShare});
     for (const std::size_t index : tilesAlong(discs, from, to)) {
         if (isLastIndexInQueue(index)) {
             cancelCurIndexInQueue();
