@@ -217,6 +217,12 @@ TEST_F(Hud, AFlyingAnimationHoldsTheButtonsUntilItArrives) {
     EXPECT_TRUE(currentHud()->canUIGoOnWorking());
 }
 
+TEST_F(Hud, WithoutCashTheAskButtonSharesThroughTheHost) {
+    enterWithCoins(500);
+    press("Button_ask");
+    EXPECT_EQ(callsOf("shareFacebook"), 1);
+}
+
 TEST_F(Hud, TheCashIconOpensItsRewardAndGoes) {
     enterWithCoins(500);
     currentHud()->runCashAction(true);
