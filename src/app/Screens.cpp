@@ -13,6 +13,7 @@ ScreenTable allScreens() {
     addSettingsScreens(screens);
     addPlayScreens(screens);
     addRewardsScreens(screens);
+    addShopScreens(screens);
     addThemeScreens(screens);
     return screens;
 }

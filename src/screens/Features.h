@@ -13,6 +13,7 @@ void addHomeScreens(ScreenTable& screens);
 void addSettingsScreens(ScreenTable& screens);
 void addPlayScreens(ScreenTable& screens);
 void addRewardsScreens(ScreenTable& screens);
+void addShopScreens(ScreenTable& screens);
 void addThemeScreens(ScreenTable& screens);
 
 }  // namespace qm

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "player/finance/ShopData.h"
+#include "ui/Node.h"
+
+// The rows of the shop page. They are centred on their position, and draw from the page's sheets.
+
+namespace qm {
+
+/// A bundle. Argument: packageType, its number in the catalogue.
+class GameShopItem1 : public WithCsb<Node> {
+public:
+    static constexpr float kHeight = 344;
+
+    GameShopItem1() : WithCsb("GameShopItem1") { _strPicName.clear(); }
+
+    std::string getPriceStr() const;
+
+private:
+    void initData(const Args& args) override;
+    void initView(const Args& args) override;
+    void initContrl(const Args& args) override;
+
+    const ShopPackage& package() const { return ShopPackageData[_nIndex]; }
+    void onButtonBuyClicked();
+
+    std::size_t _nIndex = 0;
+};
+
+/// A coin pack. Argument: coinType, its number in the catalogue.
+class GameShopItem2 : public WithCsb<Node> {
+public:
+    static constexpr float kHeight = 160;
+
+    GameShopItem2() : WithCsb("GameShopItem2") { _strPicName.clear(); }
+
+    std::string getPriceStr() const;
+    int getCoinNum() const { return pack().coin; }
+
+private:
+    void initData(const Args& args) override;
+    void initView(const Args& args) override;
+    void initContrl(const Args& args) override;
+
+    const CoinPack& pack() const { return ShopData[_nIndex]; }
+    void onButtonBuyClicked();
+
+    std::size_t _nIndex = 0;
+};
+
+}  // namespace qm
