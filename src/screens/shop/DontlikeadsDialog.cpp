@@ -1,0 +1,24 @@
+#include "screens/shop/DontlikeadsDialog.h"
+
+#include "data/Sounds.h"
+#include "screens/shop/OlderShop.h"
+#include "ui/CloseButton.h"
+#include "ui/Effects.h"
+#include "ui/UIManager.h"
+
+namespace qm {
+
+void DontlikeadsDialog::initView(const Args&) {
+    showLibraryArt(*layout(), "glimwright_ads_2", "DontlikeadsDialogViewRes1/glimwright_ads2_");
+}
+
+void DontlikeadsDialog::initContrl(const Args&) {
+    wireCloseButton(*this, *csb().find<Button>("Button_close"));
+    wireCloseButton(*this, *csb().find<Button>("Button_go"), [] {
+        UIManager::getInstance().showDialogByName("ShopDialog", kZorder::kNormalDialog,
+                                                  {{"openWay", strTrackGameSessionDontLikeADSGotoShop}});
+    });
+    playSound(strSoundOpenWindow);
+}
+
+}  // namespace qm
