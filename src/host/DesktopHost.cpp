@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "base/Files.h"
 #include "base/Json.h"
@@ -39,10 +38,7 @@ bool isWebAddress(std::string_view address) {
 }
 
 DesktopHost::DesktopHost(HostOptions options)
-    : _tOptions(std::move(options)),
-      _tCipher(pathOf("save.key")),
-      _strDeviceId(loadDeviceId(pathOf("device.id"))),
-      _nLuckyCardReadyAt(std::strtoll(getFile(pathOf("lucky-card.time")).value_or("").c_str(), nullptr, 10)) {
+    : _tOptions(std::move(options)), _tCipher(pathOf("save.key")), _strDeviceId(loadDeviceId(pathOf("device.id"))) {
     for (const auto& [name, value] : _tOptions.answers) {
         if (const auto error = setAnswer(name.text(), value)) logWarning("{}", *error);
     }

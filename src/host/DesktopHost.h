@@ -2,6 +2,7 @@
 
 #include "base/Signal.h"
 #include "host/HelpFunc.h"
+#include "host/desktop/Countdown.h"
 #include "host/desktop/HostAnswers.h"
 #include "host/desktop/SaveCipher.h"
 #include "host/desktop/StandInSheets.h"
@@ -149,6 +150,9 @@ public:
     void trackShopOpen(const std::string& openWay) override { report("trackShopOpen", {openWay}); }
 
 private:
+    /// Seconds between two lucky cards, or two offers.
+    static constexpr int kGiftInterval = 4 * 60 * 60;
+
     int number(std::string_view call, int usual) const { return _tAnswers[call].asInt(usual); }
     std::string text(std::string_view call, std::string_view usual = {}) const { return _tAnswers[call].asText(usual); }
     void report(const std::string& call, std::initializer_list<Value> arguments = {}) const;
@@ -160,7 +164,6 @@ private:
     void showNotice(const std::string& call, SheetKind kind);
     void showInterstitial();
     bool hasVideoSupply() const;
-    int secondsToLuckyCard() const;
     void settleLuckyCard(bool taken);
 
     HostOptions _tOptions;
@@ -181,7 +184,8 @@ private:
     bool _bBannerWanted = false;
 
     int _nOfferWallCoins = 0;
-    std::int64_t _nLuckyCardReadyAt = 0;
+    Countdown _tNextOffer{pathOf("offer-wall.time"), kGiftInterval};
+    Countdown _tNextLuckyCard{pathOf("lucky-card.time"), kGiftInterval};
     std::function<void(int)> _funcBoxTime;
     std::function<void(const std::string&)> _funcBoxReward;
     std::function<void()> _funcMoneyPass;

@@ -1,9 +1,5 @@
 // What the desktop host sells and gives away: purchases, the offer wall and the lucky card.
 
-#include <algorithm>
-
-#include "base/Clock.h"
-#include "base/Files.h"
 #include "base/Json.h"
 #include "base/Log.h"
 #include "host/DesktopHost.h"
@@ -14,7 +10,6 @@ namespace {
 
 constexpr int kOfferWallCoins = 50;
 constexpr int kLuckyCardCoins = 50;
-constexpr int kLuckyCardInterval = 4 * 60 * 60;
 
 // A product's identifier ends in its price: "...bigbundle_5.99".
 std::string listPriceOf(const std::string& product) {
@@ -61,8 +56,11 @@ bool DesktopHost::integralwallDidLoad() const {
 
 void DesktopHost::showIntegralwall(const std::string& userId) {
     report("showIntegralwall", {userId});
+    if (_tNextOffer.secondsLeft() > 0) return openSheet(SheetKind::kOfferWallLater);
     openSheet(SheetKind::kOfferWall, fmt::format("+{}", kOfferWallCoins), [this](bool completed) {
-        if (completed) _nOfferWallCoins += kOfferWallCoins;
+        if (!completed) return;
+        _nOfferWallCoins += kOfferWallCoins;
+        _tNextOffer.restart();
     });
 }
 
@@ -72,15 +70,10 @@ int DesktopHost::getIntegralwallAddCoins() {
     return coins;
 }
 
-int DesktopHost::secondsToLuckyCard() const {
-    const std::int64_t now = Clock::getInstance().now();
-    return static_cast<int>(std::clamp(_nLuckyCardReadyAt, now, now + kLuckyCardInterval) - now);
-}
-
 void DesktopHost::showLuackCard() {
     report("showLuackCard");
     if (_funcMoneyPass) _funcMoneyPass();
-    if (const int seconds = secondsToLuckyCard(); seconds > 0) {
+    if (const int seconds = _tNextLuckyCard.secondsLeft(); seconds > 0) {
         if (_funcBoxTime) _funcBoxTime(seconds);
         return openSheet(SheetKind::kLuckyCardLater);
     }
@@ -90,10 +83,8 @@ void DesktopHost::showLuackCard() {
 
 // A declined card starts the countdown too, or it would come back after every level.
 void DesktopHost::settleLuckyCard(bool taken) {
-    _nLuckyCardReadyAt = Clock::getInstance().now() + kLuckyCardInterval;
-    const std::string path = pathOf("lucky-card.time");
-    if (!writeFile(path, std::to_string(_nLuckyCardReadyAt))) logWarning("{} cannot be written", path);
-    if (_funcBoxTime) _funcBoxTime(kLuckyCardInterval);
+    _tNextLuckyCard.restart();
+    if (_funcBoxTime) _funcBoxTime(kGiftInterval);
     if (!taken || !_funcBoxReward) return;
     const Table prize{{"coin", kLuckyCardCoins}, {"money", 0},     {"energy", 0}, {"bomb", 0},
                       {"directionalCues", 0},    {"commonCues", 0}};
@@ -103,7 +94,7 @@ void DesktopHost::settleLuckyCard(bool taken) {
 void DesktopHost::setBoxTimeFun(std::function<void(int)> callback) {
     report("setBoxTimeFun");
     _funcBoxTime = std::move(callback);
-    if (_funcBoxTime) _funcBoxTime(secondsToLuckyCard());
+    if (_funcBoxTime) _funcBoxTime(_tNextLuckyCard.secondsLeft());
 }
 
 void DesktopHost::setBoxRewardFun(std::function<void(const std::string&)> callback) {

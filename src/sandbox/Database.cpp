@@ -12,7 +12,7 @@
 namespace qm::sandbox {
 namespace {
 
-// Logins and sessions are kept as digests. Log records name the device in the clear, so the file is owner-only.
+// Identities and session cookies are credentials, so only their digests are kept, in log records too.
 // A withdrawal's payout address is not kept at all: nobody is ever paid.
 constexpr const char* kSchema = R"sql(
     PRAGMA synchronous = OFF;

@@ -1,6 +1,7 @@
 #include "sandbox/GameServer.h"
 
 #include "engine/io/Protobuf.h"
+#include "sandbox/Sessions.h"
 
 namespace qm::sandbox {
 namespace {
@@ -24,6 +25,17 @@ Response configResponse(Call& call, std::string_view request, std::string_view r
     const auto fields = call.codec.decode(request, call.request.body);
     if (!fields || (*fields)["version"].isNil()) return malformed();
     return messageResponse(call, reply, call.config[section]);
+}
+
+/// A record names the device by the id that also logs it in, so only the id's digest is kept.
+std::string recordToKeep(std::string record) {
+    constexpr std::string_view kIdField = R"("device_id":")";
+    if (const auto field = record.find(kIdField); field != record.npos) {
+        const auto start = field + kIdField.size();
+        const std::string id = record.substr(start, record.find('"', start) - start);
+        record.replace(start, id.size(), digestOf(id));
+    }
+    return record.substr(0, kLongestLogRecord);
 }
 
 Value settleUid(Database& db, const Value& info) {
@@ -55,7 +67,7 @@ Response postLog(Call& call) {
     const auto request = call.codec.decode("quillmere.LogRequest", call.request.body);
     if (!request || (*request)["time"].isNil()) return malformed();
     for (const Value& record : (*request)["data"].asTable().items()) {
-        call.db.change("INSERT INTO log (record) VALUES (?)", {record.asText().substr(0, kLongestLogRecord)});
+        call.db.change("INSERT INTO log (record) VALUES (?)", {recordToKeep(record.asText())});
     }
     call.db.change("DELETE FROM log WHERE id <= (SELECT max(id) FROM log) - ?", {kKeptLogRecords});
     return messageResponse(call, "quillmere.LogResponse", {{"code", kOk}, {"serverTime", call.now()}});

@@ -47,5 +47,17 @@ TEST_F(DriverTest, NullsKeepTheirPlaceBothWays) {
     EXPECT_THAT(driver().executeLine(R"({"do":"state"})"), testing::HasSubstr(R"("level":null)"));
 }
 
+TEST_F(DriverTest, TheJournalHidesTheTokensOfALogin) {
+    put({{"userLoginInfo", R"({"openid":"4711","platform":1,"token":"secret","token_for_business":"secret"})"}});
+    run("start");
+    waitFor("LoginTopEntry");
+    int logins = 0;
+    for (const Value& request : journal("http")) {
+        logins += request["body"]["openid"] == "4711";
+        EXPECT_EQ(testing::PrintToString(request).find("secret"), std::string::npos);
+    }
+    EXPECT_GT(logins, 0);
+}
+
 }  // namespace
 }  // namespace qm

@@ -98,6 +98,12 @@ TEST_F(DesktopHostTest, OfferWallCoinsAreHandedOutOnce) {
     ASSERT_TRUE(host().integralwallDidLoad());
     EXPECT_GT(host().getIntegralwallAddCoins(), 0);
 
+    restart();
+    desktop->setAnswer("offerWall", "success");
+    host().showIntegralwall("10001");
+    settle();
+    EXPECT_EQ(host().getIntegralwallAddCoins(), 0) << "the next offer is hours away";
+
     desktop->setAnswer("getIntegralwallAddCoins", 7);
     EXPECT_EQ(host().getIntegralwallAddCoins(), 7);
     EXPECT_EQ(host().getIntegralwallAddCoins(), 0);

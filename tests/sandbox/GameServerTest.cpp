@@ -45,6 +45,14 @@ TEST_F(SandboxGameServerTest, KeepsOnlyTheNewestLogRecords) {
     EXPECT_EQ(kept.back(), "1500");
 }
 
+TEST_F(SandboxGameServerTest, ALogRecordIsKeptWithoutTheIdThatLogsTheDeviceIn) {
+    const Table records = Table::list({R"(Start,1,{"country":"US","device_id":"secret"},7,)"});
+    post("/tessel/ios/game/log", "LogRequest", {{"time", 1}, {"data", records}}, "LogResponse");
+    const std::string kept = sandbox->logRecords().at(0);
+    EXPECT_EQ(kept.find("secret"), kept.npos);
+    EXPECT_TRUE(kept.starts_with("Start,1,") && kept.ends_with("},7,")) << kept;
+}
+
 TEST_F(SandboxGameServerTest, ServesTheConfiguration) {
     sandbox->setConfig("ad", "normalSection", Table::list({"{9,2,0}", "", ""}));
     sandbox->setConfig("game", "removeAds", 0);

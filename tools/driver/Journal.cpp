@@ -13,6 +13,16 @@ namespace {
 /// A long run that never reads its journal loses the oldest entries, and not its memory.
 constexpr std::size_t kMaxEntries = 20000;
 
+/// Journals get printed and kept, so a login shows that it carried its tokens but not what they are.
+Value withoutTokens(const Value& body) {
+    if (body["token"].isNil() && body["token_for_business"].isNil()) return body;
+    Table shown = body.asTable();
+    for (const char* key : {"token", "token_for_business"}) {
+        if (shown.has(key)) shown.set(key, "(hidden)");
+    }
+    return shown;
+}
+
 }  // namespace
 
 Journal::Journal() {
@@ -28,7 +38,7 @@ void Journal::watch(Game& game) {
     HttpClient::getInstance().onFinished.connect(*this, [this](const HttpExchange& exchange) {
         add("http", {{"method", exchange.request.method},
                      {"path", exchange.request.path()},
-                     {"body", exchange.decodedRequest()},
+                     {"body", withoutTokens(exchange.decodedRequest())},
                      {"status", exchange.reply.status}});
     });
     AudioEngine::getInstance().played.connect(*this, [this](const std::string& file) {

@@ -2,6 +2,7 @@
 
 #include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/dynamic_message.h>
+#include <google/protobuf/stubs/logging.h>
 
 #include <limits>
 
@@ -147,6 +148,7 @@ MessageCodec::MessageCodec() : _pTypes(std::make_unique<Types>()) {}
 MessageCodec::~MessageCodec() = default;
 
 bool MessageCodec::registerDescriptors(std::string_view bytes) {
+    const pb::LogSilencer quiet;  // Callers word a failure themselves.
     pb::FileDescriptorSet set;
     if (!set.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())) || set.file().empty()) return false;
     return std::all_of(set.file().begin(), set.file().end(),
@@ -154,12 +156,14 @@ bool MessageCodec::registerDescriptors(std::string_view bytes) {
 }
 
 std::optional<std::string> MessageCodec::encode(std::string_view messageName, const Value& fields) const {
+    const pb::LogSilencer quiet;
     const auto message = _pTypes->make(messageName);
     if (!message || !writeFields(*message, fields) || !message->IsInitialized()) return std::nullopt;
     return message->SerializeAsString();
 }
 
 std::optional<Value> MessageCodec::decode(std::string_view messageName, std::string_view bytes) const {
+    const pb::LogSilencer quiet;
     const auto message = _pTypes->make(messageName);
     if (!message || !message->ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))) return std::nullopt;
     return readFields(*message);

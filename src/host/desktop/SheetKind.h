@@ -14,6 +14,7 @@ enum class SheetKind {
     // Only read and closed.
     kInterstitial,
     kLuckyCardLater,
+    kOfferWallLater,
     kMail,
     kStorePage,
     kSystemSettings,

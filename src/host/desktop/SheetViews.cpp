@@ -38,6 +38,7 @@ constexpr SheetLook kLooks[] = {
     {SheetKind::kExit, "EXIT", "exit", true},
     {SheetKind::kInterstitial, "ADVERT", "advert", false},
     {SheetKind::kLuckyCardLater, "LUCKY_LATER", "lucky", false},
+    {SheetKind::kOfferWallLater, "OFFERS_LATER", "offers", false},
     {SheetKind::kMail, "MAIL", "mail", false},
     {SheetKind::kStorePage, "STORE_PAGE", "rating", false},
     {SheetKind::kSystemSettings, "SETTINGS", "bell", false},
