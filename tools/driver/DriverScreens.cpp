@@ -77,7 +77,9 @@ Table Driver::openScreen(const Value& command) {
     if (entry == registry.getScreenTable().entries().end())
         return failure(fmt::format("there is no screen \"{}\"", name));
 
-    const Value args = withCallbacks(command["args"]);
+    Value args = withCallbacks(command["args"]);
+    // A screen with a single unnamed argument takes it as a list of one.
+    if (!args.isNil() && !args.isTable()) args = Table::list({args});
     if (entry->second.opensAsDialog) {
         registry.showDialogByName(name, kZorder::kNormalDialog, args.asTable());
     } else {

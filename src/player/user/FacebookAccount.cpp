@@ -1,5 +1,8 @@
 #include "player/user/FacebookAccount.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "base/Files.h"
 #include "base/Json.h"
 #include "data/Settings.h"
@@ -39,7 +42,11 @@ std::string pictureAddressOf(const std::string& openid) {
 
 }  // namespace
 
-std::string getFacebookOpenID() { return facebookIdentity()["openid"].toText(); }
+std::string getFacebookOpenID() {
+    const std::string answer = host().getFacebookID();
+    const auto fitsAnId = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; };
+    return std::ranges::all_of(answer, fitsAnId) ? answer : facebookIdentity()["openid"].toText();
+}
 
 bool isLoggedInWithFacebook() { return savedLoginBody()["platform"] == kFacebookLogin; }
 

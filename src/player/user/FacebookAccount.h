@@ -8,6 +8,7 @@
 namespace qm {
 
 /// The id of whoever the host has logged in, without the token that comes with it; empty when it cannot be read.
+/// A host may answer with the whole identity or with the bare id.
 std::string getFacebookOpenID();
 
 bool isLoggedInWithFacebook();

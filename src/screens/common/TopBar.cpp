@@ -94,6 +94,11 @@ void openShare(kType::kSession shareReturnType) {
     SceneManager::getInstance().gotoSession(kType::kSession::kShare, {{"shareReturnType", shareReturnType}});
 }
 
+void updateCashReminder(int levelNumber) {
+    constexpr int kFirstLevelWithout = 200;
+    host().switchLittleCashNotification(levelNumber < kFirstLevelWithout);
+}
+
 void pollOfferWall(std::string_view page) {
     if (!isMobilePlatform() || !host().integralwallDidLoad()) return;
     const int coins = host().getIntegralwallAddCoins();

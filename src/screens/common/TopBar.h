@@ -58,6 +58,9 @@ void offerOfflineEnergy(const SceneNode* energyIcon);
 /// "shareReturnType" for the way back; otherwise it opens the host's share sheet.
 void openShare(kType::kSession shareReturnType);
 
+/// Keeps the host's small-cash reminder on for as long as the level to be played is an early one.
+void updateCashReminder(int levelNumber);
+
 /// Credits what the offer wall has paid; call it each frame. `page` begins the events' names: "home" or "play".
 void pollOfferWall(std::string_view page);
 

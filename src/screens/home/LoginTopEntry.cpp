@@ -25,7 +25,6 @@ namespace {
 using kType::kFinance;
 
 constexpr int kFirstLuckyCardLevel = 12;
-constexpr int kLittleCashReminderEndLevel = 200;
 constexpr float kTickerBelowTop = 145;
 
 int newestLevelNumber() {
@@ -66,7 +65,10 @@ void LoginTopEntry::initView(const Args&) {
     if (showADBanner()) updateAdBtmLayout();
 
     listenTo(kType::kEvent::kFinanceUpdate, [this] { updateFinance(); });
-    listenTo(kType::kEvent::kFacebookLoginSuccess, [this] { updateAvatar(); });
+    listenTo(kType::kEvent::kFacebookLoginSuccess, [this] {
+        updateAvatar();
+        updateLevelTitle();  // The account brings its own progress.
+    });
     listenTo(kType::kEvent::kUpdateLanguage, [this] { updateLanguage(); });
     listenTo(kType::kEvent::kUpdateSheild, [this] { updateSheild(); });
     listenTo(kFrontBackEvent::front_event, [this] { updateOffStrength(); });
@@ -119,11 +121,14 @@ void LoginTopEntry::checkLuckyCardTime() {
     if (seconds > 0) csb().luckyCardTime->setString(transformTimeTo3NumStr(seconds));
 }
 
+void LoginTopEntry::updateLevelTitle() {
+    csb().costEnegyL->setString(lang("LANG_NORMAL_SECTION_TITLE") + " " + std::to_string(newestLevelNumber()));
+}
+
 void LoginTopEntry::updateLanguage() {
-    const int level = newestLevelNumber();
-    csb().costEnegyL->setString(lang("LANG_NORMAL_SECTION_TITLE") + " " + std::to_string(level));
+    updateLevelTitle();
     showADBanner();
-    host().switchLittleCashNotification(level < kLittleCashReminderEndLevel);
+    updateCashReminder(newestLevelNumber());
 }
 
 void LoginTopEntry::updateSheild() {

@@ -42,6 +42,7 @@ private:
 
     void updateFinance();
     void checkLuckyCardTime();
+    void updateLevelTitle();
     void updateLanguage();
     void updateSheild();
     void updateOffStrength();

@@ -118,7 +118,11 @@ void LoginTopEntry::startGameClick() {
     finance.subValueByFinanceType(kFinance::kStrength, 1);
     save.setOpenLevelId(save._nSectionID);
     // The player may leave for the share screen during the flight; the level then stays paid for.
-    showResAct(kFinance::kStrength, energyPos, centerOnScreen(*csb().find("btn_life_10")), {}, bind([] { launch(); }));
+    const auto launchUnlessLeaving = [] {
+        if (!SceneManager::getInstance().isSwitching()) launch();
+    };
+    showResAct(kFinance::kStrength, energyPos, centerOnScreen(*csb().find("btn_life_10")), {},
+               bind(launchUnlessLeaving));
 }
 
 void LoginTopEntry::initDeveloperControls() {

@@ -73,10 +73,7 @@ void SettingPanel::initContrl(const Args&) {
             csb()._pThemeFlag->setColor(phase == TouchPhase::kBegan ? kPressedFlag : kWhite);
     });
     csb()._pButtonTheme->onClick([this] { onButtonThemeClicked(); });
-    csb()._pButtonLogin->onClick([this] {
-        _pCheckBinding = true;
-        host().loginFacebook();
-    });
+    csb()._pButtonLogin->onClick([this] { onButtonFaceBookLogInClicked(); });
     csb()._pButtonLogout->onClick(onButtonFaceBookLogOutClicked);
     csb()._pButtonHome->onClick([this] { onButtonHomeClicked(); });
     csb().find<Widget>("Button_rate_us")->onClick(onButtonRateUsClicked);
@@ -128,6 +125,11 @@ void SettingPanel::onNotificationSwitchEvent(bool ticked) {
     }
     showInterADS(kType::kADSPosition::switchNotification);
     playSound(strSoundButton1);
+}
+
+void SettingPanel::onButtonFaceBookLogInClicked() {
+    _pCheckBinding = true;
+    host().loginFacebook();
 }
 
 void SettingPanel::pollFacebookLogin() {

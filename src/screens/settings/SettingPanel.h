@@ -49,6 +49,7 @@ protected:
 private:
     void refreshThemeButtonInfo();
     void setNotificationOpen();
+    void onButtonFaceBookLogInClicked();
     void pollFacebookLogin();
 
     void onNotificationSwitchEvent(bool ticked);

@@ -84,6 +84,16 @@ TEST_F(LoginTopEntryTest, TheFirstLoginRegistersAndALaterOneHearsOfANewVersion) 
     EXPECT_THAT(loginRecords(), ElementsAre("Reg", "Login", "ClickNotify", "Login", "ClickNotify"));
 }
 
+TEST_F(LoginTopEntryTest, AServerThatNamesNoVersionAnnouncesNone) {
+    startAtHome();
+    sandbox().setConfig("game", "version", "");
+    play();
+    goHome();
+    play();
+    EXPECT_THAT(loginRecords(), testing::Contains("Login").Times(2));
+    EXPECT_FALSE(SaveManager::getInstance()._bHasNewVersion);
+}
+
 TEST_F(LoginTopEntryTest, TheLevelStartsThoughNoServerAnswers) {
     startAtHome();
     HttpClient::getInstance().setInterceptor([](const HttpRequest&) { return HttpInterception::refuse(); });

@@ -1,7 +1,11 @@
+#include <algorithm>
+
 #include "base/Files.h"
+#include "base/Json.h"
 #include "engine/io/HttpClient.h"
 #include "player/save/SaveManager.h"
 #include "player/user/FacebookAccount.h"
+#include "player/user/UserManager.h"
 #include "screens/home/InBoxViewCsb.h"
 #include "support/game/GameTest.h"
 #include "ui/Effects.h"
@@ -14,6 +18,7 @@ using testing::ElementsAre;
 using testing::Not;
 
 constexpr char kPanel[] = "PersonalCenter";
+constexpr char kRecordPath[] = "/qv/client/data/test";
 
 class PersonalCenterTest : public GameTest {
 protected:
@@ -120,10 +125,9 @@ TEST_F(PersonalCenterTest, AFailedAccountLoginLeavesTheEarlierOneInForce) {
     const SaveManager& save = SaveManager::getInstance();
     const std::string body = save.getUserLoginInfo();
     const std::string cookie = save.getUserCookie();
-    const std::pair<const char*, HttpInterception> failures[] = {
-        {"/qv/auth/test", HttpInterception::refuse()},
-        {"/qv/auth/test", HttpInterception::answer(200, "{}")},
-        {"/qv/client/data/test", HttpInterception::answer(500)}};
+    const std::pair<const char*, HttpInterception> failures[] = {{"/qv/auth/test", HttpInterception::refuse()},
+                                                                 {"/qv/auth/test", HttpInterception::answer(200, "{}")},
+                                                                 {kRecordPath, HttpInterception::answer(500)}};
     for (const auto& failure : failures) {
         HttpClient::getInstance().setInterceptor([failure](const HttpRequest& request) {
             return request.path() == failure.first ? failure.second : HttpInterception{};
@@ -133,6 +137,50 @@ TEST_F(PersonalCenterTest, AFailedAccountLoginLeavesTheEarlierOneInForce) {
         EXPECT_EQ(save.getUserCookie(), cookie);
         EXPECT_THAT(rows(), Contains("face"));
     }
+}
+
+TEST_F(PersonalCenterTest, UploadsResumeWhenTheOtherAccountsRecordNeverCame) {
+    startWithPanel();
+    const std::string userId = UserManager::getInstance().getUserTable().user_id;
+    HttpClient::getInstance().setInterceptor([failed = false](const HttpRequest& request) mutable {
+        const bool fails = request.path() == kRecordPath && !std::exchange(failed, true);
+        return fails ? HttpInterception::answer(500) : HttpInterception{};
+    });
+    tapRow("face", 2);
+    EXPECT_EQ(UserManager::getInstance().getUserTable().user_id, userId);
+
+    clearJournal();
+    synUserGameData();
+    wait(0.5);
+    EXPECT_THAT(journalOf("http", "path"), Contains(kRecordPath));
+}
+
+TEST_F(PersonalCenterTest, ALogOutUploadsUnderTheSessionThatItLeaves) {
+    startWithPanel();
+    tapRow("face", 2);
+    tapRow("log");
+    SaveManager::getInstance().unlockNextSection(SectionRef{1, 100103});
+    clearJournal();
+    tap("LogoutDialog", "yesBtn");
+    waitFor("LoginTopEntry");
+    const std::vector<Value> requests = journal("http");
+    const auto upload = std::ranges::find_if(requests, [](const Value& entry) { return entry["path"] == kRecordPath; });
+    ASSERT_NE(upload, requests.end());
+    EXPECT_EQ((*upload)["method"], "PUT");
+    EXPECT_EQ((*upload)["status"], 200);
+}
+
+TEST_F(PersonalCenterTest, PlayNamesTheLevelThatAFacebookAccountBrings) {
+    startWithPanel();
+    SaveManager& save = SaveManager::getInstance();
+    const int ownLevel = std::exchange(save._nSectionID, 100103);
+    const std::string record = toJson(Table{{"data", save.getUserInfo().set("overLevelCount", 2)}});
+    save._nSectionID = ownLevel;
+    HttpClient::getInstance().setInterceptor([record](const HttpRequest& request) {
+        return request.path() == kRecordPath ? HttpInterception::answer(200, record) : HttpInterception{};
+    });
+    tapRow("face", 2);
+    EXPECT_EQ(textOf("LoginTopEntry", "costEnegyL"), "Level 3");
 }
 
 TEST_F(PersonalCenterTest, AnUnreadableIdentityCountsAsAFailure) {

@@ -147,15 +147,17 @@ TEST_F(Hud, TargetModeIsAFreeToggleThatLocksTheOtherButtons) {
     EXPECT_EQ(balance("coin"), 500);
 }
 
-TEST_F(Hud, TargetModeEndsWithAnEmptyPurseOrTheBombOrTheLevel) {
+TEST_F(Hud, TargetModeWaitsUnderTheBombAndEndsWithTheLevelOrAnEmptyPurse) {
     enterWithCoins(500);
     press("Button_free_hints");
     press("Button_super");
     EXPECT_TRUE(isOpen("BombDialog"));
-    EXPECT_FALSE(isOpen("PointDialog"));
+    wait(0.1);
+    EXPECT_FALSE(isVisible("PointDialog", "desL"));
     back();
+    wait(0.1);
+    EXPECT_TRUE(isVisible("PointDialog", "desL"));
 
-    press("Button_free_hints");
     enterLevel(kAllToolsLevel);
     EXPECT_FALSE(uavData().propsShowing);
 

@@ -77,6 +77,15 @@ TEST_F(Overlays, TheBombIsFreeUnlessItRevealsAWord) {
     EXPECT_EQ(balance("coin"), 1000);
 }
 
+TEST_F(Overlays, TheBombLeavesForFreeWhenTheLevelEndsUnderIt) {
+    tap(kHud, "Button_super");
+    tapFirstCell();
+    for (const std::string& word : wordsLeft()) currentAnswerArea()->checkAnswer(word);
+    wait(3);
+    EXPECT_FALSE(isOpen(kBomb));
+    EXPECT_GE(balance("coin"), 1000);
+}
+
 TEST_F(Overlays, TheTargetIsCancelledForFreeAndPaidOnACell) {
     tap(kHud, "Button_free_hints");
     tap("PointDialog", "cancelBtn");

@@ -34,6 +34,12 @@ TEST_P(SettingPanelTest, OnlyTheFacebookIdIsKeptAndShown) {
     press("Button_ok", "AlertDialog");
     EXPECT_EQ(saved("fid"), "0");
     EXPECT_EQ(textOf(GetParam(), "Text_facebook"), "Not logged in");
+
+    for (const auto& [answer, kept] : {std::pair{R"({"token": "secret")", "0"}, {"4712", "4712"}}) {
+        setHost({{"getFacebookID", answer}});
+        press("Button_login");
+        EXPECT_EQ(saved("fid"), kept);
+    }
 }
 
 TEST_P(SettingPanelTest, SwitchesAreSaved) {

@@ -4,6 +4,7 @@
 #include "flow/GamingManager.h"
 #include "host/VisibleRect.h"
 #include "player/save/SaveManager.h"
+#include "screens/common/TopBar.h"
 
 namespace qm {
 namespace {
@@ -20,9 +21,8 @@ void ChapterTipsLayer::initView(const Args& args) {
     csb().text1->setString(getLanForId(33) + " " + std::to_string(levels) + " " + getLanForId(63));
     csb().text2->setString(getLanForId(64));
 
-    const bool isCashMode = save.getSheild() >= 1;
-    csb().diamondImg->setVisible(!isCashMode);
-    csb().moneyImg->setVisible(isCashMode);
+    showMoneyIcon(*csb().moneyImg, *csb().diamondImg);
+    csb().container->moveBy({0, -notchOffset()});
 }
 
 void ChapterTipsLayer::initContrl(const Args&) {

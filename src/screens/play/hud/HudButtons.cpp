@@ -166,8 +166,6 @@ void DesktopUILayer::onClose() {
 }
 
 void DesktopUILayer::showBombHintMask() {
-    // The bomb takes every tap on the grid, so the target's offer would be a false one.
-    hideSuperHintMask();
     UIManager::getInstance().removeLayerByName("BombDialog");
     UIManager::getInstance().showLayerByName("BombDialog");
 }

@@ -26,7 +26,6 @@ using kType::kFinance;
 
 constexpr int kResultsWithTip = 3;
 constexpr int kFirstLuckyCardLevel = 11;
-constexpr int kCashReminderBelowLevel = 200;
 constexpr float kCountUpStep = 0.05f;
 
 void countUp(Label& label, int from, int steps) {
@@ -114,7 +113,7 @@ void GameWinDialog::showProgress(const SectionRow& level) {
     csb()._pProgressText->setString(std::to_string(level.SectionIndex) + " / " + std::to_string(count));
     csb()._pProgressBar->setPercent(count > 0 ? 100.f * level.SectionIndex / count : 100);
     csb()._pNextLevel->setString("Level " + std::to_string(level.Name + 1));
-    host().switchLittleCashNotification(level.Name + 1 < kCashReminderBelowLevel);
+    updateCashReminder(level.Name + 1);
     _isMoney = level.SectionIndex == count;
     if (_isMoney) csb().find<Text>("headline")->setString(lang("LANG_RESULT_CHAPTER_COMPLETE"));
 }

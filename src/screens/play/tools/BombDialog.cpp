@@ -80,7 +80,7 @@ void BombDialog::explode() {
     const std::optional<CheckResult> result = area->showAnswer();
     DesktopUILayer* hud = currentHud();
     if (hud && result && isNewWord(*result)) hud->stopToolActionRun();
-    // A target chosen meanwhile still marks the word's cells as hidden.
+    // A target waiting underneath still marks the word's cells as hidden.
     if (hud) hud->hideSuperHintMask();
     closeSelf();
     playSound(strSoundBomb);

@@ -7,7 +7,7 @@
 namespace qm {
 
 void FreeHintUseUpDialog::initContrl(const Args&) {
-    wireCloseButton(*this, *csb()._pButton_collect);
+    wireCloseButton(*this, *csb()._pButtonOK);
     playSound(strSoundOpenWindow);
 }
 

@@ -5,7 +5,7 @@
 namespace qm {
 
 struct FreeHintUseUpDialogViewCsb : Csb {
-    Button* _pButton_collect = find<Button>("Image_bg/Button_collect");
+    Button* _pButtonOK = find<Button>("Image_bg/Button_collect");
 };
 
 /// Tells the player that the day's free hints are used up.

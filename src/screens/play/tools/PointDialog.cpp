@@ -5,6 +5,7 @@
 #include "screens/play/hud/DesktopUILayer.h"
 #include "screens/play/tools/CellMarks.h"
 #include "ui/Effects.h"
+#include "ui/UIManager.h"
 
 namespace qm {
 
@@ -22,6 +23,9 @@ void PointDialog::initView(const Args&) {
     csb()._cancelBtn->setPosition({place.x + csb()._cancelBtn->getBoundingBox().width / 2, place.y});
     csb()._desBg->setPositionY(place.y);
 }
+
+// The bomb takes every tap on the grid while it is up, so the target's offer waits out of sight.
+void PointDialog::update(float) { layout()->setVisible(!UIManager::getInstance().isLayerShowing("BombDialog")); }
 
 void PointDialog::updateEffect(Vec2 pos) {
     // The new letter should show at once, not when the overlay closes.

@@ -20,6 +20,7 @@ class PointDialog : public WithCsb<Layer, PointDialogViewCsb>, public TargetOver
 public:
     PointDialog() : WithCsb("PointDialog") {}
 
+    void update(float dt) override;
     void updateEffect(Vec2 pos) override;
     /// Also ends target mode.
     void closeSelf() override;
