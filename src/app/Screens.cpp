@@ -7,6 +7,7 @@ namespace qm {
 ScreenTable allScreens() {
     ScreenTable screens;
     addBootScreens(screens);
+    addCashOutScreens(screens);
     addChallengeScreens(screens);
     addCommonScreens(screens);
     addHomeScreens(screens);

@@ -104,8 +104,8 @@ struct RunFlags : Service<RunFlags> {
     bool loginReturn = false;
     /// A Facebook binding or switch has been answered.
     bool selectSave = false;
-    /// The purchase last started is a bundle, not a coin pack.
-    bool isPackageType = false;
+    /// A withdrawal request is under way, even if its dialog has been closed.
+    bool requesting = false;
 };
 
 inline RunFlags& runFlags() { return RunFlags::getInstance(); }

@@ -7,6 +7,7 @@ namespace qm {
 class ScreenTable;
 
 void addBootScreens(ScreenTable& screens);
+void addCashOutScreens(ScreenTable& screens);
 void addChallengeScreens(ScreenTable& screens);
 void addCommonScreens(ScreenTable& screens);
 void addHomeScreens(ScreenTable& screens);

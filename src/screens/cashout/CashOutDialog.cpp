@@ -1,0 +1,66 @@
+#include "screens/cashout/CashOutDialog.h"
+
+#include "data/Language.h"
+#include "player/finance/FinanceManager.h"
+#include "screens/cashout/WithdrawalRules.h"
+#include "ui/Effects.h"
+#include "ui/UIManager.h"
+
+namespace qm {
+namespace {
+
+constexpr int kTextCashOut = 10, kTextEnough = 23, kTextEarnMore = 57, kTextPending = 68;
+
+double money() { return FinanceManager::getInstance().getValueByFinanceType(kType::kFinance::kMoney); }
+
+}  // namespace
+
+void CashOutDialog::initView(const Args&) {
+    const bool hasEnough = money() >= kLargeDollars;
+    if (hasEnough) find("money_desc")->setTag(kTextEnough);
+    showTaggedTexts({"txt_title", "money_desc"});
+    showSandboxNote();
+    setText("money_txt", "$" + numberText(hasEnough ? kLargeDollars : money()));
+    setText("btn_txt", TableLanguage::getLanForId(hasEnough ? kTextCashOut : kTextEarnMore));
+    underlineBalanceLabel();
+    setControlsEnabled(!requestOrderList(bind([this](const OrderList& orders) { onOrders(orders); })));
+}
+
+void CashOutDialog::underlineBalanceLabel() {
+    const Rect label = find("money_txt_0")->getBoundingBox();
+    find("ic_balance_shear_7")->setPosition({label.right() + 20, label.center().y});
+    SceneNode* bar = find("Sprite_6");
+    bar->setContentSize({label.width, bar->getContentSize().height});
+}
+
+void CashOutDialog::initContrl(const Args&) {
+    closeOnPress("close_img");
+    onRelease("btn_img", [this] { cashOut(); });
+    onRelease("tipBtn", [] { UIManager::getInstance().showDialogByName("CashTipDialog"); });
+    onRelease("Button_3", [this] {
+        closeSelf();
+        UIManager::getInstance().showDialogByName("GameWithdrawalWait", kZorder::kNormalDialog, _tNewestOrder.asTable());
+    });
+}
+
+void CashOutDialog::setControlsEnabled(bool enabled) {
+    for (const char* control : {"close_img", "btn_img"}) find<Widget>(control)->setEnabled(enabled);
+}
+
+void CashOutDialog::onOrders(const OrderList& orders) {
+    setControlsEnabled(true);
+    if (!orders || orders->empty()) return;
+    _tNewestOrder = orders->front();
+    find("Button_3")->setVisible(true);
+    if (_tNewestOrder["status"] == kOrderInProcess) setText("btn_txt", TableLanguage::getLanForId(kTextPending));
+}
+
+void CashOutDialog::cashOut() {
+    closeSelf();
+    find<Widget>("btn_img")->setEnabled(false);
+    playSound(strSoundCloseWindows);
+    if (money() < kLargeDollars || _tNewestOrder["status"] == kOrderInProcess) return;
+    UIManager::getInstance().showDialogByName("GameWithdrawal", kZorder::kNormalDialog, WithdrawalRequest{}.toArgs());
+}
+
+}  // namespace qm

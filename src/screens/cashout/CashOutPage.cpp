@@ -1,0 +1,48 @@
+#include "screens/cashout/CashOutPage.h"
+
+#include "data/Settings.h"
+#include "player/net/AccountClient.h"
+#include "screens/common/TopBar.h"
+#include "ui/Effects.h"
+
+namespace qm {
+
+bool requestOrderList(std::function<void(const OrderList&)> callback) {
+    const auto onReply = [callback = std::move(callback)](const HttpReply& reply) {
+        const Value body = reply.json();
+        if (!reply.ok() || body["code"] != 200) return callback(std::nullopt);
+        std::vector<Value> orders = body["data"].asTable().items();
+        std::erase_if(orders, [](const Value& order) { return !order.isTable(); });
+        callback(orders);
+    };
+    return AccountClient::getInstance().GameRequest("POST", settings().withdrawalUrl, Table{{"wd_type", 1}}, onReply);
+}
+
+CashOutPage::CashOutPage(std::string name) : Dialog(std::move(name)) { _strPicName = "WithdrawalViewRes"; }
+
+void CashOutPage::placeLayout() {
+    Dialog::placeLayout();
+    for (const char* name : {"liftTop", "rightTop", "top"}) {
+        if (SceneNode* group = layout()->getChildByName(name)) group->moveBy({0, -notchOffset()});
+    }
+}
+
+void CashOutPage::showTaggedTexts(std::initializer_list<const char*> widgets) {
+    for (const char* widget : widgets) showTaggedText(*find(widget));
+}
+
+void CashOutPage::onRelease(const char* button, std::function<void()> handler) {
+    find<Widget>(button)->onClick([this, handler = std::move(handler)] {
+        if (!isClosing()) handler();
+    });
+}
+
+void CashOutPage::closeOnPress(const char* button) {
+    find<Widget>(button)->addTouchEventListener([this](TouchPhase) {
+        if (!isClosing()) closeSelf();
+    });
+}
+
+void CashOutPage::showSandboxNote() { find("sandboxNote")->setVisible(settings().backendIsSandbox); }
+
+}  // namespace qm

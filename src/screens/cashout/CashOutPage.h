@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+#include "ui/Dialog.h"
+
+namespace qm {
+
+/// The backend's order records, newest first; nothing when the reply is no such list.
+using OrderList = std::optional<std::vector<Value>>;
+
+/// Without a network it shows a toast, never calls back, and answers false.
+bool requestOrderList(std::function<void(const OrderList&)> callback);
+
+/// What the dialogs of this feature share: their pictures, and how they fill and wire their widgets.
+class CashOutPage : public Dialog {
+protected:
+    explicit CashOutPage(std::string name);
+
+    /// Also moves the corner groups of a full page clear of a notch.
+    void placeLayout() override;
+
+    void setText(const char* widget, std::string text) { find<Text>(widget)->setString(std::move(text)); }
+    void showTaggedTexts(std::initializer_list<const char*> widgets);
+    /// The handler does not run once the dialog is closing.
+    void onRelease(const char* button, std::function<void()> handler);
+    void closeOnPress(const char* button);
+    /// Shows the layout's note that no real money is paid, as long as that is so.
+    void showSandboxNote();
+};
+
+}  // namespace qm

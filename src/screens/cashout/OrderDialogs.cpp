@@ -1,0 +1,85 @@
+#include "screens/cashout/OrderDialogs.h"
+
+#include "base/Dates.h"
+#include "engine/widgets/ScrollView.h"
+#include "host/Analytics.h"
+#include "player/save/SaveManager.h"
+#include "screens/cashout/WithdrawalRules.h"
+#include "ui/UIManager.h"
+
+namespace qm {
+namespace {
+
+constexpr float kRowHeight = 150;
+constexpr float kRowX = 350;
+
+std::string amountOf(const Value& order) { return numberText(order["amount"].asNumber()); }
+
+std::string timeText(const Value& time) { return time.isNumber() ? transformTimeToNumberStr(time.asInt64()) : ""; }
+
+void openWidState(const Value& order) {
+    UIManager::getInstance().showDialogByName("GameWithdrawalWait", kZorder::kNormalDialog, order.asTable());
+}
+
+void fillRow(LayoutNode& row, const Value& order) {
+    const bool isPaid = order["status"] == kOrderPaid;
+    row.find("ic_card_processing_2_0")->setVisible(isPaid);
+    row.find("ic_card_processing_2")->setVisible(!isPaid);
+    row.find<Text>("Text_1")->setString(isPaid ? "Successfully cash out: $" + amountOf(order)
+                                               : "Cashing out for $" + amountOf(order) + " is under processing.");
+    row.find<Text>("Text_2")->setString(timeText(order[isPaid ? "finished_ts" : "apply_ts"]));
+    row.find<Widget>("Button_1")->onClick([order] { openWidState(order); });
+}
+
+}  // namespace
+
+void GameWithdrawalWait::initView(const Args& order) {
+    showTaggedTexts({"Text_2", "Text_2_0", "Text_1"});
+    showSandboxNote();
+    setText("money", "$ " + amountOf(order));
+    setText("time", timeText(order["finished_ts"]));
+    find("waitNode")->setVisible(order["status"] != kOrderPaid);
+    find("finishNode")->setVisible(order["status"] == kOrderPaid);
+    closeOnPress("Button_1");
+    closeOnPress("Button_2");
+}
+
+void GameWithdrawalFinish::initView(const Args& order) {
+    if (order["finished_ts"].isNumber()) SaveManager::getInstance().setFinished_ts(order["finished_ts"].asInt64());
+    showTaggedTexts({"Text_1"});
+    showSandboxNote();
+    setText("money", "$ " + amountOf(order));
+    closeOnPress("Button_1");
+    onRelease("Button_2", [this, order] {
+        closeSelf();
+        openWidState(order);
+    });
+    if (order["amount"] != 1) return;
+    trackAFB("1_cash_out_success");
+    trackTGA("1_cash_out");
+}
+
+void WithdrawalHistory::initView(const Args&) {
+    onRelease("Button_2", [this] { closeSelf(); });
+    requestOrderList(bind([this](const OrderList& orders) {
+        if (orders) showRows(*orders);
+    }));
+}
+
+void WithdrawalHistory::showRows(const std::vector<Value>& historys) {
+    find("empty")->setVisible(historys.empty());
+    find("Text_1")->setVisible(historys.empty());
+    auto* list = find<ScrollView>("ScrollView_1");
+    list->setInnerContainerSize({list->getContentSize().width, kRowHeight * static_cast<float>(historys.size())});
+
+    int number = 0;
+    for (const Value& order : historys) {
+        LayoutNode* row = list->getInnerContainer()->addChild(loadLayout("HistoryItem.csb"));
+        row->setPosition({kRowX, list->getInnerContainerSize().height - kRowHeight * number});
+        row->setName("HistoryItem_" + std::to_string(++number));
+        row->find("Button_1")->setTag(number);
+        fillRow(*row, order);
+    }
+}
+
+}  // namespace qm

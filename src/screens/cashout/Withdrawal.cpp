@@ -1,0 +1,135 @@
+#include "screens/cashout/Withdrawal.h"
+
+#include <fmt/format.h>
+
+#include "data/Settings.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/ListView.h"
+#include "engine/widgets/LoadingBar.h"
+#include "flow/ads/AdPolicy.h"
+#include "host/Analytics.h"
+#include "host/HelpFunc.h"
+#include "player/finance/FinanceManager.h"
+#include "player/save/SaveManager.h"
+#include "player/user/UserManager.h"
+#include "screens/common/TopBar.h"
+#include "ui/Effects.h"
+#include "ui/UIManager.h"
+
+namespace qm {
+namespace {
+
+constexpr float kHeaderHeight = 100;
+
+int playerLevel() { return SaveManager::getInstance().getNewestLevelNumber(); }
+
+CashOutMeans presentMeans() {
+    const FinanceManager& finance = FinanceManager::getInstance();
+    return {finance.getValueByFinanceType(kType::kFinance::kMoney),
+            finance.getValueByFinanceType(kType::kFinance::kBrilliance), playerLevel() >= host().getLittleCashLevel()};
+}
+
+void openDialog(const char* name, const Args& args = {}) {
+    UIManager::getInstance().showDialogByName(name, kZorder::kNormalDialog, args);
+}
+
+}  // namespace
+
+void Withdrawal::initView(const Args&) {
+    host().hideADBanner();
+    showSandboxNote();
+    auto* list = find<ListView>("ListView_1");
+    list->setContentSize({getWinSize().width, getWinSize().height - kHeaderHeight - notchOffset()});
+    list->setVisible(false);
+
+    const int neededLevel = host().getLittleCashLevel();
+    setText("Text_1", fmt::format("{}/{}", playerLevel(), neededLevel));
+    if (presentMeans().money > 1) find<LoadingBar>("bar")->setPercent(100.f * playerLevel() / std::max(neededLevel, 1));
+    showBalances();
+
+    _tItems = {find<Widget>("Button_12"), find<Widget>("Button_14")};
+    offerSmallItem();
+    list->refreshView();
+    trackAFB("cash5_cash_show");
+
+    const bool isSent = requestOrderList(bind([this](const OrderList& orders) { showOrders(orders); }));
+    find("waiting")->setVisible(isSent);
+}
+
+void Withdrawal::offerSmallItem() {
+    const bool isProduction = settings().accountBaseUrl == settings().releaseAccountBaseUrl;
+    const bool isEligible = UserManager::getInstance().getUserTable().country == "US" && SaveManager::getInstance().newUser;
+    if (host().getLittleCash() != 1 || (isProduction && !isEligible)) return find("Button_11")->removeFromParent();
+    _tItems.push_back(find<Widget>("Button_11"));
+    if (isProduction) trackAFB("1_cash_show_new");
+}
+
+void Withdrawal::initContrl(const Args&) {
+    for (Widget* item : _tItems) item->onClick([this, item] { onTouchItem(static_cast<CashOutItem>(item->getTag())); });
+    onRelease("Button_13", [this] { onButtonCloseClicked(); });
+    onRelease("Button_1", [] { openDialog("BillianceTipsNode"); });
+    onRelease("Button_2", [this] { closeView(); });
+    onRelease("Button_3", [] { openDialog("WithdrawalHistory"); });
+}
+
+void Withdrawal::showBalances() {
+    const CashOutMeans means = presentMeans();
+    setText("balance", "$ " + numberText(means.money));
+    setText("Text_13_0_0", fmt::format("$ {}", _tOrders.brillianceDollars()));
+    setText("Text_2_0_1", fmt::format("{} brilliance to cash out", _tOrders.brillianceNum));
+    setText("Text_2_0_0", fmt::format("Current brilliance  {}/{}", numberText(means.brilliance), _tOrders.brillianceNum));
+}
+
+void Withdrawal::showOrders(const OrderList& orders) {
+    find("waiting")->setVisible(false);
+    find("ListView_1")->setVisible(true);
+    // An empty list must not undo an order that has just been accepted.
+    if (orders && !orders->empty()) _tOrders = OrderState::of(*orders);
+    if (orders) showOrderState();
+}
+
+void Withdrawal::onOrderAccepted(const WithdrawalRequest& request) {
+    _tOrders.add(request.wd_note, kOrderInProcess);
+    showOrderState();
+}
+
+void Withdrawal::showOrderState() {
+    if (_tOrders.isPaypal1()) {
+        setText("Text_16", "CHECK");
+        // It has gone with the $1 item when that is not on offer.
+        if (SceneNode* cover = findDescendant("img_card_black_12")) cover->setVisible(true);
+    }
+    showBalances();
+    checkItemTip();
+}
+
+void Withdrawal::onTouchItem(CashOutItem item) {
+    itemType = item;
+    for (Widget* offered : _tItems) offered->find("Image_2")->setVisible(offered->getTag() == static_cast<int>(item));
+    find("mask")->setVisible(true);
+    checkItemTip();
+}
+
+void Withdrawal::checkItemTip() {
+    const CashOutTip tip = tipFor(itemType, _tOrders, presentMeans());
+    find("decTip")->setVisible(tip.showsReason);
+    find("parTip")->setVisible(tip.showsProgress);
+    find("Button_13")->setVisible(tip.showsAction);
+    if (tip.label) setText("Text_16", tip.label);
+    if (tip.reason) setText("Text_15", tip.reason);
+    for (const char* event : tip.events) trackAFB(event);
+}
+
+void Withdrawal::onButtonCloseClicked() {
+    if (_tOrders.isPending()) return openDialog("WithdrawalHistory");
+    playSound(strSoundCloseWindows);
+    const auto request = requestFor(itemType, _tOrders, presentMeans());
+    request ? openDialog("GameWithdrawal", request->toArgs()) : closeView();
+}
+
+void Withdrawal::closeView() {
+    showADBanner();
+    closeSelf();
+}
+
+}  // namespace qm

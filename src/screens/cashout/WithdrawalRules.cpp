@@ -1,0 +1,72 @@
+#include "screens/cashout/WithdrawalRules.h"
+
+namespace qm {
+namespace {
+
+constexpr int kLaterBrillianceNum = 10000;
+
+CashOutTip earnMore(const char* reason) { return {.showsReason = true, .showsAction = true, .label = "Earn More", .reason = reason}; }
+
+CashOutTip smallTip(const OrderState& orders, const CashOutMeans& means) {
+    if (orders.paypal1State == kOrderPaid) return {.showsReason = true, .reason = "Each user can only withdraw once"};
+    if (orders.isPaypal1()) return {.showsReason = true, .showsAction = true};
+    if (means.money < 1) return earnMore("less than $1");
+    if (means.hasLevel) return {.showsProgress = true, .showsAction = true, .label = "Cash out"};
+    return {.showsProgress = true, .showsAction = true, .label = "Earn More", .events = {"1_cash_click_level_new"}};
+}
+
+}  // namespace
+
+WithdrawalRequest WithdrawalRequest::fromArgs(const Args& args) {
+    return {args["wd_note"].asText(kLargeNote), args["amount"].asNumber(kLargeDollars), args["brillianceNum"].asInt()};
+}
+
+Args WithdrawalRequest::toArgs() const {
+    return {{"wd_note", wd_note}, {"amount", amount}, {"brillianceNum", brillianceNum > 0 ? Value(brillianceNum) : Value()}};
+}
+
+OrderState OrderState::of(const std::vector<Value>& orders) {
+    OrderState state;
+    for (auto order = orders.rbegin(); order != orders.rend(); ++order) {
+        state.add((*order)["wd_note"].asText(), (*order)["status"].asInt(kOrderInProcess));
+    }
+    return state;
+}
+
+void OrderState::add(const std::string& note, int status) {
+    withState = status;
+    if (note == kSmallNote && !paypal1State) paypal1State = status;
+    if (note == kBrillianceNote) brillianceNum = kLaterBrillianceNum;
+}
+
+std::optional<WithdrawalRequest> requestFor(CashOutItem item, const OrderState& orders, const CashOutMeans& means) {
+    if (orders.isPending()) return std::nullopt;
+    if (item == CashOutItem::kSmall) {
+        if (orders.isPaypal1() || means.money < 1 || !means.hasLevel) return std::nullopt;
+        return WithdrawalRequest{kSmallNote, 1};
+    }
+    if (item == CashOutItem::kBrilliance) {
+        if (means.brilliance < orders.brillianceNum) return std::nullopt;
+        return WithdrawalRequest{kBrillianceNote, 1.0 * orders.brillianceDollars(), orders.brillianceNum};
+    }
+    return means.money >= kLargeDollars ? std::optional(WithdrawalRequest{}) : std::nullopt;
+}
+
+CashOutTip tipFor(CashOutItem item, const OrderState& orders, const CashOutMeans& means) {
+    if (orders.isPending()) {
+        return {.showsReason = true, .showsAction = true, .label = "CHECK", .reason = "Come back when finish you last withdraw"};
+    }
+    if (item == CashOutItem::kNone) return {};
+    if (item == CashOutItem::kSmall) {
+        CashOutTip tip = smallTip(orders, means);
+        tip.events.insert(tip.events.begin(), "1_cash_click_new");
+        return tip;
+    }
+    const bool isBrilliance = item == CashOutItem::kBrilliance;
+    CashOutTip tip = requestFor(item, orders, means) ? CashOutTip{.showsAction = true, .label = "Cash out"}
+                                                     : earnMore(isBrilliance ? "Insufficient brilliance value" : "less than $50");
+    if (isBrilliance) tip.events = {"cash5_cashout_show"};
+    return tip;
+}
+
+}  // namespace qm
