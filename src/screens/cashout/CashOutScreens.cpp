@@ -1,9 +1,9 @@
+#include "screens/Features.h"
 #include "screens/cashout/CashOutDialog.h"
 #include "screens/cashout/GameWithdrawal.h"
 #include "screens/cashout/MoneyNotices.h"
 #include "screens/cashout/OrderDialogs.h"
 #include "screens/cashout/Withdrawal.h"
-#include "screens/Features.h"
 #include "ui/ScreenTable.h"
 
 namespace qm {

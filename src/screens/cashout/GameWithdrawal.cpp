@@ -22,14 +22,16 @@ constexpr int kTextNoRealMoney = 413;
 /// Needs no screen: the request dialog may have been closed while its request was under way.
 void onAccepted(const WithdrawalRequest& request) {
     const bool isBrilliance = request.wd_note == kBrillianceNote;
-    FinanceManager::getInstance().subValueByFinanceType(isBrilliance ? kType::kFinance::kBrilliance : kType::kFinance::kMoney,
-                                                        isBrilliance ? request.brillianceNum : request.amount);
+    FinanceManager::getInstance().subValueByFinanceType(
+        isBrilliance ? kType::kFinance::kBrilliance : kType::kFinance::kMoney,
+        isBrilliance ? request.brillianceNum : request.amount);
     if (auto* screen = dialogAs<Withdrawal>("Withdrawal")) screen->onOrderAccepted(request);
 
     requestOrderList([](const OrderList& orders) {
         if (!orders || orders->empty()) return;
         if (auto* screen = dialogAs<Withdrawal>("Withdrawal")) screen->showOrders(orders);
-        UIManager::getInstance().showDialogByName("GameWithdrawalWait", kZorder::kNormalDialog, orders->front().asTable());
+        UIManager::getInstance().showDialogByName("GameWithdrawalWait", kZorder::kNormalDialog,
+                                                  orders->front().asTable());
     });
 }
 
@@ -53,7 +55,9 @@ void GameWithdrawal::initContrl(const Args&) {
     closeOnPress("Button_2");
 }
 
-void GameWithdrawal::update(float) { _pSubmit->setEnabled(!_pEntry->getString().empty() || !_pSecondEntry->getString().empty()); }
+void GameWithdrawal::update(float) {
+    _pSubmit->setEnabled(!_pEntry->getString().empty() || !_pSecondEntry->getString().empty());
+}
 
 void GameWithdrawal::resetBtn(bool enabled) {
     _pSubmit->setEnabled(enabled);
@@ -63,12 +67,14 @@ void GameWithdrawal::resetBtn(bool enabled) {
 void GameWithdrawal::openWitView() {
     // What the entries show now, confirmed or not: the money must go to the address that the player sees.
     const std::string account(trim(_pEntry->getString()));
-    if (account != trim(_pSecondEntry->getString())) return showGameErrorTip(TableLanguage::getLanForId(kTextEntriesDiffer));
+    if (account != trim(_pSecondEntry->getString()))
+        return showGameErrorTip(TableLanguage::getLanForId(kTextEntriesDiffer));
     if (!isEmailAddress(account)) return showGameErrorTip(TableLanguage::getLanForId(kTextBadAddress));
     if (runFlags().requesting) return;
 
     if (_tRequest.amount == 1) trackAFB("1_cash_out_waiting");
-    const Table body{{"wd_note", _tRequest.wd_note}, {"wd_type", 1}, {"account", account}, {"amount", _tRequest.amount}};
+    const Table body{
+        {"wd_note", _tRequest.wd_note}, {"wd_type", 1}, {"account", account}, {"amount", _tRequest.amount}};
     const auto onReply = [request = _tRequest, dialog = Weak(this)](const HttpReply& reply) {
         runFlags().requesting = false;
         if (reply.ok()) onAccepted(request);

@@ -20,7 +20,8 @@ void CashTipDialog::initContrl(const Args&) {
 
 void GameWithdrawalGuide::initView(const Args& args) {
     const double given = args["amount"].asNumber(args[1].asNumber());
-    const double amount = given > 0 ? given : FinanceManager::getInstance().getValueByFinanceType(kType::kFinance::kMoney);
+    const double amount =
+        given > 0 ? given : FinanceManager::getInstance().getValueByFinanceType(kType::kFinance::kMoney);
     showTaggedTexts({"Text_1", "ok"});
     setText("Text_2", "$" + numberText(amount));
     wireCloseButton(*this, *find<Widget>("Button_1"));

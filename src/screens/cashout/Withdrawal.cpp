@@ -58,7 +58,8 @@ void Withdrawal::initView(const Args&) {
 
 void Withdrawal::offerSmallItem() {
     const bool isProduction = settings().accountBaseUrl == settings().releaseAccountBaseUrl;
-    const bool isEligible = UserManager::getInstance().getUserTable().country == "US" && SaveManager::getInstance().newUser;
+    const bool isEligible =
+        UserManager::getInstance().getUserTable().country == "US" && SaveManager::getInstance().newUser;
     if (host().getLittleCash() != 1 || (isProduction && !isEligible)) return find("Button_11")->removeFromParent();
     _tItems.push_back(find<Widget>("Button_11"));
     if (isProduction) trackAFB("1_cash_show_new");
@@ -77,7 +78,8 @@ void Withdrawal::showBalances() {
     setText("balance", "$ " + numberText(means.money));
     setText("Text_13_0_0", fmt::format("$ {}", _tOrders.brillianceDollars()));
     setText("Text_2_0_1", fmt::format("{} brilliance to cash out", _tOrders.brillianceNum));
-    setText("Text_2_0_0", fmt::format("Current brilliance  {}/{}", numberText(means.brilliance), _tOrders.brillianceNum));
+    setText("Text_2_0_0",
+            fmt::format("Current brilliance  {}/{}", numberText(means.brilliance), _tOrders.brillianceNum));
 }
 
 void Withdrawal::showOrders(const OrderList& orders) {

@@ -5,7 +5,9 @@ namespace {
 
 constexpr int kLaterBrillianceNum = 10000;
 
-CashOutTip earnMore(const char* reason) { return {.showsReason = true, .showsAction = true, .label = "Earn More", .reason = reason}; }
+CashOutTip earnMore(const char* reason) {
+    return {.showsReason = true, .showsAction = true, .label = "Earn More", .reason = reason};
+}
 
 CashOutTip smallTip(const OrderState& orders, const CashOutMeans& means) {
     if (orders.paypal1State == kOrderPaid) return {.showsReason = true, .reason = "Each user can only withdraw once"};
@@ -22,7 +24,9 @@ WithdrawalRequest WithdrawalRequest::fromArgs(const Args& args) {
 }
 
 Args WithdrawalRequest::toArgs() const {
-    return {{"wd_note", wd_note}, {"amount", amount}, {"brillianceNum", brillianceNum > 0 ? Value(brillianceNum) : Value()}};
+    return {{"wd_note", wd_note},
+            {"amount", amount},
+            {"brillianceNum", brillianceNum > 0 ? Value(brillianceNum) : Value()}};
 }
 
 OrderState OrderState::of(const std::vector<Value>& orders) {
@@ -54,7 +58,10 @@ std::optional<WithdrawalRequest> requestFor(CashOutItem item, const OrderState& 
 
 CashOutTip tipFor(CashOutItem item, const OrderState& orders, const CashOutMeans& means) {
     if (orders.isPending()) {
-        return {.showsReason = true, .showsAction = true, .label = "CHECK", .reason = "Come back when finish you last withdraw"};
+        return {.showsReason = true,
+                .showsAction = true,
+                .label = "CHECK",
+                .reason = "Come back when finish you last withdraw"};
     }
     if (item == CashOutItem::kNone) return {};
     if (item == CashOutItem::kSmall) {
@@ -63,8 +70,9 @@ CashOutTip tipFor(CashOutItem item, const OrderState& orders, const CashOutMeans
         return tip;
     }
     const bool isBrilliance = item == CashOutItem::kBrilliance;
-    CashOutTip tip = requestFor(item, orders, means) ? CashOutTip{.showsAction = true, .label = "Cash out"}
-                                                     : earnMore(isBrilliance ? "Insufficient brilliance value" : "less than $50");
+    CashOutTip tip = requestFor(item, orders, means)
+                         ? CashOutTip{.showsAction = true, .label = "Cash out"}
+                         : earnMore(isBrilliance ? "Insufficient brilliance value" : "less than $50");
     if (isBrilliance) tip.events = {"cash5_cashout_show"};
     return tip;
 }

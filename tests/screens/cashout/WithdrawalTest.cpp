@@ -74,7 +74,8 @@ protected:
 
     static void interfere(const char* method, HttpInterception interception) {
         HttpClient::getInstance().setInterceptor([=](const HttpRequest& request) {
-            return request.method == method && request.path().starts_with("/qv/withdraw") ? interception : HttpInterception();
+            return request.method == method && request.path().starts_with("/qv/withdraw") ? interception
+                                                                                          : HttpInterception();
         });
     }
 };
@@ -83,7 +84,9 @@ TEST_F(WithdrawalTest, AnOrderIsRequestedListedAndAnnouncedOnceWhenPaid) {
     choose("Button_12");
     EXPECT_THAT(textOf("GameWithdrawal", "Text_2"), testing::HasSubstr("no real money"));
     submit(" a@example.org ");
-    EXPECT_THAT(ordersSent(), ElementsAre(Table{{"wd_note", "wd_note_large"}, {"wd_type", 1}, {"account", "a@example.org"}, {"amount", 50}}));
+    EXPECT_THAT(
+        ordersSent(),
+        ElementsAre(Table{{"wd_note", "wd_note_large"}, {"wd_type", 1}, {"account", "a@example.org"}, {"amount", 50}}));
     EXPECT_EQ(balance("UserMoney"), 70);
     EXPECT_TRUE(isVisible("GameWithdrawalWait", "waitNode"));
 
