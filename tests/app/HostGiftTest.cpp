@@ -6,6 +6,7 @@ namespace qm {
 namespace {
 
 using testing::Contains;
+using testing::Not;
 
 class HostGiftTest : public GameTest {
 protected:
@@ -27,6 +28,23 @@ TEST_F(HostGiftTest, TheLuckyCardPrizeReachesBalancesAndToolsAndOutlastsARestart
     EXPECT_EQ(balance("coin"), 530);
     EXPECT_EQ(balance("strength"), 12);
     EXPECT_EQ(state()["tools"], Value(Table{{"bomb", 1}, {"point", 2}, {"random", 3}}));
+}
+
+TEST_F(HostGiftTest, TheFirstMoneyOpensTheCashOutScreenAndFiveDollarsTheRatingPrompt) {
+    put({{"userSheild", "1"}});
+    startAtHome();
+    takeLuckyCard(R"({"money":4.5})");
+    EXPECT_TRUE(isOpen("Withdrawal"));
+    EXPECT_EQ(saved("isFirstGetMoney"), "hasMoney");
+    EXPECT_THAT(events("AFB"), Not(Contains("cash_filterrating_show")));
+
+    quit();
+    startAtHome();
+    run("clock", {{"add", 5 * 60 * 60}});
+    takeLuckyCard(R"({"money":0.5})");
+    EXPECT_FALSE(isOpen("Withdrawal"));
+    EXPECT_TRUE(isOpen("EvaluateDialog"));
+    EXPECT_EQ(saved("IsOpenEvaluate"), "1");
 }
 
 }  // namespace
