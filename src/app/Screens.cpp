@@ -10,6 +10,7 @@ ScreenTable allScreens() {
     addCashOutScreens(screens);
     addChallengeScreens(screens);
     addCommonScreens(screens);
+    addShareScreens(screens);
     addHomeScreens(screens);
     addSettingsScreens(screens);
     addPlayScreens(screens);

@@ -1,0 +1,101 @@
+#include "screens/share/ShareRows.h"
+
+#include <fmt/format.h>
+
+#include "base/Files.h"
+#include "engine/gfx/ClippingNode.h"
+#include "flow/cash/InviteMoney.h"
+#include "host/Analytics.h"
+#include "player/net/AccountClient.h"
+#include "ui/Csb.h"
+#include "ui/Effects.h"
+
+namespace qm {
+namespace {
+
+constexpr int kMedals = 3;
+constexpr int kExtraMissionPart = 2;
+
+void showOutsideText(Text& label, std::string text) {
+    label.setOutsideText(true);
+    label.setString(std::move(text));
+}
+
+}  // namespace
+
+FriendMission FriendMission::of(const Value& task) {
+    FriendMission mission;
+    mission.max = task["max"].asInt(mission.max);
+    mission.progress = std::min(task["progress"].asInt(), mission.max);
+    mission.isComplete = mission.max > 0 && mission.progress == mission.max;
+    return mission;
+}
+
+ShareRow::ShareRow(const char* layoutFile, int number) {
+    LayoutNode* row = addChild(loadLayout(layoutFile));
+    setContentSize(row->find("Panel_1")->getContentSize());
+    row->setPosition(getContentSize().center());
+    setAnchorPoint({0.5f, 1});
+    setTag(number);
+    setName("row_" + std::to_string(number));
+    find<Text>("Text_Number")->setString(std::to_string(number));
+}
+
+std::unique_ptr<ShareRow> ShareRow::ofInvitation(int number, const Value& record, std::function<void()> onClaimed) {
+    auto row = std::make_unique<ShareRow>("ShareInviteLayerView.csb", number);
+    const FriendMission mission = FriendMission::of(record["invitee_task_extra"]);
+    showOutsideText(*row->find<Text>("Text_Progress"),
+                    fmt::format("ID:{}\n({}/{})", record["invitee_id"].toText(), mission.progress, mission.max));
+    row->showCollected(record["inviter_reward_extra"] == 1);
+
+    const Value claim = Table(record.asTable()).set("reward_money", getShareMoneyReward(kExtraMissionPart));
+    const auto onConfirmed = [weakRow = Weak(row.get()), onClaimed = std::move(onClaimed)](const Value&) {
+        if (weakRow) weakRow->showCollected(true);
+        onClaimed();
+        trackAFB("share_success_extradollar");
+    };
+    auto* button = row->find<Button>("Button_Action");
+    button->setTitleText("Get$ " + claim["reward_money"].toText());
+    button->setEnabled(mission.isComplete);
+    button->onClick([claim, onConfirmed] { AccountClient::getInstance().putRewardExtraV2(onConfirmed, claim); });
+
+    row->fetchAvatar("share_invite_user_avatar" + record["id"].toText(), record["invitee_avatar_url"]);
+    return row;
+}
+
+std::unique_ptr<ShareRow> ShareRow::ofLeaderboard(int rank, const Value& player) {
+    auto row = std::make_unique<ShareRow>("ShareLeaderboardLayerView.csb", rank);
+    auto* medal = row->find<ImageView>("Image_Number");
+    if (rank <= kMedals) medal->loadTexture(fmt::format("ShareTaskUILayerViewRes/img_leaderboard_{}.png", rank));
+    medal->setVisible(rank <= kMedals);
+    row->find("Text_Number")->setVisible(rank > kMedals);
+
+    const std::string name = player["name"].asText();
+    showOutsideText(*row->find<Text>("Text_Progress"), name.empty() ? "ID:" + player["user_id"].toText() : name);
+    row->find<Text>("Text_Money")->setString(fmt::format("{:.2f}", player["value"].asNumber()));
+    row->fetchAvatar("share_leaderboard_user_avatar" + player["user_id"].toText(), player["avatar_url"]);
+    return row;
+}
+
+void ShareRow::showCollected(bool collected) {
+    find("Button_Complete")->setVisible(collected);
+    find("Button_Action")->setVisible(!collected);
+}
+
+void ShareRow::fetchAvatar(const std::string& name, const Value& address) {
+    avatarFileName = downloadedImagePath(name);
+    if (avatarFileName.empty() || address.asText().empty()) return;
+    if (fileExist(avatarFileName)) return offerAvatar(avatarFileName);
+    AccountClient::getInstance().GameDownloadImage(name, address.asText());
+}
+
+void ShareRow::offerAvatar(const std::string& fileName) {
+    if (fileName != avatarFileName) return;
+    find("Image_Icon")->setVisible(false);
+    SceneNode* holder = find("Node_Icon");
+    if (holder->getChildByName("head")) return;
+    SceneNode* head = holder->addChild(getMaskHeadNode(fileName));
+    head->setScale(find("Image_Icon")->getContentSize().width / std::max(head->getContentSize().width, 1.f));
+}
+
+}  // namespace qm

@@ -1,0 +1,151 @@
+#include <filesystem>
+
+#include "base/Json.h"
+#include "engine/io/HttpClient.h"
+#include "player/net/AccountClient.h"
+#include "player/save/SaveManager.h"
+#include "sandbox/Sandbox.h"
+#include "screens/share/FriendViews.h"
+#include "screens/share/ShareRows.h"
+#include "support/game/LevelTest.h"
+
+namespace qm {
+namespace {
+
+constexpr char kScreen[] = "ShareTaskUILayer";
+
+TEST(FriendMission, IsCompleteOnlyAtARealMaximum) {
+    EXPECT_FALSE(FriendMission::of({}).isComplete);
+    EXPECT_FALSE(FriendMission::of(Table{{"max", 0}}).isComplete);
+    EXPECT_FALSE(FriendMission::of(Table{{"progress", 29}}).isComplete);
+    const FriendMission beyond = FriendMission::of(Table{{"progress", 45}});
+    EXPECT_TRUE(beyond.isComplete);
+    EXPECT_EQ(beyond.progress, 30);
+}
+
+class ShareTest : public LevelTest {
+protected:
+    void startInCashMode() {
+        setHost({{"getLoadingResultOK", 1}});
+        startAtHome();
+        // The first money ever would open the cash-out screen over the one under test.
+        SaveManager::getInstance().setFirstGetMoney();
+    }
+
+    /// Another device installs the game with this player's invitation, and completes the extra mission.
+    void letAFriendJoin() {
+        startInCashMode();
+        const std::string code = std::to_string(sandbox().userIds().front());
+        quit();
+
+        // The friend's game is served from this player's database.
+        const TempDir friendsFolder;
+        const DriverOptions own = options;
+        const std::string database = own.game.dataFolder + "sandbox.db";
+        std::filesystem::copy(database, friendsFolder.path());
+        options.game.dataFolder = friendsFolder.path();
+        setHost({{"getInviteFriendsCode", code}});
+        startAtHome();
+        AccountClient::getInstance().sendShareTaskProgress({{"progress", 30}, {"max", 30}});
+        wait(0.1);
+        quit();
+        std::filesystem::rename(friendsFolder.path() + "sandbox.db", database);
+        options = own;
+        startInCashMode();
+    }
+
+    void visit() {
+        tap("LoginTopEntry", "shareBtn");
+        waitFor(kScreen);
+        wait(0.6);
+    }
+
+    void leave() {
+        back();
+        waitFor("LoginTopEntry");
+    }
+
+    static void interfere(std::string path, HttpInterception interception) {
+        HttpClient::getInstance().setInterceptor(
+            [=](const HttpRequest& request) { return request.path().starts_with(path) ? interception : HttpInterception(); });
+    }
+};
+
+TEST_F(ShareTest, AFriendPaysBothRewardsOnceAndShowsInBothListsWithAPicture) {
+    letAFriendJoin();
+    visit();
+    const double first = balance("UserMoney");
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(textOf("ShareRewardDialog", "Text_Money"), "$" + numberText(first));
+    tap("ShareRewardDialog", "Button_Get");
+    wait(0.5);
+    EXPECT_EQ(textOf(kScreen, "Text_Invite"), "Invite Friends (1/10)");
+    EXPECT_EQ(textOf(kScreen, "Panel_Invite/Text_Progress"), "ID:10002\n(30/30)");
+    EXPECT_TRUE(isVisible(kScreen, "Panel_Invite/head"));
+
+    tap(kScreen, "Button_Action");
+    wait(0.5);
+    const double both = balance("UserMoney");
+    EXPECT_GT(both, first);
+    EXPECT_TRUE(isVisible(kScreen, "Button_Complete"));
+
+    tap(kScreen, "Button_Leaderboard_Action");
+    EXPECT_TRUE(isVisible(kScreen, "Panel_Leaderboard/row_2/head"));
+    leave();
+    visit();
+    EXPECT_FALSE(isOpen("ShareRewardDialog"));
+    EXPECT_EQ(balance("UserMoney"), both);
+}
+
+TEST_F(ShareTest, MoneyWaitsForItsReportAndAReportUnderWayIsNotRepeated) {
+    letAFriendJoin();
+    interfere("/qv/inviter/reward/money", HttpInterception::answer(500));
+    visit();
+    EXPECT_EQ(balance("UserMoney"), 0);
+    leave();
+
+    interfere("/qv/inviter/reward/money", {HttpReply{200, "{}"}, false, 10});
+    visit();
+    const std::string promised = textOf("ShareRewardDialog", "Text_Money");
+    leave();
+    visit();
+    EXPECT_FALSE(isOpen("ShareRewardDialog"));
+    leave();
+    wait(10);
+    EXPECT_EQ("$" + numberText(balance("UserMoney")), promised);
+}
+
+TEST_F(ShareTest, NonsenseFromTheBackendBreaksNothing) {
+    startInCashMode();
+    const Table odd = Table::list({5, "x", Table{{"id", "../../x"}, {"user_id", "../x"}, {"name", "አ"}, {"value", "much"},
+                                                 {"invitee_task_extra", 3}, {"inviter_coin", 1}, {"avatar_url", "http://127.0.0.1:1/"}}});
+    interfere("/qv/", HttpInterception::answer(200, toJson(Table{{"data", odd}, {"inviter_money", "x"}})));
+    visit();
+    EXPECT_FALSE(isVisible(kScreen, "Text_Top_Money"));
+    EXPECT_EQ(balance("UserMoney"), 0);
+    leave();
+}
+
+TEST_F(ShareTest, EnteredFromALevelItLeadsBackIntoItOnce) {
+    startInCashMode();
+    run("session", {{"kind", "kShare"}, {"args", Table{{"shareReturnType", 4}}}});
+    wait(0.5);
+    EXPECT_TRUE(isVisible(kScreen, "Text_Empty"));
+    clearJournal();
+    back();
+    back();
+    waitForLevel();
+    EXPECT_EQ(level()["id"], 100101);
+    EXPECT_EQ(std::ranges::count(journalOf("host", "call"), "trackSection"), 1);
+}
+
+TEST_F(ShareTest, TheFriendLayoutsHoldWhatTheirBindersName) {
+    startAtHome();
+    FriendDialogViewCsb{loadLayout("FriendDialogView.csb").get()};
+    FriendHeaderItemNodeCsb{loadLayout("FriendHeaderItemNode.csb").get()};
+    FriendInfoItemNodeCsb{loadLayout("FriendInfoItemNode.csb").get()};
+    FriendInviteItemNodeCsb{loadLayout("FriendInviteItemNode.csb").get()};
+}
+
+}  // namespace
+}  // namespace qm
