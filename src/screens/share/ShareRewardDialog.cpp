@@ -24,11 +24,12 @@ void ShareRewardDialog::initContrl(const Args& args) {
     if (args["data"].asTable().empty()) return;
 
     // Friends whose report fails stay unpaid on the backend and come up again, so they must not be credited now.
-    AccountClient::getInstance().putRewardCompleteV2(args["data"].asTable(), [money = args["rewardMoney"].asNumber()](bool accepted) {
-        if (!accepted) return;
-        FinanceManager::getInstance().addValueByFinanceType(kType::kFinance::kMoney, money);
-        trackTGA("dollar_get", getMoneyConfig(kGainMoneyType::share_friend));
-    });
+    AccountClient::getInstance().putRewardCompleteV2(
+        args["data"].asTable(), [money = args["rewardMoney"].asNumber()](bool accepted) {
+            if (!accepted) return;
+            FinanceManager::getInstance().addValueByFinanceType(kType::kFinance::kMoney, money);
+            trackTGA("dollar_get", getMoneyConfig(kGainMoneyType::share_friend));
+        });
 }
 
 }  // namespace qm

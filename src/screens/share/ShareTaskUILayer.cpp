@@ -100,9 +100,10 @@ void ShareTaskUILayer::fetchLeadboardData() {
 void ShareTaskUILayer::updateInviteUi(const Value& reply) {
     // A reply without its list leaves the rows of the last one.
     if (reply["data"].isTable()) {
-        _tInvitationRows = fillPanel(*csb().Panel_Invite, reply["data"], kLeastInvitationRows, [this](int number, const Value& record) {
-            return ShareRow::ofInvitation(number, record, bind([this] { fetchShareData(); }));
-        });
+        _tInvitationRows = fillPanel(
+            *csb().Panel_Invite, reply["data"], kLeastInvitationRows, [this](int number, const Value& record) {
+                return ShareRow::ofInvitation(number, record, bind([this] { fetchShareData(); }));
+            });
     }
     _bKnownEmpty = _tInvitationRows.empty();
 }
@@ -114,7 +115,8 @@ void ShareTaskUILayer::updateLeaderboard(const Value& players) {
 
 void ShareTaskUILayer::updateShareConvertView(const Value& reply) {
     const double total = reply["inviter_money"].asNumber();
-    csb().Text_Invite->setString(fmt::format("Invite Friends ({}/10)", std::min(_tInvitationRows.size(), kPaidInvitations)));
+    csb().Text_Invite->setString(
+        fmt::format("Invite Friends ({}/10)", std::min(_tInvitationRows.size(), kPaidInvitations)));
     csb().Text_Top_Money->setVisible(total != 0);
     csb().Text_Top_Money->setString(fmt::format("$ {:.2f}", total));
     switchPage(_kTab);
@@ -136,7 +138,8 @@ void ShareTaskUILayer::switchPage(Tab tab) {
     showTab(showsInvitations, csb().Panel_Invite, "Text_Invite_Action", "shareSelectedL");
     showTab(!showsInvitations, csb().Panel_Leaderboard, "Text_Leaderboard_Action", "shareSelectedR");
     csb().Text_Empty->setVisible(showsInvitations && _bKnownEmpty);
-    layoutScrollViewChild(showsInvitations ? std::max(_tInvitationRows.size(), kLeastInvitationRows) : _tLeaderboardRows.size());
+    layoutScrollViewChild(showsInvitations ? std::max(_tInvitationRows.size(), kLeastInvitationRows)
+                                           : _tLeaderboardRows.size());
 }
 
 void ShareTaskUILayer::layoutScrollViewChild(std::size_t rowCount) {
@@ -152,7 +155,8 @@ void ShareTaskUILayer::layoutScrollViewChild(std::size_t rowCount) {
     hang(csb().Image_Bottom_bg, upperHeight);
     hang(csb().Panel_Invite, headerHeight);
     hang(csb().Panel_Leaderboard, headerHeight);
-    csb().Image_Bottom_bg->setContentSize({csb().Panel_Leaderboard->getContentSize().width, inner.height - upperHeight});
+    csb().Image_Bottom_bg->setContentSize(
+        {csb().Panel_Leaderboard->getContentSize().width, inner.height - upperHeight});
 }
 
 void ShareTaskUILayer::closeFun() {
@@ -160,8 +164,8 @@ void ShareTaskUILayer::closeFun() {
     if (std::exchange(_bLeaving, true)) return;
     if (shareReturnType == kType::kSession::kMain) return SceneManager::getInstance().gotoSession(shareReturnType);
     const SaveManager& save = SaveManager::getInstance();
-    SceneManager::getInstance().gotoSession(kType::kSession::kGaming,
-                                            LevelIDs{kType::kMode::kNormal, save._nChapterID, save._nSectionID}.toArgs());
+    SceneManager::getInstance().gotoSession(
+        kType::kSession::kGaming, LevelIDs{kType::kMode::kNormal, save._nChapterID, save._nSectionID}.toArgs());
 }
 
 }  // namespace qm

@@ -66,8 +66,9 @@ protected:
     }
 
     static void interfere(std::string path, HttpInterception interception) {
-        HttpClient::getInstance().setInterceptor(
-            [=](const HttpRequest& request) { return request.path().starts_with(path) ? interception : HttpInterception(); });
+        HttpClient::getInstance().setInterceptor([=](const HttpRequest& request) {
+            return request.path().starts_with(path) ? interception : HttpInterception();
+        });
     }
 };
 
@@ -117,8 +118,14 @@ TEST_F(ShareTest, MoneyWaitsForItsReportAndAReportUnderWayIsNotRepeated) {
 
 TEST_F(ShareTest, NonsenseFromTheBackendBreaksNothing) {
     startInCashMode();
-    const Table odd = Table::list({5, "x", Table{{"id", "../../x"}, {"user_id", "../x"}, {"name", "አ"}, {"value", "much"},
-                                                 {"invitee_task_extra", 3}, {"inviter_coin", 1}, {"avatar_url", "http://127.0.0.1:1/"}}});
+    const Table odd = Table::list({5, "x",
+                                   Table{{"id", "../../x"},
+                                         {"user_id", "../x"},
+                                         {"name", "አ"},
+                                         {"value", "much"},
+                                         {"invitee_task_extra", 3},
+                                         {"inviter_coin", 1},
+                                         {"avatar_url", "http://127.0.0.1:1/"}}});
     interfere("/qv/", HttpInterception::answer(200, toJson(Table{{"data", odd}, {"inviter_money", "x"}})));
     visit();
     EXPECT_FALSE(isVisible(kScreen, "Text_Top_Money"));
