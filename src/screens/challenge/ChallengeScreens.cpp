@@ -7,6 +7,8 @@
 #include "screens/challenge/ContinuePlayDialog.h"
 #include "screens/challenge/HowToPlayInCalendarDialog.h"
 #include "screens/challenge/WinChallengeDialog.h"
+#include "screens/challenge/lists/AnswerChallengeLetterLimitedNode.h"
+#include "screens/challenge/lists/AnswerChallengeNode.h"
 #include "ui/ScreenTable.h"
 
 namespace qm {
@@ -19,6 +21,10 @@ void addChallengeScreens(ScreenTable& screens) {
     screens.add<WinChallengeDialog>("WinChallengeDialog");
 }
 
-std::unique_ptr<AnswerArea> createChallengeArea(const SectionRow&) { return Node::create<AnswerPrinceNode>(); }
+std::unique_ptr<AnswerArea> createChallengeArea(const SectionRow& level) {
+    if (!level.LimitedLettersPos.empty()) return Node::create<AnswerChallengeLetterLimitedNode>();
+    if (!level.StarsReward.empty()) return Node::create<AnswerChallengeNode>();
+    return Node::create<AnswerPrinceNode>();
+}
 
 }  // namespace qm

@@ -14,6 +14,12 @@ constexpr char kFilledFrame[] = "theme_letter_bg02.png";
 constexpr int kHintOpacity = 128;
 constexpr float kSwellScale = 1.2f;
 
+Action popUp(int opacity, float dipScale) {
+    constexpr float kStep = 0.2f;
+    return act::sequence(act::parallel(act::fadeTo(kStep, opacity), act::scaleTo(kStep, kSwellScale)),
+                         act::scaleTo(kStep, dipScale), act::scaleTo(kStep, 1));
+}
+
 }  // namespace
 
 LetterSlot::LetterSlot(SceneNode& parent, const std::string& letter, const char* layoutFile)
@@ -44,12 +50,14 @@ void LetterSlot::playReveal(float delay, const char* effectFile, std::function<v
 }
 
 void LetterSlot::playHint(float dipScale) const {
-    constexpr float kStep = 0.2f;
     slotBg->setSpriteFrame(kFilledFrame);
     letterNode->stopAllActions();
-    letterNode->runAction(
-        act::sequence(act::parallel(act::fadeTo(kStep, kHintOpacity), act::scaleTo(kStep, kSwellScale)),
-                      act::scaleTo(kStep, dipScale), act::scaleTo(kStep, 1)));
+    letterNode->runAction(popUp(kHintOpacity, dipScale));
+}
+
+void LetterSlot::playFadeIn(float delay) const {
+    constexpr float kDipScale = 0.8f;
+    letterNode->runAction(act::sequence(act::delay(delay), popUp(255, kDipScale)));
 }
 
 void LetterSlot::playPulse(float delay) const {

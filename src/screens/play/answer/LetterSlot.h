@@ -32,6 +32,8 @@ struct LetterSlot {
     void playReveal(float delay, const char* effectFile, std::function<void()> onTurned = {}) const;
     /// The letter pops up, half transparent, and shrinks to `dipScale` before it settles.
     void playHint(float dipScale) const;
+    /// After `delay` the letter pops up in full, without waiting for its cell to turn.
+    void playFadeIn(float delay) const;
     void playPulse(float delay) const;
 
     SceneNode* slot;

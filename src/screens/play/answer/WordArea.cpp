@@ -67,11 +67,13 @@ void WordArea::refuseWord(Verdict verdict) {
     if (verdict == Verdict::kUnknown) {
         playSound(strSoundError);
     } else if (verdict == Verdict::kLengthMisfit) {
-        notices.showStaticNotice(lang("LANG_WORD_LENGTH_NOT_MATCH"));
+        notices.showStaticNotice(lengthNotice());
     } else if (verdict == Verdict::kFoundBefore || verdict == Verdict::kExtraFoundBefore) {
         notices.showStaticNotice(lang("LANG_WORD_HAS_ALREADY_FOUND"));
     }
 }
+
+std::string WordArea::lengthNotice() const { return lang("LANG_WORD_LENGTH_NOT_MATCH"); }
 
 void WordArea::showPraise() {
     if (DesktopUILayer* hud = currentHud()) hud->showFloatNode(_nComboCorrectNum, hold(_nAniCounterRef));

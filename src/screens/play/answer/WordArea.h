@@ -33,6 +33,8 @@ protected:
     void collectExtraWord(const std::string& word);
     /// The notice or the sound for a refused word. A wrong one ends the combo, which is not saved.
     void refuseWord(Verdict verdict);
+    /// What a word of a length that does not fit is told.
+    virtual std::string lengthNotice() const;
     /// The HUD's praise for the present combo.
     void showPraise();
 
