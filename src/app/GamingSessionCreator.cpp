@@ -4,6 +4,7 @@
 #include "flow/GamingManager.h"
 #include "flow/SceneManager.h"
 #include "host/HelpFunc.h"
+#include "player/save/RemainingWords.h"
 #include "player/save/SaveManager.h"
 #include "player/save/SavedStrings.h"
 #include "ui/Effects.h"
@@ -29,6 +30,8 @@ void recordLevel(const Args& args) {
     }
     if (ids.mode == kType::kMode::kNormal && !save()._nHiddenMode)
         save().saveChapterSectionInfos(SectionRef{level->ChapterID, level->ID});
+    // Only the chain loads them beforehand, and the answer area would store another level's list as this one's.
+    if (ids.mode == kType::kMode::kChallenge) save()._tCurSectionExtraWordsIndexes = getSavedExtraIndexes(*level, 0);
     save().refreshFreeHintsCountAndDate();
 }
 

@@ -89,8 +89,10 @@ void AnswerPrinceNode::saveHints(const std::vector<std::string>& hints) {
     save().saveCurChallengeSectionAnswersWordsLetterStates(Table::listOf(hints));
 }
 
+void AnswerPrinceNode::onComboRaised() { _skeletonNode->showFloatNode(_nComboCorrectNum); }
+
 void AnswerPrinceNode::onJudged(Verdict verdict) {
-    if (verdict == Verdict::kNewWord) _skeletonNode->celebrate(_nComboCorrectNum, hold(_nAniCounterRef));
+    if (verdict == Verdict::kNewWord) _skeletonNode->movePrinceNode(false, hold(_nAniCounterRef));
     if (verdict == Verdict::kUnknown) princeLoseLife();
     if (isNewWord(resultOf(verdict))) _tEnd.checkWordMilestone();
 }

@@ -23,6 +23,7 @@ private:
     GridProgress loadProgress() const override;
     void saveFoundWords(const std::vector<std::string>& words, int combo) override;
     void saveHints(const std::vector<std::string>& hints) override;
+    void onComboRaised() override;
     void onJudged(Verdict verdict) override;
 
     // A touch drags the prince, or else taps the cell in which it ends.

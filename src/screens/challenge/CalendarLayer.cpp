@@ -17,7 +17,7 @@
 namespace qm {
 namespace {
 
-constexpr int kMonthsBack = TableConstant::CONST_CALENDAR_HISTORY_PAGE_NUM;
+constexpr int _nHistoryMonthCountMaxRef = TableConstant::CONST_CALENDAR_HISTORY_PAGE_NUM;
 constexpr Color cFutureDay{183, 162, 135};
 constexpr float kCrownScale = 0.8f;
 constexpr char kCrownName[] = "crown";
@@ -56,8 +56,8 @@ void CalendarLayer::initView(const Args&) {
 void CalendarLayer::initContrl(const Args&) {
     csb()._pButtonBack->onClick([this] { onButtonBackClicked(); });
     csb()._pButtonHelp->onClick([this] { onButtonHelpClicked(); });
-    csb()._pButtonLeft->onClick([this] { turnPage(-1); });
-    csb()._pButtonRight->onClick([this] { turnPage(1); });
+    csb()._pButtonLeft->onClick([this] { onButtonLeftClicked(); });
+    csb()._pButtonRight->onClick([this] { onButtonRightClicked(); });
     csb()._pButtonPlay->onClick([this] { onButtonPlayClicked(); });
 }
 
@@ -77,12 +77,12 @@ void CalendarLayer::refreshViewDatesInfos() {
     csb()._pTextMonthTitle->setString(lang(_tViewMonth.nameKey()));
     for (int cell = 1; cell <= kCalendarCells; ++cell) {
         const std::optional<int> day = _tViewMonth.dayAt(cell);
-        Text& text = *csb().dateText(cell);
+        Text& text = *csb()._tTextCalendarDates[cell - 1];
         text.setVisible(day.has_value());
         if (day) showDay(text, *day);
     }
     _pSelectedMarker->setVisible(CalendarMonth::of(_tSelectedDate) == _tViewMonth);
-    csb()._pButtonLeft->setVisible(_nHistoryMonthCountRef < kMonthsBack);
+    csb()._pButtonLeft->setVisible(_nHistoryMonthCountRef < _nHistoryMonthCountMaxRef);
     csb()._pButtonRight->setVisible(_nHistoryMonthCountRef > 0);
 }
 
@@ -105,7 +105,7 @@ void CalendarLayer::refreshSelectedDatesInfos(int index) {
     if (!day || isAfterToday(*day)) return;
     _tSelectedDate = _tViewMonth.date(*day);
     refreshViewDatesInfos();
-    _pSelectedMarker->setPosition(csb().cellFrame(index)->getPosition());
+    _pSelectedMarker->setPosition(csb()._tSpriteCalendarModeFrame[index - 1]->getPosition());
     csb()._pTextDateTitle->setString(fmt::format("{} {}", lang(_tViewMonth.nameKey()), *day));
     showSelectedResult();
 }
@@ -126,7 +126,7 @@ void CalendarLayer::showSelectedResult() {
 void CalendarLayer::turnPage(int months) {
     playSound(strSoundButton1);
     const int monthsBack = _nHistoryMonthCountRef - months;
-    if (monthsBack < 0 || monthsBack > kMonthsBack) return;
+    if (monthsBack < 0 || monthsBack > _nHistoryMonthCountMaxRef) return;
     _nHistoryMonthCountRef = monthsBack;
     _tViewMonth = _tViewMonth.plus(months);
     refreshViewDatesInfos();

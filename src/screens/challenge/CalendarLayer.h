@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/widgets/LoadingBar.h"
 #include "screens/challenge/ChallengeRules.h"
@@ -21,9 +22,16 @@ struct CalendarLayerViewCsb : Csb {
     SceneNode* _pSpriteCleared = find("Sprite_cleared");
     std::array<SceneNode*, kMedalCount> _tSpriteMedals{find("Sprite_copper"), find("Sprite_silver"),
                                                        find("Sprite_gold")};
+    /// Cell 1 comes first.
+    std::vector<Text*> _tTextCalendarDates = findCells<Text>("Text_calendar_date_");
+    std::vector<SceneNode*> _tSpriteCalendarModeFrame = findCells<SceneNode>("calendar_mode_");
 
-    Text* dateText(int cell) const { return find<Text>("Text_calendar_date_" + std::to_string(cell)); }
-    SceneNode* cellFrame(int cell) const { return find("calendar_mode_" + std::to_string(cell)); }
+    template <class T>
+    std::vector<T*> findCells(const std::string& prefix) const {
+        std::vector<T*> cells;
+        for (int cell = 1; cell <= kCalendarCells; ++cell) cells.push_back(find<T>(prefix + std::to_string(cell)));
+        return cells;
+    }
 };
 
 /// The daily challenge's month of crowns, from which today's chain is started or resumed.
@@ -44,6 +52,8 @@ private:
     bool isAfterToday(int day) const;
 
     void turnPage(int months);
+    void onButtonLeftClicked() { turnPage(-1); }
+    void onButtonRightClicked() { turnPage(1); }
     void onButtonBackClicked();
     void onButtonHelpClicked();
     void onButtonPlayClicked();

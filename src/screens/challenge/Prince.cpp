@@ -47,18 +47,16 @@ Prince::Prince(Size room)
 void Prince::slideIn(std::function<void()> onArrival) {
     const Vec2 rest{getPosition().x, -_tRoom.height / 10};
     runAction(act::sequence(act::delay(0.5f), act::ease(Ease::kBackOut, act::moveTo(1, rest)),
-                            act::call(std::move(onArrival))));
+                            act::call([this] { _bHasSlidIn = true; }), act::call(std::move(onArrival))));
 }
 
-void Prince::celebrate(int combo, std::function<void()> onMoved) {
-    showFloatNode(combo);
-    mixPrinceAnimation(challengeLives(), "up");
-    movePrinceNode(false, std::move(onMoved));
+void Prince::tick(float dt) {
+    SkeletonAnimation::tick(dt);
+    if (_bHasSlidIn) setPosition(fixedPrincePosition(getPosition()));
 }
 
 void Prince::mournLife(std::function<void()> onMoved) {
     const int lives = challengeLives();
-    mixPrinceAnimation(lives + 1, "down");
     movePrinceNode(true, std::move(onMoved));
     if (lives > 0) princeSay(lang(lives == 1 ? "LANG_OH_NO" : "LANG_HELP_HELP"));
     playSound(strSoundBalloonExplosion);
@@ -79,6 +77,7 @@ void Prince::princeSay(const std::string& text) {
 
 void Prince::movePrinceNode(bool down, std::function<void()> onMoved) {
     const float step = kStep * getBounds().height;
+    updateSkeletonVerMoveAnimation(down);
     const Vec2 target{getPosition().x, fixedPrincePosition(getPosition() + Vec2{0, down ? -step : step}).y};
     const float seconds = (down ? kSinkSeconds : kRiseSeconds) * (challengeLives() == 0 ? 2.f : 1.f);
     runAction(act::sequence(act::moveTo(seconds, target), act::call(std::move(onMoved))));
@@ -110,6 +109,11 @@ bool Prince::release() { return std::exchange(_tDrag, std::nullopt).has_value();
 
 void Prince::updateSkeletonStandWithLife() {
     if (const int lives = challengeLives(); lives > 0) setAnimation(fmt::format("{}_stand", lives), true);
+}
+
+void Prince::updateSkeletonVerMoveAnimation(bool down) {
+    // He sinks with the balloon that he has just lost.
+    mixPrinceAnimation(challengeLives() + (down ? 1 : 0), down ? "down" : "up");
 }
 
 void Prince::updateSkeletonLeftRightMoveAnimation(Facing facing) {

@@ -17,8 +17,10 @@ public:
     explicit Prince(Size room);
 
     void slideIn(std::function<void()> onArrival = {});
-    /// For a found word: he rises a step, and praises a combo of two or more.
-    void celebrate(int combo, std::function<void()> onMoved);
+    /// Praises a combo of two or more.
+    void showFloatNode(int combo);
+    /// Rises or sinks a step. Moves that overlap add up, as far as his range goes.
+    void movePrinceNode(bool down, std::function<void()> onMoved);
     /// For a life that has just been taken: its balloon bursts and he sinks a step.
     void mournLife(std::function<void()> onMoved);
     void princeSay(const std::string& text);
@@ -41,11 +43,11 @@ private:
         Vec2 _touchLastPosition;
     };
 
-    void showFloatNode(int combo);
-    void movePrinceNode(bool down, std::function<void()> onMoved);
+    void tick(float dt) override;
     Vec2 fixedPrincePosition(Vec2 point) const;
 
     void updateSkeletonStandWithLife();
+    void updateSkeletonVerMoveAnimation(bool down);
     void updateSkeletonLeftRightMoveAnimation(Facing facing);
     /// The animation of that move for so many balloons, if there is one.
     void mixPrinceAnimation(int balloons, const char* move);
@@ -54,6 +56,8 @@ private:
     Size _tRoom;
     BubbleDialog* _pBubbleDialogView;
     std::optional<Drag> _tDrag;
+    /// He starts above his range.
+    bool _bHasSlidIn = false;
     Facing _princeLeftRightMoveState = Facing::kFront;
     /// Of the last move asked for; empty while he stands.
     std::string _plastAnimationName;

@@ -49,6 +49,8 @@ void WinChallengeDialog::initData(const Args&) {
     const GamingManager& gaming = GamingManager::getInstance();
     if (gaming._kMode == kType::kMode::kChallenge) _pCurSectionInfo = gaming._pSectionInfo;
     _nLives = challengeLives();
+    _pBornAnimationName = isWon() ? "born" : "born1";
+    _pLoopAnimationName = isWon() ? "loop" : "loop1";
     SaveManager::getInstance().saveSectionsTryNumAdd();
 }
 
@@ -57,7 +59,7 @@ void WinChallengeDialog::initView(const Args&) {
     csb()._pTextCoinNum->setString(
         fmt::format("+{}", _pCurSectionInfo && isWon() ? coinRewardOf(*_pCurSectionInfo) : 0));
     showProgress();
-    csb().timeline().play(isWon() ? "born" : "born1");
+    csb().timeline().play(_pBornAnimationName);
     showPrince();
 }
 
@@ -94,7 +96,7 @@ void WinChallengeDialog::showPrince() {
 void WinChallengeDialog::onFrameEvent(const std::string& event) {
     if (_kPhase != Phase::kOpening || !eventHas(event, "finish")) return;
     _kPhase = Phase::kWaiting;
-    csb().timeline().play(isWon() ? "loop" : "loop1", true);
+    csb().timeline().play(_pLoopAnimationName, true);
     showSectionMilestoneIfReached();
 }
 

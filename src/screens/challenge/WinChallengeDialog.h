@@ -46,6 +46,8 @@ private:
     const SectionRow* _pCurSectionInfo = nullptr;
     Phase _kPhase = Phase::kOpening;
     int _nLives = 0;
+    const char* _pBornAnimationName = "";
+    const char* _pLoopAnimationName = "";
     float _nCurPercent = 0;
     float _nTargetPercent = 0;
 };

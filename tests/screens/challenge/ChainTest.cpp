@@ -60,6 +60,11 @@ TEST_F(ChainTest, ARestartResumesWordsHintsLivesAndCombo) {
     EXPECT_THAT(journalOf("sound", "file"), Contains("welldone.mp3"));
 }
 
+TEST_F(ChainTest, ALevelEnteredWithoutTheCalendarHasItsOwnExtraWords) {
+    enterLevel({kType::kMode::kChallenge, 3, 203001});
+    EXPECT_EQ(extraWordsLeft(), currentSection()->ExtraWords);
+}
+
 TEST_F(ChainTest, ProgressInTheShapeOfAnotherAreaIsSkipped) {
     putChain(1);
     put({{"_tCurChallengeAnswersWords", "{{1,1},1}"}, {"_tCurChallengeAnswersWordsLetterStates", "{{[2]=1},10}"}});
@@ -156,7 +161,9 @@ TEST_F(ChainTest, TheTargetChargesForAHiddenCellAndTheBombIsNotOffered) {
     putChain(2);
     openCalendar();
     setCoins(250);
+    SaveManager::getInstance().addPointTool(1);
     play();
+    EXPECT_TRUE(isVisible("DesktopUILayer", "freeHintCost")) << "a free use is of no use here";
     EXPECT_FALSE(isVisible("DesktopUILayer", "Button_super"));
     tap("DesktopUILayer", "Button_free_hints");
     wait(0.5);
@@ -179,6 +186,17 @@ TEST_F(ChainTest, ThePrinceIsDraggedWithinHisRange) {
     wait(1);
     EXPECT_NEAR(prince().getPosition().y, 0.15 * 530, 0.01);
     EXPECT_EQ(prince().getAnimation(), "3_stand");
+}
+
+TEST_F(ChainTest, OverlappingRisesKeepThePrinceWithinHisRange) {
+    putChain(3);
+    openCalendar();
+    play();
+    wait(2);
+    prince().setPositionY(60);
+    for (int word = 0; word < 3; ++word) swipe(wordsLeft().front());
+    wait(2);
+    EXPECT_NEAR(prince().getPosition().y, 0.15 * 530, 0.01);
 }
 
 TEST_F(ChainTest, EveryMoveOfThePrinceEndsInTheEventThatStandsHimUpAgain) {

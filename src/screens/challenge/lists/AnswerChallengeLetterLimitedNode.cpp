@@ -3,17 +3,11 @@
 #include <numeric>
 
 #include "engine/gfx/Sprite.h"
-#include "player/save/RemainingWords.h"
-#include "player/save/SaveManager.h"
 #include "screens/challenge/lists/ListLayout.h"
 
 namespace qm {
 
-void AnswerChallengeLetterLimitedNode::initData(const Args&) {
-    // The save knows the extra words of the chain's level, which a dated level is not.
-    SaveManager::getInstance()._tCurSectionExtraWordsIndexes = getSavedExtraIndexes(section(), 0);
-    loadExtraWords();
-}
+void AnswerChallengeLetterLimitedNode::initData(const Args&) { loadExtraWords(); }
 
 void AnswerChallengeLetterLimitedNode::initView(const Args&) {
     initLayout(*csb()._pPanelBg, "AnswerChallengeLetterLimitedLetterSlotView.csb");

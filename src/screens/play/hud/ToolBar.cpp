@@ -1,6 +1,7 @@
 #include "screens/play/hud/ToolBar.h"
 
 #include "data/Sounds.h"
+#include "flow/GamingManager.h"
 #include "host/Analytics.h"
 #include "player/finance/FinanceManager.h"
 #include "screens/play/answer/AnswerArea.h"
@@ -28,6 +29,14 @@ constexpr PerTool<ToolNames> kNames{{{
 
 constexpr PerTool<const char*> kVideoEvents{{"hint_video_success", "target_video_success", "bomb_success"}};
 
+/// A challenge sells its target for coins alone, so the button must not promise a free use there.
+ToolPayment paymentShownFor(kType::kTools tool) {
+    const ToolPayment payment = paymentFor(tool);
+    const bool coinsOnly =
+        tool == kType::kTools::kPoint && GamingManager::getInstance()._kMode == kType::kMode::kChallenge;
+    return coinsOnly && payment == ToolPayment::kFreeUse ? ToolPayment::kCoins : payment;
+}
+
 }  // namespace
 
 ToolBar::ToolBar(const Csb& csb) {
@@ -53,7 +62,7 @@ void ToolBar::updateToolsVisible(int levelNumber, const AnswerArea* area) {
 }
 
 void ToolBar::updateAllToolInfo() {
-    for (const auto tool : kAllTools) showBadge(tool, paymentFor(tool));
+    for (const auto tool : kAllTools) showBadge(tool, paymentShownFor(tool));
 }
 
 void ToolBar::showBadge(kType::kTools tool, ToolPayment payment) {
