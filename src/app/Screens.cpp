@@ -12,6 +12,7 @@ ScreenTable allScreens() {
     addCommonScreens(screens);
     addShareScreens(screens);
     addHomeScreens(screens);
+    addOlderHomeScreens(screens);
     addSettingsScreens(screens);
     addPlayScreens(screens);
     addRewardsScreens(screens);

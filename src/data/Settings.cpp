@@ -25,6 +25,7 @@ const Field kFields[] = {
     QM_FIELD(OPEN_SCREEN_LOG),
     QM_FIELD(OPEN_CHEAT_BUTTON),
     QM_FIELD(OPEN_GM_TOOL),
+    QM_FIELD(DEF_VERSIONREGION),
     QM_FIELD(frameWidth),
     QM_FIELD(frameHeight),
     QM_FIELD(netUrl),

@@ -25,6 +25,8 @@ struct Settings : Service<Settings> {
     bool OPEN_SCREEN_LOG = false;
     bool OPEN_CHEAT_BUTTON = false;
     bool OPEN_GM_TOOL = false;
+    /// A label of the build, which only the developer panel shows.
+    std::string DEF_VERSIONREGION;
 
     /// The device's screen in pixels; 0 takes the platform's usual one.
     int frameWidth = 0;

@@ -12,6 +12,7 @@ void addChallengeScreens(ScreenTable& screens);
 void addCommonScreens(ScreenTable& screens);
 void addShareScreens(ScreenTable& screens);
 void addHomeScreens(ScreenTable& screens);
+void addOlderHomeScreens(ScreenTable& screens);
 void addSettingsScreens(ScreenTable& screens);
 void addPlayScreens(ScreenTable& screens);
 void addRewardsScreens(ScreenTable& screens);

@@ -1,5 +1,7 @@
 #include "engine/gfx/TextureCache.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "engine/io/FileUtils.h"
 
@@ -53,6 +55,11 @@ void TextureCache::keepInReserve(const std::shared_ptr<Texture>& texture) {
         if (pixels > kReservePixels) break;
     }
     _tReserve.resize(std::max<std::size_t>(kept, 1));
+}
+
+std::string TextureCache::getCachedTextureInfo() const {
+    const auto held = std::ranges::count_if(_tTextures, [](const auto& entry) { return !entry.second.expired(); });
+    return "TextureCache: " + std::to_string(held) + " textures, " + std::to_string(_tReserve.size()) + " in reserve";
 }
 
 }  // namespace qm

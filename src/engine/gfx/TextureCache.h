@@ -27,6 +27,9 @@ public:
     /// Puts a texture first in the reserve.
     void keepInReserve(const std::shared_ptr<Texture>& texture);
 
+    /// A line for the log: how many textures are held.
+    std::string getCachedTextureInfo() const;
+
 private:
     std::map<std::string, std::weak_ptr<Texture>> _tTextures;
     std::deque<std::shared_ptr<Texture>> _tReserve;

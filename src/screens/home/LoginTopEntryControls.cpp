@@ -3,6 +3,7 @@
 #include "engine/widgets/TextField.h"
 #include "flow/Curtain.h"
 #include "flow/GameLogin.h"
+#include "flow/LevelStart.h"
 #include "flow/RewardFlight.h"
 #include "flow/SceneManager.h"
 #include "flow/UAVData.h"
@@ -35,13 +36,7 @@ void wireRoundButton(Widget& button, std::function<void()> action) {
 
 void startGame() {
     uavData().resetUAV(TimeManager::getInstance().getRealTime());
-    closeCurtain([] {
-        const SaveManager& save = SaveManager::getInstance();
-        runFlags().buttonSpecialEnter = false;
-        SceneManager::getInstance().gotoSession(
-            kSession::kGaming,
-            {{"mode", kType::kMode::kNormal}, {"chapterID", save._nChapterID}, {"sectionID", save._nSectionID}});
-    });
+    closeCurtain([] { enterNormalLevel(SaveManager::getInstance().getNewestSection()); });
 }
 
 void launch() {
