@@ -10,6 +10,7 @@ ScreenTable allScreens() {
     addCashOutScreens(screens);
     addChallengeScreens(screens);
     addCommonScreens(screens);
+    addOlderLevelEndScreens(screens);
     addShareScreens(screens);
     addHomeScreens(screens);
     addOlderHomeScreens(screens);

@@ -10,6 +10,7 @@ void addBootScreens(ScreenTable& screens);
 void addCashOutScreens(ScreenTable& screens);
 void addChallengeScreens(ScreenTable& screens);
 void addCommonScreens(ScreenTable& screens);
+void addOlderLevelEndScreens(ScreenTable& screens);
 void addShareScreens(ScreenTable& screens);
 void addHomeScreens(ScreenTable& screens);
 void addOlderHomeScreens(ScreenTable& screens);

@@ -32,8 +32,9 @@ protected:
         SaveManager::getInstance().setFirstGetMoney();
     }
 
-    /// Another device installs the game with this player's invitation, and completes the extra mission.
-    void letAFriendJoin() {
+    /// Another device installs the game with this player's invitation, and completes the extra mission. The player comes
+    /// back to the home screen, which asks for the invitations too.
+    void letAFriendJoin(std::optional<HttpInterception> firstReport = {}) {
         startInCashMode();
         const std::string code = std::to_string(sandbox().userIds().front());
         quit();
@@ -51,7 +52,10 @@ protected:
         quit();
         std::filesystem::rename(friendsFolder.path() + "sandbox.db", database);
         options = own;
+        driver();
+        if (firstReport) interfere("/qv/inviter/reward/money", *firstReport);
         startInCashMode();
+        wait(0.6);
     }
 
     void visit() {
@@ -74,12 +78,12 @@ protected:
 
 TEST_F(ShareTest, AFriendPaysBothRewardsOnceAndShowsInBothListsWithAPicture) {
     letAFriendJoin();
-    visit();
     const double first = balance("UserMoney");
     EXPECT_GT(first, 0);
     EXPECT_EQ(textOf("ShareRewardDialog", "Text_Money"), "$" + numberText(first));
     tap("ShareRewardDialog", "Button_Get");
     wait(0.5);
+    visit();
     EXPECT_EQ(textOf(kScreen, "Text_Invite"), "Invite Friends (1/10)");
     EXPECT_EQ(textOf(kScreen, "Panel_Invite/Text_Progress"), "ID:10002\n(30/30)");
     EXPECT_TRUE(isVisible(kScreen, "Panel_Invite/head"));
@@ -99,11 +103,10 @@ TEST_F(ShareTest, AFriendPaysBothRewardsOnceAndShowsInBothListsWithAPicture) {
 }
 
 TEST_F(ShareTest, MoneyWaitsForItsReportAndAReportUnderWayIsNotRepeated) {
-    letAFriendJoin();
-    interfere("/qv/inviter/reward/money", HttpInterception::answer(500));
-    visit();
+    letAFriendJoin(HttpInterception::answer(500));
     EXPECT_EQ(balance("UserMoney"), 0);
-    leave();
+    tap("ShareRewardDialog", "Button_Close");
+    wait(0.5);
 
     interfere("/qv/inviter/reward/money", {HttpReply{200, "{}"}, false, 10});
     visit();

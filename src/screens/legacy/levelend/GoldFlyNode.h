@@ -1,0 +1,22 @@
+#pragma once
+
+#include "screens/play/hud/DesktopUILayer.h"
+
+namespace qm {
+
+/// An amount of coins that the HUD flies over a trail. Arguments: coin, and overCallback, which runs once: at the end of
+/// the arrival, or when the flight is cut short.
+class GoldFlyNode : public WithCsb<Node>, public FlyingAnimation {
+public:
+    GoldFlyNode() : WithCsb("GoldFlyNode") {}
+
+    void playAni(std::string_view name, bool loop) override { csb().timeline().play(name, loop); }
+
+private:
+    void initView(const Args& args) override;
+    void onClose() override { _funcOverCallback(); }
+
+    Callback _funcOverCallback;
+};
+
+}  // namespace qm
