@@ -1,9 +1,9 @@
 #include "flow/SceneManager.h"
-#include "flow/ads/RemoteConfig.h"
 #include "player/save/SaveManager.h"
 #include "sandbox/Sandbox.h"
 #include "screens/legacy/levelend/SpinRules.h"
 #include "support/game/LevelTest.h"
+#include "ui/UIManager.h"
 
 namespace qm {
 namespace {
@@ -27,7 +27,8 @@ protected:
             return std::abs(box[2].asFloat() + box[4].asFloat() / 2 - y);
         };
         int nearest = first;
-        for (int number = first; number <= last; ++number) nearest = distance(number) < distance(nearest) ? number : nearest;
+        for (int number = first; number <= last; ++number)
+            nearest = distance(number) < distance(nearest) ? number : nearest;
         return nearest;
     }
 };
@@ -67,12 +68,11 @@ TEST_F(OlderLevelEnd, TheBonusWeekOpensAtItsLevelAndAdvancesOnlyByDate) {
     wait(2);
     EXPECT_EQ(balance("coin"), 550);
 
-    // The server's list counts as far as its entries are amounts.
-    RemoteConfig::getInstance().responseCoinInfo(Table{{"dailyBonus", "{'x',{}}"}});
     for (const auto& [secondsLater, coins] : {std::pair(60, 550), std::pair(86400, 610), std::pair(-3 * 86400, 610)}) {
         quit();
         options.clock += secondsLater;
         startAtHome();
+        UIManager::getInstance().removeDialogByName("SevelLogin");
         open("DailyBonusDialog");
         wait(2);
         EXPECT_EQ(balance("coin"), coins);
@@ -177,7 +177,8 @@ TEST_F(OlderLevelEnd, TheLastStarChosenCounts) {
     }
 
     open("LevelEvaluateDialog");
-    for (const char* button : {"Button_1", "Button_three", "Button_one", "Button_1"}) tap("LevelEvaluateDialog", button);
+    for (const char* button : {"Button_1", "Button_three", "Button_one", "Button_1"})
+        tap("LevelEvaluateDialog", button);
     wait(0.5);
     EXPECT_THAT(sandbox().logRecords(), Contains(testing::StartsWith("Evaluate")).Times(1));
     EXPECT_THAT(sandbox().logRecords(), Contains(EndsWith(",100202,1,")));

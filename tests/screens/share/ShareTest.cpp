@@ -32,8 +32,8 @@ protected:
         SaveManager::getInstance().setFirstGetMoney();
     }
 
-    /// Another device installs the game with this player's invitation, and completes the extra mission. The player comes
-    /// back to the home screen, which asks for the invitations too.
+    /// Another device installs the game with this player's invitation, and completes the extra mission. The player
+    /// comes back to the home screen, which asks for the invitations too.
     void letAFriendJoin(std::optional<HttpInterception> firstReport = {}) {
         startInCashMode();
         const std::string code = std::to_string(sandbox().userIds().front());

@@ -21,7 +21,8 @@ void DailyBonusDialog::initView(const Args&) {
     const int claims = std::clamp<int>(SaveManager::getInstance()._nDailyBonusNum, 0, TableDailyBonus.size() - 1);
     for (int position = 1; position <= kDaysPerPage; ++position) {
         const int id = claims / kDaysPerPage * kDaysPerPage + position;
-        _tItems.push_back(find("DAY_0" + std::to_string(position))->addChild(create<DailyBonusItemNode>({{"id", id}}), -1));
+        _tItems.push_back(
+            find("DAY_0" + std::to_string(position))->addChild(create<DailyBonusItemNode>({{"id", id}}), -1));
     }
 }
 
@@ -83,7 +84,8 @@ void DailyBonusDialog::close() {
         showInterADS(kType::kADSPosition::splashAds);
         cclog("DailyBonus showAds");
     }
-    if (!host().getNotificationOpen() || !save._strNotificationSwitch) UIManager::getInstance().showDialogByName("NotificationReminderDialog");
+    if (!host().getNotificationOpen() || !save._strNotificationSwitch)
+        UIManager::getInstance().showDialogByName("NotificationReminderDialog");
 }
 
 }  // namespace qm

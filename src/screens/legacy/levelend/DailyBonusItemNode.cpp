@@ -31,12 +31,14 @@ void DailyBonusItemNode::initView(const Args&) {
     csb().bg_received->setVisible(isClaimDay() && _pInfo.ID <= claimCount());
     for (const char* name : {"num_Text", "num_Text_01"}) find<Text>(name)->setString(std::to_string(_pInfo.ID));
     csb().theme_bg->setVisible(_pInfo.Theme != 0);
-    if (_pInfo.Theme != 0) csb().theme_bg->setSpriteFrame(fmt::format("DailyBonusDialogViewRes1/theme_{}.png", _pInfo.Theme));
+    if (_pInfo.Theme != 0)
+        csb().theme_bg->setSpriteFrame(fmt::format("DailyBonusDialogViewRes1/theme_{}.png", _pInfo.Theme));
 }
 
 void DailyBonusItemNode::initContrl(const Args&) {
     csb().timeline().setFrameEventCallFunc([this](const std::string& event) {
-        if (eventHas(event, "finish")) playAni(csb().timeline().getCurrentClip() == "box_born" ? "box_stand" : "gold", true);
+        if (eventHas(event, "finish"))
+            playAni(csb().timeline().getCurrentClip() == "box_born" ? "box_stand" : "gold", true);
     });
     if (_pInfo.ID <= claimCount()) playAni("gold_born", false);
     update(0);
@@ -44,7 +46,8 @@ void DailyBonusItemNode::initContrl(const Args&) {
 
 void DailyBonusItemNode::update(float) {
     if (_pInfo.Theme == 0) return;
-    for (SceneNode* covered : std::initializer_list<SceneNode*>{csb().gold_Text, csb().box, csb().box_boom}) covered->setVisible(false);
+    for (SceneNode* covered : std::initializer_list<SceneNode*>{csb().gold_Text, csb().box, csb().box_boom})
+        covered->setVisible(false);
     csb().theme_bg_effect->setVisible(csb().timeline().getCurrentClip() != "box_born");
 }
 

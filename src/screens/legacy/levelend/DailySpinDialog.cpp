@@ -28,10 +28,12 @@ float bearingOf(Vec2 point) {
 }  // namespace
 
 void DailySpinDialog::initView(const Args& args) {
-    for (const DailySpinRow& row : TableDailySpin) find<Text>("Text_coin" + std::to_string(row.ID))->setString(std::to_string(row.coin));
+    for (const DailySpinRow& row : TableDailySpin)
+        find<Text>("Text_coin" + std::to_string(row.ID))->setString(std::to_string(row.coin));
     if (!args["isFirst"].asBool(true)) hideGuide();
     setWheelRotation(_fTickRotation = kOpeningRotation);
-    while (SceneNode* light = csb().Sprite_bg_top->getChildByName("Sprite_light_" + std::to_string(_tSpriteLights.size() + 1))) {
+    while (SceneNode* light =
+               csb().Sprite_bg_top->getChildByName("Sprite_light_" + std::to_string(_tSpriteLights.size() + 1))) {
         _tSpriteLights.push_back(light);
     }
     showLightsByType(Lights::kAlternating);
@@ -53,7 +55,8 @@ void DailySpinDialog::setWheelRotation(float degrees) {
 }
 
 bool DailySpinDialog::canDragAt(Vec2 location) const {
-    return !_bSpun && Rect::around(csb().Sprite_spin->getWorldPosition(), csb().Sprite_spin->getContentSize()).contains(location);
+    return !_bSpun &&
+           Rect::around(csb().Sprite_spin->getWorldPosition(), csb().Sprite_spin->getContentSize()).contains(location);
 }
 
 bool DailySpinDialog::onTouchBegin(const Touch& touch) {
@@ -93,7 +96,8 @@ void DailySpinDialog::turnTo(int rotation, float seconds, Ease ease) {
     const auto turn = [this, from = csb().Sprite_spin->getRotation()](float progress) {
         setWheelRotation(std::lerp(from, static_cast<float>(_fFinalRotation), progress));
     };
-    csb().Sprite_spin->runAction(act::sequence(act::ease(ease, act::tween(seconds, turn)), act::call([this] { showResult(); })));
+    csb().Sprite_spin->runAction(
+        act::sequence(act::ease(ease, act::tween(seconds, turn)), act::call([this] { showResult(); })));
 }
 
 void DailySpinDialog::showResult() {
@@ -110,7 +114,8 @@ void DailySpinDialog::showResult() {
 void DailySpinDialog::showRewardAni(int coin) { addChild(create<SpinGotRewardEffectNode>({{"coin", coin}}), 1); }
 
 void DailySpinDialog::update(float) {
-    if (const float rotation = csb().Sprite_spin->getRotation(); std::abs(rotation - _fTickRotation) >= kDegreesPerTick) {
+    if (const float rotation = csb().Sprite_spin->getRotation();
+        std::abs(rotation - _fTickRotation) >= kDegreesPerTick) {
         _fTickRotation = rotation;
         playSound(strSoundBigwheel);
     }
@@ -139,7 +144,8 @@ void DailySpinDialog::showLightsByType(Lights type) {
     for (int step = 0; step < (type == Lights::kChasing ? kChaseSteps : 2); ++step) {
         if (type == Lights::kChasing) {
             const int lit = _strCurDirection == SpinDirection::kRight ? step % count : count - 1 - step % count;
-            steps.push_back(act::sequence(act::delay(kSpinSeconds / kChaseSteps), lighting([=](int light) { return light == lit; })));
+            steps.push_back(act::sequence(act::delay(kSpinSeconds / kChaseSteps),
+                                          lighting([=](int light) { return light == lit; })));
         } else {
             const auto isLit = [=](int light) { return step == (type == Lights::kAlternating && light % 2 == 0); };
             steps.push_back(act::sequence(lighting(isLit), act::delay(kBlinkSeconds)));
@@ -147,8 +153,9 @@ void DailySpinDialog::showLightsByType(Lights type) {
     }
     Action show = act::sequence(std::move(steps));
     csb().Sprite_bg_top->stopAllActions();
-    csb().Sprite_bg_top->runAction(type == Lights::kChasing ? act::ease(Ease::kQuintOut, act::sequence(std::move(show), act::delay(0.1f)))
-                                                            : act::repeatForever(std::move(show)));
+    csb().Sprite_bg_top->runAction(type == Lights::kChasing
+                                       ? act::ease(Ease::kQuintOut, act::sequence(std::move(show), act::delay(0.1f)))
+                                       : act::repeatForever(std::move(show)));
 }
 
 void SpinGotRewardEffectNode::initContrl(const Args& args) {

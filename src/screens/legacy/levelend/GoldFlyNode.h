@@ -4,8 +4,8 @@
 
 namespace qm {
 
-/// An amount of coins that the HUD flies over a trail. Arguments: coin, and overCallback, which runs once: at the end of
-/// the arrival, or when the flight is cut short.
+/// An amount of coins that the HUD flies over a trail. Arguments: coin, and overCallback, which runs once: at the end
+/// of the arrival, or when the flight is cut short.
 class GoldFlyNode : public WithCsb<Node>, public FlyingAnimation {
 public:
     GoldFlyNode() : WithCsb("GoldFlyNode") {}

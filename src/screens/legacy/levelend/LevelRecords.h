@@ -7,7 +7,8 @@
 
 namespace qm {
 
-/// Posts a log record whose extra is the id of the level being played, then these fields. Outside a level it does nothing.
+/// Posts a log record whose extra is the id of the level being played, then these fields. Outside a level it does
+/// nothing.
 void postLevelRecord(std::string_view head, std::initializer_list<Value> fields);
 
 /// Credits coins, and records where in the level they came from: a member of kType::kGetGoldType.

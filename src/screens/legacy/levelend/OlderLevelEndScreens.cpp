@@ -1,10 +1,10 @@
+#include "screens/Features.h"
 #include "screens/legacy/levelend/DailyBonusDialog.h"
 #include "screens/legacy/levelend/DailySpinDialog.h"
 #include "screens/legacy/levelend/RatingDialogs.h"
 #include "screens/legacy/levelend/StimulateVedioNoteDialog.h"
 #include "screens/legacy/levelend/TigerMachineDialog.h"
 #include "screens/legacy/levelend/WinDialog.h"
-#include "screens/Features.h"
 #include "ui/ScreenTable.h"
 
 namespace qm {

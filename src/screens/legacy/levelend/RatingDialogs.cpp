@@ -1,5 +1,6 @@
 #include "screens/legacy/levelend/RatingDialogs.h"
 
+#include "data/Defs.h"
 #include "data/Settings.h"
 #include "host/HelpFunc.h"
 #include "player/save/SaveManager.h"

@@ -8,7 +8,8 @@ namespace qm {
 class StarRatingDialog : public WithCsb<Dialog> {
 protected:
     /// With a `firstRating` of 0 the button waits for a choice.
-    StarRatingDialog(std::string name, int stars, int firstRating) : WithCsb(std::move(name)), _nStars(stars), _nCurEvaluate(firstRating) {}
+    StarRatingDialog(std::string name, int stars, int firstRating)
+        : WithCsb(std::move(name)), _nStars(stars), _nCurEvaluate(firstRating) {}
 
     virtual void onRated(int rating) = 0;
 

@@ -12,7 +12,7 @@ constexpr float kReach = 4;
 constexpr float kMeetingFactor = 3.2f;
 
 /// The pointer slips as the peg goes by: up to so many degrees past it, it is bent by this factor.
-constexpr std::pair<float, float> kSlip[] = {{4, 2.7f}, {4.1f, 2.4f}, {5, 2.2f},  {6, 2.1f},
+constexpr std::pair<float, float> kSlip[] = {{4, 2.7f}, {4.1f, 2.4f}, {5, 2.2f}, {6, 2.1f},
                                              {7, 2.0f}, {8, 1.95f},   {9, 1.9f}, {10, 1.85f}};
 
 const DailySpinRow& rowHolding(std::array<int, 2> DailySpinRow::*region, int value) {
@@ -28,14 +28,17 @@ int drawLandingAngle(RandomSource& random) {
     return random.between(angles[0], angles[1]);
 }
 
-const DailySpinRow& sectorAt(int rotation) { return rowHolding(&DailySpinRow::AnglesRegion, (rotation % 360 + 360) % 360 - 360); }
+const DailySpinRow& sectorAt(int rotation) {
+    return rowHolding(&DailySpinRow::AnglesRegion, (rotation % 360 + 360) % 360 - 360);
+}
 
 std::optional<float> pointerDeflection(float ringRotation, SpinDirection direction) {
     const float sign = static_cast<float>(direction);
     const float angle = ringRotation - kDegreesBetweenPegs * std::floor(ringRotation / kDegreesBetweenPegs);
     // Turning left is the mirror image of turning right.
     const float pastPeg = direction == SpinDirection::kLeft ? kDegreesBetweenPegs - angle : angle;
-    if (pastPeg >= kDegreesBetweenPegs - kReach) return sign * (kDegreesBetweenPegs - kReach - pastPeg) * kMeetingFactor;
+    if (pastPeg >= kDegreesBetweenPegs - kReach)
+        return sign * (kDegreesBetweenPegs - kReach - pastPeg) * kMeetingFactor;
     for (const auto& [limit, factor] : kSlip) {
         if (pastPeg <= limit) return sign * (-kReach - pastPeg) * factor;
     }

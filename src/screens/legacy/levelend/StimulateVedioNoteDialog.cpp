@@ -21,7 +21,8 @@ constexpr int kStepShown = 1, kStepRewarded = 2;
 ExtraWordsJar* findJar() { return dialogAs<ExtraWordsJar>("ExtraWordsDialog"); }
 
 void openCollectFace(Value coin = {}) {
-    UIManager::getInstance().showDialogByName("StimulateVedioNoteDialog", kZorder::kNormalDialog, {{"type", "collectCoins"}, {"coin", coin}});
+    UIManager::getInstance().showDialogByName("StimulateVedioNoteDialog", kZorder::kNormalDialog,
+                                              {{"type", "collectCoins"}, {"coin", coin}});
 }
 
 /// The doubled prize takes the place of the jar's own.
@@ -38,12 +39,17 @@ void collectDoubledJar() {
 }  // namespace
 
 void StimulateVedioNoteDialog::initData(const Args& args) {
-    _kFace = args["type"] == "collectCoins" ? Face::kCollect : args["type"] == "extrawordsVedio" ? Face::kExtraWords : Face::kFreeHints;
+    _kFace = args["type"] == "collectCoins"      ? Face::kCollect
+             : args["type"] == "extrawordsVedio" ? Face::kExtraWords
+                                                 : Face::kFreeHints;
     _tVideo = VideoWait({.giveUp = VideoWait::GiveUp::kNever, .endsWhenClosed = _kFace == Face::kFreeHints});
     if (_kFace == Face::kCollect) {
         const auto& range = SaveManager::getInstance()._freeHintCoinNum;
-        _nRewardNum = args["coin"].isNil() ? getRandomNumBetween(range[0], range[1])
-                                           : Value(args["coin"].asNumber() * TableConstant::CONST_WATCH_VEDIO_COIN_TIMES_GOT_ON_EXTRA_CLAIM).asInt();
+        _nRewardNum =
+            args["coin"].isNil()
+                ? getRandomNumBetween(range[0], range[1])
+                : Value(args["coin"].asNumber() * TableConstant::CONST_WATCH_VEDIO_COIN_TIMES_GOT_ON_EXTRA_CLAIM)
+                      .asInt();
     }
     preloadRewardVideo(channel());
 }
@@ -60,7 +66,8 @@ void StimulateVedioNoteDialog::initView(const Args&) {
 
 void StimulateVedioNoteDialog::initContrl(const Args&) {
     playSound(strSoundOpenWindow);
-    if (_kFace == Face::kCollect) return _pFace->find<Button>("Button_collect")->onClick([this] { onCollectClicked(); });
+    if (_kFace == Face::kCollect)
+        return _pFace->find<Button>("Button_collect")->onClick([this] { onCollectClicked(); });
     _pFace->find<Button>("Button_watch")->onClick([this] { onWatchClicked(); });
     wireCloseButton(*this, *_pFace->find<Button>("Button_close"), [this] {
         if (ExtraWordsJar* jar = _kFace == Face::kExtraWords ? findJar() : nullptr) jar->playGoldFlayAni();

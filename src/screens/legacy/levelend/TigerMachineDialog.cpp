@@ -70,14 +70,15 @@ void TigerMachineDialog::start() {
         reel->runAction(act::sequence(turnReel(*reel, plainSteps, digit % kDigits), std::move(atRest)));
     };
     spin(csb().Node_ge, 40, _nRewardCoin, act::call([this] {
-        AudioManager::getInstance().stopEffect(_pRotationSoundID);
-        playSound(strSoundTigerNum1);
-    }));
+             AudioManager::getInstance().stopEffect(_pRotationSoundID);
+             playSound(strSoundTigerNum1);
+         }));
     spin(csb().Node_shi, 70, _nRewardCoin / 10, act::call([] { playSound(strSoundTigerNum2); }));
-    spin(csb().Node_bai, 100, _nRewardCoin / 100, act::sequence(act::call([] { playSound(strSoundTigerNum3); }), act::after(0.5f, [this] {
-        csb().timeline().play("close");
-        playSound(strSoundTigerJumpCoin);
-    })));
+    spin(csb().Node_bai, 100, _nRewardCoin / 100,
+         act::sequence(act::call([] { playSound(strSoundTigerNum3); }), act::after(0.5f, [this] {
+                           csb().timeline().play("close");
+                           playSound(strSoundTigerJumpCoin);
+                       })));
 }
 
 void TigerMachineDialog::onFrameEvent(const std::string& event) {

@@ -14,8 +14,8 @@ struct TigerMachineDialogViewCsb : Csb {
     Button* Button_spine = find<Button>("Button_spine");
 };
 
-/// The slot machine: one press draws a prize, and three reels come to rest on its digits. It then pays, hands the amount
-/// to the older result dialog and closes. Arguments: randomStart, randomFinish, needShowButtonVedioOnClose.
+/// The slot machine: one press draws a prize, and three reels come to rest on its digits. It then pays, hands the
+/// amount to the older result dialog and closes. Arguments: randomStart, randomFinish, needShowButtonVedioOnClose.
 class TigerMachineDialog : public WithCsb<Dialog, TigerMachineDialogViewCsb> {
 public:
     TigerMachineDialog() : WithCsb("TigerMachineDialog") {}

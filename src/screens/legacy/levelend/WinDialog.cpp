@@ -27,7 +27,8 @@ constexpr int kVideoFactor = TableConstant::CONST_WATCH_VEDIO_COIN_TIMES_GOT_ON_
 constexpr int kVideoPlaceLevelClear = 3, kVideoStageRewarded = 2;
 
 /// Taps wait until these have gone.
-constexpr const char* kFollowUps[] = {"SalesPackageDialog", "DailyBonusDialog", "AchievementDialog", "TigerMachineDialog", "RateAppDialog"};
+constexpr const char* kFollowUps[] = {"SalesPackageDialog", "DailyBonusDialog", "AchievementDialog",
+                                      "TigerMachineDialog", "RateAppDialog"};
 
 /// Each of the first levels, then every fifth, then every tenth.
 bool isReportedLevel(int number) { return number % (number < 10 ? 1 : number < 50 ? 5 : 10) == 0; }
@@ -69,7 +70,8 @@ void WinDialog::reportClear() const {
     ++SceneManager::getInstance()._nNormalSectionsPassNum;
     host().trackCoin(level.ID, FinanceManager::getInstance().getValueByFinanceType(kType::kFinance::kCoin));
     host().trackSectionTime(level.ID, static_cast<double>(seconds));
-    if (isReportedLevel(level.Name)) host().trackEventCust(fmt::format("overNormalLevel_{}", level.Name), "over", "normalMode", 1);
+    if (isReportedLevel(level.Name))
+        host().trackEventCust(fmt::format("overNormalLevel_{}", level.Name), "over", "normalMode", 1);
     postLevelRecord(kType::kProtoHead::EndSection, {seconds, SaveManager::getInstance()._nCurThemeID});
     GameServerClient::getInstance().sendGameDate(kType::kNetAct::sycnData);
 }
@@ -84,13 +86,16 @@ void WinDialog::onFrameEvent(const std::string& event) {
         UIManager::getInstance().showDialogByName("DailyBonusDialog");
     }
     showSectionMilestoneIfReached();
-    if (!save.getRatedAppFlag() && _pCurSectionInfo->needAppEvaluate == 1) UIManager::getInstance().showDialogByName("RateAppDialog");
+    if (!save.getRatedAppFlag() && _pCurSectionInfo->needAppEvaluate == 1)
+        UIManager::getInstance().showDialogByName("RateAppDialog");
 }
 
 void WinDialog::onTouchEnded(const Touch& touch) {
     const Button& video = *csb()._pButtonVedio;
     if (video.isVisible() && video.getWorldBoundingBox().contains(touch.location)) return;
-    if (std::ranges::any_of(kFollowUps, [](const char* name) { return UIManager::getInstance().getDialogByName(name); })) return;
+    if (std::ranges::any_of(kFollowUps,
+                            [](const char* name) { return UIManager::getInstance().getDialogByName(name); }))
+        return;
     if (csb().Ddaily_xiao_1->isVisible()) return openSlotMachine();
     if (!currentSection()) return closeSelf();
 
@@ -105,7 +110,8 @@ void WinDialog::openSlotMachine() {
     csb().Ddaily_xiao_1->setVisible(false);
     csb().Text_tip->setString(lang("LANG_TAP_TO_CONTINUE"));
     const std::vector<int>& range = _pCurSectionInfo->TigerRandomRange;
-    UIManager::getInstance().showDialogByName("TigerMachineDialog", kZorder::kNormalDialog,
+    UIManager::getInstance().showDialogByName(
+        "TigerMachineDialog", kZorder::kNormalDialog,
         {{"randomStart", range[0]}, {"randomFinish", range[1]}, {"needShowButtonVedioOnClose", true}});
 }
 
@@ -116,7 +122,8 @@ void WinDialog::setCoinsNum(int num) {
 }
 
 void WinDialog::update(float dt) {
-    if (Button& video = *csb()._pButtonVedio; video.isVisible() && !video.isEnabled() && host().getRewardVideoLoadOK(1) == 1) {
+    if (Button& video = *csb()._pButtonVedio;
+        video.isVisible() && !video.isEnabled() && host().getRewardVideoLoadOK(1) == 1) {
         csb().Sprite_loading->setVisible(false);
         video.setTitleText(lang("LANG_DOUBLE_GIFT"));
         video.setEnabled(true);
