@@ -2,7 +2,7 @@
 
 #include "app/Options.h"
 #include "base/Files.h"
-#include "support/TempDir.h"
+#include "base/TempDir.h"
 
 namespace qm {
 namespace {

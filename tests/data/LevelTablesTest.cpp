@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "base/Files.h"
+#include "base/TempDir.h"
 #include "data/levels/LevelTables.h"
 #include "data/levels/SectionId.h"
 #include "support/Faults.h"
-#include "support/TempDir.h"
 
 namespace qm {
 namespace {

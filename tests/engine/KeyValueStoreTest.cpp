@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "base/Files.h"
+#include "base/TempDir.h"
 #include "engine/io/KeyValueStore.h"
-#include "support/TempDir.h"
 
 namespace qm {
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "base/ManualClock.h"
+#include "base/TempDir.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Widget.h"
 #include "flow/ads/VideoWait.h"
 #include "host/DesktopHost.h"
-#include "support/TempDir.h"
 
 namespace qm {
 namespace {

@@ -3,9 +3,9 @@
 
 #include "base/Json.h"
 #include "base/ManualClock.h"
+#include "base/TempDir.h"
 #include "engine/scene/Director.h"
 #include "host/DesktopHost.h"
-#include "support/TempDir.h"
 
 namespace qm {
 namespace {

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "base/Files.h"
+#include "base/TempDir.h"
 #include "host/desktop/SaveCipher.h"
-#include "support/TempDir.h"
 
 namespace qm {
 namespace {

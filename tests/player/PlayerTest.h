@@ -5,6 +5,7 @@
 #include "base/Dates.h"
 #include "base/ManualClock.h"
 #include "base/Random.h"
+#include "base/TempDir.h"
 #include "data/Settings.h"
 #include "data/levels/LevelTables.h"
 #include "engine/Engine.h"
@@ -13,7 +14,6 @@
 #include "player/Player.h"
 #include "player/save/SavedStrings.h"
 #include "sandbox/Sandbox.h"
-#include "support/TempDir.h"
 #include "ui/ScreenTable.h"
 #include "ui/Ui.h"
 

@@ -6,9 +6,9 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/ManualClock.h"
+#include "base/TempDir.h"
 #include "engine/io/HttpClient.h"
 #include "sandbox/Sandbox.h"
-#include "support/TempDir.h"
 
 namespace qm {
 

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "base/TempDir.h"
 #include "engine/Engine.h"
-#include "support/TempDir.h"
 
 namespace qm {
 

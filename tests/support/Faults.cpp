@@ -9,7 +9,6 @@ namespace qm {
 void failTestsOnFault(const Owner& owner) {
     Log::written().connect(owner, [](LogLevel level, const std::string& line) {
         if (level != LogLevel::kFault) return;
-        if (std::getenv("QM_ALLOW_MISSING_SCREENS") && line.starts_with("there is no screen")) return;
         if (ExpectedFaults::exists()) {
             ExpectedFaults::getInstance().lines.push_back(line);
         } else {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "base/ManualClock.h"
+#include "base/TempDir.h"
 #include "engine/Engine.h"
 #include "host/DesktopHost.h"
-#include "support/TempDir.h"
 #include "ui/ScreenTable.h"
 #include "ui/Ui.h"
 #include "ui/state/StateMachine.h"

@@ -7,10 +7,10 @@
 #include <span>
 
 #include "base/Files.h"
+#include "base/TempDir.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/io/FileUtils.h"
 #include "support/Faults.h"
-#include "support/TempDir.h"
 
 namespace qm {
 namespace {

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "base/Files.h"
+#include "base/TempDir.h"
 #include "engine/io/ResourcePack.h"
-#include "support/TempDir.h"
 #include "support/Zip.h"
 
 namespace qm {

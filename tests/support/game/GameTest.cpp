@@ -28,9 +28,6 @@ Table GameTest::run(const char* command, Table fields) {
 
 void GameTest::startAtHome() {
     run("start");
-    if (std::getenv("QM_ALLOW_MISSING_SCREENS") &&
-        !testing::Value(toJson(run("screens")), testing::HasSubstr("LoginTopEntry")))
-        return wait(3);
     waitFor("LoginTopEntry");
 }
 

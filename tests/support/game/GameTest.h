@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/TempDir.h"
 #include "driver/Driver.h"
 #include "support/Faults.h"
-#include "support/TempDir.h"
 
 namespace qm {
 
