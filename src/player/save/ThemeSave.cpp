@@ -53,7 +53,7 @@ std::vector<int> ThemeSave::getThemesIDsGot() const { return countsOf(getSavedTa
 bool ThemeSave::isThemeGot(int themeID) const { return contains(getThemesIDsGot(), themeID); }
 
 void ThemeSave::addThemeGot(int themeID) {
-    if (!isThemeGot(themeID)) saveTable("themesIDsGot", Table::listOf(getThemesIDsGot()).append(themeID));
+    saveTable("themesIDsGot", Table::listOf(getThemesIDsGot()).append(themeID));
 }
 
 void ThemeSave::loadTheme() {

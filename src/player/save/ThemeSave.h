@@ -25,7 +25,7 @@ public:
     /// The themes bought or given, in the order they were got.
     std::vector<int> getThemesIDsGot() const;
     bool isThemeGot(int themeID) const;
-    /// Adds it unless it is there.
+    /// Appends it, also when it is listed already.
     void addThemeGot(int themeID);
 
 protected:

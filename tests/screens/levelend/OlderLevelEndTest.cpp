@@ -84,7 +84,7 @@ TEST_F(OlderLevelEnd, TheBonusWeekOpensAtItsLevelAndAdvancesOnlyByDate) {
 }
 
 TEST_F(OlderLevelEnd, AThemeDayGivesItsThemeAndChangeTakesTheWeekAway) {
-    put({{"newDailyBonusNum", "62"}});
+    put({{"newDailyBonusNum", "62"}, {"themesIDsGot", "{7}"}});
     enterLevel(100202);
     open("DailyBonusDialog");
     waitFor("ThemeBeGivenDialog");
@@ -92,6 +92,7 @@ TEST_F(OlderLevelEnd, AThemeDayGivesItsThemeAndChangeTakesTheWeekAway) {
     tap("ThemeBeGivenDialog", "Button_change");
     wait(2);
     EXPECT_EQ(saved("curThemeID"), "7");
+    EXPECT_EQ(saved("themesIDsGot"), "{7,7}");
     EXPECT_EQ(state()["dialogs"], Table::list());
 }
 
@@ -164,6 +165,21 @@ TEST_F(OlderLevelEnd, TheJarPaysDoubleForAVideoAndOnceWithout) {
         wait(3);
         EXPECT_EQ(balance("coin") - before, watches ? 2 * prize : prize);
     }
+}
+
+TEST_F(OlderLevelEnd, LeavingTheLevelForfeitsNoPrizeThatIsAlreadyWon) {
+    enterLevel(100202);
+    open(kPrompt, {{"type", "collectCoins"}, {"coin", 25}});
+    run("back");
+    waitFor("LoginTopEntry");
+    EXPECT_EQ(balance("coin"), 550);
+
+    enterLevel(100202);
+    open("TigerMachineDialog", {{"randomStart", 110}, {"randomFinish", 110}});
+    tap("TigerMachineDialog", "Button_spine");
+    run("back");
+    waitFor("LoginTopEntry");
+    EXPECT_EQ(balance("coin"), 660);
 }
 
 TEST_F(OlderLevelEnd, TheLastStarChosenCounts) {

@@ -1,5 +1,8 @@
 #include "screens/legacy/levelend/StimulateVedioNoteDialog.h"
 
+#include <utility>
+
+#include "base/Log.h"
 #include "base/Random.h"
 #include "data/TableConstant.h"
 #include "flow/ScreenRoles.h"
@@ -51,6 +54,7 @@ void StimulateVedioNoteDialog::initData(const Args& args) {
                 : Value(args["coin"].asNumber() * TableConstant::CONST_WATCH_VEDIO_COIN_TIMES_GOT_ON_EXTRA_CLAIM)
                       .asInt();
     }
+    if (_kFace != Face::kExtraWords) cclog("{} start", _kFace == Face::kCollect ? "collectCoins" : "freehintsVedio");
     preloadRewardVideo(channel());
 }
 
@@ -88,7 +92,10 @@ void StimulateVedioNoteDialog::postVideoRecord(int step) const {
 
 void StimulateVedioNoteDialog::onWatchClicked() {
     if (isClosing()) return;
-    if (_kFace == Face::kFreeHints) _pFace->find<Button>("Button_watch")->setTouchEnabled(false);
+    if (_kFace == Face::kFreeHints) {
+        cclog("freehintsVedio paly");
+        _pFace->find<Button>("Button_watch")->setTouchEnabled(false);
+    }
     _tVideo.start(channel());
     playSound(strSoundButton1);
 }
@@ -115,13 +122,19 @@ void StimulateVedioNoteDialog::onVideoWatched() {
 void StimulateVedioNoteDialog::onCollectClicked() {
     _pFace->find<Button>("Button_collect")->setTouchEnabled(false);
     playSound(strSoundButton1);
-    const auto pay = [coins = _nRewardNum, dialog = Weak(this)] {
+    const int coins = std::exchange(_nRewardNum, 0);
+    const auto pay = [coins, dialog = Weak(this)] {
         FinanceManager::getInstance().addValueByFinanceType(kType::kFinance::kCoin, coins);
         if (dialog) dialog->closeSelf();
     };
     DesktopUILayer* hud = currentHud();
     if (!hud) return pay();
-    hud->showFlyFramesAnimation<GoldFlyNode>(cst::VisibleRect::center(), hud->getIconPosOnScreen(), pay, _nRewardNum);
+    hud->showFlyFramesAnimation<GoldFlyNode>(cst::VisibleRect::center(), hud->getIconPosOnScreen(), pay, coins);
+}
+
+// The video has been watched and the jar emptied by now, so leaving without Collect must not forfeit the coins.
+void StimulateVedioNoteDialog::onClose() {
+    FinanceManager::getInstance().addValueByFinanceType(kType::kFinance::kCoin, std::exchange(_nRewardNum, 0));
 }
 
 }  // namespace qm

@@ -19,6 +19,7 @@ private:
     void initData(const Args& args) override;
     void initView(const Args& args) override;
     void initContrl(const Args& args) override;
+    void onClose() override;
 
     int channel() const { return _kFace == Face::kFreeHints ? 0 : 1; }
     void showVideoReady(bool ready);
@@ -30,6 +31,7 @@ private:
     Face _kFace = Face::kFreeHints;
     /// The background of that face, which holds its widgets.
     SceneNode* _pFace = nullptr;
+    /// What is still to be collected.
     int _nRewardNum = 0;
     bool _bCheckSetButton = true;
     VideoWait _tVideo;

@@ -1,5 +1,7 @@
 #include "screens/legacy/levelend/TigerMachineDialog.h"
 
+#include <utility>
+
 #include "base/Log.h"
 #include "base/Random.h"
 #include "flow/ScreenRoles.h"
@@ -64,6 +66,7 @@ void TigerMachineDialog::onButtonSpineClicked() {
 void TigerMachineDialog::start() {
     csb().timeline().play("run", true);
     _nRewardCoin = getRandomNumBetween(_nRandomStart, _nRandomFinish);
+    _bPrizeOwed = true;
     cclog("num={}", _nRewardCoin);
 
     const auto spin = [](SceneNode* reel, int plainSteps, int digit, Action atRest) {
@@ -81,12 +84,17 @@ void TigerMachineDialog::start() {
                        })));
 }
 
+// Also at closing: the gift is offered once, and the level may be left while the reels turn.
+void TigerMachineDialog::payPrize() {
+    if (std::exchange(_bPrizeOwed, false)) payLevelCoins(_nRewardCoin, kType::kGetGoldType::overLevel);
+}
+
 void TigerMachineDialog::onFrameEvent(const std::string& event) {
     if (csb().timeline().getCurrentClip() != "close" || !eventHas(event, "finish")) return;
     csb().timeline().pause();
     auto* result = dialogAs<WinDialog>("WinDialog");
     if (result) result->setCoinsNum(_nRewardCoin);
-    payLevelCoins(_nRewardCoin, kType::kGetGoldType::overLevel);
+    payPrize();
     if (result && _bNeedShowButtonVedioOnClose) result->showButtonVedio();
     closeSelf();
 }

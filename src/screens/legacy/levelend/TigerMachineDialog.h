@@ -23,14 +23,17 @@ public:
 private:
     void initData(const Args& args) override;
     void initContrl(const Args& args) override;
+    void onClose() override { payPrize(); }
 
     void onButtonSpineClicked();
     void start();
+    void payPrize();
     void onFrameEvent(const std::string& event);
 
     int _nRandomStart = 0;
     int _nRandomFinish = 0;
     int _nRewardCoin = 0;
+    bool _bPrizeOwed = false;
     bool _bNeedShowButtonVedioOnClose = false;
     std::optional<EffectId> _pRotationSoundID;
 };
