@@ -1,54 +1,110 @@
 #include "bench/GameFigures.h"
 
-#include "bench/Measure.h"
+#include "base/Json.h"
+#include "bench/Children.h"
+#include "bench/FrameRecorder.h"
 #include "data/levels/LevelTables.h"
 #include "driver/Probes.h"
 #include "driver/ScratchGame.h"
-#include "engine/platform/Window.h"
 #include "player/LevelSelection.h"
 
 namespace qm {
 namespace {
 
-constexpr int kLevelChanges = 7;
+constexpr int kFloorFrames = 60;
+constexpr int kMaxMoves = 800;
 
 Window& windowOf(ScratchGame& game) {
     std::string error;
     Window* window = game.driver().getWindow(error);
-    if (!window) std::exit(exitWith("quillmere-bench", error, 1));
+    if (!window) giveUp(error);
     return *window;
 }
 
-void drawAndFinish(Window& window) {
-    window.draw();
-    window.finishDrawing();
+[[noreturn]] void reportStuck(const Pilot& pilot) {
+    const Value state = pilot.state();
+    giveUp(fmt::format("the game is stuck in {} under {}", toJson(state["layers"]), toJson(state["dialogs"])));
 }
 
-/// Draws every frame of a game, and keeps what each cost.
-struct FrameRecorder : Owner {
-    explicit FrameRecorder(ScratchGame& game) : window(windowOf(game)) {
-        game.driver().frameBegan.connect(*this, [this] { began = nowMillis(); });
-        game.driver().frameEnded.connect(*this, [this] {
-            logic.push_back(nowMillis() - began);
-            drawAndFinish(window);
-            frames.push_back(nowMillis() - began);
-            drawCalls = std::max(drawCalls, window.getDrawCalls());
-        });
+int reachNextLevel(const Pilot& pilot, int id) {
+    const int next = pilot.reachLevel(id);
+    if (next == 0) reportStuck(pilot);
+    // Taken as it goes, or the journal would pass for the game's memory.
+    fmt::print(stderr, "{}", pilot.takeFaults());
+    return next;
+}
+
+void touch(const Pilot& pilot, const char* phase, Vec2 at) {
+    pilot.run("touch", {{"phase", phase}, {"x", at.x}, {"y", at.y}});
+}
+
+/// Draws a stroke through a word's tiles at a finger's pace, and leaves the finger down on the last.
+Vec2 strokeThrough(const Pilot& pilot, const std::string& word) {
+    constexpr int kFramesPerLetter = 12;
+    const auto tiles = strokeFor(word);
+    if (!tiles) reportStuck(pilot);
+    touch(pilot, "began", tiles->front());
+    for (std::size_t next = 1; next < tiles->size(); ++next) {
+        for (int frame = 1; frame <= kFramesPerLetter; ++frame) {
+            touch(pilot, "moved", lerp((*tiles)[next - 1], (*tiles)[next], 1.f * frame / kFramesPerLetter));
+        }
     }
+    return tiles->back();
+}
 
-    void restart() {
-        frames.clear();
-        drawCalls = 0;
+bool isWheelFree(const Value& state) {
+    return state["dialogs"].asTable().empty() && state["level"]["left"][1].isText();
+}
+
+/// Plays as a quick player would until so many words are left, with nothing in the way; for none, until the result.
+void playUntilLeft(const Pilot& pilot, int words) {
+    constexpr double kSecondsBetweenWords = 1;
+    for (int move = 0; move < kMaxMoves; ++move) {
+        const Value state = pilot.state();
+        const Value& left = state["level"]["left"];
+        if (Pilot::isOpen(state, "GameWinDialog")) return;
+        if (!isWheelFree(state)) {
+            pilot.playOn();
+            continue;
+        }
+        if (left.asTable().length() <= words) return;
+        touch(pilot, "ended", strokeThrough(pilot, left[1].asText()));
+        pilot.wait(kSecondsBetweenWords);
     }
+    reportStuck(pilot);
+}
 
-    Window& window;
-    double began = 0;
-    std::vector<double> logic;
-    std::vector<double> frames;
-    int drawCalls = 0;
-};
+/// With all but one word shown the grid has the most to draw.
+void measureStrokes(const Pilot& pilot, FrameRecorder& recorder, PlayFigures& figures) {
+    playUntilLeft(pilot, 1);
+    pilot.wait(4);
+    std::vector<double> strokeLogic;
+    const Value words = pilot.state()["level"]["words"];
+    for (const Value& word : words.asTable().items()) {
+        playUntilLeft(pilot, 1);
+        recorder.restart();
+        const Vec2 end = strokeThrough(pilot, word.asText());
+        strokeLogic.insert(strokeLogic.end(), recorder.logic.end() - std::ssize(recorder.frames), recorder.logic.end());
+        figures.strokes.add(median(recorder.frames));
+        figures.drawCalls = std::max(figures.drawCalls, recorder.drawCalls);
+        touch(pilot, "cancelled", end);
+    }
+    figures.strokeLogic = percentile(strokeLogic, 0.99);
+}
 
-/// The reachable English level with the most cells.
+}  // namespace
+
+void Comparison::add(double millis) {
+    game.push_back(millis);
+    floor.push_back(runFloor(kFloorFrames).first);
+}
+
+double Comparison::ratio() const {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < game.size(); ++i) ratios.push_back(game[i] / floor[i]);
+    return median(ratios);
+}
+
 int findLargestLevel() {
     constexpr int kLastWithEnoughAfterIt = 2990;
     ScratchGame game;
@@ -65,53 +121,25 @@ int findLargestLevel() {
     return largest.second;
 }
 
-/// Draws a stroke slowly through a word's tiles, and cancels it.
-void strokeSlowly(const Pilot& pilot, const std::string& word) {
-    constexpr int kFramesPerLetter = 12;
-    const auto touch = [&](const char* phase, Vec2 at) {
-        pilot.run("touch", {{"phase", phase}, {"x", at.x}, {"y", at.y}});
-    };
-    const std::vector<Vec2> tiles = strokeFor(word).value();
-    touch("began", tiles.front());
-    for (std::size_t next = 1; next < tiles.size(); ++next) {
-        for (int frame = 1; frame <= kFramesPerLetter; ++frame) {
-            touch("moved", lerp(tiles[next - 1], tiles[next], 1.f * frame / kFramesPerLetter));
-        }
-    }
-    touch("cancelled", tiles.back());
-}
-
-}  // namespace
-
-PlayFigures measurePlay() {
-    PlayFigures figures{.levelID = findLargestLevel()};
+PlayFigures measurePlay(int levelID, int levelChanges) {
+    PlayFigures figures;
     ScratchGame game;
     const Pilot& pilot = game.pilot();
     pilot.run("start");
-    pilot.reachHome();
-    const Table level{{"mode", 1}, {"chapterID", figures.levelID / 100 - 1000}, {"sectionID", figures.levelID}};
+    if (!pilot.reachHome()) reportStuck(pilot);
+    const Table level{{"mode", 1}, {"chapterID", levelID / 100 - 1000}, {"sectionID", levelID}};
     pilot.run("session", {{"kind", "kGaming"}, {"args", level}});
     pilot.wait(1);
-    FrameRecorder recorder(game);
+    FrameRecorder recorder(game.driver(), windowOf(game));
+    int id = reachNextLevel(pilot, 0);
+    measureStrokes(pilot, recorder, figures);
 
-    // With all but one word shown the grid has the most to draw.
-    while (pilot.state()["level"]["left"].asTable().length() > 1) pilot.playOn();
-    pilot.wait(4);
-    recorder.restart();
-    for (const Value& word : pilot.state()["level"]["words"].asTable().items()) strokeSlowly(pilot, word.asText());
-    figures.frame = median(recorder.frames);
-    figures.drawCalls = recorder.drawCalls;
-
-    std::vector<double> changes;
-    for (int id = figures.levelID; std::ssize(changes) < kLevelChanges;) {
-        while (!Pilot::isOpen(pilot.state(), "GameWinDialog")) pilot.playOn();
+    for (int change = 0; change < levelChanges; ++change) {
+        playUntilLeft(pilot, 0);
         recorder.restart();
-        id = pilot.reachLevel(id);
-        changes.push_back(percentile(recorder.frames, 1));
-        pilot.takeFaults();
+        id = reachNextLevel(pilot, id);
+        figures.changes.add(percentile(recorder.frames, 1));
     }
-    figures.levelChange = median(changes);
-    figures.worstLevelChange = percentile(changes, 1);
     figures.logic = percentile(recorder.logic, 0.99);
     figures.memory = residentMegabytes();
     return figures;
@@ -129,8 +157,7 @@ double measureGrowth(int levels) {
     game.pilot().run("start");
     double early = 0;
     for (int cleared = 0, id = 0; cleared <= levels; ++cleared) {
-        id = game.pilot().reachLevel(id);
-        game.pilot().takeFaults();
+        id = reachNextLevel(game.pilot(), id);
         if (cleared == levels / 10) early = residentMegabytes();
     }
     return residentMegabytes() / early;
@@ -140,7 +167,10 @@ void drawFirstFrame() {
     ScratchGame game;
     Window& window = windowOf(game);
     game.pilot().run("start");
-    while (!findRegisteredScreen("GameLoadingLayer")) game.driver().getGame().frame(1.f / 60);
+    for (int frame = 0; !findRegisteredScreen("GameLoadingLayer"); ++frame) {
+        if (frame == kMaxMoves) reportStuck(game.pilot());
+        game.driver().getGame().frame(1.f / 60);
+    }
     drawAndFinish(window);
     std::puts("drawn");
     std::fflush(stdout);

@@ -1,4 +1,6 @@
 // Measures the game, headless, beside the floor in the same run. Prints a table and, last, one line of JSON.
+//
+// quillmere-bench [--short]. The short run takes fewer samples, and measures growth over a tenth of the levels.
 
 #include <fmt/format.h>
 
@@ -7,40 +9,21 @@
 
 #include "base/Files.h"
 #include "base/Json.h"
+#include "bench/Children.h"
 #include "bench/GameFigures.h"
 #include "bench/Measure.h"
 
 namespace qm {
 namespace {
 
-constexpr int kStarts = 9;
-constexpr int kFloorFrames = 600;
-constexpr int kGrowthLevels = 500;
-
-struct ChildRun {
-    double firstLineAfter = 0;
-    /// The numbers of its second line.
-    double first = 0;
-    double second = 0;
+struct Plan {
+    int starts;
+    int levelChanges;
+    int growthLevels;
 };
 
-/// Runs a program that stands beside this one.
-ChildRun runChild(const std::string& command) {
-    setenv("QM_RES", resourceFolder().c_str(), 1);
-    const double began = nowMillis();
-    FILE* child = popen(("exec \"$QM_RES\"../bin/" + command).c_str(), "r");
-    char line[200] = "";
-    ChildRun run;
-    if (std::fgets(line, sizeof line, child)) run.firstLineAfter = nowMillis() - began;
-    if (std::fgets(line, sizeof line, child)) std::sscanf(line, "%lf %lf", &run.first, &run.second);
-    if (pclose(child) != 0) {
-        fmt::print(stderr, "quillmere-bench: {} failed\n", command);
-        std::exit(1);
-    }
-    return run;
-}
-
-ChildRun runFloor(int frames) { return runChild(fmt::format("quillmere-floor \"$QM_RES\"pic/bg_lake.jpg {}", frames)); }
+constexpr Plan kFullRun{.starts = 9, .levelChanges = 7, .growthLevels = 500};
+constexpr Plan kShortRun{.starts = 3, .levelChanges = 3, .growthLevels = 50};
 
 struct Row {
     const char* key;
@@ -60,46 +43,61 @@ void print(const std::vector<Row>& rows) {
     fmt::print("{}\n", toJson(summary));
 }
 
-void measureAll() {
-    fmt::print(stderr, "starting {} times...\n", kStarts);
-    std::vector<double> floorStarts, gameStarts;
-    for (int start = 0; start < kStarts; ++start) {
-        floorStarts.push_back(runFloor(1).firstLineAfter);
-        gameStarts.push_back(runChild("quillmere-bench --first-frame").firstLineAfter);
+std::string over(double game, double floor) { return fmt::format("{:.2f} ms over {:.2f} ms", game, floor); }
+
+std::string over(const Comparison& times) { return over(median(times.game), median(times.floor)); }
+
+void measureAll(const Plan& plan) {
+    setenv("QM_RES", resourceFolder().c_str(), 1);
+    double load = 0;
+    getloadavg(&load, 1);
+    fmt::print(stderr, "the machine's load is {:.1f}\nstarting {} times...\n", load, plan.starts);
+    Comparison starts;
+    for (int start = 0; start < plan.starts; ++start) {
+        starts.game.push_back(runChild("quillmere-bench --first-frame").firstLineAfter);
+        starts.floor.push_back(runFloor(1).firstLineAfter);
     }
 
     fmt::print(stderr, "playing the largest level...\n");
-    const ChildRun before = runFloor(kFloorFrames);
-    const PlayFigures play = measurePlay();
-    const double floor = (before.first + runFloor(kFloorFrames).first) / 2;
+    const auto levelID = static_cast<int>(runChild("quillmere-bench --largest").first);
+    const PlayFigures play = measurePlay(levelID, plan.levelChanges);
+    const double floor = median(play.strokes.floor);
+    const double floorMemory = runFloor(1).second;
 
-    fmt::print(stderr, "playing {} levels...\n", kGrowthLevels);
-    const double growth = runChild("quillmere-bench --growth").first;
+    fmt::print(stderr, "playing {} levels...\n", plan.growthLevels);
+    const double growth = runChild(fmt::format("quillmere-bench --growth {}", plan.growthLevels)).first;
 
-    const auto over = [](double game, double bare) { return fmt::format("{:.2f} ms over {:.2f} ms", game, bare); };
-    print({{"frame_ratio", play.frame / floor, 2.5, over(play.frame, floor) + fmt::format(", level {}", play.levelID)},
+    const double worstChange = percentile(play.changes.game, 1);
+    print({{"frame_ratio", play.strokes.ratio(), 2.5, fmt::format("{}, level {}", over(play.strokes), levelID)},
            {"draw_calls", 1.0 * play.drawCalls, 40},
-           {"logic_share", play.logic / floor, 0.25, over(play.logic, floor)},
-           {"switch_ratio", play.levelChange / floor, 10,
-            over(play.levelChange, floor) + fmt::format("; the worst change took {:.2f} ms", play.worstLevelChange)},
-           {"start_ratio", median(gameStarts) / median(floorStarts), 3, over(median(gameStarts), median(floorStarts))},
-           {"extra_mb", play.memory - before.second, 120,
-            fmt::format("{:.0f} MB less {:.0f} MB", play.memory, before.second)},
-           {"growth", growth, 1.02}});
+           {"logic_share", play.logic / floor, 0.25,
+            fmt::format("{}; during the strokes alone {:.2f} ms", over(play.logic, floor), play.strokeLogic)},
+           {"switch_ratio", play.changes.ratio(), 10,
+            fmt::format("{}; the worst change took {:.2f} ms", over(play.changes), worstChange)},
+           {"start_ratio", starts.ratio(), 3, over(starts)},
+           {"extra_mb", play.memory - floorMemory, 120,
+            fmt::format("{:.0f} MB less {:.0f} MB", play.memory, floorMemory)},
+           {"growth", growth, 1.02, fmt::format("{} levels over {}", plan.growthLevels, plan.growthLevels / 10)}});
 }
 
 }  // namespace
 }  // namespace qm
 
 int main(int argc, char** argv) {
+    using namespace qm;
     std::signal(SIGPIPE, SIG_IGN);
-    const std::string_view part = argc > 1 ? argv[1] : "";
-    if (part == "--first-frame") {
-        qm::drawFirstFrame();
-    } else if (part == "--growth") {
-        fmt::print("grown\n{}\n", qm::measureGrowth(qm::kGrowthLevels));
+    const std::string_view option = argc > 1 ? argv[1] : "";
+    if (argc == 1 || option == "--short") {
+        measureAll(argc == 1 ? kFullRun : kShortRun);
+    } else if (option == "--first-frame") {
+        drawFirstFrame();
+    } else if (option == "--largest") {
+        fmt::print("found\n{}\n", findLargestLevel());
+    } else if (option == "--growth" && argc == 3) {
+        fmt::print("grown\n{}\n", measureGrowth(std::atoi(argv[2])));
     } else {
-        qm::measureAll();
+        fmt::print(stderr, "usage: quillmere-bench [--short]\n");
+        return 2;
     }
     return 0;
 }

@@ -98,6 +98,7 @@ std::string Driver::executeLine(std::string_view line) {
 }
 
 void Driver::frame() {
+    repliesAwaited.emit();
     HttpClient::getInstance().waitUntilIdle(kMaxRequestWait);
     _tClock.advance(1.0 / 60);
     if (_bWatched) _pWindow->pumpEvents();

@@ -42,6 +42,9 @@ public:
     void frame();
     /// Around the game's own share of each frame, for whoever times it.
     Signal<> frameBegan;
+    /// Before those: a touch is about to be handled, and then the replies to open requests are about to be awaited.
+    Signal<> touchSent;
+    Signal<> repliesAwaited;
     Signal<> frameEnded;
 
     /// Whether `quit` has been given, or the game has ended itself.

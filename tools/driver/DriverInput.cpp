@@ -9,6 +9,7 @@
 namespace qm {
 
 void Driver::touchFrame(TouchPhase phase, Vec2 location) {
+    touchSent.emit();
     Director::getInstance().handleTouch(phase, location);
     frame();
 }

@@ -35,16 +35,38 @@ RenderDevice::~RenderDevice() = default;
 
 void RenderDevice::beginFrame(PixelRect viewport) {
     std::erase_if(_tUploaded, [](const auto& entry) { return entry.first.expired(); });
-    if (std::exchange(_tViewport, viewport) != viewport) _tLayers.clear();
+    if (std::exchange(_tViewport, viewport) != viewport) {
+        _tLayers.clear();
+        _pCanvas = makeTarget();
+        _bCanvasCurrent = false;
+    }
     _nDrawCalls = 0;
+    if (_pCanvas && SDL_SetRenderTarget(_pDevice, _pCanvas.get()) != 0) _pCanvas.reset();
+    if (!_pCanvas) directToWindow();
+}
 
+void RenderDevice::endFrame() {
+    _bCanvasCurrent = _pCanvas != nullptr;
+    if (!_pCanvas) return;
+    directToWindow();
+    SDL_RenderCopy(_pDevice, _pCanvas.get(), nullptr, nullptr);
+    ++_nDrawCalls;
+}
+
+RenderDevice::Handle RenderDevice::makeTarget() const {
+    return Handle(SDL_CreateTexture(_pDevice, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, _tViewport.width,
+                                    _tViewport.height));
+}
+
+void RenderDevice::directToWindow() {
+    SDL_SetRenderTarget(_pDevice, nullptr);
     PixelRect output;
     SDL_GetRendererOutputSize(_pDevice, &output.width, &output.height);
-    if (output != viewport) {
+    if (output != _tViewport) {
         SDL_SetRenderDrawColor(_pDevice, 0, 0, 0, 255);
         SDL_RenderClear(_pDevice);
     }
-    const SDL_Rect area = toSdl(viewport);
+    const SDL_Rect area = toSdl(_tViewport);
     SDL_RenderSetViewport(_pDevice, &area);
 }
 
@@ -74,6 +96,8 @@ RenderDevice::Uploaded& RenderDevice::uploaded(Texture& texture) {
     const auto pixels = isNew ? texture.readPixels() : nullptr;
     if (!pixels) return entry;
 
+    // The new texture may get the address of one that is gone, and shapes are compared by that address.
+    _bCanvasCurrent = false;
     entry.handle.reset(SDL_CreateTexture(_pDevice, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->width(),
                                          pixels->height()));
     if (!entry.handle) {
@@ -98,6 +122,7 @@ bool RenderDevice::isOpaque(Texture& texture, PixelRect area) {
 void RenderDevice::refresh(Texture& texture, PixelRect area) {
     const auto entry = _tUploaded.find(texture.weak_from_this());
     if (entry == _tUploaded.end() || !entry->second.handle) return;
+    _bCanvasCurrent = false;
     const auto pixels = texture.readPixels();
     const SDL_Rect rect = toSdl(area);
     SDL_UpdateTexture(entry->second.handle.get(), &rect, &pixels->at(area.x, area.y), pixels->pitch());
@@ -105,8 +130,7 @@ void RenderDevice::refresh(Texture& texture, PixelRect area) {
 
 SDL_Texture* RenderDevice::pushLayer() {
     if (_nLayerDepth == _tLayers.size()) {
-        Handle layer(SDL_CreateTexture(_pDevice, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, _tViewport.width,
-                                       _tViewport.height));
+        Handle layer = makeTarget();
         if (!layer) return nullptr;
         _tLayers.push_back(std::move(layer));
     }
@@ -118,7 +142,7 @@ SDL_Texture* RenderDevice::pushLayer() {
 
 void RenderDevice::popLayer() {
     --_nLayerDepth;
-    SDL_SetRenderTarget(_pDevice, _nLayerDepth > 0 ? _tLayers[_nLayerDepth - 1].get() : nullptr);
+    SDL_SetRenderTarget(_pDevice, _nLayerDepth > 0 ? _tLayers[_nLayerDepth - 1].get() : _pCanvas.get());
 }
 
 }  // namespace qm

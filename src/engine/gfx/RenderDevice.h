@@ -10,14 +10,18 @@ struct SDL_Renderer;
 
 namespace qm {
 
-/// The Renderer's end at SDL: uploaded textures, off-screen layers and the draw calls themselves.
+/// The Renderer's end at SDL: uploaded textures, the canvas, off-screen layers and the draw calls themselves.
 class RenderDevice {
 public:
     explicit RenderDevice(SDL_Renderer* device) : _pDevice(device) {}
     ~RenderDevice();
 
-    /// Frees the textures that nobody holds any more and blackens the bars around the viewport.
+    /// Frees the textures that nobody holds any more and directs drawing to the canvas.
     void beginFrame(PixelRect viewport);
+    /// Whether the canvas holds the last frame, and no texture has changed since.
+    bool isCanvasCurrent() const { return _bCanvasCurrent; }
+    /// Copies the canvas into the viewport and blackens the bars around it.
+    void endFrame();
     void draw(const Batch& batch);
     int getDrawCalls() const { return _nDrawCalls; }
 
@@ -43,9 +47,14 @@ private:
     };
 
     Uploaded& uploaded(Texture& texture);
+    Handle makeTarget() const;
+    void directToWindow();
 
     SDL_Renderer* _pDevice;
     std::map<std::weak_ptr<Texture>, Uploaded, std::owner_less<>> _tUploaded;
+    /// Null on a device that can draw only to its window.
+    Handle _pCanvas;
+    bool _bCanvasCurrent = false;
     std::vector<Handle> _tLayers;
     std::size_t _nLayerDepth = 0;
     PixelRect _tViewport;

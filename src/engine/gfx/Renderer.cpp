@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/gfx/Bitmap.h"
+#include "engine/gfx/DisplayList.h"
 #include "engine/gfx/RenderDevice.h"
 
 namespace qm {
@@ -61,7 +62,10 @@ Quad makeQuad(Rect rect, const Affine& transform, Color color, const SpriteFrame
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* device)
-    : _pDevice(std::make_unique<RenderDevice>(device)), _pQueue(std::make_unique<BatchQueue>()) {}
+    : _pDevice(std::make_unique<RenderDevice>(device)),
+      _pQueue(std::make_unique<BatchQueue>()),
+      _pShapes(std::make_unique<DisplayList>()),
+      _pShown(std::make_unique<DisplayList>()) {}
 
 Renderer::~Renderer() = default;
 
@@ -77,10 +81,31 @@ void Renderer::drawScene(SceneNode& scene, Size winSize, PixelRect viewport, Sce
     fillPixels(toRect(_tScreen), kBlack, Composite::kReplace);
     scene.visit(*this, {});
     if (overlay) overlay->visit(*this, {});
-    flush();
+    drawChanges();
+    _pDevice->endFrame();
+}
+
+void Renderer::drawChanges() {
+    if (_bFlushed || !_pDevice->isCanvasCurrent()) _pShown->clear();
+    if (_bFlushed) {
+        flush();
+    } else {
+        for (const PixelRect area : _pShapes->changesSince(*_pShown)) drawArea(area);
+    }
+    // After a flush both lists are empty, so the whole of the next scene counts as changed.
+    std::swap(_pShapes, _pShown);
+    _pShapes->clear();
+    _bFlushed = false;
 }
 
 void Renderer::flush() {
+    drawArea(_tScreen);
+    _pShapes->clear();
+    _bFlushed = true;
+}
+
+void Renderer::drawArea(PixelRect area) {
+    _pShapes->queue(area, *_pQueue);
     for (const Batch& batch : _pQueue->batches()) _pDevice->draw(batch);
     _pQueue->clear();
 }
@@ -92,11 +117,11 @@ void Renderer::submit(SDL_Texture* texture, Composite composite, std::span<const
     if (isEmpty(visible)) return;
     // What the clip does not cut can share a batch with what lies outside it.
     const PixelRect clip = covers(toRect(_tClip), bounds) ? _tScreen : _tClip;
-    _pQueue->add({texture, composite, clip}, visible, vertices, indices);
+    _pShapes->add({texture, composite, clip}, visible, vertices, indices);
 }
 
 void Renderer::dropIfCovered(Rect opaquePixels) {
-    if (_tClip == _tScreen && covers(opaquePixels, toRect(_tScreen))) _pQueue->clear();
+    if (_tClip == _tScreen && covers(opaquePixels, toRect(_tScreen))) _pShapes->clear();
 }
 
 void Renderer::drawFrame(const SpriteFrame& frame, Rect rect, const DrawState& state, Blend blend) {

@@ -15,6 +15,7 @@ struct SDL_Texture;
 namespace qm {
 
 class BatchQueue;
+class DisplayList;
 class RenderDevice;
 enum class Composite;
 struct DeviceVertex;
@@ -42,7 +43,7 @@ inline float scaleOf(const Affine& transform) {
 }
 
 /// What nodes draw with. It gathers their triangles into as few draw calls as their order allows and drops what
-/// lies off screen.
+/// lies off screen. The picture stays on a canvas, where only the areas that have changed are drawn anew.
 class Renderer {
 public:
     explicit Renderer(SDL_Renderer* device);
@@ -77,10 +78,17 @@ private:
     void dropIfCovered(Rect opaquePixels);
     void applyMask(const Mask& mask);
     void flush();
+    void drawChanges();
+    void drawArea(PixelRect area);
     PixelRect visiblePixels(Rect worldRect) const;
 
     std::unique_ptr<RenderDevice> _pDevice;
     std::unique_ptr<BatchQueue> _pQueue;
+    /// What waits to be drawn, and what the canvas showed after the last scene.
+    std::unique_ptr<DisplayList> _pShapes;
+    std::unique_ptr<DisplayList> _pShown;
+    /// Whether a part of this scene has been drawn already, as it must be before a layer.
+    bool _bFlushed = false;
     std::vector<DeviceVertex> _tScratch;
     Affine _tToPixels;
     /// The viewport, from its own corner.

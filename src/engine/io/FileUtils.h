@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,9 +27,14 @@ public:
     const std::string& getWritablePath() const { return _strWritablePath; }
 
 private:
+    const std::string& findShipped(const std::string& file) const;
+
     std::string _strResourceRoot;
     std::string _strWritablePath;
+    /// Those beyond the resource folders.
     std::vector<std::string> _tSearchPaths;
+    /// The answers of findShipped: unlike downloads, resources neither come nor go.
+    mutable std::map<std::string, std::string> _tShipped;
 };
 
 }  // namespace qm

@@ -22,8 +22,9 @@ void startNestedTimeline(Timeline& timeline, Properties& properties) {
 
 }  // namespace
 
-std::unique_ptr<LayoutNode> LayoutBuilder::buildFile(std::string_view file) {
+std::unique_ptr<LayoutNode> LayoutBuilder::buildFile(std::string_view file, std::string_view onlyClip) {
     LayoutBuilder builder;
+    builder._strOnlyClip = onlyClip;
     auto layout = std::make_unique<LayoutNode>();
     layout->setName(std::string(file));
     layout->_tDescription = LayoutCache::getInstance().read(file, builder._strError);
@@ -114,17 +115,18 @@ void LayoutBuilder::complete(SceneNode& node, Properties& properties, LayoutNode
     arrangeChildren(node, children, properties);
     for (std::size_t i = 0; i < children.size(); ++i) complete(*children[i], childProperties[i], owner, depth + 1);
 
-    if (root) readTimeline(*root, properties);
+    if (root) readTimeline(*root, properties, depth == 0 ? _strOnlyClip : "");
     if (root && depth > 0) startNestedTimeline(root->getTimeline(), properties);
     properties.rejectUnread();
 }
 
-void LayoutBuilder::readTimeline(LayoutNode& layout, Properties& properties) {
+void LayoutBuilder::readTimeline(LayoutNode& layout, Properties& properties, std::string_view onlyClip) {
     const auto read = [&](const Value& description, const std::string& name) {
         Properties clipProperties = properties.nested(description, name);
         return std::make_shared<const Clip>(readClip(clipProperties, layout));
     };
     for (const auto& [name, description] : properties.object("clips")) {
+        if (!onlyClip.empty() && name.text() != onlyClip) continue;
         layout.getTimeline().addClip(name.text(), read(description, name.text()));
     }
     if (const Value& main = properties.value("timeline"); !main.isNil()) {

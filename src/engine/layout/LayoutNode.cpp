@@ -35,8 +35,8 @@ std::unique_ptr<SceneNode> LayoutNode::clone(std::string_view name) {
     return copy;
 }
 
-std::unique_ptr<LayoutNode> loadLayout(std::string_view file) {
-    std::unique_ptr<LayoutNode> layout = LayoutBuilder::buildFile(file);
+std::unique_ptr<LayoutNode> loadLayout(std::string_view file, std::string_view onlyClip) {
+    std::unique_ptr<LayoutNode> layout = LayoutBuilder::buildFile(file, onlyClip);
     return layout ? std::move(layout) : std::make_unique<LayoutNode>();
 }
 

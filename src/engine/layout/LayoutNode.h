@@ -34,8 +34,8 @@ private:
 };
 
 /// Builds "X.csb", with its timeline not yet playing. Never null: a missing or broken file is a fault, and gives an
-/// empty node.
-std::unique_ptr<LayoutNode> loadLayout(std::string_view file);
+/// empty node. With `onlyClip` its other named clips are not read, which is most of the work for a small effect.
+std::unique_ptr<LayoutNode> loadLayout(std::string_view file, std::string_view onlyClip = {});
 
 /// Looks the "lang" texts of every layout at or below `root` up again. A text that code has replaced is left alone.
 void retranslate(SceneNode& root);

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "base/Log.h"
 #include "engine/gfx/Bitmap.h"
@@ -39,6 +42,14 @@ PixelRect firstWindowSize(bool headless) {
     return fitInto(winSize, static_cast<int>(display.w * kDisplayShare), static_cast<int>(display.h * kDisplayShare));
 }
 
+/// Left to itself the allocator keeps the room of decoded pictures long after they have been uploaded.
+void returnLargeBlocksAtOnce() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 /// SDL falls back on these drivers when there is no display, and the game would then run unseen.
 bool fellBackOffScreen() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -64,6 +75,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
 }
 
 bool Window::create(const WindowOptions& options) {
+    returnLargeBlocksAtOnce();
     if (options.headless) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody pumps a headless window's events, so SDL must not turn Ctrl+C into one.

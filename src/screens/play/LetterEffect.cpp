@@ -23,11 +23,12 @@ const char* letterEffectFile() {
 }
 
 void playLetterEffect(SceneNode& parent, Vec2 position, const char* layoutFile) {
-    LayoutNode* effect = parent.addChild(loadLayout(layoutFile));
+    const std::string clip = effectiveTheme().effectClip();
+    LayoutNode* effect = parent.addChild(loadLayout(layoutFile, clip));
     effect->setPosition(position);
     effect->getTimeline().setFrameEventCallFunc(
         [effect](const std::string& event) { onEffectFrameEvent(*effect, event); });
-    effect->getTimeline().play(effectiveTheme().effectClip());
+    effect->getTimeline().play(clip);
 }
 
 }  // namespace qm

@@ -180,7 +180,8 @@ TEST_F(DrawingTest, BatchesAGridWithoutChangingWhatIsOnTop) {
     }
     place<Sprite>({-500, 0}, "disc.png");
     shoot();
-    EXPECT_EQ(window->getDrawCalls(), 3);
+    // The ground, the tiles, the letters, and the canvas into the window.
+    EXPECT_EQ(window->getDrawCalls(), 4);
 
     place<Sprite>({384, 400}, "red.png")->setScale(7.6f, 8);
     shoot();
@@ -188,7 +189,44 @@ TEST_F(DrawingTest, BatchesAGridWithoutChangingWhatIsOnTop) {
 
     place<Sprite>({384, 683}, "red.png")->setScale(14);
     shoot();
+    EXPECT_EQ(window->getDrawCalls(), 2);
+    shoot();
     EXPECT_EQ(window->getDrawCalls(), 1);
+}
+
+TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingAll) {
+    std::vector<Sprite*> discs;
+    for (int i = 0; i < 7; ++i) discs.push_back(place<Sprite>({60 + i * 105, 100 + i * 170}, "disc.png"));
+    Sprite* square = place<Sprite>({100, 120}, "red.png");
+    square->setOpacity(200);
+    DrawNode* line = scene().add<DrawNode>();
+    const std::function<void()> changes[] = {
+        [&] {
+            for (Sprite* disc : discs) disc->moveBy({10.3f, -7.6f});
+        },
+        [&] { square->setLocalZOrder(-1); },
+        [&] { square->setLocalZOrder(1); },
+        [&] { discs[0]->setLocalZOrder(2); },
+        [&] { discs[3]->removeFromParent(); },
+        [&] { discs[4]->setColor(kGreen); },
+        // A translucent line is drawn through a layer.
+        [&] {
+            line->drawPolyline({{50, 50}, {400, 900}, {700, 60}}, 9, kGreen.withAlpha(128));
+        },
+        [&] { line->setVisible(false); },
+    };
+    for (const auto& change : changes) {
+        shoot();
+        change();
+        const auto patched = window->capture();
+        reopen();
+        shoot();
+        int wrong = 0;
+        for (int y = 0; y < shot->height(); ++y) {
+            for (int x = 0; x < shot->width(); ++x) wrong += patched->at(x, y) != shot->at(x, y);
+        }
+        EXPECT_EQ(wrong, 0) << "after change " << &change - changes;
+    }
 }
 
 TEST_F(DrawingTest, ParticlesLeaveATrailOnlyInWorldSpace) {

@@ -7,6 +7,11 @@
 namespace qm {
 namespace {
 
+struct DrawCounter : SceneNode {
+    void draw(Renderer&, const DrawState&) override { ++drawn; }
+    int drawn = 0;
+};
+
 class WindowTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -50,6 +55,25 @@ TEST_F(WindowTest, LostFocusCancelsTheTouchAndOnlyItsReturnIsTheForeground) {
     tell(SDL_WINDOWEVENT_FOCUS_LOST);
     tell(SDL_WINDOWEVENT_FOCUS_GAINED);
     EXPECT_EQ(heard, "cancel foreground");
+}
+
+TEST_F(WindowTest, LoopDrawsATouchInItsOwnFrameAndNothingWhileTheWindowIsAway) {
+    auto* mark = scene().add<DrawCounter>();
+    mark->setVisible(false);
+    scene().touchListener().onBegan = [&](const Touch&) { return mark->setVisible(true), true; };
+    SDL_Event press{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 10, .y = 10}};
+    SDL_PushEvent(&press);
+
+    std::vector<int> drawnBeforeFrame;
+    const auto step = [&](float) {
+        drawnBeforeFrame.push_back(mark->drawn);
+        // A headless window cannot be minimised, and a hidden one counts the same.
+        if (drawnBeforeFrame.size() == 2) SDL_HideWindow(SDL_GL_GetCurrentWindow());
+        if (drawnBeforeFrame.size() == 4) SDL_ShowWindow(SDL_GL_GetCurrentWindow());
+        if (drawnBeforeFrame.size() == 5) engine.director.end();
+    };
+    runFrameLoop(*window, {.step = step});
+    EXPECT_THAT(drawnBeforeFrame, testing::ElementsAre(0, 1, 1, 1, 2));
 }
 
 TEST_F(WindowTest, LoopRunsUntilTheWindowIsClosed) {

@@ -1,3 +1,5 @@
+#include "engine/gfx/Bitmap.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/Director.h"
 #include "flow/SceneManager.h"
 #include "screens/play/Play.h"
@@ -52,6 +54,27 @@ struct Board : LevelTest {
         for (const Vec2 point : board().getWayOf(letters)) touch(std::exchange(phase, "moved"), point);
     }
 };
+
+TEST_F(Board, TheLineReachesTheFingerInTheFrameOfItsTouch) {
+    enterTeamLevel();
+    std::string error;
+    const auto window = Window::open({.headless = true}, error);
+    ASSERT_TRUE(window) << error;
+    const Vec2 start = tileOf("M"), finger = lerp(start, {384, 270}, 0.8f);
+    const auto colorByFinger = [&] {
+        const Vec2 spot = lerp(start, finger, 0.95f);
+        const auto picture = window->capture();
+        return picture->at(static_cast<int>(spot.x), picture->height() - static_cast<int>(spot.y));
+    };
+
+    touch("began", start);
+    const Color plate = colorByFinger();
+    touch("moved", finger);
+    const Color atOnce = colorByFinger();
+    wait(1);
+    EXPECT_NE(atOnce, plate);
+    EXPECT_EQ(atOnce, colorByFinger());
+}
 
 TEST_F(Board, TilesAndStripShowTheJudgesResult) {
     enterTeamLevel();

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/gfx/BatchQueue.h"
+
+namespace qm {
+
+/// The shapes of a picture in drawing order, kept so that the next picture can be compared with it.
+class DisplayList {
+public:
+    /// `bounds` holds every pixel that the shape can change.
+    void add(const BatchKey& key, Rect bounds, std::span<const DeviceVertex> vertices, std::span<const int> indices);
+    void clear();
+
+    /// A few areas that do not overlap, outside which this list draws just what `before` did.
+    std::vector<PixelRect> changesSince(const DisplayList& before) const;
+    /// Queues what shows within the area, cut to it.
+    void queue(PixelRect area, BatchQueue& batches) const;
+
+private:
+    struct Shape {
+        BatchKey key;
+        Rect bounds;
+        /// Of its vertices and indices.
+        std::size_t hash;
+        std::size_t firstVertex, vertexCount;
+        std::size_t firstIndex, indexCount;
+    };
+
+    std::vector<Shape> _tShapes;
+    std::vector<DeviceVertex> _tVertices;
+    std::vector<int> _tIndices;
+};
+
+}  // namespace qm
