@@ -42,7 +42,7 @@ std::string take(const Pilot& pilot, const Value& step) {
     const std::size_t slash = text.find('/');
     const Table command =
         slash == std::string::npos
-            ? Table{{"do", "swipe"}, {"word", pilot.state()["level"]["left"][1]}}
+            ? Table{{"do", "swipe"}, {"word", pilot.state()["level"][text == "extra" ? "extra" : "left"][1]}}
             : Table{{"do", "tap"}, {"screen", text.substr(0, slash)}, {"widget", text.substr(slash + 1)}};
     if (text != "solve") return take(pilot, command) + take(pilot, kSecondsBetweenSteps);
     for (int move = 0; move < 200 && pilot.state()["level"]["left"][1].isText(); ++move) pilot.playOn();

@@ -19,7 +19,7 @@ class Pilot;
 ///     from     "splash", or the id of a level to enter first; the home screen otherwise
 ///     args     what the screen is opened with, by name
 ///     steps    in place of that: driver commands, among which "Screen/widget" is a tap, a number a wait, "word" the
-///              swipe of the next word and "solve" that of all
+///              swipe of the next word, "solve" that of all and "extra" that of an extra word
 ///     settle   seconds to wait in the end; 1.2 otherwise
 struct Scene {
     std::string name;
