@@ -73,4 +73,10 @@ Response route(Call& call) {
     return refusal(kNotFound, "no such path");
 }
 
+std::vector<std::string> listCalls() {
+    std::vector<std::string> calls;
+    for (const Route& route : kRoutes) calls.push_back(std::string(route.method).append(" ").append(route.path));
+    return calls;
+}
+
 }  // namespace qm::sandbox

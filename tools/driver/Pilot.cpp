@@ -36,7 +36,8 @@ bool Pilot::tap(const std::string& screen, const std::string& widget) const {
 bool Pilot::clearTheWay(const Value& state, bool wantsToPlay) const {
     const Table& dialogs = state["dialogs"].asTable();
     const std::string top = dialogs[dialogs.length()].asText();
-    if (top.empty()) return isOpen(state, "TranslateLayer");
+    // The shop page is a layer, and the back key does not close it.
+    if (top.empty()) return isOpen(state, "TranslateLayer") || tap("GameShopNew", "ButtonBack");
 
     if (top == "BuyStrength" && wantsToPlay) return tap(top, "Button_2"), true;
     for (const WayOut& way : kWaysOut) {

@@ -18,6 +18,8 @@ constexpr int kRequestsPerTrial = 2000;
 
 std::string tourWithSpoiltSave(std::uint64_t seed) {
     ScratchGame game({.seed = seed});
+    prepareTheTour(game);
+    game.reopen();
     std::set<std::string> keys;
     {
         const Owner recorder;
@@ -38,6 +40,8 @@ std::string tourWithSpoiltSave(std::uint64_t seed) {
 
 std::string sendSpoiltRequests(int count, std::uint64_t seed) {
     ScratchGame game({.seed = seed});
+    prepareTheTour(game);
+    game.reopen();
     std::map<std::string, HttpRequest> good;
     {
         const Owner recorder;

@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include "base/Json.h"
 #include "engine/io/HttpClient.h"
-#include "player/save/SaveManager.h"
+#include "sandbox/Routes.h"
+#include "soak/Belongings.h"
 #include "soak/Mutator.h"
 #include "soak/Tour.h"
 #include "soak/Trials.h"
@@ -34,69 +37,71 @@ constexpr Failure kFailures[] = {
     {"garbage", [](const HttpReply& good) { return replacing(good, Mutator(1).garbage()); }},
 };
 
-/// What a player would miss.
-Table belongings(const Pilot& pilot) {
-    const Value state = pilot.state();
-    return {{"level", SaveManager::getInstance()._nSectionID},
-            {"coin", state["balances"]["coin"]},
-            {"money", state["balances"]["UserMoney"]}};
-}
+/// The game server has other paths for these two.
+constexpr Platform kPlatforms[] = {Platform::kAndroid, Platform::kIPhone};
 
-std::string findLoss(const Table& before, const Table& after) {
-    for (const auto& [what, amount] : before) {
-        if (after[what].asNumber() < amount.asNumber()) {
-            return fmt::format("{} fell from {} to {}", what.text(), amount.toText(), after[what].toText());
-        }
-    }
-    return "";
-}
-
-/// A healthy tour, one with the interference, and a start with healthy servers again.
-std::string tourWith(HttpClient::Interceptor interference, bool mayLose) {
-    ScratchGame game;
-    const Pilot& pilot = game.pilot();
-    takeTheTour(game);
-    const Table before = belongings(pilot);
+/// A first visit, the tour with the interference, and a start with healthy servers again.
+std::string tourWith(Platform platform, HttpClient::Interceptor interference, bool mayLose) {
+    ScratchGame game({.game = {.platform = platform}});
+    prepareTheTour(game);
+    const Table before = belongings(game.pilot());
 
     game.reopen();
     HttpClient::getInstance().setInterceptor(std::move(interference));
     takeTheTour(game);
-    if (std::string faults = pilot.takeFaults(); !faults.empty()) return faults;
-    const Table during = game.driver().hasQuit() ? before : belongings(pilot);
+    if (std::string faults = game.pilot().takeFaults(); !faults.empty()) return faults;
+    const Table during = game.driver().hasQuit() ? before : belongings(game.pilot());
 
     game.reopen();
     if (std::string problem = checkItStillPlays(game); !problem.empty() || mayLose) return problem;
-    return findLoss(before, during) + findLoss(during, belongings(pilot));
+    return findLoss(before, during) + findLoss(during, belongings(game.pilot()));
+}
+
+void addFailuresOf(const std::string& call, const HttpReply& good, Platform platform, Trials& trials) {
+    for (const Failure& failure : kFailures) {
+        const auto interference = [call, spoilt = failure.make(good)](const HttpRequest& request) {
+            return callOf(request) == call ? spoilt : HttpInterception();
+        };
+        trials.push_back(
+            {fmt::format("{} {}", call, failure.name), [=] { return tourWith(platform, interference, false); }});
+    }
 }
 
 }  // namespace
 
 Trials serverTrials(int amount, std::uint64_t seed) {
     Trials trials;
-    for (const auto& [call, exchange] : recordTheTour()) {
-        for (const Failure& failure : kFailures) {
-            const auto interference = [call, spoilt = failure.make(exchange.reply)](const HttpRequest& request) {
-                return callOf(request) == call ? spoilt : HttpInterception();
-            };
-            trials.push_back({fmt::format("{} {}", call, failure.name), [=] { return tourWith(interference, false); }});
+    std::set<std::string> made;
+    for (const Platform platform : kPlatforms) {
+        for (const auto& [call, exchange] : recordTheTour(platform)) {
+            if (made.insert(call).second) addFailuresOf(call, exchange.reply, platform, trials);
         }
     }
     for (RandomSource dice(seed); std::ssize(trials) > amount;)
         trials.erase(trials.begin() + dice.next() % trials.size());
+
+    for (const std::string& call : sandbox::listCalls()) {
+        if (!made.contains(call)) trials.push_back({call, [] { return "it never succeeds on the tour"; }});
+    }
     return trials;
 }
 
 Trials replyFuzzTrials(int amount, std::uint64_t seed) {
-    const auto good = std::make_shared<const std::map<std::string, HttpExchange>>(recordTheTour());
+    std::vector<std::shared_ptr<const Exchanges>> recordings;
+    for (const Platform platform : kPlatforms)
+        recordings.push_back(std::make_shared<Exchanges>(recordTheTour(platform)));
     Trials trials;
     for (; amount > 0; --amount, ++seed) {
-        const auto interference = [good, mutator = Mutator(seed)](const HttpRequest& request) mutable {
+        const std::size_t turn = seed % std::size(kPlatforms);
+        const auto interference = [good = recordings[turn],
+                                   mutator = Mutator(seed)](const HttpRequest& request) mutable {
             const auto known = good->find(callOf(request));
             if (known == good->end() || !mutator.oneIn(3)) return HttpInterception();
             return replacing(known->second.reply, mutator.mutateText(known->second.reply.body));
         };
         // A reply that is wrong but well-formed is believed, so this may move the player back.
-        trials.push_back({fmt::format("seed-{}", seed), [=] { return tourWith(interference, true); }});
+        trials.push_back(
+            {fmt::format("seed-{}", seed), [=] { return tourWith(kPlatforms[turn], interference, true); }});
     }
     return trials;
 }

@@ -17,7 +17,7 @@ namespace {
 
 constexpr char kAppStoreId[] = "id9083614275";
 constexpr char kFallbackCountry[] = "CN";
-constexpr int kDeviceLogin = 0;
+constexpr std::size_t kLongestLoginText = 1024;
 
 /// The id is the account's only credential, so it comes from the system and not from the game's seeded generator.
 std::string randomDeviceId() {
@@ -34,6 +34,15 @@ Table makeLoginBody() {
             {"device_id", id},
             {"openid", id},
             {"platform", kDeviceLogin}};
+}
+
+/// The backend refuses anything else, and without a login the game never leaves its loading screen.
+bool isLoginBody(const Value& body) {
+    for (const char* key : {"openid", "device_id", "country", "pl_name", "pl_avatar_url"}) {
+        const Value& field = body[key];
+        if (!field.isNil() && (!field.isText() || field.asText().size() > kLongestLoginText)) return false;
+    }
+    return !body["openid"].asText().empty() && (body["platform"] == kDeviceLogin || body["platform"] == kFacebookLogin);
 }
 
 }  // namespace
@@ -64,7 +73,7 @@ void saveCookie(std::string_view header) {
 std::string loginBody() {
     auto& save = SaveManager::getInstance();
     std::string body = save.getUserLoginInfo();
-    if (body.empty()) {
+    if (!isLoginBody(parseJson(body).value_or(Value()))) {
         body = toJson(makeLoginBody());
         save.saveUserLoginInfo(body);
     }

@@ -11,6 +11,10 @@ namespace qm {
 
 inline constexpr char kStorePackageName[] = "com.quill.word.puzzle.games.vorns.fun";
 
+// The "platform" of a login body.
+inline constexpr int kDeviceLogin = 0;
+inline constexpr int kFacebookLogin = 1;
+
 /// What this platform's store calls the game.
 std::string packageName();
 
@@ -22,7 +26,7 @@ HttpRequest accountRequest(std::string method, std::string_view path, std::strin
 /// Keeps the name=value pairs of a Set-Cookie header as the session cookie; one with none changes nothing.
 void saveCookie(std::string_view header);
 
-/// The saved login body. The first call makes and saves one for the device.
+/// The saved login body. Where there is none, or it is damaged, one is made and saved for the device.
 std::string loginBody();
 
 }  // namespace qm

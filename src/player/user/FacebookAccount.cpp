@@ -8,13 +8,13 @@
 #include "data/Settings.h"
 #include "host/HelpFunc.h"
 #include "player/net/AccountClient.h"
+#include "player/net/AccountRequests.h"
 #include "player/save/SaveManager.h"
 #include "player/user/UserManager.h"
 
 namespace qm {
 namespace {
 
-constexpr int kFacebookLogin = 1;
 constexpr char kAvatarName[] = "personal_header";
 
 /// What a failed login puts back.

@@ -81,6 +81,17 @@ TEST_F(AccountClientTest, ALoginThatBringsNoUserIsAFailure) {
     EXPECT_EQ(tryLogin(), false);
 }
 
+TEST_F(AccountClientTest, ADamagedLoginBodyGivesWayToTheDevicesOwn) {
+    tryLogin();
+    const std::string good = SaveManager::getInstance().getUserLoginInfo();
+    for (const char* damaged :
+         {"{\"open", R"({"openid":"a","platform":7})", R"({"openid":"a","platform":0,"country":1})"}) {
+        SaveManager::getInstance().saveUserLoginInfo(damaged);
+        EXPECT_EQ(tryLogin(), true);
+        EXPECT_EQ(SaveManager::getInstance().getUserLoginInfo(), good);
+    }
+}
+
 TEST_F(AccountClientTest, ARecordFetchedBeforeAnAcknowledgedUploadIsNotApplied) {
     tryLogin();
     run->http.setInterceptor(

@@ -369,6 +369,15 @@ TEST_F(Hud, TheOldHudLeavesTheNextLevelAlone) {
     EXPECT_EQ(SaveManager::getInstance().levelBrilliance, 0);
 }
 
+TEST_F(Hud, HammeringTheBackKeyStillLeadsHome) {
+    enterWithCoins(500);
+    for (int count = 0; count < 40 && !isOpen("LoginTopEntry"); ++count) {
+        back();
+        wait(0.1);
+    }
+    EXPECT_TRUE(isOpen("LoginTopEntry"));
+}
+
 TEST_F(Hud, BackLeavesAReplayForHomeAndTheNewestLevel) {
     enterLevel(kAllToolsLevel);
     enterLevel(100102);

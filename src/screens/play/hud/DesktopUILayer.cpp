@@ -154,6 +154,8 @@ void DesktopUILayer::updateOffStrength() {
 void DesktopUILayer::closeFun() {
     if (SceneManager::getInstance().isSwitching()) return;
     if (!isCurrent()) return closeSelf();
+    // Starting the curtain anew at each press would keep an impatient player from ever getting home.
+    if (_pCurtainToHome) return;
     host().hideADBanner();
     if (isShowingRewardAct()) return;
 
@@ -165,6 +167,7 @@ void DesktopUILayer::closeFun() {
         SceneManager::getInstance().gotoSession(kType::kSession::kMain);
         UIManager::getInstance().removeLayerByName("TranslateLayer");
     });
+    _pCurtainToHome = UIManager::getInstance().getLayerByName("TranslateLayer");
 }
 
 bool DesktopUILayer::canUIGoOnWorking(const SceneNode* sender) const {

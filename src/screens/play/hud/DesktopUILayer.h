@@ -153,6 +153,7 @@ private:
     int _nShowFlyEffectAniRef = 0;  ///< Flights and unlock effects under way.
     int _nUnlockEffects = 0;        ///< Those of them that also keep touches from the board.
     int _nCurFreehintVedioOverCount = 0;
+    Weak<Screen> _pCurtainToHome;
 };
 
 }  // namespace qm
