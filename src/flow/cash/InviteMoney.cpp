@@ -94,7 +94,10 @@ double getShareMoneyReward(int part, double granted) {
 void checkShowRewardDialog(const Value& invitations) {
     const InvitePayment payment = planInvitePayment(
         invitations, [](double granted) { return getShareMoneyReward(1, granted); },
-        [](const std::string& id) { return AccountClient::getInstance().isRewardReportInFlight(id); });
+        [](const std::string& id) {
+            const AccountClient& client = AccountClient::getInstance();
+            return client.isRewardReportInFlight(id) || client.wasRewardAccepted(id);
+        });
     if (payment.data.empty()) return;
     SaveManager::getInstance().saveAddShareSuc();
     UIManager::getInstance().showDialogByName(

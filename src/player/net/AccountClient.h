@@ -54,6 +54,8 @@ public:
     void putRewardCompleteV2(const Table& rewards, Outcome done = {});
     /// Whether an unanswered putRewardCompleteV2 names that row.
     bool isRewardReportInFlight(const std::string& rowId) const { return _tReportsInFlight.contains(rowId); }
+    /// Whether one that named it was accepted in this run. A list that was slow to arrive may still show it as due.
+    bool wasRewardAccepted(const std::string& rowId) const { return _tAcceptedReports.contains(rowId); }
 
     /// Sends `data` as JSON; the callback hears the reply whatever its status. Without a network it shows a toast,
     /// sends nothing, never calls back and returns false.
@@ -73,6 +75,7 @@ private:
     std::optional<HttpRequest> _tWaitingBalances;
     std::set<std::string> _tClaims;  ///< The rows whose extra reward is being claimed, or was paid in this run.
     std::multiset<std::string> _tReportsInFlight;
+    std::set<std::string> _tAcceptedReports;
 };
 
 /// Where the picture of that name is kept; empty for a name that would lead out of the writable folder.

@@ -66,7 +66,10 @@ void AccountClient::putRewardCompleteV2(const Table& rewards, Outcome done) {
     for (const auto& [id, money] : rewards) _tReportsInFlight.insert(id.text());
     send(accountRequest("PUT", "/qv/inviter/reward/money/test", toJson(rewards)), [this, rewards,
                                                                                    done](const HttpReply& reply) {
-        for (const auto& [id, money] : rewards) _tReportsInFlight.erase(_tReportsInFlight.find(id.text()));
+        for (const auto& [id, money] : rewards) {
+            _tReportsInFlight.erase(_tReportsInFlight.find(id.text()));
+            if (reply.ok()) _tAcceptedReports.insert(id.text());
+        }
         if (done) done(reply.ok());
         if (reply.ok())
             EventManager::getInstance().dispatchEvent(kType::kEvent::kShareRewardComplete, Table{{"data", reply.body}});

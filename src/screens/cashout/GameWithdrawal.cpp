@@ -26,6 +26,8 @@ void onAccepted(const WithdrawalRequest& request) {
         isBrilliance ? kType::kFinance::kBrilliance : kType::kFinance::kMoney,
         isBrilliance ? request.brillianceNum : request.amount);
     if (auto* screen = dialogAs<Withdrawal>("Withdrawal")) screen->onOrderAccepted(request);
+    // Whichever request dialog is open: one opened during the wait rests on balances that no longer hold.
+    UIManager::getInstance().removeDialogByName("GameWithdrawal");
 
     requestOrderList([](const OrderList& orders) {
         if (!orders || orders->empty()) return;
@@ -77,8 +79,8 @@ void GameWithdrawal::openWitView() {
         {"wd_note", _tRequest.wd_note}, {"wd_type", 1}, {"account", account}, {"amount", _tRequest.amount}};
     const auto onReply = [request = _tRequest, dialog = Weak(this)](const HttpReply& reply) {
         runFlags().requesting = false;
-        if (reply.ok()) onAccepted(request);
-        if (dialog) reply.ok() ? dialog->closeOver() : dialog->resetBtn(true);
+        if (reply.ok()) return onAccepted(request);
+        if (dialog) dialog->resetBtn(true);
     };
     runFlags().requesting = AccountClient::getInstance().GameRequest("PUT", settings().withdrawalUrl, body, onReply);
     resetBtn(!runFlags().requesting);

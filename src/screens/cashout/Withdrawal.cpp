@@ -52,7 +52,10 @@ void Withdrawal::initView(const Args&) {
     list->refreshView();
     trackAFB("cash5_cash_show");
 
-    const bool isSent = requestOrderList(bind([this](const OrderList& orders) { showOrders(orders); }));
+    const bool isSent = requestOrderList(bind([this](const OrderList& orders) {
+        // This list may have been drawn up before an order that was accepted while it was on its way.
+        showOrders(_bOrderAccepted ? std::nullopt : orders);
+    }));
     find("waiting")->setVisible(isSent);
 }
 
@@ -91,6 +94,7 @@ void Withdrawal::showOrders(const OrderList& orders) {
 }
 
 void Withdrawal::onOrderAccepted(const WithdrawalRequest& request) {
+    _bOrderAccepted = true;
     _tOrders.add(request.wd_note, kOrderInProcess);
     showOrderState();
 }

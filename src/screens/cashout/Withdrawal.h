@@ -29,6 +29,7 @@ private:
     void closeView();
 
     OrderState _tOrders;
+    bool _bOrderAccepted = false;
     CashOutItem itemType = CashOutItem::kNone;
     /// Those on offer.
     std::vector<Widget*> _tItems;

@@ -4,9 +4,11 @@
 
 #include "base/Files.h"
 #include "engine/gfx/ClippingNode.h"
+#include "engine/gfx/TextureCache.h"
 #include "flow/cash/InviteMoney.h"
 #include "host/Analytics.h"
 #include "player/net/AccountClient.h"
+#include "player/save/SavedValues.h"
 #include "ui/Csb.h"
 #include "ui/Effects.h"
 
@@ -21,12 +23,15 @@ void showOutsideText(Text& label, std::string text) {
     label.setString(std::move(text));
 }
 
+/// A download may have brought anything, an error page for one.
+bool holdsPicture(const std::string& path) { return fileExist(path) && TextureCache::getInstance().addImage(path); }
+
 }  // namespace
 
 FriendMission FriendMission::of(const Value& task) {
     FriendMission mission;
-    mission.max = task["max"].asInt(mission.max);
-    mission.progress = std::min(task["progress"].asInt(), mission.max);
+    mission.max = countOf(task["max"], mission.max);
+    mission.progress = std::min(countOf(task["progress"]), mission.max);
     mission.isComplete = mission.max > 0 && mission.progress == mission.max;
     return mission;
 }
@@ -72,7 +77,7 @@ std::unique_ptr<ShareRow> ShareRow::ofLeaderboard(int rank, const Value& player)
 
     const std::string name = player["name"].asText();
     showOutsideText(*row->find<Text>("Text_Progress"), name.empty() ? "ID:" + player["user_id"].toText() : name);
-    row->find<Text>("Text_Money")->setString(fmt::format("{:.2f}", player["value"].asNumber()));
+    row->find<Text>("Text_Money")->setString(fmt::format("{:.2f}", amountOf(player["value"])));
     row->fetchAvatar("share_leaderboard_user_avatar" + player["user_id"].toText(), player["avatar_url"]);
     return row;
 }
@@ -85,12 +90,12 @@ void ShareRow::showCollected(bool collected) {
 void ShareRow::fetchAvatar(const std::string& name, const Value& address) {
     avatarFileName = downloadedImagePath(name);
     if (avatarFileName.empty() || address.asText().empty()) return;
-    if (fileExist(avatarFileName)) return offerAvatar(avatarFileName);
+    if (holdsPicture(avatarFileName)) return offerAvatar(avatarFileName);
     AccountClient::getInstance().GameDownloadImage(name, address.asText());
 }
 
 void ShareRow::offerAvatar(const std::string& fileName) {
-    if (fileName != avatarFileName) return;
+    if (fileName != avatarFileName || !holdsPicture(fileName)) return;
     find("Image_Icon")->setVisible(false);
     SceneNode* holder = find("Node_Icon");
     if (holder->getChildByName("head")) return;

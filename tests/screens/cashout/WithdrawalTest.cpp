@@ -1,4 +1,5 @@
 #include "engine/io/HttpClient.h"
+#include "host/HostTypes.h"
 #include "sandbox/Sandbox.h"
 #include "screens/cashout/WithdrawalRules.h"
 #include "support/game/GameTest.h"
@@ -152,6 +153,37 @@ TEST_F(WithdrawalTest, ARefusalCostsNothingAndASlowAnswerIsChargedOnceEvenAfterC
     EXPECT_EQ(balance("Brilliance"), 500);
     EXPECT_EQ(balance("UserMoney"), 120);
     EXPECT_TRUE(isOpen("GameWithdrawalWait"));
+}
+
+TEST_F(WithdrawalTest, NothingBegunDuringASlowRequestLeadsToASecondOrder) {
+    choose("Button_12");
+    interfere("PUT", HttpInterception::delay(8));
+    submit();
+    back();
+    wait(0.7);
+    tap("Withdrawal", "Button_13");
+    wait(8);
+    EXPECT_EQ(balance("UserMoney"), 70);
+    EXPECT_FALSE(isOpen("GameWithdrawal"));
+}
+
+TEST_F(WithdrawalTest, AListFromBeforeAnAcceptedOrderDoesNotUndoIt) {
+    interfere("POST", {HttpReply{200, R"({"code": 200, "data": [{"status": 1}]})"}, false, 8});
+    open("Withdrawal");
+    interfere("POST", HttpInterception::refuse());
+    open("GameWithdrawal");
+    submit();
+    wait(8);
+    tap("Withdrawal", "Button_12");
+    EXPECT_EQ(textOf("Withdrawal", "Text_16"), "CHECK");
+}
+
+TEST_F(WithdrawalTest, WithoutANetworkOnlyTheItemsAreMissing) {
+    setHost({{"getNetWorkTypeContent", kType::kNetWorkType::noNet}});
+    open("Withdrawal");
+    EXPECT_FALSE(isVisible("Withdrawal", "ListView_1"));
+    tap("Withdrawal", "Button_1");
+    EXPECT_TRUE(isOpen("BillianceTipsNode"));
 }
 
 TEST_F(WithdrawalTest, TheOlderDialogLeadsToARequestUnlessOneIsPending) {

@@ -34,8 +34,8 @@ protected:
 
     /// Another device installs the game with this player's invitation, and completes the extra mission. The player
     /// comes back to the home screen, which asks for the invitations too.
-    void letAFriendJoin(std::optional<HttpInterception> firstReport = {}) {
-        startInCashMode();
+    void letAFriendJoin(std::optional<HttpInterception> firstReport = {}, bool cashMode = true) {
+        cashMode ? startInCashMode() : startAtHome();
         const std::string code = std::to_string(sandbox().userIds().front());
         quit();
 
@@ -54,7 +54,7 @@ protected:
         options = own;
         driver();
         if (firstReport) interfere("/qv/inviter/reward/money", *firstReport);
-        startInCashMode();
+        cashMode ? startInCashMode() : startAtHome();
         wait(0.6);
     }
 
@@ -102,6 +102,12 @@ TEST_F(ShareTest, AFriendPaysBothRewardsOnceAndShowsInBothListsWithAPicture) {
     EXPECT_EQ(balance("UserMoney"), both);
 }
 
+TEST_F(ShareTest, AFriendPaysInDiamondModeToo) {
+    letAFriendJoin({}, false);
+    EXPECT_FALSE(isVisible("LoginTopEntry", "moneyPic"));
+    EXPECT_GT(balance("UserMoney"), 0);
+}
+
 TEST_F(ShareTest, MoneyWaitsForItsReportAndAReportUnderWayIsNotRepeated) {
     letAFriendJoin(HttpInterception::answer(500));
     EXPECT_EQ(balance("UserMoney"), 0);
@@ -117,6 +123,26 @@ TEST_F(ShareTest, MoneyWaitsForItsReportAndAReportUnderWayIsNotRepeated) {
     leave();
     wait(10);
     EXPECT_EQ("$" + numberText(balance("UserMoney")), promised);
+}
+
+TEST_F(ShareTest, AListThatLagsBehindAnAcceptedReportPaysNobodyAgain) {
+    startInCashMode();
+    interfere("/qv/inviter/", HttpInterception::answer(200, R"({"data": [{"id": 7, "inviter_coin": 0}]})"));
+    visit();
+    EXPECT_EQ(state()["dialogs"], Table::list({"ShareRewardDialog"}));
+    EXPECT_EQ(textOf("ShareRewardDialog", "Text_Money"), "$" + numberText(balance("UserMoney")));
+}
+
+TEST_F(ShareTest, ADownloadThatIsNoPictureKeepsTheDefaultIconAndIsTriedAgain) {
+    startInCashMode();
+    interfere("/users/", HttpInterception::answer(200, "<html>Sign in to this network</html>"));
+    for (const bool hasPicture : {false, true}) {
+        visit();
+        tap(kScreen, "Button_Leaderboard_Action");
+        EXPECT_EQ(isVisible(kScreen, "Panel_Leaderboard/Image_Icon"), !hasPicture);
+        leave();
+        HttpClient::getInstance().setInterceptor({});
+    }
 }
 
 TEST_F(ShareTest, NonsenseFromTheBackendBreaksNothing) {
