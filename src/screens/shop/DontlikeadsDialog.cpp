@@ -9,12 +9,12 @@
 namespace qm {
 
 void DontlikeadsDialog::initView(const Args&) {
-    showLibraryArt(*layout(), "glimwright_ads_2", "DontlikeadsDialogViewRes1/glimwright_ads2_");
+    showLibraryArt(*csb()._pSpriteAds, "DontlikeadsDialogViewRes1/glimwright_ads2_");
 }
 
 void DontlikeadsDialog::initContrl(const Args&) {
-    wireCloseButton(*this, *csb().find<Button>("Button_close"));
-    wireCloseButton(*this, *csb().find<Button>("Button_go"), [] {
+    wireCloseButton(*this, *csb()._pButtonClose);
+    wireCloseButton(*this, *csb()._pButtonGo, [] {
         UIManager::getInstance().showDialogByName("ShopDialog", kZorder::kNormalDialog,
                                                   {{"openWay", strTrackGameSessionDontLikeADSGotoShop}});
     });

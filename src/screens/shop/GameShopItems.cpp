@@ -31,14 +31,14 @@ void GameShopItem1::initView(const Args&) {
                                                    {"pointText", package().pointT},
                                                    {"bombext", package().bombT}};
     for (const auto& [label, amount] : amounts) csb().find<Text>(label)->setString(std::to_string(amount));
-    csb().find<Text>("titleText")->setString(std::string(package().title));
-    csb().find<Text>("priceText")->setString(getPriceStr());
-    csb().find("img_super_bg_1")->setVisible(_nIndex > 0);
+    csb()._pTextTitle->setString(std::string(package().title));
+    csb()._pTextPrice->setString(getPriceStr());
+    csb()._pSuperBg->setVisible(_nIndex > 0);
     showOnly(csb(), kBundleArt, _nIndex);
 }
 
 void GameShopItem1::initContrl(const Args&) {
-    csb().find<Button>("buyBtn")->onClick([this] { onButtonBuyClicked(); });
+    csb()._pButtonBuy->onClick([this] { onButtonBuyClicked(); });
 }
 
 std::string GameShopItem1::getPriceStr() const { return priceOf(package().sku, package().price); }
@@ -48,13 +48,13 @@ void GameShopItem1::onButtonBuyClicked() { startPurchase(package().sku); }
 void GameShopItem2::initData(const Args& args) { _nIndex = indexOf(args["coinType"], ShopData.size()); }
 
 void GameShopItem2::initView(const Args&) {
-    csb().find<Text>("coinText")->setString(std::to_string(getCoinNum()));
-    csb().find<Text>("priceText")->setString(getPriceStr());
+    csb()._pTextCoin->setString(std::to_string(getCoinNum()));
+    csb()._pTextPrice->setString(getPriceStr());
     showOnly(csb(), kPackArt, _nIndex);
 }
 
 void GameShopItem2::initContrl(const Args&) {
-    csb().find<Button>("buyBtn_0")->onClick([this] { onButtonBuyClicked(); });
+    csb()._pButtonBuy->onClick([this] { onButtonBuyClicked(); });
 }
 
 std::string GameShopItem2::getPriceStr() const { return priceOf(pack().sku, pack().price); }

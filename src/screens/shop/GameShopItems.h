@@ -7,8 +7,15 @@
 
 namespace qm {
 
+struct GameShopItem1ViewCsb : Csb {
+    Text* _pTextTitle = find<Text>("titleText");
+    Text* _pTextPrice = find<Text>("priceText");
+    SceneNode* _pSuperBg = find("img_super_bg_1");
+    Button* _pButtonBuy = find<Button>("buyBtn");
+};
+
 /// A bundle. Argument: packageType, its number in the catalogue.
-class GameShopItem1 : public WithCsb<Node> {
+class GameShopItem1 : public WithCsb<Node, GameShopItem1ViewCsb> {
 public:
     static constexpr float kHeight = 344;
 
@@ -27,8 +34,14 @@ private:
     std::size_t _nIndex = 0;
 };
 
+struct GameShopItem2ViewCsb : Csb {
+    Text* _pTextCoin = find<Text>("coinText");
+    Text* _pTextPrice = find<Text>("priceText");
+    Button* _pButtonBuy = find<Button>("buyBtn_0");
+};
+
 /// A coin pack. Argument: coinType, its number in the catalogue.
-class GameShopItem2 : public WithCsb<Node> {
+class GameShopItem2 : public WithCsb<Node, GameShopItem2ViewCsb> {
 public:
     static constexpr float kHeight = 160;
 

@@ -13,7 +13,6 @@ namespace {
 
 constexpr float kHeaderHeight = 130;
 constexpr float kMoreNotchRelief = 20;
-constexpr int kFirstViewRows = 2;
 constexpr float kBundleStep = GameShopItem1::kHeight - 5;
 constexpr float kGroupGap = 10;
 constexpr float kPackGap = 16;
@@ -46,8 +45,9 @@ void GameShopNew::avoidNotch() {
 }
 
 void GameShopNew::updateScrollViewInfo(bool isFirst) {
-    const int bundles = isFirst ? kFirstViewRows : static_cast<int>(ShopPackageData.size());
-    const int packs = isFirst ? kFirstViewRows : static_cast<int>(ShopData.size());
+    using namespace kGameShopType;
+    const int bundles = isFirst ? kPackage::SUPER_BUNDLE : kPackage::ULTIMATE_BUNDLE;
+    const int packs = isFirst ? kCoin::COIN_TYPE2 : kCoin::COIN_TYPE6;
     const float packsHeight = packs * kPackStep - kPackGap;
     const float height = bundles * kBundleStep + kGroupGap + packsHeight;
 

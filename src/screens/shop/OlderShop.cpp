@@ -27,8 +27,8 @@ const std::string& libraryFlag() { return SaveManager::getInstance()._strLanguag
 
 std::string olderPriceText(double price) { return financeFlag() + numberText(price); }
 
-void showLibraryArt(SceneNode& root, const char* sprite, const std::string& prefix) {
-    root.find<Sprite>(sprite)->setSpriteFrame(prefix + libraryFlag() + ".png");
+void showLibraryArt(Sprite& sprite, const std::string& prefix) {
+    sprite.setSpriteFrame(prefix + libraryFlag() + ".png");
 }
 
 void announceShopOpen(const std::string& openWay) {
@@ -54,12 +54,12 @@ bool isSalesPackageActive() {
 
 double salesPackagePrice() { return TableConstant::CONST_SALES_PACKAGE_CURRENT_PRICE[libraryFlag()]; }
 
-bool runSalesCountdown(SceneNode& root, const char* text) {
+bool runSalesCountdown(Text& text) {
     auto& save = SaveManager::getInstance();
     const auto left =
         save._fSalesPackageActivedTime + TableConstant::CONST_SALES_PACKAGE_TIME - Clock::getInstance().now();
     if (left >= 0) {
-        root.find<Text>(text)->setString(transformTimeTo3NumStr(static_cast<double>(left)));
+        text.setString(transformTimeTo3NumStr(static_cast<double>(left)));
         return true;
     }
     save.saveSalesPackageActivedTime(0);

@@ -7,7 +7,8 @@
 
 namespace qm {
 
-class SceneNode;
+class Sprite;
+class Text;
 class Widget;
 
 /// The word library's flag, which picks prices and art.
@@ -15,7 +16,7 @@ const std::string& libraryFlag();
 /// A price behind the library's currency sign.
 std::string olderPriceText(double price);
 /// Puts the frame `prefix` + library flag + ".png" on a sprite.
-void showLibraryArt(SceneNode& root, const char* sprite, const std::string& prefix);
+void showLibraryArt(Sprite& sprite, const std::string& prefix);
 /// Plays the opening sound, and tells the host and the server log.
 void announceShopOpen(const std::string& openWay);
 /// Runs the handler on a release, unless the finger has strayed.
@@ -26,7 +27,7 @@ void onTapWithoutDrag(Widget& button, std::function<void()> handler);
 bool isSalesPackageActive();
 double salesPackagePrice();
 /// Writes the time left into a text. Once there is none, it saves the offer as ended and answers false.
-bool runSalesCountdown(SceneNode& root, const char* text);
+bool runSalesCountdown(Text& text);
 /// `onDelivered` follows the credit, perhaps much later: bind it to its screen.
 void buySalesPackage(std::function<void()> onDelivered);
 

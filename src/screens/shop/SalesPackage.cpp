@@ -18,29 +18,29 @@ void SalesBoxNode::initView(const Args&) {
 }
 
 void SalesBoxNode::initContrl(const Args&) {
-    csb().find<Button>("Button_1")->onClick([] {
+    csb()._pButton->onClick([] {
         UIManager::getInstance().showDialogByName("SalesPackageDialog", kZorder::kNormalDialog,
                                                   {{"openWay", strTrackMainSessionContendGotoSalesPackage}});
     });
 }
 
 void SalesBoxNode::procSalesPackageButton() {
-    setVisible(isSalesPackageActive() && runSalesCountdown(*layout(), "Text_1"));
+    setVisible(isSalesPackageActive() && runSalesCountdown(*csb()._pTextTime));
 }
 
 void SalesPackageDialog::initView(const Args&) {
-    showLibraryArt(*layout(), "glimwright_ads_1", "SalesPackageDialogViewRes1/glimwright_ads_");
+    showLibraryArt(*csb()._pSpriteAds, "SalesPackageDialogViewRes1/glimwright_ads_");
     // The first digit is a larger text of its own, which stands in the blanks.
     const std::string price = numberText(salesPackagePrice());
     const std::string blanks(libraryFlag() == "EN" ? 3 : 7, ' ');
-    csb().find<Text>("Text_current_price_1")->setString(price.substr(0, 1));
-    csb().find<Text>("Text_current_price")->setString(financeFlag() + blanks + price.substr(1));
-    csb().find<Text>("Text_discount")->setString(olderPriceText(2 * salesPackagePrice()));
+    csb()._pTextFirstDigit->setString(price.substr(0, 1));
+    csb()._pTextPrice->setString(financeFlag() + blanks + price.substr(1));
+    csb()._pTextFullPrice->setString(olderPriceText(2 * salesPackagePrice()));
 }
 
 void SalesPackageDialog::initContrl(const Args& args) {
-    wireCloseButton(*this, *csb().find<Button>("Button_close"));
-    buyButton().onClick([this] {
+    wireCloseButton(*this, *csb()._pButtonClose);
+    csb()._pButtonBuy->onClick([this] {
         if (!isClosing()) buySalesPackage(bind([this] { withdrawOffer(); }));
     });
     announceShopOpen(args["openWay"].asText());
@@ -48,11 +48,11 @@ void SalesPackageDialog::initContrl(const Args& args) {
 
 void SalesPackageDialog::update(float dt) {
     Dialog::update(dt);
-    if (buyButton().isEnabled() && !runSalesCountdown(*layout(), "Text_time")) withdrawOffer();
+    if (csb()._pButtonBuy->isEnabled() && !runSalesCountdown(*csb()._pTextTime)) withdrawOffer();
 }
 
 void SalesPackageDialog::withdrawOffer() {
-    buyButton().setEnabled(false);
+    csb()._pButtonBuy->setEnabled(false);
     closeSelf();
 }
 

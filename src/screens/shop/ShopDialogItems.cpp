@@ -1,7 +1,6 @@
 #include "screens/shop/ShopDialogItems.h"
 
 #include "data/TableConstant.h"
-#include "engine/gfx/Sprite.h"
 #include "flow/ScreenRoles.h"
 #include "host/Platform.h"
 #include "player/finance/OlderPayment.h"
@@ -13,6 +12,12 @@ namespace qm {
 namespace {
 
 constexpr char kAdsBadge[] = "ShopDialogViewRes1/glimwright_ads_";
+
+/// Null once the shop is on its way out, when it sells nothing more.
+ShopDialog* openShop() {
+    auto* shop = dialogAs<ShopDialog>("ShopDialog");
+    return shop && !shop->isClosing() ? shop : nullptr;
+}
 
 void removeSalesRow() {
     if (auto* shop = dialogAs<ShopDialog>("ShopDialog")) shop->removeSalesPackageItem();
@@ -27,31 +32,29 @@ void ShopDialogItemNode::initData(const Args& args) {
 }
 
 void ShopDialogItemNode::initView(const Args&) {
-    csb().find<Sprite>("Sprite_coin")->setSpriteFrame(std::string(_pInfo->CoinRes));
-    csb().find("Image_most_popular")->setVisible(_pInfo->MarkType == ShopMark::kMostPopular);
-    csb().find("Image_best_value")->setVisible(_pInfo->MarkType == ShopMark::kBestValue);
-    csb().find<Button>("Button_buy")->setTitleText(olderPriceText(_pInfo->Price[libraryFlag()]));
+    csb()._pSpriteCoin->setSpriteFrame(std::string(_pInfo->CoinRes));
+    csb()._pMostPopular->setVisible(_pInfo->MarkType == ShopMark::kMostPopular);
+    csb()._pBestValue->setVisible(_pInfo->MarkType == ShopMark::kBestValue);
+    csb()._pButtonBuy->setTitleText(olderPriceText(_pInfo->Price[libraryFlag()]));
 
-    Text* coins = csb().find<Text>("Text_coin");
-    Text* bonus = csb().find<Text>("Text_desc");
     const std::string desc(_pInfo->Desc[libraryFlag()]);
-    coins->setString(std::to_string(_pInfo->Coins));
-    bonus->setString(desc);
-    bonus->setVisible(!desc.empty());
-    if (desc.empty()) coins->setPositionY(getHeight() / 2);
+    csb()._pTextCoin->setString(std::to_string(_pInfo->Coins));
+    csb()._pTextDesc->setString(desc);
+    csb()._pTextDesc->setVisible(!desc.empty());
+    if (desc.empty()) csb()._pTextCoin->setPositionY(getHeight() / 2);
 
     const bool switchedOff = isIOSMobilePlatform() && !SaveManager::getInstance()._shopDialogShowAdsIcon;
-    showLibraryArt(*layout(), "glimwright_ads", kAdsBadge);
-    csb().find("glimwright_ads")->setVisible(_pInfo->RemoveAds && !switchedOff);
+    showLibraryArt(*csb()._pSpriteAds, kAdsBadge);
+    csb()._pSpriteAds->setVisible(_pInfo->RemoveAds && !switchedOff);
 }
 
 void ShopDialogItemNode::initContrl(const Args&) {
-    onTapWithoutDrag(*csb().find<Button>("Button_buy"), [this] { buy(); });
+    onTapWithoutDrag(*csb()._pButtonBuy, [this] { buy(); });
 }
 
 void ShopDialogItemNode::buy() {
-    auto* shop = dialogAs<ShopDialog>("ShopDialog");
-    if (!shop || shop->isClosing()) return;
+    ShopDialog* shop = openShop();
+    if (!shop) return;
     shop->_bNeedShowFreeHint = false;
     startOlderPayment(tProductIDs[_pInfo->ID - 1], {_pInfo->ID, _pInfo->Price[libraryFlag()]}, [coins = _pInfo->Coins] {
         FinanceManager::getInstance().addValueByFinanceType(kType::kFinance::kCoin, coins);
@@ -59,17 +62,19 @@ void ShopDialogItemNode::buy() {
 }
 
 void LimitedSaleItemNode::initView(const Args&) {
-    csb().find<Text>("coin_Text")->setString(std::to_string(TableConstant::CONST_SALES_PACKAGE_COINS));
-    csb().find<Button>("Button")->setTitleText(olderPriceText(salesPackagePrice()));
-    showLibraryArt(*layout(), "glimwright_ads_7", kAdsBadge);
+    csb()._pTextCoin->setString(std::to_string(TableConstant::CONST_SALES_PACKAGE_COINS));
+    csb()._pButtonBuy->setTitleText(olderPriceText(salesPackagePrice()));
+    showLibraryArt(*csb()._pSpriteAds, kAdsBadge);
 }
 
 void LimitedSaleItemNode::initContrl(const Args&) {
-    onTapWithoutDrag(*csb().find<Button>("Button"), [] { buySalesPackage(removeSalesRow); });
+    onTapWithoutDrag(*csb()._pButtonBuy, [] {
+        if (openShop()) buySalesPackage(removeSalesRow);
+    });
 }
 
 void LimitedSaleItemNode::update(float) {
-    if (!runSalesCountdown(*layout(), "time_Text")) removeSalesRow();
+    if (!runSalesCountdown(*csb()._pTextTime)) removeSalesRow();
 }
 
 }  // namespace qm

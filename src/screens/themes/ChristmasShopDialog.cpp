@@ -6,6 +6,7 @@
 #include "player/net/LogRecords.h"
 #include "player/save/SaveManager.h"
 #include "screens/themes/ThemeSwitch.h"
+#include "ui/CloseButton.h"
 #include "ui/Effects.h"
 
 namespace qm {
@@ -35,7 +36,7 @@ void ChristmasShopDialog::initView(const Args&) {
 }
 
 void ChristmasShopDialog::initContrl(const Args&) {
-    csb()._pButtonClose->onClick([this] { onButtonCloseClicked(); });
+    wireCloseButton(*this, *csb()._pButtonClose);
     csb()._pButtonTry->onClick([this] { onButtonTryClicked(); });
     csb()._pButtonBuy->onClick([this] { onButtonBuyClicked(); });
     playSound(strSoundOpenWindow);
@@ -45,7 +46,7 @@ void ChristmasShopDialog::initContrl(const Args&) {
 }
 
 void ChristmasShopDialog::onFrameEvent(const std::string& event) {
-    if (eventHas(event, "finish")) csb().timeline().play("loop", true);
+    if (eventHas(event, "finish") && csb().timeline().getCurrentClip() == "born") csb().timeline().play("loop", true);
 }
 
 void ChristmasShopDialog::update(float dt) {
@@ -57,12 +58,6 @@ void ChristmasShopDialog::showPurchasedState() {
     const bool purchased = SaveManager::getInstance().getChristmasPackagePurchasedState();
     csb()._pPurchased->setVisible(purchased);
     csb()._pButtonBuy->setVisible(!purchased);
-}
-
-void ChristmasShopDialog::onButtonCloseClicked() {
-    closeSelf();
-    csb()._pButtonClose->setTouchEnabled(false);
-    playSound(strSoundCloseWindows);
 }
 
 void ChristmasShopDialog::onButtonTryClicked() {

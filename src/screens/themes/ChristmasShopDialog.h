@@ -31,7 +31,6 @@ private:
 
     void onFrameEvent(const std::string& event);
     void showPurchasedState();
-    void onButtonCloseClicked();
     void onButtonTryClicked();
     void onButtonBuyClicked();
 

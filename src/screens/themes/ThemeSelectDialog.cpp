@@ -4,6 +4,7 @@
 #include "player/save/SaveManager.h"
 #include "screens/themes/ThemeSelectItemNode.h"
 #include "screens/themes/ThemeSwitch.h"
+#include "ui/CloseButton.h"
 #include "ui/Effects.h"
 
 namespace qm {
@@ -51,7 +52,9 @@ void ThemeSelectDialog::addHighlight() {
 }
 
 void ThemeSelectDialog::initContrl(const Args&) {
-    csb()._pButtonClose->onClick([this] { onButtonCloseClicked(); });
+    wireCloseButton(*this, *csb()._pButtonClose, [this] {
+        for (ThemeSelectItemNode* item : _tThemeItems) item->cancelDownload();
+    });
     playSound(strSoundOpenWindow);
 }
 
@@ -72,13 +75,6 @@ void ThemeSelectDialog::onItemChosen(std::size_t index) {
     if (_nThemeButtonTouchInterval < _nThemeButtonTouchIntervalMax) return;
     setSelectedItemByIndex(index);
     selectTheme(_tThemeItems[index]->getThemeID());
-}
-
-void ThemeSelectDialog::onButtonCloseClicked() {
-    for (ThemeSelectItemNode* item : _tThemeItems) item->cancelDownload();
-    closeSelf();
-    csb()._pButtonClose->setTouchEnabled(false);
-    playSound(strSoundCloseWindows);
 }
 
 }  // namespace qm

@@ -32,7 +32,6 @@ private:
     void addHighlight();
     void setSelectedItemByIndex(std::size_t index);
     void onItemChosen(std::size_t index);
-    void onButtonCloseClicked();
 
     std::vector<ThemeSelectItemNode*> _tThemeItems;
     std::size_t _nCurSelectedItemIndex = 0;

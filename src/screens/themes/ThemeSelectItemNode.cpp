@@ -30,15 +30,16 @@ void ThemeSelectItemNode::initView(const Args&) {
 }
 
 void ThemeSelectItemNode::initContrl(const Args&) {
-    csb()._pButtonTheme->onClick([this] { onButtonThemeClicked(); });
+    csb()._pButtonTheme->addTouchEventListener([this](TouchPhase phase) { onButtonThemeTouched(phase); });
     csb()._pButtonTheme->setTouchEnabled(!_bIsLocked);
     csb()._pButtonDownload->onClick([this] { startDownload(); });
 }
 
-void ThemeSelectItemNode::onButtonThemeClicked() {
+void ThemeSelectItemNode::onButtonThemeTouched(TouchPhase phase) {
     if (isDownloading()) return;
-    if (!isDragging()) actOnTap();
-    playSound(strSoundButton1);
+    // The list cancels a press that turns into a drag: that one does not act, but still clicks.
+    if (phase == TouchPhase::kEnded && !isDragging()) actOnTap();
+    if (phase == TouchPhase::kEnded || phase == TouchPhase::kCancelled) playSound(strSoundButton1);
 }
 
 void ThemeSelectItemNode::actOnTap() {

@@ -41,7 +41,7 @@ private:
     void initContrl(const Args& args) override;
     void onClose() override { cancelDownload(); }
 
-    void onButtonThemeClicked();
+    void onButtonThemeTouched(TouchPhase phase);
     void actOnTap();
     void showProgress(int percent);
     void onDownloadFinished(bool installed);

@@ -1,3 +1,4 @@
+#include "data/Language.h"
 #include "driver/Probes.h"
 #include "engine/widgets/ScrollView.h"
 #include "player/LevelSelection.h"
@@ -138,6 +139,8 @@ TEST_F(SelectDialogTest, ShownAgainItFollowsTheLanguageAndTheProgress) {
     UIManager::getInstance().showCachedDialogByName(kSelect);
     wait(0.6);
     EXPECT_LT(list().getMaxOffset(), english);
+    EXPECT_EQ(textOf(kSelect, "Image_bg/Text_title"), lang("LANG_TITLE_SELECT"));
+    EXPECT_EQ(textOf(kSelect, "Text_clear"), lang("LANG_SELECT_CLEAR"));
     EXPECT_FALSE(has("level_100101"));
     tap(kSelect, "level_103615/Button_play");
     waitForLevel();

@@ -1,4 +1,6 @@
+#include "driver/Probes.h"
 #include "player/save/SaveManager.h"
+#include "screens/shop/SalesPackage.h"
 #include "support/game/GameTest.h"
 
 namespace qm {
@@ -44,6 +46,48 @@ TEST_F(OlderShopTest, TheSaleOutlivesAFailedPaymentAndEndsWithAPaidOne) {
     wait(1);
     EXPECT_FALSE(isOpen("SalesPackageDialog"));
     EXPECT_EQ(saved("salesPackageActivedState"), "no");
+}
+
+TEST_F(OlderShopTest, TheCountdownButtonOpensTheOfferAndHidesWhenItEnds) {
+    startWithSale();
+    auto* box = findScreen("LoginTopEntry")->addChild(Node::create<SalesBoxNode>());
+    box->setPosition(box->getParent()->convertToNodeSpace({100, 700}));
+    EXPECT_EQ(textOf("LoginTopEntry", "SalesBoxNode/Text_1"), "24:00:00");
+    tap("LoginTopEntry", "SalesBoxNode/Button_1");
+    EXPECT_TRUE(isOpen("SalesPackageDialog"));
+
+    run("clock", {{"add", 86401}});
+    box->update(0);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(saved("salesPackageActivedState"), "no");
+}
+
+TEST_F(OlderShopTest, ADragOrAClosingShopSellsNothing) {
+    startWithSale();
+    open("ShopDialog");
+    for (const char* button : {"pack_1/Button_buy", "LimitedSaleItemNode/Button"}) {
+        const SceneNode& node = *findScreen("ShopDialog")->find(button);
+        const Vec2 start = node.convertToWorldSpace(node.getContentSize().center());
+        run("touch", {{"phase", "began"}, {"x", start.x}, {"y", start.y}});
+        run("touch", {{"phase", "moved"}, {"x", start.x + 20}, {"y", start.y}});
+        run("touch", {{"phase", "ended"}, {"x", start.x}, {"y", start.y}});
+    }
+    tap("ShopDialog", "Button_close");
+    tap("ShopDialog", "LimitedSaleItemNode/Button");
+    EXPECT_THAT(journalOf("host", "call"), testing::Not(testing::Contains("pay")));
+}
+
+TEST_F(OlderShopTest, APlayerShortOfCoinsWhoTriesToBuyNoneIsOfferedFreeHints) {
+    startAtHome();
+    SaveManager::getInstance().saveFreeHintsActivedState(true);
+    for (const bool buys : {true, false}) {
+        open("ShopDialog", {{"desc", "hintCoinNotEnough"}});
+        if (buys) tap("ShopDialog", "pack_1/Button_buy");
+        wait(1);
+        tap("ShopDialog", "Button_close");
+        wait(1);
+        EXPECT_EQ(isOpen("StimulateVedioNoteDialog"), !buys);
+    }
 }
 
 }  // namespace

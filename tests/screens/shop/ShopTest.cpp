@@ -1,5 +1,6 @@
 #include "engine/widgets/ScrollView.h"
 #include "flow/SceneManager.h"
+#include "host/Platform.h"
 #include "player/finance/ShopData.h"
 #include "support/game/GameTest.h"
 #include "ui/Screen.h"
@@ -96,6 +97,28 @@ TEST_F(ShopTest, FreeCoinsArePaidForAVideoOrAfterTheWaitForOne) {
 
     open("BillingExit");
     EXPECT_EQ(gainFrom("BillingExit", "close_img"), 0);
+}
+
+TEST_F(ShopTest, TheOfferWallOpensAndTheDialogItselfPaysNothing) {
+    startAtHome();
+    open("BillingExit");
+    EXPECT_EQ(gainFrom("BillingExit", "btn_img2", 0), 0);
+    EXPECT_FALSE(isOpen("BillingExit"));
+    EXPECT_THAT(events("AFB"), Contains("home_coin_task_click"));
+    EXPECT_THAT(journalOf("host", "call"), Contains("showIntegralwall"));
+}
+
+TEST_F(ShopTest, OnANotchedPhoneTheListEndsAtTheBottomAndDiamondModeHasNoWall) {
+    options.game.platform = *parsePlatform("iphone");
+    setHost({{"checkIsIphoneX", 1}});
+    startAtHome();
+    open("GameShopNew");
+    tap("GameShopNew", "btnMore");
+    EXPECT_NEAR(widget("GameShopNew", "ScrollView_2")["box"].asTable().items()[1].asNumber(), 0, 0.5);
+    tap("GameShopNew", "ButtonBack");
+    wait(1);
+    EXPECT_FALSE(isVisible("BillingExit", "btn_img2"));
+    EXPECT_EQ(gainFrom("BillingExit", "btn_img"), 100);
 }
 
 }  // namespace

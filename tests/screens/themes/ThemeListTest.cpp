@@ -71,6 +71,21 @@ TEST_F(ThemeListTest, ASwitchHappensBehindTheCurtainAndTakesListAndSettingsAway)
     EXPECT_FALSE(isOpen("TranslateLayer"));
 }
 
+TEST_F(ThemeListTest, InAChallengeTheSwitchTakesThatModesSettingsAway) {
+    startInLevel();
+    run("session", {{"kind", "kGaming"},
+                    {"args", Table{{"mode", 2}, {"chapterID", 20171027}, {"sectionID", 204901}, {"dated", true}}}});
+    wait(5);
+    open("SettingDialog3");
+    tap("SettingDialog3", "Button_theme");
+    wait(0.7);
+    tapTheme(15);
+    wait(kCurtainSeconds);
+
+    EXPECT_EQ(saved("curThemeID"), "15");
+    EXPECT_TRUE(state()["dialogs"].asTable().items().empty());
+}
+
 TEST_F(ThemeListTest, HastyTapsTheCurrentThemeLockedThemesAndDragsSelectNothing) {
     startInLevel();
     std::erase(SaveManager::getInstance()._tUnlockedThemeIDs, 16);
@@ -79,6 +94,7 @@ TEST_F(ThemeListTest, HastyTapsTheCurrentThemeLockedThemesAndDragsSelectNothing)
     wait(1);
     tapTheme(1);
     tapTheme(16);
+    clearJournal();
     const Vec2 start = entry(15).getWorldPosition();
     run("touch", {{"phase", "began"}, {"x", start.x}, {"y", start.y}});
     run("touch", {{"phase", "moved"}, {"x", start.x + 20}, {"y", start.y}});
@@ -86,6 +102,7 @@ TEST_F(ThemeListTest, HastyTapsTheCurrentThemeLockedThemesAndDragsSelectNothing)
     wait(kCurtainSeconds);
 
     EXPECT_THAT(logRecords(), IsEmpty());
+    EXPECT_THAT(journalOf("sound", "file"), Contains("button1.mp3"));
     EXPECT_TRUE(isVisible(kList, part(16, "Sprite_lock")));
     tapTheme(15);
     wait(kCurtainSeconds);

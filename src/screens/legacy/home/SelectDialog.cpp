@@ -1,5 +1,6 @@
 #include "screens/legacy/home/SelectDialog.h"
 
+#include "data/Language.h"
 #include "data/Sounds.h"
 #include "engine/gfx/ColorLayer.h"
 #include "flow/GamingManager.h"
@@ -66,6 +67,7 @@ void SelectDialog::closeOver() {
 }
 
 void SelectDialog::refreshCachedView() {
+    csb()._pTextTitle->setString(lang("LANG_TITLE_SELECT"));
     openChapter(0, false);
     for (const auto& [chapterID, item] : std::exchange(_tChapterItems, {})) keepAsSpare(*item);
     _tProgress = savedProgress();

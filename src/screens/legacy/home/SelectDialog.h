@@ -10,6 +10,7 @@
 namespace qm {
 
 struct SelectDialogViewCsb : Csb {
+    Text* _pTextTitle = find<Text>("Image_bg/Text_title");
     Button* _pButtonClose = find<Button>("Button_close");
     ScrollView* _pScrollView = find<ScrollView>("ScrollView_items");
 };

@@ -80,6 +80,7 @@ void SelectDialogChapterItemNode::showChapter(const ChapterRow& chapter, const P
     const std::string count = standing.finished ? fmt::format("{}/{}", *standing.finished, standing.total) : "";
     csb()._pTextLockTitle->setString(chapter.Name);
     csb()._pTextUnlockTitle->setString(chapter.Name);
+    csb()._pTextClear->setString(lang("LANG_SELECT_CLEAR"));
     csb()._pTextLockProgress->setString(count);
     csb()._pTextProgressCount->setString(count);
     csb()._pButtonLock->setVisible(!standing.unlocked);

@@ -46,6 +46,7 @@ struct SelectDialogChapterItemNodeViewCsb : Csb {
     Text* _pTextLockProgress = find<Text>("Button_bg_lock/Text_progress");
     Text* _pTextUnlockTitle = find<Text>("Button_bg_unlock/Text_title");
     SceneNode* _pSpriteClear = find("Sprite_clear");
+    Text* _pTextClear = find<Text>("Text_clear");
     SceneNode* _pSpriteProgressCount = find("Sprite_progress_count");
     Text* _pTextProgressCount = find<Text>("Text_progress_count");
     SceneNode* _pSpriteArrow = find("Sprite_arrow");
