@@ -1,6 +1,7 @@
 #include "app/SessionCreators.h"
 
 #include "base/Clock.h"
+#include "base/Log.h"
 #include "data/Settings.h"
 #include "flow/Curtain.h"
 #include "flow/SceneManager.h"
@@ -21,7 +22,9 @@ public:
     SplashSessionCreator() {
         addStep([](const Args& args) {
             UIManager::getInstance().showLayerByName("GameLoadingLayer", kZorder::kNormalLayer, args);
-            if (host().getNetWorkTypeContent() != kType::kNetWorkType::noNet) return;
+            const auto network = host().getNetWorkTypeContent();
+            cclog("network type {}", static_cast<int>(network));
+            if (network != kType::kNetWorkType::noNet) return;
             UIManager::getInstance().showDialogByName("ComonEarnDialog", kZorder::kNormalDialog,
                                                       {{"errorType", ErrorType::NoNet}});
         });

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "base/Clock.h"
+#include "base/Log.h"
 #include "base/Random.h"
 #include "data/Settings.h"
 #include "engine/platform/FrameLoop.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     GameOptions options;
     if (const auto status = parseCommandLine(argc, argv, kProgram, options)) return *status;
 
+    Log::setPrintedLevel(LogLevel::kInfo);
     Clock clock;
     Random random(clock.now());
     std::string error;

@@ -18,6 +18,7 @@ const char* prefixOf(LogLevel level) {
 }  // namespace
 
 void Log::write(LogLevel level, const std::string& line) {
+    if (line.empty()) return;
     if (level >= printedLevel) std::fprintf(stderr, "%s%s\n", prefixOf(level), line.c_str());
     written().emit(level, line);
 }

@@ -1,6 +1,7 @@
 #include "flow/SceneManager.h"
 
 #include "base/Log.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "flow/LoadingLayer.h"
 #include "flow/SessionCreator.h"
@@ -76,6 +77,7 @@ void SceneManager::runBuildStep() {
     for (const int uiIndex : std::exchange(_tLayersReadyToRemove, {})) registry.removeLayerByIndex(uiIndex);
     registry.removeLayerByName("LoadingLayer");
     _bBuilding = false;
+    cclog("{}", TextureCache::getInstance().getCachedTextureInfo());
     if (auto request = std::exchange(_tWaitingRequest, std::nullopt))
         gotoSession(request->kind, std::move(request->args));
 }

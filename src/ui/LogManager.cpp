@@ -9,6 +9,8 @@ namespace qm {
 namespace {
 
 constexpr std::size_t kMaxLines = 50;
+/// After the last line, before the log fades and starts afresh.
+constexpr float kLingerSeconds = 1e6f;
 
 }  // namespace
 
@@ -29,13 +31,16 @@ void LogManager::openScreenLogText(bool open) {
 }
 
 void LogManager::printScreenLog(const std::string& line) {
-    if (line.empty()) return;
     _tScreenDebugContent.push_back(line);
     if (_tScreenDebugContent.size() > kMaxLines) _tScreenDebugContent.pop_front();
 
     std::string text;
     for (const std::string& kept : _tScreenDebugContent) text += "\n" + kept;
     _pScreenDebugLogText->setString(std::move(text));
+    _pScreenDebugLogText->stopAllActions();
+    _pScreenDebugLogText->setOpacity(255);
+    _pScreenDebugLogText->runAction(act::sequence(act::delay(kLingerSeconds), act::fadeOut(1),
+                                                  act::call([this] { _tScreenDebugContent.clear(); })));
 }
 
 }  // namespace qm

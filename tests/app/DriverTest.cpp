@@ -20,6 +20,7 @@ TEST_F(DriverTest, AMalformedCommandGetsAnErrorAndTheRunGoesOn) {
                              R"({"do":"wait","seconds":1e300})",
                              R"({"do":"wait","seconds":0.1,"until":"Nothing"})",
                              R"({"do":"put"})",
+                             R"({"do":"put","values":{"coin":null}})",
                              R"({"do":"get","keys":"coin"})",
                              R"({"do":"host","values":{"nonsense":1}})",
                              R"({"do":"clock"})",
@@ -57,6 +58,14 @@ TEST_F(DriverTest, TheJournalHidesTheTokensOfALogin) {
         EXPECT_EQ(testing::PrintToString(request).find("secret"), std::string::npos);
     }
     EXPECT_GT(logins, 0);
+}
+
+TEST_F(DriverTest, ACurtainOpenedByNameCoversTheDialogs) {
+    startAtHome();
+    open("AlertDialog", {{"okCallBack", callback("ok")}});
+    open("TranslateLayer", {{"way", "out"}});
+    tap("AlertDialog", "Button_ok");
+    EXPECT_THAT(journalOf("callback", "name"), testing::IsEmpty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "base/Dates.h"
 #include "base/Lists.h"
+#include "base/Numbers.h"
 #include "base/Strings.h"
 
 namespace qm {
@@ -48,6 +49,22 @@ TEST(Lists, EqualRecordsComeOutLastFirst) {
     std::vector<Record> records{{1, 'A'}, {1, 'B'}, {1, 'C'}};
     selectSortByKeyName(records, &Record::first);
     EXPECT_THAT(records, ElementsAre(Record{1, 'C'}, Record{1, 'A'}, Record{1, 'B'}));
+}
+
+TEST(Numbers, ExtremesCutsAndCurves) {
+    const std::vector<double> numbers{2, -1.5, 7};
+    EXPECT_EQ(sortSmallest(numbers), -1.5);
+    EXPECT_EQ(sortBiggest(numbers), 7);
+    EXPECT_EQ(sortBiggest({}), std::nullopt);
+    EXPECT_EQ(transformFloatToInt(-2.9), -2);
+
+    struct Point {
+        double x, y;
+    };
+    const std::vector<Point> arch{{0, 0}, {0, 8}, {8, 8}, {8, 0}};
+    EXPECT_EQ(bezieerat(arch, 0.5).x, 4);
+    EXPECT_EQ(bezieerat(arch, 0.5).y, 6);
+    EXPECT_EQ(bezieerat(arch, 1).x, 8);
 }
 
 }  // namespace

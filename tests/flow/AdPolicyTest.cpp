@@ -1,6 +1,7 @@
 #include "flow/SceneManager.h"
 #include "flow/ads/AdPolicy.h"
 #include "flow/ads/RemoteConfig.h"
+#include "flow/ads/TableInnerAdShow.h"
 #include "player/finance/FinanceManager.h"
 #include "player/save/SaveManager.h"
 #include "support/game/GameTest.h"
@@ -80,6 +81,13 @@ TEST_F(AdPolicyTest, CoinValuesOfTheWrongShapeAreIgnored) {
     EXPECT_EQ(remote().getDailyBonusCoins(2, 60), 8);
     EXPECT_EQ(remote().getDailyBonusCoins(3, 80), 80);
     EXPECT_EQ(remote().getExtraWordsCoins(1, 50), 3);
+}
+
+TEST_F(AdPolicyTest, TheTableOfLevelAdsFollowsTheDefaultRuleToItsLastRow) {
+    EXPECT_FALSE(TableInnerAdShow::find(100101).value().show);
+    EXPECT_TRUE(TableInnerAdShow::find(100104).value().show);
+    EXPECT_EQ(TableInnerAdShow::find(109406).value().ChapterID, 94);
+    EXPECT_FALSE(TableInnerAdShow::find(109407));
 }
 
 }  // namespace

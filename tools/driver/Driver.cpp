@@ -111,7 +111,8 @@ void Driver::frame() {
 Table Driver::put(const Value& command) {
     if (!command["values"].isTable()) return failure("put needs \"values\"");
     for (const auto& [key, value] : command["values"].asTable()) {
-        if (value.isTable()) return failure(fmt::format("the value of \"{}\" must be a text", key.text()));
+        if (value.isTable() || isJsonNull(value))
+            return failure(fmt::format("the value of \"{}\" must be a text", key.text()));
     }
     for (const auto& [key, value] : command["values"].asTable()) setStr(key.text(), value.toText());
     return KeyValueStore::getInstance().commit() ? Table() : failure("the save could not be written");

@@ -25,6 +25,13 @@ Table namesOf(const std::vector<Screen*>& screens) {
     return names;
 }
 
+/// The overlays go where the game puts them, so that they cover what they cover in play.
+int usualOrderOfLayer(std::string_view name) {
+    if (name == "TranslateLayer") return kZorder::kTranslateLayer;
+    if (name == "WaitingLayer") return kZorder::kWaitingLayer;
+    return name == "ChapterTipsLayer" ? kZorder::kNormalDialog : kZorder::kNormalLayer;
+}
+
 void describeNamedBelow(const SceneNode& parent, Table& widgets) {
     for (const SceneNode* child : parent.getChildren()) {
         if (!child->getName().empty()) widgets.append(describeWidget(*child).set("name", child->getName()));
@@ -83,7 +90,7 @@ Table Driver::openScreen(const Value& command) {
     if (entry->second.opensAsDialog) {
         registry.showDialogByName(name, kZorder::kNormalDialog, args.asTable());
     } else {
-        registry.showLayerByName(name, kZorder::kNormalLayer, args.asTable());
+        registry.showLayerByName(name, usualOrderOfLayer(name), args.asTable());
     }
     return {};
 }

@@ -25,20 +25,20 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
 
     DriverOptions options;
-    std::string seed, clock, window, verbose;
+    std::string seed, clock, window, quiet;
     const auto status =
         parseCommandLine(argc, argv, kProgram, options.game,
                          {{"--seed", "The seed of every random draw", &seed},
                           {"--clock", "The device clock at the start, in seconds since the epoch", &clock},
                           {"--window", "Show the frames as they run", &window, true},
-                          {"--verbose", "Log what the game does, and not only what goes wrong", &verbose, true}});
+                          {"--quiet", "Log only what goes wrong", &quiet, true}});
     if (status) return *status;
     if (!parseWhole(seed, options.seed)) return exitWith(kProgram, "--seed must be a whole number");
     if (!parseWhole(clock, options.clock) || options.clock < 0 || options.clock > kLatestClock) {
         return exitWith(kProgram, "--clock must be whole seconds since the epoch");
     }
     options.window = !window.empty();
-    if (!verbose.empty()) Log::setPrintedLevel(LogLevel::kInfo);
+    if (quiet.empty()) Log::setPrintedLevel(LogLevel::kInfo);
 
     std::string error;
     const auto driver = Driver::open(options, error);

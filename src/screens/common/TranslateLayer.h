@@ -4,10 +4,14 @@
 
 namespace qm {
 
+struct TranslateLayerViewCsb : Csb {
+    SceneNode* _pEvent = find("event");
+};
+
 /// The curtain; see flow/Curtain.h. Arguments: way ("out" closes, "in" opens), callBack.
 ///
 /// It has three variants, and opens the way it last closed.
-class TranslateLayer : public WithCsb<Layer> {
+class TranslateLayer : public WithCsb<Layer, TranslateLayerViewCsb> {
 public:
     TranslateLayer() : WithCsb("TranslateLayer") {}
 

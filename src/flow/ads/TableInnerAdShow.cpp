@@ -1,0 +1,16 @@
+#include "flow/ads/TableInnerAdShow.h"
+
+#include "data/levels/LevelTables.h"
+#include "flow/ads/AdRules.h"
+
+namespace qm {
+
+std::optional<InnerAdShowRow> TableInnerAdShow::find(int sectionID) {
+    const SectionTable* levels = LevelTables::getInstance().sections("TableNormalModeSectionEN");
+    const SectionRow* level = levels && sectionID <= kLastID ? levels->find(sectionID) : nullptr;
+    if (!level) return std::nullopt;
+    return InnerAdShowRow{level->ID, level->ChapterID, level->SectionIndex,
+                          levelRuleShowsAd(ADSInfo::kDefaultLevelRule, level->Name)};
+}
+
+}  // namespace qm
