@@ -7,6 +7,23 @@
 #include "engine/scene/Director.h"
 
 namespace qm {
+namespace {
+
+/// The first node at `path` that is shown, as far as the nodes below `root` decide that.
+const SceneNode* findShown(const SceneNode& root, std::string_view path) {
+    const std::size_t slash = path.find('/');
+    for (const SceneNode* child : root.getChildren()) {
+        if (!child->isVisible()) continue;
+        if (child->getName() == path.substr(0, slash)) {
+            if (slash == std::string_view::npos) return child;
+            if (const SceneNode* found = findShown(*child, path.substr(slash + 1))) return found;
+        }
+        if (const SceneNode* found = findShown(*child, path)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void Driver::touchFrame(TouchPhase phase, Vec2 location) {
     touchSent.emit();
@@ -15,8 +32,13 @@ void Driver::touchFrame(TouchPhase phase, Vec2 location) {
 }
 
 Table Driver::tap(const Value& command) {
-    const Table found = widget(command);
+    Table found = widget(command);
     if (found.has("error")) return found;
+    if (found["visible"] != true) {
+        // Rows and alternative frames repeat their names: a player would press the one that shows.
+        const SceneNode* shown = findShown(*findScreen(command["screen"].asText()), command["widget"].asText());
+        if (shown) found = describeWidget(*shown);
+    }
     if (found["visible"] != true) return failure(fmt::format("{} is not visible", command["widget"].asText()));
 
     const Value& box = found["box"];

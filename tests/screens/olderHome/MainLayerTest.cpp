@@ -24,7 +24,7 @@ TEST_F(MainLayerTest, StartsTheNewestLevelWithoutEnergyAndLogsIn) {
     EXPECT_FALSE(isVisible(kMain, "Button_day"));
     EXPECT_EQ(saved("appVersion"), "0.01.00");
     const double energy = balance("strength");
-    tap(kMain, "frame2/Button_start");
+    tap(kMain, "Button_start");
     waitForLevel();
     EXPECT_EQ(level()["id"], 100502);
     EXPECT_EQ(balance("strength"), energy);
