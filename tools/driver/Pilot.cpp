@@ -40,6 +40,8 @@ bool Pilot::clearTheWay(const Value& state, bool wantsToPlay) const {
     if (top.empty()) return isOpen(state, "TranslateLayer") || tap("GameShopNew", "ButtonBack");
 
     if (top == "BuyStrength" && wantsToPlay) return tap(top, "Button_2"), true;
+    // A box whose video was closed early goes on waiting for it, and can only be declined.
+    if (top == "WordReward" && !wantsToPlay && tap(top, "noBtn")) return true;
     for (const WayOut& way : kWaysOut) {
         if (top == way.screen && tap(top, way.widget)) return true;
     }
