@@ -150,6 +150,10 @@ private:
         const std::string key = oneOf(Table::list({"back", "back", "shake", "foreground", "type"})).asText();
         const Value text = oneOf(Table::list({"a@example.org", "17", "-1", "100203", "99999999999", "é\xFF 語"}));
         _tPilot.run(key.c_str(), {{"text", text}, {"enter", _tDice.between(0, 1) == 1}});
+        // The home screen's developer box jumps to the level typed into it, which is no loss.
+        if (key == "type" && !_tGame.driver().hasQuit() &&
+            text == std::to_string(SaveManager::getInstance()._nSectionID))
+            _tNewestLevels.erase(SaveManager::getInstance()._strLanguageSaveTypeFlag);
     }
 
     void pause() { _tPilot.wait(_tDice.between(0, 99) == 0 ? 35 : _tDice.unit() * 0.6); }
