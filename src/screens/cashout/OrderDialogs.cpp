@@ -60,6 +60,7 @@ void GameWithdrawalFinish::initView(const Args& order) {
 }
 
 void WithdrawalHistory::initView(const Args&) {
+    showSandboxNote();
     onRelease("Button_2", [this] { closeSelf(); });
     requestOrderList(bind([this](const OrderList& orders) {
         if (orders) showRows(*orders);

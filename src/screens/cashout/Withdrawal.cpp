@@ -88,9 +88,18 @@ void Withdrawal::showBalances() {
 void Withdrawal::showOrders(const OrderList& orders) {
     find("waiting")->setVisible(false);
     find("ListView_1")->setVisible(true);
+    // The foot holds a prompt until an item is chosen, so that the page is not left half empty.
+    find("mask")->setVisible(true);
     // An empty list must not undo an order that has just been accepted.
     if (orders && !orders->empty()) _tOrders = OrderState::of(*orders);
     if (orders) showOrderState();
+    showChooseTip();
+}
+
+void Withdrawal::showChooseTip() {
+    const bool isFootEmpty =
+        !find("decTip")->isVisible() && !find("parTip")->isVisible() && !find("Button_13")->isVisible();
+    find("chooseTip")->setVisible(itemType == CashOutItem::kNone && isFootEmpty);
 }
 
 void Withdrawal::onOrderAccepted(const WithdrawalRequest& request) {
@@ -124,6 +133,7 @@ void Withdrawal::checkItemTip() {
     if (tip.label) setText("Text_16", tip.label);
     if (tip.reason) setText("Text_15", tip.reason);
     for (const char* event : tip.events) trackAFB(event);
+    showChooseTip();
 }
 
 void Withdrawal::onButtonCloseClicked() {

@@ -22,6 +22,7 @@ private:
     void showBalances();
     void showOrderState();
     void checkItemTip();
+    void showChooseTip();
 
     void onTouchItem(CashOutItem item);
     /// The action button.

@@ -178,10 +178,28 @@ TEST_F(WithdrawalTest, AListFromBeforeAnAcceptedOrderDoesNotUndoIt) {
     EXPECT_EQ(textOf("Withdrawal", "Text_16"), "CHECK");
 }
 
+TEST_F(WithdrawalTest, TheFootAsksForAChoiceUntilOneIsMadeOrAnOrderIsPending) {
+    open("Withdrawal");
+    wait(0.5);
+    EXPECT_TRUE(isVisible("Withdrawal", "chooseTip"));
+    tap("Withdrawal", "Button_14");
+    EXPECT_FALSE(isVisible("Withdrawal", "chooseTip"));
+    EXPECT_TRUE(isVisible("Withdrawal", "Button_13"));
+    back();
+    wait(0.5);
+
+    interfere("POST", HttpInterception::answer(200, R"({"code": 200, "data": [{"status": 0}]})"));
+    open("Withdrawal");
+    wait(0.5);
+    EXPECT_FALSE(isVisible("Withdrawal", "chooseTip"));
+    EXPECT_EQ(textOf("Withdrawal", "Text_16"), "CHECK");
+}
+
 TEST_F(WithdrawalTest, WithoutANetworkOnlyTheItemsAreMissing) {
     setHost({{"getNetWorkTypeContent", kType::kNetWorkType::noNet}});
     open("Withdrawal");
     EXPECT_FALSE(isVisible("Withdrawal", "ListView_1"));
+    EXPECT_FALSE(isVisible("Withdrawal", "chooseTip"));
     tap("Withdrawal", "Button_1");
     EXPECT_TRUE(isOpen("BillianceTipsNode"));
 }
