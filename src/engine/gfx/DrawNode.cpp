@@ -74,16 +74,6 @@ void DrawNode::drawPolyline(std::vector<Vec2> points, float radius, Color color)
     if (!points.empty() && radius > 0) _tShapes.push_back({std::move(points), radius, color});
 }
 
-void DrawNode::drawSolidRect(Rect rect, Color color) {
-    drawPolygon({{rect.x, rect.y}, {rect.right(), rect.y}, {rect.right(), rect.top()}, {rect.x, rect.top()}}, color);
-}
-
-void DrawNode::drawRect(Rect rect, float lineWidth, Color color) {
-    const Vec2 start{rect.x, rect.y};
-    drawPolyline({start, {rect.right(), rect.y}, {rect.right(), rect.top()}, {rect.x, rect.top()}, start},
-                 lineWidth / 2, color);
-}
-
 void DrawNode::drawPolygon(std::vector<Vec2> corners, Color color) {
     float doubleArea = 0;
     for (std::size_t i = 0; i < corners.size(); ++i) doubleArea += cross(corners[i], corners[(i + 1) % corners.size()]);

@@ -17,9 +17,6 @@ public:
     /// One stroke with round ends and joins. Unlike separate segments, it is no darker at its joins when translucent.
     void drawPolyline(std::vector<Vec2> points, float radius, Color color);
     void drawDot(Vec2 center, float radius, Color color) { drawPolyline({center}, radius, color); }
-    void drawSolidRect(Rect rect, Color color);
-    /// The outline only.
-    void drawRect(Rect rect, float lineWidth, Color color);
     /// A filled convex polygon.
     void drawPolygon(std::vector<Vec2> corners, Color color);
 

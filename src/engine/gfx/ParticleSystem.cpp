@@ -50,13 +50,6 @@ ParticleSystem::ParticleSystem(ParticleConfig config)
 
 void ParticleSystem::setWorldSpace(bool worldSpace) { _tConfig.worldSpace = worldSpace; }
 
-void ParticleSystem::resetSystem() {
-    _tParticles.clear();
-    _tLastOrigin.reset();
-    _fElapsed = _fOwed = 0;
-    _bActive = true;
-}
-
 void ParticleSystem::tick(float dt) {
     for (Particle& particle : _tParticles) advance(particle, dt);
     std::erase_if(_tParticles, [](const Particle& particle) { return particle.age >= particle.life; });

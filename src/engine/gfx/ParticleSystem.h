@@ -25,8 +25,6 @@ public:
 
     /// Emits no more; the living particles finish.
     void stopSystem() { _bActive = false; }
-    /// Drops all particles and starts again.
-    void resetSystem();
     bool isActive() const { return _bActive; }
     std::size_t getParticleCount() const { return _tParticles.size(); }
 

@@ -78,15 +78,6 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     _tLoaded.erase(loaded);
 }
 
-void SpriteFrameCache::removeSpriteFrames() {
-    for (const Loaded& loaded : _tLoaded) TextureCache::getInstance().keepInReserve(loaded.texture);
-    _tLoaded.clear();
-}
-
-bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const {
-    return std::ranges::find(_tLoaded, plist, &Loaded::plist) != _tLoaded.end();
-}
-
 bool SpriteFrameCache::hasFrame(const std::string& name) const {
     return std::ranges::any_of(_tLoaded, [&](const Loaded& loaded) { return loaded.sheet->frames.contains(name); });
 }

@@ -19,8 +19,6 @@ public:
     void addSpriteFramesWithFile(const std::string& plist);
     /// Sprites that show its frames keep them.
     void removeSpriteFramesFromFile(const std::string& plist);
-    void removeSpriteFrames();
-    bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
 
     bool hasFrame(const std::string& name) const;
     /// The frame of that name, else the picture file of that name or path, else an empty frame, which is reported

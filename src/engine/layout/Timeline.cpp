@@ -36,11 +36,6 @@ const Clip* Timeline::findClip(std::string_view clip) const {
     return found == _tClips.end() ? nullptr : found->second.get();
 }
 
-int Timeline::getDuration(std::string_view clip) const {
-    const Clip* found = findClip(clip);
-    return found ? static_cast<int>(found->length) : 0;
-}
-
 void Timeline::play(std::string_view clip, bool loop) { start(clip, 0, loop); }
 
 void Timeline::gotoFrameAndPlay(int frame, bool loop) { start("", frame, loop); }

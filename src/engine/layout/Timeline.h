@@ -39,8 +39,6 @@ public:
     const Clip* findClip(std::string_view clip) const;
     const std::string& getCurrentClip() const { return _strClip; }
     int getCurrentFrame() const { return static_cast<int>(_fFrame); }
-    /// A clip's length in frames; 0 for an unknown one.
-    int getDuration(std::string_view clip = {}) const;
 
     /// Hears the text of each event, in order; a long frame skips none.
     void setFrameEventCallFunc(std::function<void(const std::string&)> listener) { _funcEvent = std::move(listener); }

@@ -41,11 +41,8 @@ namespace act {
 
 Action moveTo(float seconds, Vec2 position);
 Action moveBy(float seconds, Vec2 offset);
-/// Along a cubic curve from where the node stands.
-Action bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 position);
 Action scaleTo(float seconds, float scale);
 Action scaleTo(float seconds, float scaleX, float scaleY);
-Action scaleBy(float seconds, float factor);
 /// The shorter way round.
 Action rotateTo(float seconds, float degrees);
 Action rotateBy(float seconds, float degrees);

@@ -80,26 +80,10 @@ Action moveBy(float seconds, Vec2 offset) {
     return planned(seconds, [=](SceneNode& node) { return moving(node.getPosition(), node.getPosition() + offset); });
 }
 
-Action bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 position) {
-    return planned(seconds, [=](SceneNode& node) -> Change {
-        return [=, from = node.getPosition()](SceneNode& target, float t) {
-            const float u = 1 - t;
-            target.setPosition(from * (u * u * u) + control1 * (3 * u * u * t) + control2 * (3 * u * t * t) +
-                               position * (t * t * t));
-        };
-    });
-}
-
 Action scaleTo(float seconds, float scale) { return scaleTo(seconds, scale, scale); }
 
 Action scaleTo(float seconds, float scaleX, float scaleY) {
     return planned(seconds, [=](SceneNode& node) { return scaling(node, {scaleX, scaleY}); });
-}
-
-Action scaleBy(float seconds, float factor) {
-    return planned(seconds, [=](SceneNode& node) {
-        return scaling(node, Vec2{node.getScaleX(), node.getScaleY()} * factor);
-    });
 }
 
 Action rotateTo(float seconds, float degrees) {

@@ -201,8 +201,6 @@ Vec2 DesktopUILayer::getExtraWordButtonPosOnScreen() const {
 
 Vec2 DesktopUILayer::getIconPosOnScreen() const { return centerOnScreen(*_pMembers->csb._pSpriteCoin); }
 
-Vec2 DesktopUILayer::getMoneyIconPos() const { return centerOnScreen(*_pMembers->csb.MoneyIcon); }
-
 Vec2 DesktopUILayer::getTitleCoinPos() const { return centerOnScreen(*_pMembers->csb._pButtonGiftBox); }
 
 Vec2 DesktopUILayer::getExtraBtnPos() const { return centerOnScreen(*_pMembers->csb._pTextCoinNum); }

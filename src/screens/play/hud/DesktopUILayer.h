@@ -101,8 +101,6 @@ public:
     Vec2 getExtraWordButtonPosOnScreen() const;
     /// The coin icon.
     Vec2 getIconPosOnScreen() const;
-    /// The dollar or diamond icon.
-    Vec2 getMoneyIconPos() const;
     /// Where the extra-word bonus starts (the lucky box) and lands (the coin count).
     Vec2 getTitleCoinPos() const;
     Vec2 getExtraBtnPos() const;
