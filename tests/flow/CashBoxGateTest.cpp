@@ -54,6 +54,13 @@ TEST_F(CashBoxGateTest, HostConfigurationsFallBackPieceByPiece) {
     EXPECT_EQ(getLevelCoinReward().coin_level_num, 100);
     EXPECT_TRUE(getRewardConfig().isNil());
 
+    setHost({{"getLevelCoinReward", R"({"coin_level_num":-500,"brilliance_coin":-10})"}});
+    EXPECT_EQ(getLevelCoinReward().coin_level_num, 100);
+    EXPECT_EQ(getLevelCoinReward().brilliance_coin, 5);
+    setHost({{"getLevelCoinReward", R"({"coin_level_num":0,"brilliance_coin":2})"}});
+    EXPECT_EQ(getLevelCoinReward().coin_level_num, 0);
+    EXPECT_EQ(getLevelCoinReward().brilliance_coin, 2);
+
     setHost({{"getMoneyLimit", R"({"limits":[1,2]})"}});
     EXPECT_EQ(moneyCapOfDay(getMoneyLimit(), 0), 1);
     EXPECT_EQ(moneyCapOfDay(getMoneyLimit(), 7), 2);

@@ -29,8 +29,13 @@ Value getCashRewardConfig() { return decodeObject(host().getLevelNum()); }
 LevelCoinReward getLevelCoinReward() {
     const Value given = decode(host().getLevelCoinReward());
     const LevelCoinReward usual;
-    return {given["coin_level_num"].asInt(usual.coin_level_num), given["coin_reward"].asInt(usual.coin_reward),
-            given["brilliance_coin"].asInt(usual.brilliance_coin)};
+    // A bonus is never a charge: a negative part is taken for a missing one.
+    const auto coins = [&given](const char* key, int fallback) {
+        const int value = given[key].asInt(fallback);
+        return value < 0 ? fallback : value;
+    };
+    return {coins("coin_level_num", usual.coin_level_num), given["coin_reward"].asInt(usual.coin_reward),
+            coins("brilliance_coin", usual.brilliance_coin)};
 }
 
 int getCashRewardLevelType() { return decode(host().getLevelType()).asInt(); }

@@ -19,6 +19,7 @@ namespace {
 using kType::kFinance;
 
 constexpr int kCollectTextID = 26;
+constexpr float kNoteRoom = 54;
 
 bool isGrantedWithoutVideo() { return isIOSMobilePlatform() && !isCashMode(); }
 
@@ -36,7 +37,9 @@ void MoneyDialog::initView(const Args&) {
     csb().find<Text>("numTip")->setString("+" + numberText(_count));
     showTaggedText(*csb()._pDescription);
     if (!isGrantedWithoutVideo()) return;
+    // Without the note the amount moves down into its place, so that no gap stands above the button.
     csb()._pDescription->setVisible(false);
+    csb().find("numTip")->moveBy({0, -kNoteRoom});
     if (_rewardType != kFinance::kMoney) return;
     csb()._pClaimText->setString(TableLanguage::getLanForId(kCollectTextID));
     csb()._pClaimText->setPositionX(csb()._pButtonClaim->getContentSize().width / 2);
