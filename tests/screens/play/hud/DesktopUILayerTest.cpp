@@ -225,6 +225,41 @@ TEST_F(Hud, WithoutCashTheAskButtonSharesThroughTheHost) {
     EXPECT_EQ(callsOf("shareFacebook"), 1);
 }
 
+TEST_F(Hud, TheCountersOpenAShopOrTheCashOutByPlatformAndCash) {
+    struct Case {
+        Platform platform;
+        int cash;
+        const char* moneyOpens;  ///< Nothing for none.
+        int shopSwitch;
+        const char* coinsOpen;
+    };
+    for (const Case& c :
+         {Case{Platform::kAndroid, 0, nullptr, -1, "GameShop"}, Case{Platform::kIPhone, 0, "BuyCoin", 1, "GameShopNew"},
+          Case{Platform::kAndroid, 1, "Withdrawal", 0, "GameShop"}}) {
+        SCOPED_TRACE(c.moneyOpens ? c.moneyOpens : "nothing");
+        options.game.platform = c.platform;
+        setHost({{"getLoadingResultOK", c.cash}, {"getIsInshop", c.shopSwitch}});
+        enterLevel(kAllToolsLevel);
+        wait(0.6);
+        clearJournal();
+
+        press("ButtonMonty");
+        wait(0.5);
+        for (const char* screen : {"BuyCoin", "Withdrawal"}) {
+            EXPECT_EQ(isOpen(screen), c.moneyOpens && std::string_view(screen) == c.moneyOpens) << screen;
+        }
+        EXPECT_EQ(std::ranges::count(events("AFB"), "play_dollar_click"), c.cash);
+        UIManager::getInstance().removeAllDialogs();
+        wait(0.5);
+
+        press("coin_btn");
+        wait(0.5);
+        EXPECT_TRUE(isOpen(c.coinsOpen));
+        EXPECT_THAT(events("AFB"), Contains("play_coin_click"));
+        quit();
+    }
+}
+
 TEST_F(Hud, TheCashIconOpensItsRewardAndGoes) {
     enterWithCoins(500);
     currentHud()->runCashAction(true);
