@@ -5,6 +5,7 @@
 #include "base/Random.h"
 #include "data/Language.h"
 #include "data/TableConstant.h"
+#include "data/themes/TableThemesInfo.h"
 #include "host/HelpFunc.h"
 #include "player/LevelSelection.h"
 #include "player/finance/FinanceManager.h"
@@ -25,6 +26,8 @@ namespace {
 using namespace TableConstant;
 
 constexpr float kGridSideRoom = 70;
+/// Between the prince and the cells, as his balloons sway.
+constexpr float kPrinceAir = 12;
 constexpr float kHintDipScale = 0.8f;
 /// The prince invites a drag until the calendar holds more days than this.
 constexpr std::size_t kDaysOfDragHint = 3;
@@ -45,9 +48,10 @@ std::vector<std::string> textsIn(const Table& saved) {
 }  // namespace
 
 void AnswerPrinceNode::initView(const Args& args) {
+    // The grid makes room for him, so he comes first.
+    createPrinceNode(true);
     GridArea::initView(args);
     host().levelBegin(std::to_string(section().ID));
-    createPrinceNode(true);
     touchListener().enabled = true;
 }
 
@@ -64,10 +68,17 @@ void AnswerPrinceNode::createPrinceNode(bool fromInit) {
 
 const GridRow* AnswerPrinceNode::findGrid() const { return tableChallengeModeCrossSection()->find(section().ID); }
 
-float AnswerPrinceNode::fitScale(float margin) const {
+GridPlace AnswerPrinceNode::placeGrid(float margin) const {
     const Size panel = csb()._pPanelBg->getContentSize();
-    return challengeGridScale(view().geometry(), margin, {panel.width - 2 * kGridSideRoom, panel.height});
+    // He stands around the panel's middle, and the grid is laid out from its left edge.
+    const float princeRight = panel.width / 2 + _skeletonNode->restingRight() + kPrinceAir;
+    return placeChallengeGrid(view().geometry(), margin, panel, kGridSideRoom, princeRight);
 }
+
+float AnswerPrinceNode::fitScale(float margin) const { return placeGrid(margin).scale; }
+
+// The grid is scaled for the theme's margin too.
+float AnswerPrinceNode::gridMiddleX(float) const { return placeGrid(effectiveTheme().UIInfo.answerZone.zoom).middleX; }
 
 Verdict AnswerPrinceNode::judge(const std::string& word) const {
     const bool extrasCount = save()._nSectionID >= CONST_EXTRA_WORD_ACTIVED_SECTION_ID[save()._strLanguageLibTypeFlag];

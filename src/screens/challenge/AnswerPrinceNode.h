@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/challenge/ChallengeEnd.h"
+#include "screens/challenge/ChallengeRules.h"
 #include "screens/play/answer/GridArea.h"
 
 namespace qm {
@@ -19,6 +20,8 @@ private:
 
     const GridRow* findGrid() const override;
     float fitScale(float margin) const override;
+    float gridMiddleX(float scale) const override;
+    GridPlace placeGrid(float margin) const;
     Verdict judge(const std::string& word) const override;
     GridProgress loadProgress() const override;
     void saveFoundWords(const std::vector<std::string>& words, int combo) override;

@@ -67,4 +67,13 @@ float challengeGridScale(const GridGeometry& grid, float margin, Size room) {
     return std::min(room.width / needed.width / ratio, ratio * room.height / needed.height);
 }
 
+GridPlace placeChallengeGrid(const GridGeometry& grid, float margin, Size panel, float sideRoom, float figureRight) {
+    const float scale = challengeGridScale(grid, margin, {panel.width - 2 * sideRoom, panel.height});
+    // Half a cell beyond the outer cells' middles is where the cells end.
+    const float width = grid.neededSize(0.5f).width * scale;
+    if (panel.width / 2 - width / 2 >= figureRight) return {scale, panel.width / 2};
+    const float room = panel.width - sideRoom - figureRight;
+    return {scale * std::min(1.f, room / width), figureRight + room / 2};
+}
+
 }  // namespace qm

@@ -54,4 +54,14 @@ std::optional<int> calendarCellAt(const Rect& grid, Vec2 point);
 /// wider and lower than a plain fit would make it.
 float challengeGridScale(const GridGeometry& grid, float margin, Size room);
 
+/// Where a challenge's crossword stands across its panel: its scale, and its middle from the panel's left edge.
+struct GridPlace {
+    float scale = 1;
+    float middleX = 0;
+};
+/// Keeps the cells clear of a figure who rests at the panel's left, up to `figureRight` from its left edge: a grid
+/// that would reach under him moves to the room right of him, and shrinks only if it does not fit there.
+/// `sideRoom` is kept free at either side.
+GridPlace placeChallengeGrid(const GridGeometry& grid, float margin, Size panel, float sideRoom, float figureRight);
+
 }  // namespace qm

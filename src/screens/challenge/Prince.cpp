@@ -33,6 +33,13 @@ constexpr std::array<Praise, 5> kPraises{{{"LANG_FLOAT_WELL_DONE", strSoundWelld
                                           {"LANG_FLOAT_UNBELIEVABLE", strSoundUnbelievable},
                                           {"LANG_FLOAT_EXCELLENT", strSoundExcellent}}};
 
+/// His box when he holds all his balloons, whatever he holds now, so that a grid does not move as lives go.
+Rect widestPose() {
+    SkeletonAnimation pose("boy");
+    pose.setAnimation(fmt::format("{}_stand", kChallengeLives), false);
+    return pose.getBounds();
+}
+
 }  // namespace
 
 Prince::Prince(Size room)
@@ -42,6 +49,7 @@ Prince::Prince(Size room)
     _pBubbleDialogView->setVisible(false);
     setEventListener([this](const std::string&) { onFrameEvent(); });
     updateSkeletonStandWithLife();
+    _fRestingRight = getPosition().x + widestPose().right();
 }
 
 void Prince::slideIn(std::function<void()> onArrival) {

@@ -17,6 +17,8 @@ public:
     explicit Prince(Size room);
 
     void slideIn(std::function<void()> onArrival = {});
+    /// The right edge of where he rests, from his parent's origin, whether or not he has been dragged away.
+    float restingRight() const { return _fRestingRight; }
     /// Praises a combo of two or more.
     void showFloatNode(int combo);
     /// Rises or sinks a step. Moves that overlap add up, as far as his range goes.
@@ -54,6 +56,7 @@ private:
     void onFrameEvent();
 
     Size _tRoom;
+    float _fRestingRight = 0;
     BubbleDialog* _pBubbleDialogView;
     std::optional<Drag> _tDrag;
     /// He starts above his range.

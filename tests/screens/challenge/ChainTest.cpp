@@ -19,6 +19,7 @@ TEST_P(WholeChainTest, FiveLevelsWinTheMedalsAndTheGoldCrown) {
     play();
     for (int difficulty = 1; difficulty <= 5; ++difficulty) {
         ASSERT_EQ(level()["id"].asInt() / 1000, 200 + difficulty);
+        expectThePrinceCoversNoCell();
         const double coins = balance("coin");
         const int reward = currentSection()->FirstReward.at("coin");
         findAllWords();

@@ -32,5 +32,20 @@ TEST(ChallengeRules, TheGridScaleCountsTheRoomsProportions) {
     EXPECT_FLOAT_EQ(challengeGridScale({{3, 8}, 100}, 1, room), 5 / 12.f);
 }
 
+TEST(ChallengeRules, AGridMakesRoomForTheFigureAtItsLeft) {
+    // A panel of 800 with 50 free at each side, and cells of 100: he stands up to 170 from the left.
+    struct Case {
+        int highestColumn;
+        GridPlace place;
+    };
+    for (const auto& [highestColumn, place] : {Case{3, {1, 400}},               // 400 wide: clear of him already
+                                               Case{4, {1, 460}},               // 500: into the room of 170 ... 750
+                                               Case{5, {580 / 600.f, 460}}}) {  // 600: shrinks to that room
+        const GridPlace got = placeChallengeGrid({{highestColumn, 2}, 100}, 0, {800, 500}, 50, 170);
+        EXPECT_FLOAT_EQ(got.scale, place.scale) << highestColumn;
+        EXPECT_FLOAT_EQ(got.middleX, place.middleX) << highestColumn;
+    }
+}
+
 }  // namespace
 }  // namespace qm

@@ -75,6 +75,27 @@ protected:
 
     SkeletonAnimation& prince() { return dynamic_cast<SkeletonAnimation&>(*currentAnswerArea()->find("prince")); }
 
+    /// Once he has slid in. Cells touch, so the nearest two are a cell apart.
+    void expectThePrinceCoversNoCell() {
+        wait(1.6);
+        const Vec2 at = prince().getWorldPosition();
+        const Rect bounds = prince().getBounds();
+        const Rect princeBox{at.x + bounds.x, at.y + bounds.y, bounds.width, bounds.height};
+        std::vector<Vec2> centres;
+        for (const Value& cell : level()["cells"].asTable().items())
+            centres.push_back({cell["x"].asFloat(), cell["y"].asFloat()});
+        float side = 1e9f;
+        for (const Vec2 a : centres) {
+            for (const Vec2 b : centres) {
+                if (a.y == b.y && a.x != b.x) side = std::min(side, std::abs(a.x - b.x));
+            }
+        }
+        for (const Vec2 centre : centres) {
+            EXPECT_FALSE(Rect::around(centre, {side, side}).intersects(princeBox))
+                << "level " << level()["id"].asInt() << ", the cell at " << centre.x << ", " << centre.y;
+        }
+    }
+
     void tapAt(Vec2 point) {
         touch("began", point);
         touch("ended", point);

@@ -1,5 +1,7 @@
 #include "screens/challenge/lists/AnswerChallengeLetterLimitedNode.h"
 
+#include <fmt/format.h>
+
 #include <numeric>
 
 #include "engine/gfx/Sprite.h"
@@ -19,6 +21,7 @@ void AnswerChallengeLetterLimitedNode::initView(const Args&) {
     for (int word = 0; word < std::ssize(given); ++word) {
         for (const int position : given[word]) showLimitedLetter({word, position - 1});
     }
+    showAllWords(section().ExtraWords);
 }
 
 void AnswerChallengeLetterLimitedNode::showLimitedLetter(ListCell cell) {
@@ -46,6 +49,12 @@ ListArea::SavePath AnswerChallengeLetterLimitedNode::savePathOf(int word) const 
 
 void AnswerChallengeLetterLimitedNode::onWordFound(int word, float delay) {
     holdForReveal(delay + (list().lengthOf(word) - 1) * kLetterGapSeconds + kCellRevealSeconds);
+}
+
+std::string AnswerChallengeLetterLimitedNode::tapLine(ListCell cell) const {
+    const SavePath place = savePathOf(cell.word);
+    return fmt::format("col={} row={} index={} word={}", place[0], place[1], cell.letter + 1,
+                       list().words()[cell.word]);
 }
 
 std::optional<std::string> AnswerChallengeLetterLimitedNode::hintNextLetter() {

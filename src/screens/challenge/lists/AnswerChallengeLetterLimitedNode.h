@@ -27,6 +27,7 @@ private:
     SavePath savePathOf(int word) const override;
     bool isCleared() const override { return isAllWordsShown(); }
     void onWordFound(int word, float delay) override;
+    std::string tapLine(ListCell cell) const override;
 };
 
 }  // namespace qm

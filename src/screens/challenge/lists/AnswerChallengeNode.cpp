@@ -1,5 +1,7 @@
 #include "screens/challenge/lists/AnswerChallengeNode.h"
 
+#include <fmt/format.h>
+
 #include "base/Strings.h"
 #include "data/Language.h"
 #include "flow/GamingManager.h"
@@ -31,6 +33,7 @@ void AnswerChallengeNode::initView(const Args&) {
     _pDisplayStarBarNode->setPosition({size.width / 2, size.height});
     _pPointsTable = panel.addChild(createPointsTable(section().StarDisplayInfo, size));
     showBegunWords();
+    showAllWords();
 }
 
 void AnswerChallengeNode::onClose() { payStars(_nStarsInFlight); }
@@ -63,6 +66,11 @@ void AnswerChallengeNode::onWordFound(int word, float delay) {
     for (const ListCell cell : list().cellsOf(word)) slotAt(cell).playFadeIn(delay + cell.letter * kLetterGapSeconds);
     showBegunWords();
     flyStars(word);
+}
+
+std::string AnswerChallengeNode::tapLine(ListCell cell) const {
+    return fmt::format("StringIndex={} LetterIndex={} word={}", cell.word + 1, cell.letter + 1,
+                       list().words()[cell.word]);
 }
 
 std::optional<std::string> AnswerChallengeNode::hintNextLetter() {

@@ -32,6 +32,7 @@ private:
     SavePath savePathOf(int word) const override { return {word + 1}; }
     bool isCleared() const override;
     void onWordFound(int word, float delay) override;
+    std::string tapLine(ListCell cell) const override;
 
     void showBegunWords();
     int starsFor(int word) const;

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "base/Log.h"
 #include "engine/gfx/Sprite.h"
 #include "player/save/SaveManager.h"
 #include "screens/challenge/lists/ListLayout.h"
@@ -74,7 +75,7 @@ void ListArea::addRow(int word, const char* slotLayoutFile) {
         const LetterSlot& slot = row.emplace_back(*_pNodeAnswersRoot, _tList.letterAt(cell), slotLayoutFile);
         slot.slot->setName("cell_" + std::to_string(cell.letter) + "_" + std::to_string(word));
         slot.show(_tList.stateAt(cell));
-        slot.tapTarget->addTouchEventListener([this](TouchPhase) { onTouchImageClicked(); });
+        slot.tapTarget->addTouchEventListener([this, cell](TouchPhase phase) { onTouchImageClicked(cell, phase); });
     }
 }
 
@@ -114,7 +115,10 @@ CheckResult ListArea::checkAnswer(const std::string& content, bool isHint) {
     } else {
         refuseWord(verdict);
     }
-    if (isNewWord(resultOf(verdict))) _tEnd.checkWordMilestone();
+    if (isNewWord(resultOf(verdict))) {
+        _tEnd.checkWordMilestone();
+        cclog("=====ACHIEVEMENT WORDS NUM = {}", save()._nWordsTryNum);
+    }
     return resultOf(verdict);
 }
 
@@ -140,10 +144,19 @@ void ListArea::hintCell(ListCell cell) {
     if (!_tList.hasHiddenLetter(cell.word)) checkAnswer(_tList.words()[cell.word], true);
 }
 
-void ListArea::onTouchImageClicked() const {
+void ListArea::showAllWords(const std::vector<std::string>& extraWords) const {
+    cclog("---- Answer ----");
+    for (const std::string& word : _tList.words()) cclog("{}", word);
+    if (extraWords.empty()) return;
+    cclog("-----Extra Word------");
+    for (const std::string& word : extraWords) cclog("{}", word);
+}
+
+void ListArea::onTouchImageClicked(ListCell cell, TouchPhase phase) const {
     if (!isCurrent()) return;
     if (DesktopUILayer* hud = currentHud()) hud->resetIdleTimers();
     currentBoard()->interruptGuide();
+    if (phase == TouchPhase::kEnded) cclog("{}", tapLine(cell));
 }
 
 AnswerSnapshot ListArea::snapshot() const {

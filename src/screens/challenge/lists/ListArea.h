@@ -35,6 +35,8 @@ protected:
     virtual bool isCleared() const = 0;
     /// The word has just been found; its first letter turns after `delay`.
     virtual void onWordFound(int word, float delay) = 0;
+    /// What the console says of a tap on a cell.
+    virtual std::string tapLine(ListCell cell) const = 0;
 
     /// Makes the cells of all words inside the panel, as the save has them. They have no places yet.
     void initLayout(SceneNode& panel, const char* slotLayoutFile);
@@ -42,6 +44,8 @@ protected:
     void refreshLayout(const std::vector<int>& words, float topRoom = 0);
     /// Shows a hidden letter faintly. The last one of a word finds that word.
     void hintCell(ListCell cell);
+    /// Lists the answers on the console, and then these extra words if there are any.
+    void showAllWords(const std::vector<std::string>& extraWords = {}) const;
 
     WordList& list() { return _tList; }
     const WordList& list() const { return _tList; }
@@ -53,7 +57,7 @@ private:
     void showSavedHintLetter();
     void addRow(int word, const char* slotLayoutFile);
     void revealWord(int word, bool isHint);
-    void onTouchImageClicked() const;
+    void onTouchImageClicked(ListCell cell, TouchPhase phase) const;
     void checkSectionClear();
 
     WordList _tList;

@@ -52,8 +52,10 @@ void GridArea::updateAnswerPannelScale() {
     // clear of the HUD.
     const Size panel = csb()._pPanelBg->getContentSize();
     const float halfHeight = view().geometry().neededSize(0.5f).height * scale / 2;
-    view().setPosition({panel.width / 2, std::min(panel.height / 2, panel.height - notchOffset() - halfHeight)});
+    view().setPosition({gridMiddleX(scale), std::min(panel.height / 2, panel.height - notchOffset() - halfHeight)});
 }
+
+float GridArea::gridMiddleX(float) const { return csb()._pPanelBg->getContentSize().width / 2; }
 
 CheckResult GridArea::checkAnswer(const std::string& content, bool isHint) {
     if (!isCurrent()) return CheckResult::kIdle;

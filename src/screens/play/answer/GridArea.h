@@ -47,6 +47,8 @@ protected:
     virtual const GridRow* findGrid() const = 0;
     /// For a theme that keeps `margin` cells free on each side.
     virtual float fitScale(float margin) const = 0;
+    /// Where the middle of the grid stands across the panel, from its left edge, at that scale.
+    virtual float gridMiddleX(float scale) const;
     virtual Verdict judge(const std::string& word) const = 0;
     virtual GridProgress loadProgress() const = 0;
     virtual void saveFoundWords(const std::vector<std::string>& words, int combo) = 0;
