@@ -88,6 +88,16 @@ TEST_F(UserGameDataTest, EachLanguageKeepsItsProgressAndPaidLevel) {
     expectSaved({{"sectionIDFR", "100102"}});
 }
 
+TEST_F(UserGameDataTest, TheDevicesCopyFollowsTheRecordEvenAfterSomeoneElseWroteIt) {
+    const auto cachedBombs = [] { return (*parseJson(getStr("userGameDataCache", "")))["bombToolCount"].asInt(); };
+    save().addBombTool(2);
+    frame();
+    EXPECT_EQ(cachedBombs(), save().getBombTool());
+    setStr("userGameDataCache", "{}");
+    frame();
+    EXPECT_EQ(cachedBombs(), save().getBombTool());
+}
+
 TEST_F(UserGameDataTest, UploadsGoOneAtATimeAndTheLastFinishesAtQuit) {
     interceptUploads();
     for (int bomb = 0; bomb < 3; ++bomb) save().addBombTool(1);

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 namespace qm {
 namespace {
@@ -29,9 +30,6 @@ struct Statement {
     ~Statement() { sqlite3_finalize(handle); }
 
     int step() { return prepared == SQLITE_OK ? sqlite3_step(handle) : prepared; }
-    void bind(int place, const std::string& text) {
-        sqlite3_bind_text64(handle, place, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
-    }
     std::string column(int place) {
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(handle, place));
         return bytes ? std::string(bytes, sqlite3_column_bytes(handle, place)) : std::string();
@@ -40,6 +38,13 @@ struct Statement {
     sqlite3_stmt* handle = nullptr;
     int prepared;
 };
+
+constexpr const char* kPreparedSql[] = {"BEGIN IMMEDIATE", "REPLACE INTO entries (key, value) VALUES (?, ?)",
+                                        "DELETE FROM entries WHERE key = ?", "COMMIT"};
+
+void bindText(sqlite3_stmt* statement, int place, const std::string& text) {
+    sqlite3_bind_text64(statement, place, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
 
 /// A plain error can only mean that the file's table is not ours. Disk and permission errors say nothing of the file.
 bool meansDamage(int code) { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
@@ -64,6 +69,7 @@ std::string freeNameBeside(const std::string& path) {
 StoreFile::StoreFile(std::string folder) : _strFolder(std::move(folder)), _strPath(_strFolder + "save.db") {}
 
 StoreFile::~StoreFile() {
+    for (sqlite3_stmt* statement : _tPrepared) sqlite3_finalize(statement);
     sqlite3_close(_pDatabase);
     if (_nLock >= 0) close(_nLock);
 }
@@ -103,9 +109,9 @@ bool StoreFile::setAside() {
 }
 
 bool StoreFile::write(const std::set<std::string>& keys, const Entries& entries) {
-    int code = execute("BEGIN IMMEDIATE");
+    int code = step(kBegin);
     if (code == SQLITE_OK) code = writeEntries(keys, entries);
-    if (code == SQLITE_OK) code = execute("COMMIT");
+    if (code == SQLITE_OK) code = step(kCommit);
     if (code == SQLITE_OK) return true;
     execute("ROLLBACK");
     return fail(fmt::format("cannot write the save {}: {}", _strPath, sqlite3_errstr(code)));
@@ -118,6 +124,8 @@ int StoreFile::connect(Entries& entries) {
         close(file);
     }
     int code = sqlite3_open_v2(_strPath.c_str(), &_pDatabase, SQLITE_OPEN_READWRITE, nullptr);
+    // The folder's lock keeps every other process out already, so SQLite need not lock anew for each commit.
+    if (code == SQLITE_OK) code = execute("PRAGMA locking_mode = EXCLUSIVE");
     if (code == SQLITE_OK) code = checkIntegrity();
     if (code == SQLITE_OK) {
         code = execute(
@@ -142,23 +150,37 @@ int StoreFile::readEntries(Entries& entries) {
 }
 
 int StoreFile::writeEntries(const std::set<std::string>& keys, const Entries& entries) {
-    Statement replace(_pDatabase, "REPLACE INTO entries (key, value) VALUES (?, ?)");
-    Statement remove(_pDatabase, "DELETE FROM entries WHERE key = ?");
     for (const std::string& key : keys) {
         const auto entry = entries.find(key);
-        Statement& statement = entry == entries.end() ? remove : replace;
-        statement.bind(1, key);
-        if (entry != entries.end()) statement.bind(2, entry->second);
-        if (const int code = statement.step(); code != SQLITE_DONE) return code;
-        sqlite3_reset(statement.handle);
+        const int code = entry == entries.end() ? step(kRemove, &key) : step(kReplace, &key, &entry->second);
+        if (code != SQLITE_OK) return code;
     }
     return SQLITE_OK;
 }
 
 int StoreFile::execute(const char* sql) { return sqlite3_exec(_pDatabase, sql, nullptr, nullptr, nullptr); }
 
+int StoreFile::prepare(Prepared which) {
+    if (_tPrepared[which]) return SQLITE_OK;
+    return sqlite3_prepare_v3(_pDatabase, kPreparedSql[which], -1, SQLITE_PREPARE_PERSISTENT, &_tPrepared[which],
+                              nullptr);
+}
+
+int StoreFile::step(Prepared which, const std::string* key, const std::string* value) {
+    if (const int code = prepare(which); code != SQLITE_OK) return code;
+    sqlite3_stmt* statement = _tPrepared[which];
+    if (key) bindText(statement, 1, *key);
+    if (value) bindText(statement, 2, *value);
+    const int code = sqlite3_step(statement);
+    // Reset whatever the result, so that no statement keeps the transaction open past a rollback.
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
 /// Leaves the file exactly as it is, where an ordinary close would fold the log into it.
 void StoreFile::disconnect() {
+    for (sqlite3_stmt*& statement : _tPrepared) sqlite3_finalize(std::exchange(statement, nullptr));
     if (_pDatabase) sqlite3_db_config(_pDatabase, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(_pDatabase);
     _pDatabase = nullptr;

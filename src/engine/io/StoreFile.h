@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace qm {
 
@@ -32,12 +34,18 @@ public:
     const std::string& getSetAsideFile() const { return _strSetAsideFile; }
 
 private:
+    /// The statements of a write, prepared once a connection: preparing them cost more than the usual commit.
+    enum Prepared { kBegin, kReplace, kRemove, kCommit, kPreparedCount };
+
     // These answer an SQLite result code.
     int connect(Entries& entries);
     int checkIntegrity();
     int readEntries(Entries& entries);
     int writeEntries(const std::set<std::string>& keys, const Entries& entries);
     int execute(const char* sql);
+    int prepare(Prepared which);
+    /// Steps it once with the texts bound, and makes it ready for the next time.
+    int step(Prepared which, const std::string* key = nullptr, const std::string* value = nullptr);
 
     void disconnect();
     bool fail(std::string error);
@@ -48,6 +56,7 @@ private:
     std::string _strError;
     std::string _strSetAsideFile;
     sqlite3* _pDatabase = nullptr;
+    std::array<sqlite3_stmt*, kPreparedCount> _tPrepared{};
     int _nLock = -1;
 };
 

@@ -27,6 +27,8 @@ struct Track {
 
     Weak<SceneNode> node;
     Kind kind = Kind::kMove;
+    /// Where the node lies below the layout's root.
+    std::string path;
     /// Never empty; in rising order, with the laid-out position, scale or rotation already counted in.
     std::vector<Key> keys;
 

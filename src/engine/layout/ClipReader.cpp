@@ -36,8 +36,8 @@ bool readValue(Track::Key& key, Kind kind, const Value& value, const SceneNode& 
     return false;
 }
 
-std::optional<Track> readTrack(SceneNode& node, Kind kind, const std::vector<Value>& keys) {
-    Track track{&node, kind};
+std::optional<Track> readTrack(SceneNode& node, Kind kind, const std::string& path, const std::vector<Value>& keys) {
+    Track track{&node, kind, path};
     for (const Value& entry : keys) {
         const std::string ease = entry[3].asText("linear");
         Track::Key key{.frame = entry[1].asFloat(-1), .ease = easeNamed(ease)};
@@ -49,10 +49,10 @@ std::optional<Track> readTrack(SceneNode& node, Kind kind, const std::vector<Val
     return track;
 }
 
-void readTracks(Clip& clip, SceneNode& node, Properties tracks) {
+void readTracks(Clip& clip, SceneNode& node, const std::string& path, Properties tracks) {
     for (const auto& [name, kind] : kTrackNames) {
         if (!tracks.has(name)) continue;
-        std::optional<Track> track = readTrack(node, kind, tracks.list(name));
+        std::optional<Track> track = readTrack(node, kind, path, tracks.list(name));
         if (!track) return tracks.reject(name);
         clip.length = std::max(clip.length, track->keys.back().frame);
         clip.tracks.push_back(std::move(*track));
@@ -66,7 +66,7 @@ Clip readClip(Properties& properties, const SceneNode& root) {
     Clip clip;
     for (const auto& [path, tracks] : properties.object("tracks")) {
         if (SceneNode* node = root.findDescendant(path.text())) {
-            readTracks(clip, *node, properties.nested(tracks, path.text()));
+            readTracks(clip, *node, path.text(), properties.nested(tracks, path.text()));
         } else {
             properties.fail("there is no node \"" + path.text() + "\" to animate");
         }

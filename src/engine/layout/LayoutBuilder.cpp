@@ -115,15 +115,25 @@ void LayoutBuilder::complete(SceneNode& node, Properties& properties, LayoutNode
     arrangeChildren(node, children, properties);
     for (std::size_t i = 0; i < children.size(); ++i) complete(*children[i], childProperties[i], owner, depth + 1);
 
-    if (root) readTimeline(*root, properties, depth == 0 ? _strOnlyClip : "");
+    if (root) readTimeline(*root, properties, depth);
     if (root && depth > 0) startNestedTimeline(root->getTimeline(), properties);
     properties.rejectUnread();
 }
 
-void LayoutBuilder::readTimeline(LayoutNode& layout, Properties& properties, std::string_view onlyClip) {
-    const auto read = [&](const Value& description, const std::string& name) {
+void LayoutBuilder::readTimeline(LayoutNode& layout, Properties& properties, int depth) {
+    // A nested layout's description is its file's with the including node's laid over it, so only a file's own root
+    // reads the same clips each time. Reading them is much of the work of a small effect.
+    const std::string_view onlyClip = depth == 0 ? _strOnlyClip : "";
+    LayoutCache& cache = LayoutCache::getInstance();
+    const auto read = [&](const Value& description, const std::string& name) -> std::shared_ptr<const Clip> {
+        const std::string key = layout.getName() + '\n' + name;
+        if (depth == 0) {
+            if (auto kept = cache.findClip(key, layout)) return kept;
+        }
         Properties clipProperties = properties.nested(description, name);
-        return std::make_shared<const Clip>(readClip(clipProperties, layout));
+        auto clip = std::make_shared<const Clip>(readClip(clipProperties, layout));
+        if (depth == 0 && _strError.empty()) cache.keepClip(key, *clip);
+        return clip;
     };
     for (const auto& [name, description] : properties.object("clips")) {
         if (!onlyClip.empty() && name.text() != onlyClip) continue;

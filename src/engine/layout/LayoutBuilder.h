@@ -26,7 +26,7 @@ private:
     Value withNestedFile(const Value& description, const Properties& outer);
     void complete(SceneNode& node, Properties& properties, LayoutNode& layout, int depth);
     void translate(SceneNode& node, Properties& properties, LayoutNode& layout);
-    void readTimeline(LayoutNode& layout, Properties& properties, std::string_view onlyClip);
+    void readTimeline(LayoutNode& layout, Properties& properties, int depth);
     bool succeeded() const;
 
     std::string _strError;

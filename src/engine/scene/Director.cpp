@@ -26,13 +26,26 @@ void Director::collect(SceneNode& node, Predicate wanted, std::vector<SceneNode*
     for (; child != node._tChildren.end(); ++child) collect(**child, wanted, found);
 }
 
+bool Director::collectBusy(SceneNode& node, std::vector<SceneNode*>& found) {
+    if (!node._bMaybeBusy) return false;
+    bool any = false;
+    auto child = node._tChildren.begin();
+    for (; child != node._tChildren.end() && (*child)->_nZOrder < 0; ++child) any |= collectBusy(**child, found);
+    if (node._bTicking || node.hasRunningActions()) {
+        found.push_back(&node);
+        any = true;
+    }
+    for (; child != node._tChildren.end(); ++child) any |= collectBusy(**child, found);
+    node._bMaybeBusy = any;
+    return any;
+}
+
 void Director::step(float dt) {
     dt *= _fTimeScale;
     ++_nFrameCount;
 
     std::vector<SceneNode*> busy;
-    collect(
-        *_pScene, [](const SceneNode& node) { return node._bTicking || node.hasRunningActions(); }, busy);
+    collectBusy(*_pScene, busy);
     for (SceneNode* node : busy) {
         if (node->_bRunning) node->_tActions.step(dt, _nFrameCount);
         if (node->_bRunning && node->_bTicking) node->tick(dt);

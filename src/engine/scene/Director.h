@@ -77,6 +77,8 @@ public:
 private:
     template <class Predicate>
     static void collect(SceneNode& node, Predicate wanted, std::vector<SceneNode*>& found);
+    /// The nodes that tick or have actions, in the order of `collect`. Answers whether there were any.
+    static bool collectBusy(SceneNode& node, std::vector<SceneNode*>& found);
     std::vector<SceneNode*> listenersFromTop() const;
     void beginTouch();
     void clearChildren(SceneNode& parent);

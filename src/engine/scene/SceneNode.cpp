@@ -16,6 +16,7 @@ void SceneNode::adopt(std::unique_ptr<SceneNode> child, int zOrder) {
     added._pParent = this;
     added._nZOrder = zOrder;
     insertSorted(std::move(child));
+    if (added._bMaybeBusy) markMaybeBusy();
     if (!isAlive()) added.retireTree();
     if (_bRunning) added.enterTree();
 }
@@ -157,7 +158,19 @@ void SceneNode::drawTree(Renderer& renderer, const DrawState& state) {
 }
 
 void SceneNode::runAction(Action action, int tag) {
-    if (isAlive()) _tActions.add(*this, std::move(action), tag);
+    if (!isAlive()) return;
+    _tActions.add(*this, std::move(action), tag);
+    markMaybeBusy();
+}
+
+void SceneNode::setTicking(bool ticking) {
+    _bTicking = ticking;
+    if (ticking) markMaybeBusy();
+}
+
+void SceneNode::markMaybeBusy() {
+    // A marked node's ancestors are all marked already.
+    for (SceneNode* node = this; node && !node->_bMaybeBusy; node = node->_pParent) node->_bMaybeBusy = true;
 }
 
 TouchListener& SceneNode::touchListener() {

@@ -149,7 +149,7 @@ protected:
 
     /// Once a frame while in the running scene, for nodes that asked with setTicking.
     virtual void tick(float dt) {}
-    void setTicking(bool ticking) { _bTicking = ticking; }
+    void setTicking(bool ticking);
 
     /// Draws the node's own content.
     virtual void draw(Renderer& renderer, const DrawState& state) {}
@@ -166,6 +166,7 @@ private:
     void exitTree();
     void retireTree();
     void reportMissing(std::string_view path) const;
+    void markMaybeBusy();
 
     SceneNode* _pParent = nullptr;
     std::vector<std::unique_ptr<SceneNode>> _tChildren;
@@ -190,6 +191,9 @@ private:
     bool _bTicking = false;
     bool _bLeaving = false;
     bool _bKeptOnRestart = false;
+    /// This node or one below it may tick or have actions. It is never false while one does, so that the frame can
+    /// pass over the rest of the tree; the frame clears it where it finds none.
+    bool _bMaybeBusy = false;
 };
 
 }  // namespace qm

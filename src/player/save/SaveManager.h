@@ -77,6 +77,10 @@ private:
 
     bool _bLoaded = false;  ///< The fields hold the present language's save, so the cache may follow them.
     UnkeyedState _tCachedState;
+    /// The record last cached, and the copy that it made, which the save holds unless someone else has written it.
+    Table _tCachedRecord;
+    Value _tCachedCopy;
+    std::string _strCachedCopy;
 };
 
 }  // namespace qm

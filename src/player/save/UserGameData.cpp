@@ -151,13 +151,22 @@ void SaveManager::saveCurLanguageInfos(std::string uiFlag, std::string libFlag, 
 
 /// A record carries one language. The copy keeps the others too: progress that came from the server has no keys yet.
 void SaveManager::cacheRecord(const Table& record) {
-    const Value previous = getCachedRecord();
+    // Most frames that write a key leave the record as it was, and the copy would come out the same again. The copy
+    // that this made itself need not be read again either; anyone else's must.
+    const std::optional<std::string> stored = findStr(kCacheKey);
+    const bool isOwnCopy = stored && *stored == _strCachedCopy;
+    if (isOwnCopy && record == _tCachedRecord) return;
+
+    const Value previous = isOwnCopy ? _tCachedCopy : parseJson(stored.value_or("")).value_or(Value());
     Table merged = record;
     for (const LanguageFlags& language : kLanguages) {
         const std::string name = std::string(kLevelInfo) + language.saveSuffix;
         if (!merged.has(name)) merged.set(name, previous[name]);
     }
-    setStr(kCacheKey, toJson(merged));
+    _tCachedRecord = record;
+    _strCachedCopy = toJson(merged);
+    _tCachedCopy = std::move(merged);
+    setStr(kCacheKey, _strCachedCopy);
 }
 
 SaveManager::UnkeyedState SaveManager::unkeyedState() const {

@@ -83,6 +83,24 @@ TEST_F(Timelines, PlaysAgainAfterItsActionWasStoppedAndItsNodeRemoved) {
     EXPECT_THAT(heard, ElementsAre("c", "end"));
 }
 
+TEST_F(Timelines, EachCopyOfAFileMovesItsOwnNodesFromWhereTheyWereLaidOut) {
+    write("Spark.csb", R"({"children": [{"name": "spark", "pin": "top"}],
+        "clips": {"fly": {"tracks": {"spark": {"move": [[0, [0, 0]], [60, [60, 0]]]}}}}})");
+    LayoutNode* first = scene().addChild(loadLayout("Spark.csb"));
+    first->getTimeline().play("fly");
+    runFor(1);
+    const Vec2 firstLanded = first->find("spark")->getPosition();
+
+    engine.director.setDesignResolutionSize({768, 1600}, ResolutionPolicy::kShowAll);
+    LayoutNode* second = scene().addChild(loadLayout("Spark.csb"));
+    const Vec2 laidOut = second->find("spark")->getPosition();
+    second->getTimeline().play("fly");
+    runFor(0.5f);
+    EXPECT_EQ(second->find("spark")->getPosition(), laidOut + Vec2(30, 0));
+    EXPECT_EQ(first->find("spark")->getPosition(), firstLanded);
+    EXPECT_NE(laidOut, firstLanded - Vec2(60, 0));
+}
+
 TEST_F(Timelines, ALayoutWithoutAnimationRunsNoAction) {
     LayoutNode* still = scene().addChild(load("{}"));
     still->getTimeline().gotoFrameAndPlay(0, true);

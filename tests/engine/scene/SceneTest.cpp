@@ -63,6 +63,27 @@ TEST_F(SceneTest, RemovalInsideAnActionEndsAllActionsOfThatTree) {
     EXPECT_EQ(heard, "a");
 }
 
+struct Ticker : SceneNode {
+    explicit Ticker(std::string& heard) : heard(heard) { setTicking(true); }
+    void tick(float) override { heard += 't'; }
+    std::string& heard;
+};
+
+TEST_F(SceneTest, ActionsAndTicksRunWhereverTheyStartOrMoveInATreeThatWasIdle) {
+    SceneNode* idle = scene().add<SceneNode>()->add<SceneNode>();
+    SceneNode* deep = idle->add<SceneNode>()->add<SceneNode>();
+    SceneNode* other = scene().add<SceneNode>();
+    runFrames(2);
+
+    deep->runAction(act::sequence(note('a'), act::delay(1), note('b')));
+    runFrames(2);
+    other->addChild(deep->detach());
+    runFor(1);
+    other->add<SceneNode>()->addChild(std::make_unique<Ticker>(heard));
+    runFrames(1);
+    EXPECT_EQ(heard, "abt");
+}
+
 TEST_F(SceneTest, LongFrameCarriesItsTimeThroughStepsAndRounds) {
     SceneNode* node = scene().add<SceneNode>();
     node->runAction(act::repeatForever(act::sequence(act::moveBy(0.2f, {10, 0}), note('a'), act::delay(0.1f))));
