@@ -110,7 +110,7 @@ int findLargestLevel() {
     ScratchGame game;
     game.pilot().run("start");
     std::pair<std::size_t, int> largest;
-    for (const SectionRow* row : tableNormalModeSection().rows()) {
+    for (const auto& row : tableNormalModeSection().rows()) {
         if (row->Name > kLastWithEnoughAfterIt) break;
         std::set<std::pair<int, int>> cells;
         for (const GridWord& word : tableNormalModeCrossSection(row->ID)->find(row->ID)->position) {

@@ -62,7 +62,9 @@ void AnswerPrinceNode::createPrinceNode(bool fromInit) {
 
 // Words and letters.
 
-const GridRow* AnswerPrinceNode::findGrid() const { return tableChallengeModeCrossSection()->find(section().ID); }
+std::shared_ptr<const GridRow> AnswerPrinceNode::findGrid() const {
+    return tableChallengeModeCrossSection()->find(section().ID);
+}
 
 float AnswerPrinceNode::fitScale(float margin) const {
     const Size panel = csb()._pPanelBg->getContentSize();
