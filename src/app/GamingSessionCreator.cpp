@@ -23,7 +23,7 @@ Screen* showLayer(const char* name, const Args& args, int zOrder = kZorder::kNor
 
 void recordLevel(const Args& args) {
     const LevelIDs ids = LevelIDs::fromArgs(args);
-    const SectionRow* level = ids.findRow();
+    const auto level = ids.findRow();
     if (!level) {
         logWarning("there is no level {} in mode {}", ids.sectionID, static_cast<int>(ids.mode));
         return SceneManager::getInstance().gotoSession(kType::kSession::kMain);
@@ -37,7 +37,7 @@ void recordLevel(const Args& args) {
 
 void loadLevel(const Args& args) {
     gaming().initData(args);
-    const SectionRow* level = gaming()._pSectionInfo;
+    const auto level = gaming()._pSectionInfo;
     if (!level) return;
     if (gaming()._kMode == kType::kMode::kNormal) {
         save()._nCurChapterID = level->ChapterID;

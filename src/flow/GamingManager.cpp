@@ -33,7 +33,7 @@ FinanceManager& finance() { return FinanceManager::getInstance(); }
 
 /// The id at a place of a normal chapter, from 1.
 std::optional<LevelIDs> normalLevelAt(int chapterID, int place) {
-    const ChapterRow* chapter = tableNormalModeChapter().find(chapterID);
+    const auto chapter = tableNormalModeChapter().find(chapterID);
     if (!chapter || place < 1 || place > std::ssize(chapter->SectionIDs)) return std::nullopt;
     return LevelIDs{kMode::kNormal, chapterID, chapter->SectionIDs[place - 1]};
 }
@@ -41,7 +41,7 @@ std::optional<LevelIDs> normalLevelAt(int chapterID, int place) {
 /// False for a level that is being replayed.
 bool isFirstClear(const SectionRow& level) {
     if (level.ChapterID != save()._nChapterID) return level.ChapterID > save()._nChapterID;
-    const SectionRow* newest = findNormalSection(save()._nSectionID);
+    const auto newest = findNormalSection(save()._nSectionID);
     return newest && newest->SectionIndex == level.SectionIndex;
 }
 
@@ -71,7 +71,7 @@ Args LevelIDs::toArgs() const {
     return args;
 }
 
-const SectionRow* LevelIDs::findRow() const {
+std::shared_ptr<const SectionRow> LevelIDs::findRow() const {
     if (mode == kMode::kNormal) return findNormalSection(sectionID);
     if (mode != kMode::kChallenge) return nullptr;
     return (dated ? LevelTables::getInstance().sections("TableChallengeModeSection") : tableChallengeModeSection())
@@ -82,7 +82,7 @@ void GamingManager::clearCache() { LevelRecord::operator=({}); }
 
 void GamingManager::initData(const Args& args) {
     const LevelIDs ids = LevelIDs::fromArgs(args);
-    const SectionRow* level = ids.findRow();
+    const auto level = ids.findRow();
     if (!level) return;
 
     _kMode = ids.mode;
@@ -126,17 +126,17 @@ std::optional<LevelIDs> GamingManager::getCurNextChapterSectionIDs() const {
 std::optional<LevelIDs> GamingManager::getCurChallengeNextChapterSectionIDs() const {
     using namespace kType::kChallengeDifficulty;
     if (!_pSectionInfo || _pSectionInfo->ChapterID < level1 || _pSectionInfo->ChapterID >= level5) return std::nullopt;
-    const ChapterRow* difficulty = tableChallengeModeChapter()->find(_pSectionInfo->ChapterID + 1);
+    const auto difficulty = tableChallengeModeChapter()->find(_pSectionInfo->ChapterID + 1);
     if (!difficulty || difficulty->SectionIDs.empty()) return std::nullopt;
     return LevelIDs{_kMode, difficulty->ID, drawOneOf(difficulty->SectionIDs)};
 }
 
 std::optional<LevelIDs> GamingManager::getLastChapterSectionIDs() const {
     const int chapterID = save()._nChapterID;
-    const SectionRow* newest = findNormalSection(save()._nSectionID);
+    const auto newest = findNormalSection(save()._nSectionID);
     if (!newest) return std::nullopt;
     if (const auto previous = normalLevelAt(chapterID, newest->SectionIndex - 1)) return previous;
-    const ChapterRow* before = tableNormalModeChapter().find(chapterID - 1);
+    const auto before = tableNormalModeChapter().find(chapterID - 1);
     return before ? normalLevelAt(before->ID, static_cast<int>(before->SectionIDs.size())) : std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,7 +26,7 @@ struct LevelIDs {
     static LevelIDs fromArgs(const Args& args);
     Args toArgs() const;
     /// Null when the player's language has no such level.
-    const SectionRow* findRow() const;
+    std::shared_ptr<const SectionRow> findRow() const;
 
     bool operator==(const LevelIDs&) const = default;
 };
@@ -33,7 +34,7 @@ struct LevelIDs {
 /// What is known of the level being played; outside one, these defaults.
 struct LevelRecord {
     /// Null outside a level.
-    const SectionRow* _pSectionInfo = nullptr;
+    std::shared_ptr<const SectionRow> _pSectionInfo;
     kType::kMode _kMode = kType::kMode::kNone;
     kType::kMoment _kMoment = kType::kMoment::kNone;
     /// kLetterLimitedChallenge for a row with LimitedLettersPos, kStarChallenge for any other challenge.

@@ -42,7 +42,9 @@ const GridTable* tableNormalModeCrossSection(int sectionID) {
     return tables().grids("TableCrossSection" + std::to_string(crossSectionTableNumber(sectionID)) + bankOf(sectionID));
 }
 
-const SectionRow* findNormalSection(int sectionID) { return sectionsOf(bankOf(sectionID)).find(sectionID); }
+std::shared_ptr<const SectionRow> findNormalSection(int sectionID) {
+    return sectionsOf(bankOf(sectionID)).find(sectionID);
+}
 
 const ChapterTable* tableChallengeModeChapter() {
     return tables().chapters("TableChallengeModeChapter" + challengeBank());

@@ -22,7 +22,7 @@ const SectionTable& tableAllNormalSections();
 const GridTable* tableNormalModeCrossSection(int sectionID);
 
 /// The level's row, from the same bank as its grid; null when the language has no such level.
-const SectionRow* findNormalSection(int sectionID);
+std::shared_ptr<const SectionRow> findNormalSection(int sectionID);
 
 // Never null. German has no challenge of its own and plays the English one.
 const ChapterTable* tableChallengeModeChapter();

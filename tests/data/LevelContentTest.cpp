@@ -72,8 +72,8 @@ GridCell checkCrossword(const GridRow& grid) {
 }
 
 struct Level {
-    const SectionRow& row;
-    const GridRow* grid;  ///< Null for a dated challenge.
+    SectionRow row;
+    std::shared_ptr<const GridRow> grid;  ///< Null for a dated challenge.
     Words answers;
 };
 
@@ -129,7 +129,7 @@ class LevelContent : public testing::Test {
 protected:
     std::vector<Level> levelsOf(const std::string& family, const std::string& suffix) {
         std::vector<Level> levels;
-        for (const auto* row : tables.sections("Table" + family + "ModeSection" + suffix)->rows()) {
+        for (const auto& row : tables.sections("Table" + family + "ModeSection" + suffix)->rows()) {
             Level level{*row, nullptr, row->Answers};
             if (!suffix.empty()) {
                 const auto grids = family == "Normal"
@@ -236,12 +236,12 @@ TEST_F(LevelContent, TablesHaveTheirFullExtent) {
         ASSERT_EQ(chapters.size(), extent.chapters);
         EXPECT_EQ(chapters.rows().back()->SectionIDs.back(), extent.lastListedId);
         int number = 0;
-        for (const auto* row : sections.rows()) {
+        for (const auto& row : sections.rows()) {
             ASSERT_EQ(std::tuple(row->Name, row->VersionID, row->ID),
                       std::tuple(++number, extent.version, normalSectionId(row->ChapterID, row->SectionIndex)));
             ASSERT_EQ(row->ThemeID.has_value(), row->ID != 123415);
             ASSERT_EQ(row->FirstReward.contains("coin"), !row->TigerRandomRange.empty());
-            if (const auto* chapter = chapters.find(row->ChapterID)) {
+            if (const auto chapter = chapters.find(row->ChapterID)) {
                 ASSERT_EQ(chapter->SectionIDs.at(row->SectionIndex - 1), row->ID);
             }
         }
@@ -257,7 +257,7 @@ TEST_F(LevelContent, EachChallengeDifficultyAsksForClearlyMoreLetters) {
         ASSERT_EQ(levels.size(), 500U);
         std::array<std::size_t, 6> letters{};
         for (const auto& level : levels) {
-            const auto* chapter = tables.chapters("TableChallengeModeChapter" + flag)->find(level.row.ChapterID);
+            const auto chapter = tables.chapters("TableChallengeModeChapter" + flag)->find(level.row.ChapterID);
             ASSERT_EQ(chapter->SectionIDs.at(level.row.SectionIndex - 1), level.row.ID);
             letters.at(level.row.ChapterID) += lettersOf(joined(level.answers)).size();
         }
@@ -273,7 +273,7 @@ TEST_F(LevelContent, DatedChallengesCanBeWon) {
     ASSERT_EQ(std::tuple(days.size(), days.ids().front(), days.ids().back()), std::tuple(128U, 20170929, 20180203));
     ASSERT_EQ(std::tuple(rows.size(), rows.front()->ID, rows.front()->Name, rows.back()->Name),
               std::tuple(500U, 204901, 101, 640));
-    for (const auto* row : rows) {
+    for (const auto& row : rows) {
         SCOPED_TRACE(row->ID);
         ASSERT_EQ(days.find(row->ChapterID)->SectionIDs.at(row->SectionIndex - 1), row->ID);
         if (row->ChallengeType == 1) {

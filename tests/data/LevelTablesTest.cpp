@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/Files.h"
@@ -26,7 +27,7 @@ TEST_F(LevelTablesTest, GridWordsKeepTheirListedOrderAndCountLettersNotBytes) {
     write("TableCrossSection1FR",
           R"({"ID":100101,"position":{"THÉ":[[0,0],[1,0],[2,0]],"ÉTÉ":[[2,0],[2,1],[2,2]],"ID":[[4,0],[5,0]]}})");
 
-    const auto* row = tables.grids("TableCrossSection1FR")->find(100101);
+    const auto row = tables.grids("TableCrossSection1FR")->find(100101);
 
     ASSERT_TRUE(row);
     EXPECT_THAT(row->position,
@@ -55,6 +56,24 @@ not a row
     ASSERT_EQ(table.rows().size(), 2U);
     EXPECT_EQ(table.rows()[1]->position.size(), 1U);
     EXPECT_THAT(faults.lines, ElementsAre(HasSubstr("row 2"), HasSubstr("row 3")));
+}
+
+TEST_F(LevelTablesTest, ALongRunThroughTheLevelsKeepsOnlyTheRowsInUseAndTheLatest) {
+    std::string lines;
+    for (int id = 1; id <= 300; ++id)
+        lines += fmt::format(R"({{"ID":{},"position":{{"CAT":[[0,0],[1,0],[2,0]]}}}})"
+                             "\n",
+                             id);
+    write("TableCrossSection1EN", lines);
+    const auto& table = *tables.grids("TableCrossSection1EN");
+
+    const auto first = table.find(1);
+    for (int id = 2; id <= 300; ++id) ASSERT_EQ(table.find(id)->ID, id);
+    EXPECT_EQ(table.countParsed(), GridTable::kReservedRows + 1) << "the latest, and the first, still held";
+    EXPECT_EQ(table.find(1), first);
+
+    EXPECT_THAT(table.find(2)->position, ElementsAre(testing::Field(&GridWord::word, "CAT"))) << "read anew";
+    EXPECT_EQ(table.countParsed(), GridTable::kReservedRows) << "the first is among the latest again";
 }
 
 TEST_F(LevelTablesTest, AMissingFileIsAFaultButATableTheGameLacksIsNot) {

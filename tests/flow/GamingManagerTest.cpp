@@ -57,11 +57,12 @@ TEST_F(Gaming, AfterTheLastLevelAnAlertAboveTheCurtainLeadsHome) {
 
 TEST_F(Gaming, OnlyTheFirstClearPays) {
     enterLevel(100105);
-    SectionRow generous = *gaming()._pSectionInfo;
-    generous.FirstReward = {{"coin", 30}};
+    SectionRow more = *gaming()._pSectionInfo;
+    more.FirstReward = {{"coin", 30}};
+    const auto generous = std::make_shared<const SectionRow>(std::move(more));
     const double coins = balance("coin");
     const auto clearGenerously = [&] {
-        const SectionRow* row = std::exchange(gaming()._pSectionInfo, &generous);
+        const auto row = std::exchange(gaming()._pSectionInfo, generous);
         const bool paid = gaming().getWinReward();
         gaming()._pSectionInfo = row;
         return paid;
@@ -109,14 +110,14 @@ TEST_F(Gaming, AChallengeClimbsItsLadderAndGermanPlaysTheEnglishOne) {
         gaming().initData(ids.toArgs());
         return gaming()._pSectionInfo;
     };
-    const SectionRow* newer = load({kMode::kChallenge, 4, 204001});
+    const auto newer = load({kMode::kChallenge, 4, 204001});
     ASSERT_NE(newer, nullptr);
     EXPECT_EQ(gaming().getCurChallengeNextChapterSectionIDs()->chapterID, 5);
     load({kMode::kChallenge, 5, 205001});
     EXPECT_FALSE(gaming().getCurChallengeNextChapterSectionIDs());
 
     FinanceManager::getInstance().setValueByFinanceType(kType::kFinance::kStar, 4);
-    const SectionRow* dated = load({kMode::kChallenge, 0, 204901, true});
+    const auto dated = load({kMode::kChallenge, 0, 204901, true});
     ASSERT_NE(dated, nullptr);
     EXPECT_EQ(gaming()._nMaxStarNum, 4 + dated->StarsTotal);
     EXPECT_FALSE(gaming().getCurChallengeNextChapterSectionIDs());

@@ -152,13 +152,13 @@ TEST_F(SaveLoadTest, WithNoLevelLeftEveryLanguageDrawsOneThatExists) {
     for (const LanguageFlags& language : kLanguages) {
         save().saveCurLanguageInfos(language.ui, language.lib, language.saveSuffix);
         load();
-        const SectionRow& last = *findNormalSection(tableAllNormalSections().ids().back());
-        save().saveChapterSectionInfos(SectionRef{last.ChapterID, last.ID});
+        const auto last = findNormalSection(tableAllNormalSections().ids().back());
+        save().saveChapterSectionInfos(SectionRef{last->ChapterID, last->ID});
         save().saveCurSectionAnswersWords({"CAT"});
         save().saveChapterSectionInfos(std::nullopt);
         for (int draw = 0; draw < 5; ++draw) {
             load();
-            EXPECT_EQ(save()._nSectionID, last.ID);
+            EXPECT_EQ(save()._nSectionID, last->ID);
             EXPECT_EQ(save()._nCurChapterID, nHiddenLevelChapterID);
             EXPECT_TRUE(tableNormalModeCrossSection(save()._nCurSectionID)->find(save()._nCurSectionID))
                 << language.lib;

@@ -32,7 +32,8 @@ TEST_F(SaveStateTest, AReplayLeavesTheNewestLevelAlone) {
 
 TEST_F(SaveStateTest, EachLevelKeepsItsRemainingExtraWords) {
     load();
-    const SectionRow& row = *findNormalSection(100105);
+    const auto held = findNormalSection(100105);
+    const SectionRow& row = *held;
     save().saveChapterSectionInfos(SectionRef{1, row.ID});
     EXPECT_EQ(save()._tCurSectionExtraWordsIndexes.indexes.size(), row.ExtraWords.size());
 

@@ -110,7 +110,7 @@ int findLargestLevel() {
     ScratchGame game;
     game.pilot().run("start");
     std::pair<std::size_t, int> largest;
-    for (const SectionRow* row : tableNormalModeSection().rows()) {
+    for (const auto& row : tableNormalModeSection().rows()) {
         if (row->Name > kLastWithEnoughAfterIt) break;
         std::set<std::pair<int, int>> cells;
         for (const GridWord& word : tableNormalModeCrossSection(row->ID)->find(row->ID)->position) {
@@ -146,7 +146,9 @@ PlayFigures measurePlay(int levelID, int levelChanges) {
 }
 
 double measureGrowth(int levels) {
-    constexpr int kFramesBetweenDrawings = 120;
+    // A picture is decoded and kept when it is first drawn. Drawn more rarely than this, a praise that shows for a
+    // second could go undrawn for a hundred levels, and its first drawing would then pass for growth.
+    constexpr int kFramesBetweenDrawings = 30;
     ScratchGame game;
     Window& window = windowOf(game);
     const Owner painter;

@@ -47,21 +47,44 @@ bool LevelTable<Row>::contains(int id) const {
 }
 
 template <class Row>
-const Row* LevelTable<Row>::find(int id) const {
+std::shared_ptr<const Row> LevelTable<Row>::find(int id) const {
     const auto listed = std::ranges::lower_bound(_ids, id);
-    if (listed == _ids.end() || *listed != id) return nullptr;
-    // A broken row is remembered too, so that its fault is reported once.
-    const auto [parsed, isNew] = _parsed.try_emplace(id);
-    if (isNew) parsed->second = readRow(id, _lines[listed - _ids.begin()]);
-    return parsed->second ? &*parsed->second : nullptr;
+    if (listed == _ids.end() || *listed != id || _broken.contains(id)) return nullptr;
+    const auto known = _parsed.find(id);
+    std::shared_ptr<const Row> row = known == _parsed.end() ? nullptr : known->second.lock();
+    if (!row) {
+        auto read = readRow(id, _lines[listed - _ids.begin()]);
+        if (!read) {
+            _broken.insert(id);
+            return nullptr;
+        }
+        row = std::make_shared<const Row>(std::move(*read));
+        std::erase_if(_parsed, [](const auto& entry) { return entry.second.expired(); });
+        _parsed[id] = row;
+    }
+    keepInReserve(row);
+    return row;
 }
 
 template <class Row>
-std::vector<const Row*> LevelTable<Row>::rows() const {
-    std::vector<const Row*> sound;
+void LevelTable<Row>::keepInReserve(const std::shared_ptr<const Row>& row) const {
+    if (!_reserve.empty() && _reserve.front() == row) return;
+    std::erase(_reserve, row);
+    _reserve.push_front(row);
+    if (_reserve.size() > kReservedRows) _reserve.pop_back();
+}
+
+template <class Row>
+std::vector<std::shared_ptr<const Row>> LevelTable<Row>::rows() const {
+    std::vector<std::shared_ptr<const Row>> sound;
     for (const int id : _ids)
-        if (const Row* row = find(id)) sound.push_back(row);
+        if (auto row = find(id)) sound.push_back(std::move(row));
     return sound;
+}
+
+template <class Row>
+std::size_t LevelTable<Row>::countParsed() const {
+    return std::ranges::count_if(_parsed, [](const auto& entry) { return !entry.second.expired(); });
 }
 
 template <class Row>

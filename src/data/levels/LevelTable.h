@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,16 +14,21 @@
 namespace qm {
 
 /// A table file with one JSON row a line, each starting with its "ID". Opening it only notes where the lines are;
-/// a row is read and parsed when first asked for.
+/// a row is read and parsed when asked for. A row lives while someone holds it, and the latest few rows asked for
+/// stay in reserve, so that a long run through the levels does not keep every level it passed.
 template <class Row>
 class LevelTable {
 public:
+    /// How many of the latest rows stay parsed when nobody holds them: enough for the levels around the one being
+    /// played, which are asked for again and again.
+    static constexpr std::size_t kReservedRows = 64;
+
     /// A file that cannot be read is a fault and gives an empty table; a line without a usable id is a fault and is
     /// skipped.
     explicit LevelTable(std::string path);
 
-    /// Null when there is no such row, or when it is broken (a fault). The row lives as long as the table.
-    const Row* find(int id) const;
+    /// Null when there is no such row, or when it is broken (a fault). The same row is handed out while it lives.
+    std::shared_ptr<const Row> find(int id) const;
 
     /// Whether the table lists the id; parses nothing.
     bool contains(int id) const;
@@ -30,7 +38,10 @@ public:
     std::size_t size() const { return _ids.size(); }
 
     /// Every sound row, by ascending id. Parses the whole table: prefer ids() and find() for a large one.
-    std::vector<const Row*> rows() const;
+    std::vector<std::shared_ptr<const Row>> rows() const;
+
+    /// How many rows are parsed and held, by the reserve or by others.
+    std::size_t countParsed() const;
 
 private:
     struct Line {
@@ -39,11 +50,15 @@ private:
     };
 
     std::optional<Row> readRow(int id, Line line) const;
+    void keepInReserve(const std::shared_ptr<const Row>& row) const;
 
     std::string _path;
     std::vector<int> _ids;
     std::vector<Line> _lines;  ///< Parallel to _ids.
-    mutable std::map<int, std::optional<Row>> _parsed;
+    mutable std::map<int, std::weak_ptr<const Row>> _parsed;
+    mutable std::deque<std::shared_ptr<const Row>> _reserve;  ///< The latest first.
+    /// Remembered so that each broken row is reported once.
+    mutable std::set<int> _broken;
 };
 
 using SectionTable = LevelTable<SectionRow>;

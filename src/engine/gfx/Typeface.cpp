@@ -3,15 +3,21 @@
 #include <SDL_ttf.h>
 #include <utf8cpp/utf8/unchecked.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "base/Log.h"
 #include "engine/io/FileUtils.h"
 
 namespace qm {
 namespace {
 
+/// Each open font holds its own copy of the tables that shaping reads, some hundred kilobytes. Labels come in a few
+/// sizes at a time, each with its outline.
+constexpr std::size_t kMaxHandles = 4;
+
 /// Large enough for whole pixels to be exact measures.
 constexpr int kMeasuringSize = 1000;
-constexpr std::size_t kMaxHandles = 16;
 constexpr std::size_t kMaxKernings = 8192;
 
 struct Metrics {
@@ -51,10 +57,10 @@ GlyphImage cropped(const Bitmap& line, int penX, int baseline) {
 
 }  // namespace
 
-/// The font at one size and outline.
+/// The font at one size and outline at a time; it can be changed to another.
 class Typeface::Handle {
 public:
-    Handle(const std::string& data, int pixelSize, int outline) {
+    Handle(const std::string& data, int pixelSize, int outline) : _nPixelSize(pixelSize), _nOutline(outline) {
         TTF_Init();
         _pFont = TTF_OpenFontRW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1, pixelSize);
         if (!_pFont) return;
@@ -68,6 +74,14 @@ public:
     }
 
     TTF_Font* font() const { return _pFont; }
+
+    bool isAt(int pixelSize, int outline) const { return _nPixelSize == pixelSize && _nOutline == outline; }
+
+    void setSize(int pixelSize, int outline) {
+        if (!_pFont) return;
+        if (std::exchange(_nPixelSize, pixelSize) != pixelSize) TTF_SetFontSize(_pFont, pixelSize);
+        if (std::exchange(_nOutline, outline) != outline) TTF_SetFontOutline(_pFont, outline);
+    }
 
     Metrics metrics(char32_t letter) const {
         Metrics m;
@@ -89,6 +103,8 @@ public:
 
 private:
     TTF_Font* _pFont = nullptr;
+    int _nPixelSize = 0;
+    int _nOutline = 0;
 };
 
 Typeface::Typeface(const std::string& file) : _strFontData(FileUtils::getInstance().read(file).value_or("")) {
@@ -127,13 +143,18 @@ float Typeface::kerning(char32_t left, char32_t right) {
 }
 
 Typeface::Handle& Typeface::handleFor(int pixelSize, int outline) {
-    std::unique_ptr<Handle>& handle = _tHandles[{pixelSize, outline}];
-    if (!handle) handle = std::make_unique<Handle>(_strFontData, pixelSize, outline);
-    return *handle;
+    auto found = std::ranges::find_if(_tHandles, [&](const auto& handle) { return handle->isAt(pixelSize, outline); });
+    if (found == _tHandles.end() && _tHandles.size() < kMaxHandles) {
+        found = _tHandles.insert(_tHandles.end(), std::make_unique<Handle>(_strFontData, pixelSize, outline));
+    } else if (found == _tHandles.end()) {
+        found = std::prev(_tHandles.end());
+        (*found)->setSize(pixelSize, outline);
+    }
+    std::rotate(_tHandles.begin(), found, std::next(found));
+    return *_tHandles.front();
 }
 
 GlyphImage Typeface::render(char32_t letter, int pixelSize, int outline) {
-    if (_tHandles.size() >= kMaxHandles) _tHandles.clear();
     const Handle& plain = handleFor(pixelSize, 0);
     const Surface body = plain.font() ? plain.render(letter) : Surface(nullptr, SDL_FreeSurface);
     if (!body) return {};

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/gfx/Bitmap.h"
 
@@ -38,7 +38,8 @@ private:
 
     std::string _strFontData;
     std::unique_ptr<Handle> _pMeasuring;
-    std::map<std::pair<int, int>, std::unique_ptr<Handle>> _tHandles;
+    /// For rendering, the latest used first. The last is changed to the next size that none of them has.
+    std::vector<std::unique_ptr<Handle>> _tHandles;
     std::unordered_map<char32_t, float> _tAdvances;
     std::unordered_map<std::uint64_t, float> _tKernings;
     float _fCapHeight = 0;

@@ -7,7 +7,7 @@ namespace qm {
 
 std::optional<InnerAdShowRow> TableInnerAdShow::find(int sectionID) {
     const SectionTable* levels = LevelTables::getInstance().sections("TableNormalModeSectionEN");
-    const SectionRow* level = levels && sectionID <= kLastID ? levels->find(sectionID) : nullptr;
+    const auto level = levels && sectionID <= kLastID ? levels->find(sectionID) : nullptr;
     if (!level) return std::nullopt;
     return InnerAdShowRow{level->ID, level->ChapterID, level->SectionIndex,
                           levelRuleShowsAd(ADSInfo::kDefaultLevelRule, level->Name)};

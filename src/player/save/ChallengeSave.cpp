@@ -76,7 +76,7 @@ void ChallengeSave::saveChallengeChapterSectionInfos(std::optional<SectionRef> n
 void ChallengeSave::saveChallengeChapterSectionIDs(SectionRef section) {
     storeChallengeSection(section);
     const SectionTable* sections = tableChallengeModeSection();
-    const SectionRow* row = sections ? sections->find(section.sectionID) : nullptr;
+    const auto row = sections ? sections->find(section.sectionID) : nullptr;
     SaveManager::getInstance()._tCurSectionExtraWordsIndexes =
         getSavedExtraIndexes(row ? *row : SectionRow{.ID = section.sectionID}, 0);
 }

@@ -23,7 +23,7 @@ constexpr char kExtraBonusKey[] = "curSectionExtraBonusPaid";
 
 /// The level that a chapter lists at a place, from 1, if the tables hold it.
 std::optional<SectionRef> findListedSection(int chapterID, int place) {
-    const ChapterRow* chapter = tableNormalModeChapter().find(chapterID);
+    const auto chapter = tableNormalModeChapter().find(chapterID);
     if (!chapter || place < 1 || place > std::ssize(chapter->SectionIDs)) return std::nullopt;
     const int sectionID = chapter->SectionIDs[place - 1];
     return findNormalSection(sectionID) ? std::optional(SectionRef{chapterID, sectionID}) : std::nullopt;
@@ -39,7 +39,7 @@ SectionRef nearestSection(int sectionID) {
 
 /// A level that the tables lack has no words and the number 0.
 SectionRow rowOf(int sectionID) {
-    const SectionRow* row = findNormalSection(sectionID);
+    const auto row = findNormalSection(sectionID);
     return row ? *row : SectionRow{.ID = sectionID};
 }
 

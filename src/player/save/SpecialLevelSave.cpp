@@ -49,7 +49,7 @@ void SpecialLevelSave::saveSpecialLevelState(int chapterID, int sectionID, const
     if (chapter == _ChapterUnlockedSpecialLevelSectionIDs.end()) return;
     const std::vector<int>& ids = chapter->second;
     std::vector<std::string>& states = _ChapterUnlockedSpecialLevelSectionState[chapterID];
-    const SectionRow* row = findNormalSection(sectionID);
+    const auto row = findNormalSection(sectionID);
 
     for (std::size_t place = 0; place < ids.size(); ++place) {
         if (place == states.size()) {

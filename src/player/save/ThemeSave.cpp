@@ -58,7 +58,7 @@ void ThemeSave::addThemeGot(int themeID) {
 
 void ThemeSave::loadTheme() {
     _nCurThemeID = getSavedCount("curThemeID");
-    const SectionRow* newest = findNormalSection(SaveManager::getInstance()._nSectionID);
+    const auto newest = findNormalSection(SaveManager::getInstance()._nSectionID);
     if (_nCurThemeID == 0 && newest) _nCurThemeID = newest->ThemeID.value_or(0);
     if (!hasThemeArt()) _nCurThemeID = kThemeWithoutArt;
 

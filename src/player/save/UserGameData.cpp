@@ -64,11 +64,11 @@ LevelInfo mergeLevelInfo(const LevelInfo& local, const Value& received) {
     LevelInfo info = local;
     forEachField(info, [&](const char* name, auto& field) { take(field, received[name]); });
 
-    const SectionRow* newest = findNormalSection(info._nSectionID);
+    const auto newest = findNormalSection(info._nSectionID);
     if (!newest) return local;
     info._nChapterID = newest->ChapterID;
 
-    const SectionRow* current = findNormalSection(info._nCurSectionID);
+    auto current = findNormalSection(info._nCurSectionID);
     const bool isReplayDraw = current && received["_nCurChapterID"].asInt() == nHiddenLevelChapterID;
     if (!current) current = newest;
     info._nCurSectionID = current->ID;

@@ -66,7 +66,9 @@ void AnswerPrinceNode::createPrinceNode(bool fromInit) {
 
 // Words and letters.
 
-const GridRow* AnswerPrinceNode::findGrid() const { return tableChallengeModeCrossSection()->find(section().ID); }
+std::shared_ptr<const GridRow> AnswerPrinceNode::findGrid() const {
+    return tableChallengeModeCrossSection()->find(section().ID);
+}
 
 GridPlace AnswerPrinceNode::placeGrid(float margin) const {
     const Size panel = csb()._pPanelBg->getContentSize();

@@ -18,7 +18,7 @@ public:
 private:
     void initView(const Args& args) override;
 
-    const GridRow* findGrid() const override;
+    std::shared_ptr<const GridRow> findGrid() const override;
     float fitScale(float margin) const override;
     float gridMiddleX(float scale) const override;
     GridPlace placeGrid(float margin) const;

@@ -20,7 +20,7 @@ float chainPercent(int levelsPassed, int chainLength) {
 }
 
 std::optional<SectionRef> levelToEnter(SectionRef saved, const ChapterTable& difficulties, RandomSource& random) {
-    const ChapterRow* difficulty = difficulties.find(saved.chapterID);
+    auto difficulty = difficulties.find(saved.chapterID);
     if (!difficulty) difficulty = difficulties.find(kType::kChallengeDifficulty::level1);
     if (!difficulty || difficulty->SectionIDs.empty()) return std::nullopt;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "engine/widgets/LoadingBar.h"
 #include "screens/challenge/ChallengeRules.h"
@@ -43,7 +44,7 @@ private:
     bool isWon() const { return _nLives > 0; }
 
     /// Null when it is opened outside a challenge.
-    const SectionRow* _pCurSectionInfo = nullptr;
+    std::shared_ptr<const SectionRow> _pCurSectionInfo;
     Phase _kPhase = Phase::kOpening;
     int _nLives = 0;
     const char* _pBornAnimationName = "";

@@ -28,7 +28,7 @@ constexpr int kFirstLuckyCardLevel = 12;
 constexpr float kTickerBelowTop = 145;
 
 int newestLevelNumber() {
-    const SectionRow* row = findNormalSection(SaveManager::getInstance()._nSectionID);
+    const auto row = findNormalSection(SaveManager::getInstance()._nSectionID);
     return row ? row->Name : 0;
 }
 

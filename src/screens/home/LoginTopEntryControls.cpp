@@ -133,7 +133,7 @@ void LoginTopEntry::initDeveloperControls() {
 }
 
 void LoginTopEntry::jumpToLevel(const std::string& inputStr) {
-    const SectionRow* row = findNormalSection(parseNumber(inputStr).asInt());
+    const auto row = findNormalSection(parseNumber(inputStr).asInt());
     if (!row) return;
     SaveManager& save = SaveManager::getInstance();
     save._nSectionID = save._nCurSectionID = row->ID;

@@ -7,7 +7,7 @@
 
 namespace qm {
 
-const SectionRow* currentSection() { return GamingManager::getInstance()._pSectionInfo; }
+const SectionRow* currentSection() { return GamingManager::getInstance()._pSectionInfo.get(); }
 
 DesktopLayer* currentBoard() { return static_cast<DesktopLayer*>(GamingManager::getInstance()._pDesktopLayer.get()); }
 

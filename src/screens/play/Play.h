@@ -15,6 +15,7 @@ class SceneNode;
 struct SectionRow;
 struct ThemeInfo;
 
+/// Held by GamingManager while the level is loaded; keep GamingManager::_pSectionInfo to keep it for longer.
 const SectionRow* currentSection();
 DesktopLayer* currentBoard();
 AnswerArea* currentAnswerArea();

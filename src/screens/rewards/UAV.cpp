@@ -25,7 +25,7 @@ bool isPropsOrUAVShowing() {
 }
 
 void UAV::initData(const Args&) {
-    if (const SectionRow* section = GamingManager::getInstance()._pSectionInfo) _nLevel = section->Name;
+    if (const auto section = GamingManager::getInstance()._pSectionInfo) _nLevel = section->Name;
 }
 
 void UAV::initView(const Args&) {

@@ -56,7 +56,7 @@ void UAVReward::initData(const Args&) { setReward(); }
 void UAVReward::setReward() {
     const Purse purse = currentPurse();
     const UAVWeights weights = droneWeightsFor(purse, parseJson(host().getTreasureBonus()).value_or(Value()));
-    const SectionRow* section = GamingManager::getInstance()._pSectionInfo;
+    const auto section = GamingManager::getInstance()._pSectionInfo;
     Random& random = Random::getInstance();
     _tPrize =
         drawDronePrize(weights, random.unit(), section ? section->Name : 0, purse.money > getDayMoneyCount(), random);

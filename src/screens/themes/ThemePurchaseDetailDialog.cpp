@@ -23,7 +23,7 @@ std::string giftDayText(int themeID) {
 }
 
 void logPurchase(int themeID, int price) {
-    const auto* level = GamingManager::getInstance()._pSectionInfo;
+    const auto& level = GamingManager::getInstance()._pSectionInfo;
     postLogMulti(
         {logRecord(kType::kProtoHead::CostCoin, {level ? level->ID : 0, kType::kCostCoinType::buyTheme, price}),
          logRecord(kType::kProtoHead::BuyTheme, {themeID, price})});

@@ -1,4 +1,5 @@
 #include "engine/gfx/Label.h"
+#include "engine/gfx/Typeface.h"
 #include "support/EngineTest.h"
 #include "support/Faults.h"
 
@@ -69,6 +70,26 @@ TEST_F(LabelTest, MissingLetterIsAFaultOnlyInOurOwnText) {
     Label ours("አ", kTextFont, 30);
     ours.setFontSize(20);
     EXPECT_THAT(faults.lines, testing::ElementsAre(testing::HasSubstr("U+12A0")));
+}
+
+TEST_F(LabelTest, ALetterLooksTheSameAtWhateverSizeTheFontLastDrew) {
+    const auto pixelsOf = [](const GlyphImage& glyph) {
+        std::vector<int> alphas;
+        for (int y = 0; y < glyph.pixels.height(); ++y)
+            for (int x = 0; x < glyph.pixels.width(); ++x) alphas.push_back(glyph.pixels.at(x, y).a);
+        return std::tuple(glyph.pixels.width(), glyph.pixels.height(), glyph.corner.x, glyph.corner.y, alphas);
+    };
+    Typeface fresh("Baloo2-ExtraBold.ttf");
+    Typeface used("Baloo2-ExtraBold.ttf");
+    for (const auto& [size, outline] : {std::pair(88, 0), std::pair(30, 2), std::pair(152, 6), std::pair(16, 0)}) {
+        used.render(U'g', size, outline);
+    }
+
+    for (const auto& [size, outline] : {std::pair(40, 3), std::pair(40, 0), std::pair(116, 5)}) {
+        const auto drawn = pixelsOf(used.render(U'Q', size, outline));
+        EXPECT_EQ(drawn, pixelsOf(fresh.render(U'Q', size, outline))) << size << " " << outline;
+        EXPECT_GT(std::get<0>(drawn), size / 3) << size;
+    }
 }
 
 }  // namespace

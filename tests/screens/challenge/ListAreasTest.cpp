@@ -182,7 +182,7 @@ TEST_F(ListAreasTest, EveryDatedLevelLiesInsideItsPanelWithoutOverlaps) {
     enterLevel(kStarLevel);
     Table& found = SaveManager::getInstance()._tCurChallengeAnswersWords;
     std::set<std::vector<int>> shapes;
-    for (const SectionRow* row : LevelTables::getInstance().sections("TableChallengeModeSection")->rows()) {
+    for (const auto& row : LevelTables::getInstance().sections("TableChallengeModeSection")->rows()) {
         if (!shapes.insert(shapeOf(*row)).second) continue;
         SCOPED_TRACE(row->ID);
         GamingManager::getInstance()._pSectionInfo = row;

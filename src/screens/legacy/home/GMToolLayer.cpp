@@ -64,7 +64,7 @@ void GMToolLayer::initView(const Args&) {
     csb()._pInputSectionTryNum->setString(std::to_string(save()._nSectionsTryNum));
     csb()._pInputWordTryNum->setString(std::to_string(save()._nWordsTryNum));
     csb()._pInputDailyBonusTimes->setString(std::to_string(save()._nDailyBonusNum));
-    if (const SectionRow* level = findNormalSection(save()._nSectionID)) showPlaceOf(*level);
+    if (const auto level = findNormalSection(save()._nSectionID)) showPlaceOf(*level);
     if (const Label* log = LogManager::getInstance().getScreenDebugLogText())
         csb()._pInputScreenLog->setString(log->isVisible() ? "1" : "0");
 }
@@ -92,7 +92,7 @@ void GMToolLayer::onButtonGMClicked(TouchPhase phase) {
 }
 
 void GMToolLayer::onButtonOKClicked() {
-    const SectionRow* level = findNormalSection(numberIn(*csb()._pInputSectionID).asInt());
+    const auto level = findNormalSection(numberIn(*csb()._pInputSectionID).asInt());
     if (!level) return;
     showPlaceOf(*level);
     pulse({csb()._pTextChapterIndex, csb()._pTextSectionIndex, csb()._pInputCoin, csb()._pInputStar,

@@ -74,8 +74,8 @@ void SelectDialog::refreshCachedView() {
     _nChapterCount = static_cast<int>(tableNormalModeChapter().size());
 
     const SaveManager& save = SaveManager::getInstance();
-    const SectionRow* playing = GamingManager::getInstance()._pSectionInfo;
-    const SectionRow* newest = findNormalSection(save._nSectionID);
+    const auto playing = GamingManager::getInstance()._pSectionInfo;
+    const auto newest = findNormalSection(save._nSectionID);
     openChapter(save._nChapterID, playing && playing->ChapterID == save._nChapterID);
     scrollToChapterSection(save._nChapterID, newest ? newest->SectionIndex : 0);
 }
@@ -129,10 +129,10 @@ void SelectDialog::refreshScrollView() {
 
 SelectDialog::ChapterItem* SelectDialog::itemFor(int chapterID) {
     if (const auto found = _tChapterItems.find(chapterID); found != _tChapterItems.end()) return found->second;
-    const ChapterRow* chapter = tableNormalModeChapter().find(chapterID);
+    const auto chapter = tableNormalModeChapter().find(chapterID);
     if (!chapter) return nullptr;
     ChapterItem* item = takeSpareItem();
-    item->showChapter(*chapter, _tProgress);
+    item->showChapter(chapter, _tProgress);
     item->setName("chapter_" + std::to_string(chapterID));
     item->setVisible(true);
     return _tChapterItems[chapterID] = item;

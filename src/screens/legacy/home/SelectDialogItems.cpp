@@ -71,9 +71,10 @@ void SelectDialogSectionItemNode::initContrl(const Args&) {
     }
 }
 
-void SelectDialogChapterItemNode::showChapter(const ChapterRow& chapter, const Progress& progress) {
+void SelectDialogChapterItemNode::showChapter(std::shared_ptr<const ChapterRow> row, const Progress& progress) {
     hideSectionList();
-    _pInfo = &chapter;
+    _pInfo = std::move(row);
+    const ChapterRow& chapter = *_pInfo;
     const ChapterStanding standing = standingOf(chapter, progress);
     _nProgressSectionNum = standing.finished.value_or(0);
 
@@ -100,7 +101,7 @@ void SelectDialogChapterItemNode::showSectionList(bool withSpecialLevels) {
     int place = 0;
     for (const int sectionID : _pInfo->SectionIDs) {
         const std::string state = levelStateAt(++place, _nProgressSectionNum);
-        const SectionRow* level = findNormalSection(sectionID);
+        const auto level = findNormalSection(sectionID);
         if (!level) continue;
         addSectionItem(sectionID, state, false);
         if (withSpecialLevels && offersSpecialLevel(*level, save)) addSectionItem(sectionID, state, true);

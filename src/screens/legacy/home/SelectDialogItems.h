@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "screens/legacy/home/SelectRules.h"
@@ -34,7 +35,7 @@ private:
     void initView(const Args& args) override;
     void initContrl(const Args& args) override;
 
-    const SectionRow* _pInfo = nullptr;
+    std::shared_ptr<const SectionRow> _pInfo;
     std::string _strState;
     bool _bSpecial = false;
 };
@@ -58,7 +59,7 @@ public:
     SelectDialogChapterItemNode() : WithCsb("SelectDialogChapterItemNode") {}
 
     /// Shows that chapter, closed.
-    void showChapter(const ChapterRow& chapter, const Progress& progress);
+    void showChapter(std::shared_ptr<const ChapterRow> chapter, const Progress& progress);
     void onTap(std::function<void(int chapterID)> handler);
 
     /// Slides the levels out; their special forms only if `withSpecialLevels`.
@@ -78,7 +79,7 @@ private:
 
     void addSectionItem(int sectionID, const std::string& state, bool special);
 
-    const ChapterRow* _pInfo = nullptr;
+    std::shared_ptr<const ChapterRow> _pInfo;
     int _nProgressSectionNum = 0;
     std::vector<SelectDialogSectionItemNode*> _tSectionItems;
     float _nSectionListLength = 0;

@@ -12,7 +12,7 @@ namespace {
 
 /// The server's save may be of a language with more levels.
 std::string levelNumberOf(int sectionID) {
-    const SectionRow* level = findNormalSection(sectionID);
+    const auto level = findNormalSection(sectionID);
     return level ? std::to_string(level->Name) : "?";
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,7 +15,7 @@ struct Progress {
     bool allPassed = false;
     int newestSectionID = 0;
     /// The level before the newest; null while the newest is the very first.
-    const SectionRow* last = nullptr;
+    std::shared_ptr<const SectionRow> last;
 };
 
 /// What the row of a chapter shows.

@@ -36,7 +36,7 @@ bool isReportedLevel(int number) { return number % (number < 10 ? 1 : number < 5
 }  // namespace
 
 void WinDialog::initData(const Args&) {
-    _pCurSectionInfo = currentSection();
+    _pCurSectionInfo = GamingManager::getInstance()._pSectionInfo;
     SaveManager::getInstance().saveSectionsTryNumAdd();
     preloadRewardVideo();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/gfx/Sprite.h"
 #include "flow/ads/VideoWait.h"
 #include "ui/Dialog.h"
@@ -50,7 +52,7 @@ private:
     void payVideoBonus();
 
     /// Null when opened outside a level.
-    const SectionRow* _pCurSectionInfo = nullptr;
+    std::shared_ptr<const SectionRow> _pCurSectionInfo;
     int _nCoins = 0;
     bool _bBonusOwed = false;
     VideoWait _tVideo{{.giveUp = VideoWait::GiveUp::kNever}};

@@ -49,7 +49,7 @@ void AnswerNode::showMoneyReward() {
     if (isCanShowCashReward() && !hidden.empty()) _tCashBox.place(view(), drawOneOf(hidden));
 }
 
-const GridRow* AnswerNode::findGrid() const {
+std::shared_ptr<const GridRow> AnswerNode::findGrid() const {
     const GridTable* table = tableNormalModeCrossSection(section().ID);
     return table ? table->find(section().ID) : nullptr;
 }

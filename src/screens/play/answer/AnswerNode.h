@@ -27,7 +27,7 @@ protected:
     void initView(const Args& args) override;
     void initContrl(const Args& args) override;
 
-    const GridRow* findGrid() const override;
+    std::shared_ptr<const GridRow> findGrid() const override;
     float fitScale(float margin) const override;
     Verdict judge(const std::string& word) const override;
     GridProgress loadProgress() const override;

@@ -25,7 +25,7 @@ void GridArea::initView(const Args&) {
     touchListener().enabled = false;
     loadExtraWords();
 
-    if (const GridRow* row = findGrid()) {
+    if (const auto row = findGrid()) {
         _tGrid = GridModel(row->position);
     } else {
         reportFault("level {} has no grid", section().ID);

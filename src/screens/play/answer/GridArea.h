@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,7 @@ protected:
     // The rules of a mode.
 
     /// Null is a fault, and gives an empty grid.
-    virtual const GridRow* findGrid() const = 0;
+    virtual std::shared_ptr<const GridRow> findGrid() const = 0;
     /// For a theme that keeps `margin` cells free on each side.
     virtual float fitScale(float margin) const = 0;
     /// Where the middle of the grid stands across the panel, from its left edge, at that scale.

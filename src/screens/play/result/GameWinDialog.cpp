@@ -43,7 +43,7 @@ void enterNextLevel() {
 }  // namespace
 
 void GameWinDialog::initView(const Args&) {
-    const SectionRow* level = GamingManager::getInstance()._pSectionInfo;
+    const auto level = GamingManager::getInstance()._pSectionInfo;
     if (!level) {
         _bLeaving = true;
         setVisible(false);

@@ -17,16 +17,16 @@ constexpr const char* kSelect = "SelectDialog";
 TEST(SelectRules, AChapterStandsByTheLevelBeforeTheNewest) {
     const ChapterRow first{.ID = 1, .SectionIDs = {11, 12, 13}};
     const ChapterRow second{.ID = 2, .SectionIDs = {21, 22}};
-    const SectionRow level12{.ChapterID = 1, .SectionIndex = 2};
-    const SectionRow level13{.ChapterID = 1, .SectionIndex = 3};
-    const SectionRow level21{.ChapterID = 2, .SectionIndex = 1};
+    const auto level12 = std::make_shared<const SectionRow>(SectionRow{.ChapterID = 1, .SectionIndex = 2});
+    const auto level13 = std::make_shared<const SectionRow>(SectionRow{.ChapterID = 1, .SectionIndex = 3});
+    const auto level21 = std::make_shared<const SectionRow>(SectionRow{.ChapterID = 2, .SectionIndex = 1});
     const struct {
         Progress progress;
         ChapterStanding first, second;
     } cases[] = {
-        {{false, 11, nullptr}, {true, 0, 3}, {false, {}, 2}}, {{false, 13, &level12}, {true, 2, 3}, {false, 0, 2}},
-        {{false, 21, &level13}, {true, 3, 3}, {true, 0, 2}},  {{false, 22, &level21}, {true, 3, 3}, {true, 1, 2}},
-        {{true, 22, &level21}, {true, 3, 3}, {true, 2, 2}},
+        {{false, 11, nullptr}, {true, 0, 3}, {false, {}, 2}}, {{false, 13, level12}, {true, 2, 3}, {false, 0, 2}},
+        {{false, 21, level13}, {true, 3, 3}, {true, 0, 2}},   {{false, 22, level21}, {true, 3, 3}, {true, 1, 2}},
+        {{true, 22, level21}, {true, 3, 3}, {true, 2, 2}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(standingOf(first, c.progress), c.first) << c.progress.newestSectionID;

@@ -104,10 +104,10 @@ TEST_F(Overlays, TheTargetIsCancelledForFreeAndPaidOnACell) {
 
 TEST_F(Overlays, TheLastRowOfALongListOfExtraWordsCanBeScrolledTo) {
     auto& gaming = GamingManager::getInstance();
-    const SectionRow* played = gaming._pSectionInfo;
+    const auto played = gaming._pSectionInfo;
     SectionRow row = *played;
     row.ExtraWords.assign(41, "WORD");
-    gaming._pSectionInfo = &row;
+    gaming._pSectionInfo = std::make_shared<const SectionRow>(std::move(row));
     SaveManager::getInstance()._tCurSectionExtraWordsIndexes.indexes.clear();
     open(kList);
     gaming._pSectionInfo = played;
