@@ -1,8 +1,12 @@
 #include "base/Json.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace qm {
 namespace {
@@ -74,27 +78,104 @@ private:
     std::vector<OpenTable> _tOpen;
 };
 
-Json documentOf(const Value& value) {
-    if (value.isBool()) return value.asBool();
-    if (value.isText()) return value.asText();
-    if (value.isNumber()) {
-        const double number = value.asNumber();
-        const bool whole = number == std::floor(number) && std::abs(number) <= kMaxExactWhole;
-        return whole ? Json(value.asInt64()) : Json(number);
-    }
-    if (!value.isTable()) return nullptr;
+/// Writes JSON as the library's dump would, byte for byte, without building its document first: a record is written
+/// out in most frames that change it, and the document cost several times the text. What is rare (text beyond ASCII,
+/// numbers that are not whole) is left to the library, so that it comes out exactly as it always has.
+class JsonWriter {
+public:
+    std::string text;
 
-    const bool isList = value.asTable().isList();
-    Json document = isList ? Json::array() : Json::object();
-    for (const auto& [key, entry] : value.asTable()) {
-        if (isList) {
-            document.push_back(documentOf(entry));
+    void write(const Value& value) {
+        if (value.isBool()) {
+            text += value.asBool() ? "true" : "false";
+        } else if (value.isText()) {
+            writeText(value.asText());
+        } else if (value.isNumber()) {
+            writeNumber(value.asNumber());
+        } else if (value.isTable()) {
+            writeTable(value.asTable());
         } else {
-            document[key.text()] = documentOf(entry);
+            text += "null";
         }
     }
-    return document;
-}
+
+private:
+    void writeNumber(double number) {
+        if (number == std::floor(number) && std::abs(number) <= kMaxExactWhole) {
+            char digits[24];
+            const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(number)).ptr;
+            text.append(digits, end);
+        } else {
+            text += Json(number).dump();
+        }
+    }
+
+    void writeText(const std::string& value) {
+        if (std::ranges::any_of(value, [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+            text += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+            return;
+        }
+        text += '"';
+        for (const char c : value) {
+            switch (c) {
+                case '"': text += "\\\""; break;
+                case '\\': text += "\\\\"; break;
+                case '\b': text += "\\b"; break;
+                case '\f': text += "\\f"; break;
+                case '\n': text += "\\n"; break;
+                case '\r': text += "\\r"; break;
+                case '\t': text += "\\t"; break;
+                default:
+                    if (static_cast<unsigned char>(c) <= 0x1F) {
+                        text += fmt::format("\\u{:04x}", static_cast<unsigned char>(c));
+                    } else {
+                        text += c;
+                    }
+            }
+        }
+        text += '"';
+    }
+
+    void writeTable(const Table& table) {
+        if (table.isList()) {
+            text += '[';
+            bool first = true;
+            for (const auto& [key, entry] : table) {
+                if (!std::exchange(first, false)) text += ',';
+                write(entry);
+            }
+            text += ']';
+            return;
+        }
+        text += '{';
+        bool first = true;
+        if (std::ranges::none_of(table, [](const auto& entry) { return entry.first.isNumber(); })) {
+            // Text keys lie in the order of their bytes, as the object's members do.
+            for (const auto& [key, entry] : table) writeMember(first, key.text(), entry);
+        } else {
+            writeMembersByName(first, table);
+        }
+        text += '}';
+    }
+
+    /// Numbers written out may sort apart from where they lie, or name the same member as a text: the last one wins.
+    void writeMembersByName(bool& first, const Table& table) {
+        std::vector<std::pair<std::string, const Value*>> members;
+        for (const auto& [key, entry] : table) members.emplace_back(key.text(), &entry);
+        std::ranges::stable_sort(members, {}, &std::pair<std::string, const Value*>::first);
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            if (i + 1 < members.size() && members[i + 1].first == members[i].first) continue;
+            writeMember(first, members[i].first, *members[i].second);
+        }
+    }
+
+    void writeMember(bool& first, const std::string& name, const Value& entry) {
+        if (!std::exchange(first, false)) text += ',';
+        writeText(name);
+        text += ':';
+        write(entry);
+    }
+};
 
 }  // namespace
 
@@ -107,7 +188,9 @@ std::optional<Value> parseJson(std::string_view text, std::string* error, JsonNu
 }
 
 std::string toJson(const Value& value) {
-    return documentOf(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+    JsonWriter writer;
+    writer.write(value);
+    return std::move(writer.text);
 }
 
 }  // namespace qm

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "base/Json.h"
 #include "base/TableText.h"
 
@@ -47,6 +49,20 @@ TEST(Json, KeepsListsObjectsAndWholeNumbers) {
     EXPECT_FALSE(parseJson("{\"a\":"));
     EXPECT_FALSE(parseJson(std::string(100000, '[') + std::string(100000, ']')));
     EXPECT_EQ(parseJson("1e30")->asInt(7), 7);
+}
+
+TEST(Json, WritesWhatTheStoredCopiesAndServersAlreadyHold) {
+    const std::pair<Value, const char*> cases[] = {
+        {Table{{"b", Table::list()}, {"a", Table{}}, {"c", Value()}}, R"({"a":{},"b":[]})"},
+        {Table{{2, "two"}, {10, "ten"}, {"x", 1}}, R"({"10":"ten","2":"two","x":1})"},
+        {Table{{1, "number"}, {"1", "text"}}, R"({"1":"text"})"},
+        {Table::list({-0.0, 9007199254740992.0, 1e20, 0.1, -2.5}), "[0,9007199254740992,1e+20,0.1,-2.5]"},
+        {Table::list({std::nan(""), INFINITY, jsonNull()}), "[null,null,null]"},
+        {"q\"\\/\b\f\n\r\t\x01\x1f\x7f", "\"q\\\"\\\\/\\b\\f\\n\\r\\t\\u0001\\u001f\x7f\""},
+        {"\xc3\xa9 \xff", "\"\xc3\xa9 \xef\xbf\xbd\""},
+        {Table{{"k\n", Table::list({Table{{"z", false}}})}}, R"({"k\n":[{"z":false}]})"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(toJson(value), text);
 }
 
 }  // namespace

@@ -36,10 +36,9 @@ void Journal::watch(Game& game) {
         add("host", {{"call", call}, {"args", args}});
     });
     HttpClient::getInstance().onFinished.connect(*this, [this](const HttpExchange& exchange) {
-        add("http", {{"method", exchange.request.method},
-                     {"path", exchange.request.path()},
-                     {"body", withoutTokens(exchange.decodedRequest())},
-                     {"status", exchange.reply.status}});
+        Table fields{
+            {"method", exchange.request.method}, {"path", exchange.request.path()}, {"status", exchange.reply.status}};
+        keep({std::move(fields.set("kind", "http")), exchange.request.body, exchange.request.bodyMessage, true});
     });
     AudioEngine::getInstance().played.connect(*this, [this](const std::string& file) {
         add("sound", {{"file", file}});
@@ -49,11 +48,25 @@ void Journal::watch(Game& game) {
     });
 }
 
-void Journal::add(const char* kind, Table entry) {
-    _tEntries.emplace_back(std::move(entry.set("kind", kind)));
+void Journal::add(const char* kind, Table entry) { keep({std::move(entry.set("kind", kind))}); }
+
+void Journal::keep(Entry entry) {
+    _tEntries.push_back(std::move(entry));
     if (_tEntries.size() > kMaxEntries) _tEntries.pop_front();
 }
 
-Table Journal::take() { return Table::listOf(std::exchange(_tEntries, {})); }
+Table Journal::take() {
+    Table entries = Table::list();
+    for (auto& entry : std::exchange(_tEntries, {})) {
+        if (entry.hasBody) {
+            HttpExchange exchange;
+            exchange.request.body = std::move(entry.body);
+            exchange.request.bodyMessage = std::move(entry.bodyMessage);
+            entry.fields.set("body", withoutTokens(exchange.decodedRequest()));
+        }
+        entries.append(Value(std::move(entry.fields)));
+    }
+    return entries;
+}
 
 }  // namespace qm

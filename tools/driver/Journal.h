@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 
 #include "base/Owner.h"
 #include "base/Value.h"
@@ -21,7 +22,18 @@ public:
     Table take();
 
 private:
-    std::deque<Value> _tEntries;
+    /// A request's body is kept as it was sent and decoded only when the journal is read, so that the frame which
+    /// finished the request does not pay for it.
+    struct Entry {
+        Table fields;
+        std::string body;
+        std::string bodyMessage;
+        bool hasBody = false;
+    };
+
+    void keep(Entry entry);
+
+    std::deque<Entry> _tEntries;
 };
 
 }  // namespace qm

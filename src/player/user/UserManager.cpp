@@ -74,8 +74,9 @@ void UserManager::upload() {
 }
 
 void UserManager::checkSynDataToServer() {
+    // Compared as values: the records are small tables, and writing both out as JSON cost more than the rest.
     const Value& latest = isUploading() ? _tRecordInFlight : _tKnownRecord;
-    if (toJson(latest) != toJson(SaveManager::getInstance().getUserInfo())) upload();
+    if (latest != Value(SaveManager::getInstance().getUserInfo())) upload();
 }
 
 bool UserManager::holdsNewerRecordThan(const Value& serverRecord) const {

@@ -11,6 +11,7 @@
 
 namespace qm {
 
+class PraiseNode;
 class Widget;
 
 /// A node that showFlyFramesAnimation carries. It calls its "overCallback" and removes itself when its clip ends.
@@ -119,6 +120,9 @@ protected:
 
 private:
     struct Members;
+
+    /// A kept praise of the combo's kind replayed, or one built and kept.
+    PraiseNode* keptPraise(int combo, const Args& args);
 
     bool isCurrent() const;
     void startUnlocks();

@@ -21,7 +21,9 @@ constexpr float kTrailRestSeconds = 0.2f;
 constexpr float kUnlockHoldSeconds = 1.5f;
 constexpr float kUnlockShrinkSeconds = 1;
 
-std::unique_ptr<Node> createPraiseNode(int combo, const Args& args) {
+constexpr int kMostPraisedCombo = 6;
+
+std::unique_ptr<PraiseNode> createPraiseNode(int combo, const Args& args) {
     switch (combo) {
         case 2: return Node::create<FloatWellDoneNode>(args);
         case 3: return Node::create<FloatGreatNode>(args);
@@ -63,9 +65,20 @@ void DesktopUILayer::showFloatNode(int index, Done overCallFunc) {
     const Args args{{"overCallFunc", Callback(std::move(overCallFunc))}};
     // The praise before runs on unseen, so that it calls back when it would have.
     if (_pMembers->praise) _pMembers->praise->setVisible(false);
-    _pMembers->praise = addChild(createPraiseNode(index, args), 1);
+    _pMembers->praise = keptPraise(index, args);
     _pMembers->praise->setPosition(cst::VisibleRect::center());
     if (isCurrent()) _pMembers->brilliance.reward(index);
+}
+
+PraiseNode* DesktopUILayer::keptPraise(int combo, const Args& args) {
+    Weak<PraiseNode>& kept = _pMembers->keptPraises.at(std::min(combo, kMostPraisedCombo) - kLeastPraisedCombo);
+    if (kept && kept->replay(args)) return kept.get();
+    // The one still playing leaves when done, as any praise did before.
+    if (kept) kept->keepWhenDone(false);
+    PraiseNode* praise = addChild(createPraiseNode(combo, args), 1);
+    praise->keepWhenDone(true);
+    kept = praise;
+    return praise;
 }
 
 void DesktopUILayer::showFlyParticles(const std::string& particleName, Vec2 oriPos, Vec2 desPos, Done overCallback) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+
 #include "screens/play/hud/BrillianceTab.h"
 #include "screens/play/hud/DesktopUILayer.h"
 #include "screens/play/hud/DesktopUILayerViewCsb.h"
 #include "screens/play/hud/ExtraWordsBox.h"
 #include "screens/play/hud/Nudges.h"
+#include "screens/play/hud/PraiseNode.h"
 #include "screens/play/hud/ToolBar.h"
 
 namespace qm {
@@ -24,6 +27,8 @@ struct DesktopUILayer::Members {
     SceneNode* _pSpriteRedPoint = nullptr;
     /// The latest, which is the only one on show.
     Weak<SceneNode> praise;
+    /// One of each kind, from the least combo praised on, to be shown again.
+    std::array<Weak<PraiseNode>, 5> keptPraises;
     /// The coin count on show, and the balance that it rolls toward.
     int _nCurCoinNum = 0;
     int _nTargetCoinNum = 0;

@@ -13,10 +13,17 @@ struct PraiseNodeViewCsb : Csb {
 };
 
 /// Praises a run of correct words: it sounds when created, plays once on entering the scene, then calls back and
-/// removes itself. The level clear waits for that call, so each layout must end in the event {finish=true}.
+/// removes itself, unless its owner keeps it: then it hides until replayed. The level clear waits for that call, so
+/// each layout must end in the event {finish=true}.
 ///
 /// Arguments, both optional: overCallFunc, skipMusic.
 class PraiseNode : public WithCsb<Node, PraiseNodeViewCsb> {
+public:
+    /// Building a praise costs more than a frame of play, and one kind comes again and again in a level.
+    void keepWhenDone(bool keep) { _bKeep = keep; }
+    /// Sounds and plays once more, with these arguments, if a kept praise has called back; false if it still plays.
+    bool replay(const Args& args);
+
 protected:
     /// `sprite` shows the frame "PJ_<word>_<language>.png" of the node's own sheet.
     PraiseNode(std::string name, const char* sprite, const char* word, const char* sound)
@@ -28,11 +35,16 @@ private:
     void onEnter() override;
 
     void onFrameEvent(const std::string& event);
+    /// The word in the language of the moment, and the sound.
+    void present(const Args& args);
+    void play();
 
     const char* _strSprite;
     const char* _strWord;
     const char* _strSound;
     Callback _funcCallBack;
+    bool _bKeep = false;
+    bool _bDone = false;
 };
 
 struct FloatWellDoneNode : PraiseNode {
