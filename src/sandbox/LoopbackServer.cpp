@@ -9,7 +9,9 @@ namespace qm::sandbox {
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
-constexpr std::size_t kWorkers = 4;
+// A worker stays with its connection while that is kept open, so there are more of them than the game opens.
+constexpr std::size_t kWorkers = 8;
+constexpr std::size_t kRequestsPerConnection = 100;
 constexpr std::size_t kLargestBody = 256 << 10;
 constexpr time_t kSilentPeerSeconds = 1;
 
@@ -36,8 +38,9 @@ public:
         // Without the default SO_REUSEPORT, which would let two sandboxes share a port.
         set_socket_options([](socket_t) {});
         set_tcp_nodelay(true);
-        // One request a connection, so that no worker is left waiting on an idle one at the stop.
-        set_keep_alive_max_count(1);
+        // A connection is kept for the next request only as long as a silent peer is waited for, which is what bounds
+        // the stop's wait for a worker: the game closes its connections before the sandbox stops, anyone else may not.
+        set_keep_alive_max_count(kRequestsPerConnection);
         set_keep_alive_timeout(kSilentPeerSeconds);
         set_read_timeout(kSilentPeerSeconds);
         set_payload_max_length(kLargestBody);

@@ -58,8 +58,9 @@ protected:
 
     TempDir folder;
     ManualClock clock{kStartTime};
-    HttpClient http;
     std::unique_ptr<Sandbox> sandbox;
+    // Closes its connections before the sandbox stops, which otherwise waits for them to fall idle.
+    HttpClient http;
 };
 
 }  // namespace qm

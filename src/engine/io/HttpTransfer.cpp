@@ -12,6 +12,7 @@ constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 5;
 constexpr std::size_t kMaxHeaders = 200;
 constexpr double kLongestPollSeconds = 1;
+constexpr long kConnectionsPerHost = 4;
 
 long millis(double seconds) { return std::lround(std::ceil(seconds * 1000)); }
 
@@ -46,6 +47,8 @@ HttpTransferPool::HttpTransferPool() {
     // Never undone: the TLS library cannot be set up again after a clean-up, and a process may run many games.
     curl_global_init(CURL_GLOBAL_DEFAULT);
     _pMulti = curl_multi_init();
+    // Further requests to a host wait for one of these connections, which are kept open for the next request.
+    curl_multi_setopt(_pMulti, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
 }
 
 HttpTransferPool::~HttpTransferPool() { curl_multi_cleanup(_pMulti); }
