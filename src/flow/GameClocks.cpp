@@ -15,6 +15,7 @@ namespace {
 
 constexpr double kUploadPeriod = 60;
 constexpr double off_delayTime = 2;
+constexpr bool kDeferredStamp = true;
 constexpr std::size_t kNameCount = 10;
 
 void regenerateEnergy() {
@@ -40,7 +41,7 @@ void GameClocks::update(float dt) {
     SaveManager& save = SaveManager::getInstance();
     if (off_time += dt; off_time > off_delayTime && save.addStrangthOffTime != 0 && !save.isStrangthOffMax()) {
         off_time = 0;
-        save.saveAddStrangthOffTimes();
+        save.saveAddStrangthOffTimes(kDeferredStamp);
     }
     if (cashTime += dt; cashTime >= CashTimeBroadcast) {
         cashTime = 0;

@@ -11,6 +11,8 @@ namespace qm {
 namespace {
 
 constexpr double kSecondsForLastUpload = 2;
+/// How long the energy clock's seconds may go unsaved, when nothing else is saved meanwhile.
+constexpr float kEnergyClockSavePeriod = 10;
 
 }  // namespace
 
@@ -27,8 +29,9 @@ std::unique_ptr<Player> Player::create(KeyValueStore& store, std::string& error)
 
 Player::Player(KeyValueStore& store) : _tStore(store), _bSetAsideUntold(!store.getSetAsideFile().empty()) {
     store.commitFailed.connect(*this, [](const std::string&) { showGameErrorTip(lang("LANG_SAVE_FAILED")); });
+    Director::getInstance().updated.connect(*this, [this](float dt) { _nEnergyClockUnsaved += dt; });
     Director::getInstance().frameEnded.connect(*this, [this] {
-        commit();
+        commit(_nEnergyClockUnsaved >= kEnergyClockSavePeriod);
         if (std::exchange(_bSetAsideUntold, false)) showGameErrorTip(lang("LANG_SAVE_DAMAGED"));
     });
 }
@@ -41,8 +44,9 @@ void Player::shutdown() {
     commit();
 }
 
-void Player::commit() {
-    _tSave.saveUserGameDataCache();
+void Player::commit(bool withEnergyClock) {
+    if (withEnergyClock) _nEnergyClockUnsaved = 0;
+    _tSave.saveUserGameDataCache(withEnergyClock);
     _tStore.commit();
 }
 

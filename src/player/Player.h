@@ -30,7 +30,7 @@ public:
 private:
     explicit Player(KeyValueStore& store);
 
-    void commit();
+    void commit(bool withEnergyClock = true);
 
     KeyValueStore& _tStore;
     SaveManager _tSave;
@@ -41,6 +41,7 @@ private:
     AccountClient _tAccount;
     GameServerClient _tGameServer;
     bool _bSetAsideUntold;
+    float _nEnergyClockUnsaved = 0;
 };
 
 }  // namespace qm

@@ -98,6 +98,35 @@ TEST_F(UserGameDataTest, TheDevicesCopyFollowsTheRecordEvenAfterSomeoneElseWrote
     EXPECT_EQ(cachedBombs(), save().getBombTool());
 }
 
+TEST_F(UserGameDataTest, TheEnergyClockIsSavedWithItsStampEveryTenSecondsOrWithAnyOtherChange) {
+    // What a run cut short at this moment would find.
+    const auto saved = [] {
+        const int seconds = (*parseJson(getStr("userGameDataCache", "")))["AddStrangthTime"].asInt();
+        return std::pair<int, std::int64_t>(seconds, std::stoll(getStr("addStrangthOffTime", "0")));
+    };
+    const auto tick = [&] {
+        clock.advance(1);
+        ++save().AddStrangthTime;
+        save().saveAddStrangthOffTimes(true);
+        frame(1);
+    };
+    frame(10);
+    const auto before = saved();
+    for (int second = 1; second < 10; ++second) tick();
+    EXPECT_EQ(saved(), before);
+    tick();
+    EXPECT_EQ(saved(), std::pair(before.first + 10, clock.now()));
+
+    tick();
+    save().addBombTool(1);
+    frame();
+    EXPECT_EQ(saved(), std::pair(before.first + 11, clock.now()));
+
+    clock.advance(1);
+    save().saveAddStrangthOffTimes();
+    EXPECT_EQ(saved().second, clock.now()) << "the stamp of energy granted is written at once";
+}
+
 TEST_F(UserGameDataTest, UploadsGoOneAtATimeAndTheLastFinishesAtQuit) {
     interceptUploads();
     for (int bomb = 0; bomb < 3; ++bomb) save().addBombTool(1);

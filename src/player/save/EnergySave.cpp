@@ -1,6 +1,7 @@
 #include "player/save/EnergySave.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Clock.h"
 #include "player/finance/FinanceManager.h"
@@ -27,8 +28,14 @@ int offlineEnergyFor(EpochSeconds elapsed, int counted, int energy) {
 
 void EnergySave::setAddStrangthTimes(int seconds) { saveField(AddStrangthTime, "AddStrangthTime", seconds); }
 
-void EnergySave::saveAddStrangthOffTimes() {
-    saveField(addStrangthOffTime, "addStrangthOffTime", Clock::getInstance().now());
+void EnergySave::saveAddStrangthOffTimes(bool deferred) {
+    addStrangthOffTime = Clock::getInstance().now();
+    _bStampDeferred = deferred;
+    if (!deferred) saveField(addStrangthOffTime, "addStrangthOffTime", addStrangthOffTime);
+}
+
+void EnergySave::saveDeferredStamp() {
+    if (std::exchange(_bStampDeferred, false)) saveField(addStrangthOffTime, "addStrangthOffTime", addStrangthOffTime);
 }
 
 EpochSeconds EnergySave::getAddStrangthOffTimes() {

@@ -19,8 +19,10 @@ public:
     int openLevelId = 0;                  ///< The level of the present language that is paid for already; 0: none.
 
     void setAddStrangthTimes(int seconds);
-    /// Stamps the present moment.
-    void saveAddStrangthOffTimes();
+    /// Stamps the present moment. A `deferred` stamp, the one that the clock renews every few seconds, reaches the
+    /// save only together with the seconds counted, when the copy of the user game data is written next: a run that is
+    /// cut short then resumes from one moment, and the clock does not write to the disk every second.
+    void saveAddStrangthOffTimes(bool deferred = false);
     EpochSeconds getAddStrangthOffTimes();
     /// Adds to the total.
     void setAddStrangthOffCount(int points);
@@ -33,6 +35,11 @@ public:
 
 protected:
     void loadEnergy();
+    bool hasDeferredStamp() const { return _bStampDeferred; }
+    void saveDeferredStamp();
+
+private:
+    bool _bStampDeferred = false;
 };
 
 /// The points for an absence of `elapsed` seconds, when `counted` seconds had gone toward the next one.

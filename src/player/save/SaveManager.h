@@ -57,14 +57,15 @@ public:
     /// no sense keeps its value.
     void setUserInfo(const Value& record, bool fromServer);
 
-    /// Brings the device's copy of the user game data up to date. The end of every frame does.
-    void saveUserGameDataCache();
+    /// Brings the device's copy of the user game data up to date. The end of every frame does, and leaves out the
+    /// seconds that the energy clock counted unless something else changed or `withEnergyClock` is set.
+    void saveUserGameDataCache(bool withEnergyClock = true);
 
 private:
-    /// The fields of the record that change with no key being written.
+    /// The fields of the record that change with no key being written, less the energy clock's seconds.
     struct UnkeyedState {
         LevelInfo levelInfo;
-        std::array<int, 6> counts{};
+        std::array<int, 5> counts{};
 
         bool operator==(const UnkeyedState&) const = default;
     };
@@ -77,6 +78,7 @@ private:
 
     bool _bLoaded = false;  ///< The fields hold the present language's save, so the cache may follow them.
     UnkeyedState _tCachedState;
+    int _nCachedStrengthSeconds = 0;
     /// The record last cached, and the copy that it made, which the save holds unless someone else has written it.
     Table _tCachedRecord;
     Value _tCachedCopy;

@@ -130,12 +130,17 @@ void SaveManager::loadUserGameDataFromCache() {
     if (const Value record = getCachedRecord(); record.isTable()) setUserInfo(record, false);
 }
 
-void SaveManager::saveUserGameDataCache() {
+void SaveManager::saveUserGameDataCache(bool withEnergyClock) {
     if (!_bLoaded) return;
     // Every other field of the record changes together with a key.
     UnkeyedState state = unkeyedState();
-    if (state == _tCachedState && !KeyValueStore::getInstance().hasUncommittedChanges()) return;
+    const bool clockMoved = AddStrangthTime != _nCachedStrengthSeconds || hasDeferredStamp();
+    if (state == _tCachedState && !KeyValueStore::getInstance().hasUncommittedChanges() &&
+        !(withEnergyClock && clockMoved))
+        return;
+    saveDeferredStamp();
     _tCachedState = std::move(state);
+    _nCachedStrengthSeconds = AddStrangthTime;
     cacheRecord(getUserInfo());
 }
 
@@ -170,7 +175,7 @@ void SaveManager::cacheRecord(const Table& record) {
 }
 
 SaveManager::UnkeyedState SaveManager::unkeyedState() const {
-    return {*this, {_OverLevelCount, randomToolCount, pointToolCount, bombToolCount, AddStrangthTime, isShareUser()}};
+    return {*this, {_OverLevelCount, randomToolCount, pointToolCount, bombToolCount, isShareUser()}};
 }
 
 }  // namespace qm
