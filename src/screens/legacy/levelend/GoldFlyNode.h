@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "screens/play/hud/DesktopUILayer.h"
 
 namespace qm {
@@ -10,12 +13,14 @@ class GoldFlyNode : public WithCsb<Node>, public FlyingAnimation {
 public:
     GoldFlyNode() : WithCsb("GoldFlyNode") {}
 
-    void playAni(std::string_view name, bool loop) override { csb().timeline().play(name, loop); }
+    void playAni(std::string_view name, bool loop) override;
 
 private:
     void initView(const Args& args) override;
-    void onClose() override { _funcOverCallback(); }
+    void onFrameEvent(const std::string& event);
+    void onClose() override { std::exchange(_funcOverCallback, {})(); }
 
+    std::string _strCurAniName;
     Callback _funcOverCallback;
 };
 

@@ -122,13 +122,18 @@ void WinDialog::setCoinsNum(int num) {
 }
 
 void WinDialog::update(float dt) {
-    if (Button& video = *csb()._pButtonVedio;
-        video.isVisible() && !video.isEnabled() && host().getRewardVideoLoadOK(1) == 1) {
-        csb().Sprite_loading->setVisible(false);
-        video.setTitleText(lang("LANG_DOUBLE_GIFT"));
-        video.setEnabled(true);
+    // A video that was ready may be taken by another screen or expire, so readiness is asked again every frame.
+    if (const Button& video = *csb()._pButtonVedio; video.isVisible()) {
+        const bool ready = host().getRewardVideoLoadOK(1) == 1;
+        if (ready != video.isEnabled()) showVideoReady(ready);
     }
     if (_tVideo.update(dt) == VideoWait::kRewarded) onVideoWatched();
+}
+
+void WinDialog::showVideoReady(bool ready) {
+    csb().Sprite_loading->setVisible(!ready);
+    csb()._pButtonVedio->setTitleText(ready ? lang("LANG_DOUBLE_GIFT") : "");
+    csb()._pButtonVedio->setEnabled(ready);
 }
 
 void WinDialog::onVideoWatched() {

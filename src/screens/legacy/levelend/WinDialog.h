@@ -48,6 +48,8 @@ private:
     void reportClear() const;
     void onFrameEvent(const std::string& event);
     void openSlotMachine();
+    /// The video button takes presses only while a video is ready; until then it shows its spinner.
+    void showVideoReady(bool ready);
     void onVideoWatched();
     void payVideoBonus();
 

@@ -1,7 +1,13 @@
+#include "data/Language.h"
+#include "engine/layout/Clip.h"
+#include "engine/layout/LayoutNode.h"
+#include "engine/scene/Director.h"
 #include "flow/SceneManager.h"
 #include "player/save/SaveManager.h"
 #include "sandbox/Sandbox.h"
+#include "screens/legacy/levelend/GoldFlyNode.h"
 #include "screens/legacy/levelend/SpinRules.h"
+#include "screens/play/Play.h"
 #include "support/game/LevelTest.h"
 #include "ui/UIManager.h"
 
@@ -59,6 +65,70 @@ TEST_F(OlderLevelEnd, TheReelsStopOnWhatIsPaidAndAVideoTriplesIt) {
     wait(2);
     EXPECT_EQ(level()["id"], 100301);
     EXPECT_FALSE(isOpen("WinDialog"));
+}
+
+TEST_F(OlderLevelEnd, TheVideoButtonFollowsWhetherAVideoIsReadyEvenAfterItWasEnabled) {
+    setHost({{"getRewardVideoLoadOK", 0}});
+    enterLevel(100205);
+    open("WinDialog", {{"result", true}});
+    wait(1);
+    tapAt({100, 200});
+    wait(0.5);
+    tap("TigerMachineDialog", "Button_spine");
+    wait(8.3);
+    ASSERT_FALSE(isOpen("TigerMachineDialog"));
+    ASSERT_TRUE(isVisible("WinDialog", "Button_vedio"));
+
+    // Anything but 1 counts as not ready.
+    for (const int answer : {0, 1, 0, 1, 2}) {
+        SCOPED_TRACE(answer);
+        setHost({{"getRewardVideoLoadOK", answer}});
+        wait(0.1);
+        const bool ready = answer == 1;
+        EXPECT_EQ(widget("WinDialog", "Button_vedio")["enabled"], ready);
+        EXPECT_EQ(textOf("WinDialog", "Button_vedio"), ready ? lang("LANG_DOUBLE_GIFT") : "");
+        EXPECT_EQ(isVisible("WinDialog", "Sprite_loading"), !ready);
+    }
+
+    clearJournal();
+    tap("WinDialog", "Button_vedio");
+    wait(0.1);
+    EXPECT_TRUE(isVisible("WinDialog", "Button_vedio"));
+    EXPECT_THAT(journalOf("host", "call"), testing::Not(Contains("showRewardVideo")));
+}
+
+TEST_F(OlderLevelEnd, OnlyTheArrivalEndsTheCoinFlight) {
+    // A flight clip that reports a finish on each of its rounds, as a layout may.
+    auto marksRounds = std::make_shared<Clip>();
+    marksRounds->length = 6;
+    marksRounds->events = {{3, "{finish=true}"}};
+
+    enterLevel(100202);
+    for (const bool hasCallback : {true, false}) {
+        SCOPED_TRACE(hasCallback);
+        int landings = 0;
+        DesktopUILayer::Done landed;
+        if (hasCallback) landed = [&landings] { ++landings; };
+        currentHud()->showFlyFramesAnimation<GoldFlyNode>({384, 683}, {100, 1300}, landed, 25);
+
+        Weak<GoldFlyNode> flyer;
+        for (SceneNode* child : Director::getInstance().getScene().getChildren()) {
+            if (auto* node = dynamic_cast<GoldFlyNode*>(child)) flyer = node;
+        }
+        ASSERT_TRUE(flyer);
+        for (SceneNode* child : flyer->getChildren()) {
+            if (auto* layout = dynamic_cast<LayoutNode*>(child))
+                layout->getTimeline().addClip("animation1", marksRounds);
+        }
+        flyer->playAni("animation1", true);
+
+        wait(0.4);
+        EXPECT_TRUE(flyer);
+        EXPECT_EQ(landings, 0);
+        wait(1);
+        EXPECT_FALSE(flyer);
+        EXPECT_EQ(landings, hasCallback ? 1 : 0);
+    }
 }
 
 TEST_F(OlderLevelEnd, TheBonusWeekOpensAtItsLevelAndAdvancesOnlyByDate) {
