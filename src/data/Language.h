@@ -35,7 +35,7 @@ struct PerLanguage {
 };
 
 /// The sign in front of the older shop's prices.
-inline constexpr PerLanguage<const char*> FinanceFlag{"$ ", "€ ", "ß "};
+inline constexpr PerLanguage<const char*> FinanceFlag{"$ ", "€ ", "€ "};
 
 /// The interface texts, and which language shows.
 class Language : public Service<Language> {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "app/Screens.h"
 #include "driver/Probes.h"
 #include "driver/ScratchGame.h"
@@ -14,7 +16,13 @@ namespace {
 /// Smaller than this, a text is no longer comfortable on a phone.
 constexpr float kSmallestFontSize = 16;
 
-void expectTextsToFit(SceneNode& node) {
+/// What an untranslated German text looks like: a French copy led by "#", or "ß" written as the currency sign.
+bool looksUntranslatedInGerman(const std::string& text) {
+    static const std::regex sharpSAsCurrency("ß +[0-9.,]");
+    return text.starts_with('#') || std::regex_search(text, sharpSAsCurrency);
+}
+
+void expectTextsToFit(SceneNode& node, DeviceLanguage language) {
     if (!node.isVisible()) return;
     auto* button = dynamic_cast<Button*>(&node);
     if (const Label* label = button ? &button->getTitleLabel() : dynamic_cast<Label*>(&node)) {
@@ -22,8 +30,11 @@ void expectTextsToFit(SceneNode& node) {
         if (label->getShrinkFactor() < 1) {
             EXPECT_GE(label->getFontSize() * label->getShrinkFactor(), kSmallestFontSize) << label->getString();
         }
+        if (language == DeviceLanguage::kGerman) {
+            EXPECT_FALSE(looksUntranslatedInGerman(label->getString())) << label->getString();
+        }
     }
-    for (SceneNode* child : node.getChildren()) expectTextsToFit(*child);
+    for (SceneNode* child : node.getChildren()) expectTextsToFit(*child, language);
 }
 
 class EveryScreen : public testing::TestWithParam<DeviceLanguage> {};
@@ -33,7 +44,7 @@ TEST_P(EveryScreen, OpensWithoutAFaultAndItsTextsFit) {
         SCOPED_TRACE(scene.name);
         ScratchGame game({.game = {.language = GetParam()}});
         EXPECT_EQ(scene.stage(game.pilot()), "");
-        expectTextsToFit(Director::getInstance().getScene());
+        expectTextsToFit(Director::getInstance().getScene(), GetParam());
     }
 }
 
