@@ -3,12 +3,16 @@
 #include <regex>
 
 #include "app/Screens.h"
+#include "base/Json.h"
+#include "data/themes/TableThemesInfo.h"
 #include "driver/Probes.h"
 #include "driver/ScratchGame.h"
 #include "engine/gfx/Label.h"
+#include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
 #include "gallery/Scenes.h"
+#include "player/finance/TableShop.h"
 
 namespace qm {
 namespace {
@@ -50,6 +54,21 @@ TEST_P(EveryScreen, OpensWithoutAFaultAndItsTextsFit) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryScreen,
                          testing::Values(DeviceLanguage::kEnglish, DeviceLanguage::kFrench, DeviceLanguage::kGerman));
+
+// Some texts, such as the update alert's, show on no photographed screen, so the tables are read as well.
+TEST(GermanTexts, AreNoneOfThemAFrenchCopyOrPricedInSharpS) {
+    const ScratchGame game({.game = {.language = DeviceLanguage::kGerman}});
+    const auto texts = parseJson(FileUtils::getInstance().read("tables/TableLanguage.json").value_or(""));
+    ASSERT_TRUE(texts);
+    for (const auto& [key, row] : texts->asTable()) {
+        EXPECT_FALSE(looksUntranslatedInGerman(row["GE"].asText())) << key.text();
+    }
+    for (const ThemeInfo& theme : TableThemesInfo::rows()) {
+        EXPECT_FALSE(looksUntranslatedInGerman(theme.Name.GE)) << theme.Name.EN;
+    }
+    for (const ShopRow& pack : TableShop) EXPECT_FALSE(looksUntranslatedInGerman(std::string(pack.Desc.GE)));
+    EXPECT_FALSE(looksUntranslatedInGerman(std::string(FinanceFlag.GE) + "2.29"));
+}
 
 TEST(Gallery, HasASceneForEveryScreen) {
     std::set<std::string> shown;
