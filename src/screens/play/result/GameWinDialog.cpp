@@ -5,6 +5,7 @@
 #include "data/Language.h"
 #include "flow/Curtain.h"
 #include "flow/GamingManager.h"
+#include "flow/LevelStart.h"
 #include "flow/RewardFlight.h"
 #include "flow/SceneManager.h"
 #include "flow/ads/AdPolicy.h"
@@ -182,25 +183,16 @@ void GameWinDialog::checkChapterOver() {
 
 void GameWinDialog::nextLvClick() {
     if (_bLeaving) return;
-    auto& ui = UIManager::getInstance();
-    auto& finance = FinanceManager::getInstance();
     const Vec2 energyIcon = centerOnScreen(*csb()._pEnergyIcon);
-    if (finance.getCount(kFinance::kStrength) <= 0) {
-        ui.showDialogByName("BuyStrength", kZorder::kNormalDialog, {{"beginPos", pointValue(energyIcon)}});
-        return;
-    }
+    if (FinanceManager::getInstance().getCount(kFinance::kStrength) <= 0) return offerEnergyForLevel(energyIcon);
     _bLeaving = true;
-    ui.removeAllDialogs();
+    UIManager::getInstance().removeAllDialogs();
     trackAFB("energy_consume");
-    finance.subValueByFinanceType(kFinance::kStrength, 1);
-    auto& save = SaveManager::getInstance();
-    save.setOpenLevelId(save._nSectionID);
-
     csb()._pButtonNext->stopAllActions();
     csb()._pButtonNext->setTouchEnabled(false);
     csb().find("touchGuard")->setVisible(true);
-    showResAct(kFinance::kStrength, energyIcon, centerOnScreen(*csb().find("btn_life_29")), {},
-               bind([this] { leaveForNextLevel(); }));
+    payEnergyForNewestLevel(energyIcon, centerOnScreen(*csb().find("btn_life_29")),
+                            bind([this] { leaveForNextLevel(); }));
 }
 
 void GameWinDialog::leaveForNextLevel() {
