@@ -4,6 +4,7 @@
 #include "base/Files.h"
 #include "data/Language.h"
 #include "engine/gfx/ClippingNode.h"
+#include "flow/LuckyCardRules.h"
 #include "flow/SceneManager.h"
 #include "flow/ads/AdPolicy.h"
 #include "flow/cash/InviteMoney.h"
@@ -24,7 +25,6 @@ namespace {
 
 using kType::kFinance;
 
-constexpr int kFirstLuckyCardLevel = 12;
 constexpr float kTickerBelowTop = 145;
 
 int newestLevelNumber() {
@@ -53,7 +53,7 @@ void LoginTopEntry::initView(const Args&) {
     trackAFB("home_page_show");
     host().receiveCommonTGAData(getTgaConfig());
 
-    csb().luckyCardBtn->setVisible(isIOSMobilePlatform() && newestLevelNumber() >= kFirstLuckyCardLevel);
+    csb().luckyCardBtn->setVisible(homeShowsLuckyCard(newestLevelNumber(), isIOSMobilePlatform()));
     checkLuckyCardTime();
     initBrilliance();
     updateSheild();

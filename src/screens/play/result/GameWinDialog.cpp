@@ -6,6 +6,7 @@
 #include "flow/Curtain.h"
 #include "flow/GamingManager.h"
 #include "flow/LevelStart.h"
+#include "flow/LuckyCardRules.h"
 #include "flow/RewardFlight.h"
 #include "flow/SceneManager.h"
 #include "flow/ads/AdPolicy.h"
@@ -26,7 +27,6 @@ namespace {
 using kType::kFinance;
 
 constexpr int kResultsWithTip = 3;
-constexpr int kFirstLuckyCardLevel = 11;
 constexpr float kCountUpStep = 0.05f;
 
 void countUp(Label& label, int from, int steps) {
@@ -75,7 +75,7 @@ void GameWinDialog::initView(const Args&) {
 
     host().receiveCommonTGAData(getTgaConfig());
     commonFadeAction(csb()._pButtonNext);
-    if (level->Name >= kFirstLuckyCardLevel && save.luckyCardTime <= 0) host().showLuackCard();
+    if (resultOpensLuckyCard(level->Name, save.luckyCardTime)) host().showLuackCard();
     makeRoomForBanner();
     csb().timeline().play("born");
     csb().find<LayoutNode>("confetti")->getTimeline().play("burst");
