@@ -17,6 +17,9 @@
 #include "player/save/SaveManager.h"
 #include "player/user/FacebookAccount.h"
 #include "player/user/UserProperties.h"
+#include "screens/common/CashReminder.h"
+#include "screens/common/OfferWall.h"
+#include "screens/common/OfflineEnergy.h"
 #include "screens/home/CashBroadcast.h"
 #include "ui/Effects.h"
 

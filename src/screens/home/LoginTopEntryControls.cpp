@@ -14,6 +14,8 @@
 #include "player/save/SaveManager.h"
 #include "player/user/TimeManager.h"
 #include "player/user/UserManager.h"
+#include "screens/common/CounterButtons.h"
+#include "screens/common/ShareRoute.h"
 #include "screens/home/LoginTopEntry.h"
 #include "ui/Effects.h"
 

@@ -17,6 +17,8 @@
 #include "player/finance/FinanceManager.h"
 #include "player/save/SaveManager.h"
 #include "player/user/UserProperties.h"
+#include "screens/common/CashReminder.h"
+#include "screens/common/CounterButtons.h"
 #include "ui/ArgValues.h"
 #include "ui/Effects.h"
 
