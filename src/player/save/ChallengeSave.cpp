@@ -16,7 +16,6 @@ constexpr char kFoundWordsKey[] = "_tCurChallengeAnswersWords";
 constexpr char kHintedLettersKey[] = "_tCurChallengeAnswersWordsLetterStates";
 constexpr char kComboKey[] = "curChallengeSectionComboCorrectNum";
 constexpr char kHistoryKey[] = "challengeHistoryResult";
-constexpr int kStartingLives = 3;
 
 void deleteLevelsOfOtherLanguages() {
     for (const LanguageFlags& language : kLanguages) {
@@ -87,7 +86,7 @@ void ChallengeSave::loadChallenge() {
     _nChallengeChapterID = getSavedCount("challengeChapterID");
     _nChallengeSectionID = getSavedCount(perLanguage(kSectionKey));
     _tChallengeLastDate = getSavedCount("_tChallengeLastDate");
-    _tChallengeLifeValue = getSavedCount("_tChallengeLifeValue", kStartingLives);
+    _tChallengeLifeValue = getSavedCount("_tChallengeLifeValue", kChallengeLives);
     _tChallengeHelpDidShow = getSavedCount("_tChallengeHelpDidShow");
     _tChallengeContinueTimes = getSavedCount("_tChallengeContinueTimes");
     _tCurChallengeAnswersWords = getSavedTable(perLanguage(kFoundWordsKey)).asTable();

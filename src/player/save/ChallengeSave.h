@@ -8,13 +8,16 @@
 
 namespace qm {
 
+/// The lives of a day's challenge chain as it starts, and as a revive restores them; a wrong word costs one.
+inline constexpr int kChallengeLives = 3;
+
 /// The daily challenge.
 class ChallengeSave {
 public:
     int _nChallengeChapterID = 0;
     int _nChallengeSectionID = 0;  ///< Of the present language.
     DateNumber _tChallengeLastDate = 0;
-    int _tChallengeLifeValue = 3;
+    int _tChallengeLifeValue = kChallengeLives;
     int _tChallengeHelpDidShow = 0;
     int _tChallengeContinueTimes = 0;
     std::map<DateNumber, int> _tChallengeHistoryResult;  ///< Levels passed on each day.

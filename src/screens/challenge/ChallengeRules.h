@@ -5,16 +5,15 @@
 
 #include "base/Dates.h"
 #include "data/levels/LevelTable.h"
+#include "player/save/ChallengeSave.h"
 #include "player/save/SavedTypes.h"
 #include "screens/play/answer/GridGeometry.h"
 
-// A day's challenge is a chain of levels, one of each difficulty, that share three lives.
+// A day's challenge is a chain of levels, one of each difficulty, that share kChallengeLives lives.
 
 namespace qm {
 
 class RandomSource;
-
-inline constexpr int kChallengeLives = 3;
 
 /// Bronze, silver and gold count as 1, 2 and 3; the calendar's crowns are graded alike.
 inline constexpr int kMedalCount = 3;

@@ -4,15 +4,12 @@
 
 #include <algorithm>
 
-#include "base/Clock.h"
 #include "data/Language.h"
+#include "data/Sounds.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "flow/Curtain.h"
+#include "flow/LevelEnd.h"
 #include "flow/ads/AdPolicy.h"
-#include "host/HelpFunc.h"
-#include "player/finance/FinanceManager.h"
-#include "player/net/GameServerClient.h"
-#include "player/net/LogRecords.h"
 #include "player/save/SaveManager.h"
 #include "screens/challenge/ChallengeChain.h"
 #include "screens/common/Milestones.h"
@@ -31,16 +28,6 @@ int coinRewardOf(const SectionRow& level) {
 /// From 1. A dated challenge's chapter is its day.
 int placeInChain(const SectionRow& level) {
     return GamingManager::getInstance()._bDated ? level.SectionIndex : level.ChapterID;
-}
-
-void reportLevelEnd(const SectionRow& level) {
-    const std::int64_t seconds = Clock::getInstance().now() - GamingManager::getInstance()._fStartTime;
-    host().trackCoin(level.ID, FinanceManager::getInstance().getCount(kType::kFinance::kCoin));
-    host().trackSectionTime(level.ID, static_cast<double>(seconds));
-    host().trackEventCust("overChallengeLevel", "over", "ChallengeMode", 1);
-    postLogSingle(
-        logRecord(kType::kProtoHead::EndSection, {level.ID, seconds, SaveManager::getInstance()._nCurThemeID}));
-    GameServerClient::getInstance().sendGameDate(kType::kNetAct::sycnData);
 }
 
 }  // namespace
@@ -66,7 +53,7 @@ void WinChallengeDialog::initView(const Args&) {
 void WinChallengeDialog::initContrl(const Args&) {
     playSound(strSoundClear);
     csb().timeline().setFrameEventCallFunc([this](const std::string& event) { onFrameEvent(event); });
-    if (_pCurSectionInfo) reportLevelEnd(*_pCurSectionInfo);
+    if (_pCurSectionInfo) reportLevelEnd(_pCurSectionInfo->ID, LevelEndEvent{"overChallengeLevel", "ChallengeMode"});
 }
 
 void WinChallengeDialog::showDate() {

@@ -4,6 +4,7 @@
 #include "base/Files.h"
 #include "data/Language.h"
 #include "engine/gfx/ClippingNode.h"
+#include "flow/LuckyCardRules.h"
 #include "flow/SceneManager.h"
 #include "flow/ads/AdPolicy.h"
 #include "flow/cash/InviteMoney.h"
@@ -16,6 +17,9 @@
 #include "player/save/SaveManager.h"
 #include "player/user/FacebookAccount.h"
 #include "player/user/UserProperties.h"
+#include "screens/common/CashReminder.h"
+#include "screens/common/OfferWall.h"
+#include "screens/common/OfflineEnergy.h"
 #include "screens/home/CashBroadcast.h"
 #include "ui/Effects.h"
 
@@ -24,7 +28,6 @@ namespace {
 
 using kType::kFinance;
 
-constexpr int kFirstLuckyCardLevel = 12;
 constexpr float kTickerBelowTop = 145;
 
 int newestLevelNumber() {
@@ -53,7 +56,7 @@ void LoginTopEntry::initView(const Args&) {
     trackAFB("home_page_show");
     host().receiveCommonTGAData(getTgaConfig());
 
-    csb().luckyCardBtn->setVisible(isIOSMobilePlatform() && newestLevelNumber() >= kFirstLuckyCardLevel);
+    csb().luckyCardBtn->setVisible(homeShowsLuckyCard(newestLevelNumber(), isIOSMobilePlatform()));
     checkLuckyCardTime();
     initBrilliance();
     updateSheild();

@@ -4,7 +4,6 @@
 #include "flow/Curtain.h"
 #include "flow/GameLogin.h"
 #include "flow/LevelStart.h"
-#include "flow/RewardFlight.h"
 #include "flow/SceneManager.h"
 #include "flow/UAVData.h"
 #include "flow/ads/AdPolicy.h"
@@ -15,8 +14,9 @@
 #include "player/save/SaveManager.h"
 #include "player/user/TimeManager.h"
 #include "player/user/UserManager.h"
+#include "screens/common/CounterButtons.h"
+#include "screens/common/ShareRoute.h"
 #include "screens/home/LoginTopEntry.h"
-#include "ui/ArgValues.h"
 #include "ui/Effects.h"
 
 namespace qm {
@@ -99,25 +99,19 @@ void LoginTopEntry::onButtonStartClicked(TouchPhase phase) {
 
 void LoginTopEntry::startGameClick() {
     if (!csb().startBtn->isTouchEnabled()) return;
-    SaveManager& save = SaveManager::getInstance();
-    FinanceManager& finance = FinanceManager::getInstance();
+    const SaveManager& save = SaveManager::getInstance();
     const Vec2 energyPos = centerOnScreen(*csb().energyPic);
     playSound(strSoundButton1);
-    if (finance.getCount(kFinance::kStrength) <= 0 && save.openLevelId == 0) {
-        ui().showDialogByName("BuyStrength", kZorder::kNormalDialog, {{"beginPos", pointValue(energyPos)}});
-        return;
-    }
+    if (FinanceManager::getInstance().getCount(kFinance::kStrength) <= 0 && save.openLevelId == 0)
+        return offerEnergyForLevel(energyPos);
 
     csb().startBtn->setTouchEnabled(false);
     if (save._nSectionID == save.openLevelId) return launch();
-    finance.subValueByFinanceType(kFinance::kStrength, 1);
-    save.setOpenLevelId(save._nSectionID);
     // The player may leave for the share screen during the flight; the level then stays paid for.
     const auto launchUnlessLeaving = [] {
         if (!SceneManager::getInstance().isSwitching()) launch();
     };
-    showResAct(kFinance::kStrength, energyPos, centerOnScreen(*csb().find("btn_life_10")), {},
-               bind(launchUnlessLeaving));
+    payEnergyForNewestLevel(energyPos, centerOnScreen(*csb().find("btn_life_10")), bind(launchUnlessLeaving));
 }
 
 void LoginTopEntry::initDeveloperControls() {

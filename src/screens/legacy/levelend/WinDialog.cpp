@@ -2,17 +2,15 @@
 
 #include <fmt/format.h>
 
-#include "base/Clock.h"
 #include "data/Language.h"
 #include "data/TableConstant.h"
 #include "data/levels/LevelRows.h"
 #include "flow/Curtain.h"
 #include "flow/GamingManager.h"
+#include "flow/LevelEnd.h"
 #include "flow/SceneManager.h"
 #include "flow/ads/AdPolicy.h"
 #include "host/HelpFunc.h"
-#include "player/finance/FinanceManager.h"
-#include "player/net/GameServerClient.h"
 #include "player/save/SaveManager.h"
 #include "screens/common/Milestones.h"
 #include "screens/legacy/levelend/LevelRecords.h"
@@ -66,14 +64,10 @@ void WinDialog::initContrl(const Args&) {
 
 void WinDialog::reportClear() const {
     const SectionRow& level = *_pCurSectionInfo;
-    const std::int64_t seconds = Clock::getInstance().now() - GamingManager::getInstance()._fStartTime;
     ++SceneManager::getInstance()._nNormalSectionsPassNum;
-    host().trackCoin(level.ID, FinanceManager::getInstance().getValueByFinanceType(kType::kFinance::kCoin));
-    host().trackSectionTime(level.ID, static_cast<double>(seconds));
-    if (isReportedLevel(level.Name))
-        host().trackEventCust(fmt::format("overNormalLevel_{}", level.Name), "over", "normalMode", 1);
-    postLevelRecord(kType::kProtoHead::EndSection, {seconds, SaveManager::getInstance()._nCurThemeID});
-    GameServerClient::getInstance().sendGameDate(kType::kNetAct::sycnData);
+    std::optional<LevelEndEvent> event;
+    if (isReportedLevel(level.Name)) event = LevelEndEvent{fmt::format("overNormalLevel_{}", level.Name), "normalMode"};
+    reportLevelEnd(level.ID, event);
 }
 
 void WinDialog::onFrameEvent(const std::string& event) {

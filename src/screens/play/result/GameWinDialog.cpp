@@ -5,6 +5,8 @@
 #include "data/Language.h"
 #include "flow/Curtain.h"
 #include "flow/GamingManager.h"
+#include "flow/LevelStart.h"
+#include "flow/LuckyCardRules.h"
 #include "flow/RewardFlight.h"
 #include "flow/SceneManager.h"
 #include "flow/ads/AdPolicy.h"
@@ -15,6 +17,8 @@
 #include "player/finance/FinanceManager.h"
 #include "player/save/SaveManager.h"
 #include "player/user/UserProperties.h"
+#include "screens/common/CashReminder.h"
+#include "screens/common/CounterButtons.h"
 #include "ui/ArgValues.h"
 #include "ui/Effects.h"
 
@@ -25,7 +29,6 @@ namespace {
 using kType::kFinance;
 
 constexpr int kResultsWithTip = 3;
-constexpr int kFirstLuckyCardLevel = 11;
 constexpr float kCountUpStep = 0.05f;
 
 void countUp(Label& label, int from, int steps) {
@@ -74,7 +77,7 @@ void GameWinDialog::initView(const Args&) {
 
     host().receiveCommonTGAData(getTgaConfig());
     commonFadeAction(csb()._pButtonNext);
-    if (level->Name >= kFirstLuckyCardLevel && save.luckyCardTime <= 0) host().showLuackCard();
+    if (resultOpensLuckyCard(level->Name, save.luckyCardTime)) host().showLuackCard();
     makeRoomForBanner();
     csb().timeline().play("born");
     csb().find<LayoutNode>("confetti")->getTimeline().play("burst");
@@ -182,25 +185,16 @@ void GameWinDialog::checkChapterOver() {
 
 void GameWinDialog::nextLvClick() {
     if (_bLeaving) return;
-    auto& ui = UIManager::getInstance();
-    auto& finance = FinanceManager::getInstance();
     const Vec2 energyIcon = centerOnScreen(*csb()._pEnergyIcon);
-    if (finance.getCount(kFinance::kStrength) <= 0) {
-        ui.showDialogByName("BuyStrength", kZorder::kNormalDialog, {{"beginPos", pointValue(energyIcon)}});
-        return;
-    }
+    if (FinanceManager::getInstance().getCount(kFinance::kStrength) <= 0) return offerEnergyForLevel(energyIcon);
     _bLeaving = true;
-    ui.removeAllDialogs();
+    UIManager::getInstance().removeAllDialogs();
     trackAFB("energy_consume");
-    finance.subValueByFinanceType(kFinance::kStrength, 1);
-    auto& save = SaveManager::getInstance();
-    save.setOpenLevelId(save._nSectionID);
-
     csb()._pButtonNext->stopAllActions();
     csb()._pButtonNext->setTouchEnabled(false);
     csb().find("touchGuard")->setVisible(true);
-    showResAct(kFinance::kStrength, energyIcon, centerOnScreen(*csb().find("btn_life_29")), {},
-               bind([this] { leaveForNextLevel(); }));
+    payEnergyForNewestLevel(energyIcon, centerOnScreen(*csb().find("btn_life_29")),
+                            bind([this] { leaveForNextLevel(); }));
 }
 
 void GameWinDialog::leaveForNextLevel() {

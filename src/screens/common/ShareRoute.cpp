@@ -1,0 +1,15 @@
+#include "screens/common/ShareRoute.h"
+
+#include "flow/SceneManager.h"
+#include "flow/cash/InviteMoney.h"
+#include "host/HelpFunc.h"
+#include "screens/common/TopBar.h"
+
+namespace qm {
+
+void openShare(kType::kSession shareReturnType) {
+    if (!isWinPlatform() && !isCashMode()) return sendShareAction();
+    SceneManager::getInstance().gotoSession(kType::kSession::kShare, {{"shareReturnType", shareReturnType}});
+}
+
+}  // namespace qm
