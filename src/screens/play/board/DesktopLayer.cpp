@@ -173,7 +173,7 @@ bool DesktopLayer::onTouchBegin(const Touch& touch) {
 }
 
 void DesktopLayer::onTouchMoved(const Touch& touch) {
-    if (isInGame() && !_pStroke->isEmpty()) _pStroke->doOnTouchMoved(touch.previous, touch.location);
+    if (isInGame() && !_pStroke->isEmpty()) _pStroke->doOnTouchMoved(touch.location);
 }
 
 void DesktopLayer::onTouchEnded(const Touch& touch) {

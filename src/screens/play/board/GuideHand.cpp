@@ -39,21 +39,32 @@ void GuideHand::guideOperate() {
     switch (_kGuideStep) {
         case Step::kOff: return;
         case Step::kRequested: return start();
-        case Step::kMoving: return _tStroke.doOnTouchMoved(std::exchange(_posTraced, getPosition()), getPosition());
+        case Step::kMoving: return trace();
         case Step::kFinishing: return interrupt();
     }
+}
+
+void GuideHand::trace() {
+    while (_nJoined < _nReached) _tStroke.doOnTouchMoved(_tWay[_nJoined++]);
+    _tStroke.refreshLine(getPosition());
 }
 
 void GuideHand::start() {
     const std::vector<Vec2> way = _tBoard.getWayOf(_tBoard.getAnswerNode()->getAnswerFromLeft().value_or(""));
     if (way.empty()) return cclog(" no answer tip!!");
 
+    // It is on the first tile from the start, which the stroke joins at the first trace.
+    _nReached = 1;
+    _nJoined = 0;
     std::vector<Action> steps;
     steps.push_back(act::fadeIn(kFadeSeconds));
-    for (std::size_t next = 1; next < way.size(); ++next) steps.push_back(act::moveTo(kMoveSeconds, way[next]));
+    for (std::size_t next = 1; next < way.size(); ++next) {
+        steps.push_back(act::moveTo(kMoveSeconds, way[next]));
+        steps.push_back(act::call([this] { ++_nReached; }));
+    }
     steps.push_back(act::after(kRestSeconds, [this] { _kGuideStep = Step::kFinishing; }));
 
-    _posTraced = way.front();
+    _tWay = way;
     setPosition(way.front());
     setOpacity(0);
     setVisible(true);

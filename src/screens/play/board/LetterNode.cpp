@@ -67,8 +67,9 @@ void LetterNode::flyTo(Vec2 restPosition) {
 float LetterNode::getTouchRadius() const { return _pSpriteLetterBg->getContentSize().width / 2 * _pSizer->getScale(); }
 
 Rect LetterNode::getTouchRect() const {
-    const float side = 2 * getTouchRadius();
-    return Rect::around(getPosition(), {side, side});
+    // The tile's own turns, wobbles and shrinking are left out; only the background's scale and tilt count.
+    const Rect box = _pSizer->getNodeToParentTransform().apply(_pSpriteLetterBg->getBoundingBox());
+    return Rect::around(getPosition(), box.size());
 }
 
 void LetterNode::scaleAni(Scale kind) {

@@ -37,10 +37,10 @@ public:
     /// Flies to a new rest position, unless it is flying already.
     void flyTo(Vec2 restPosition);
 
-    /// It stays that of the round tile at rest: the wheels are laid out so that a straight drag
-    /// between two tiles then misses all the others.
+    /// That of the round tile at rest, where a line leaves it.
     float getTouchRadius() const;
-    /// Where a stroke may start: the square around the tile, which forgives a finger that lands just beside it.
+    /// Where a finger joins the tile: the upright box around its tilted background, centred on where the tile is now
+    /// and 10 % larger while it is selected. It reaches past the round tile into the corners of its square.
     Rect getTouchRect() const;
 
     void scaleAni(Scale kind);

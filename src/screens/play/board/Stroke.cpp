@@ -7,7 +7,6 @@
 #include "screens/play/board/LetterNode.h"
 #include "screens/play/board/LineNode.h"
 #include "screens/play/board/PreviewNode.h"
-#include "screens/play/board/WheelRules.h"
 #include "ui/state/StateMachine.h"
 
 namespace qm {
@@ -15,9 +14,6 @@ namespace {
 
 namespace kLetter = kType::kState::kLetter;
 namespace kLine = kType::kState::kLine;
-
-/// A drag joins a tile only within this share of its radius, so that a bowed one may graze those in between.
-constexpr float kJoinShare = 0.9f;
 
 int letterStateAfter(CheckResult result) {
     if (isNewWord(result)) return kLetter::kCorrect;
@@ -35,18 +31,16 @@ bool Stroke::doOnTouchBegin(Vec2 location) {
     return true;
 }
 
-void Stroke::doOnTouchMoved(Vec2 from, Vec2 to) {
-    std::vector<Disc> discs;
-    for (const LetterNode* tile : _tLetterNodes)
-        discs.push_back({tile->getPosition(), tile->getTouchRadius() * kJoinShare});
-    for (const std::size_t index : tilesAlong(discs, from, to)) {
-        if (isLastIndexInQueue(index)) {
-            cancelCurIndexInQueue();
-        } else if (!isIndexExistInQueue(index)) {
-            addNewIndexInQueue(index);
+void Stroke::doOnTouchMoved(Vec2 location) {
+    for (std::size_t index = 0; index < _tLetterNodes.size(); ++index) {
+        if (!_tLetterNodes[index]->getTouchRect().contains(location)) continue;
+        if (isIndexExistInQueue(index)) {
+            if (isLastIndexInQueue(index)) cancelCurIndexInQueue();
+            break;
         }
+        addNewIndexInQueue(index);
     }
-    refreshLine(to);
+    refreshLine(location);
 }
 
 void Stroke::clearAllIndexInQueue(CheckResult result) {

@@ -23,8 +23,11 @@ public:
 
     /// Starts with the tile that has taken the touch at this point; false when none has.
     bool doOnTouchBegin(Vec2 location);
-    /// Joins the tiles on the finger's way, and drops the last on coming back to the one before it.
-    void doOnTouchMoved(Vec2 from, Vec2 to);
+    /// Joins, in their order, the tiles whose touch rectangles hold the point, up to one that the stroke has already
+    /// joined. That one, when it is the tile before the last, takes the last back.
+    void doOnTouchMoved(Vec2 location);
+    /// Runs the last tile's line to the finger, and joins nothing.
+    void refreshLine(Vec2 finger);
     /// Ends the stroke; its tiles and the strip show the result.
     void clearAllIndexInQueue(CheckResult result);
 
@@ -35,8 +38,6 @@ private:
     void addNewIndexInQueue(std::size_t index);
     void cancelCurIndexInQueue();
     void resetLettersAndLines(std::size_t index, CheckResult result);
-    /// Runs the last tile's line to the finger.
-    void refreshLine(Vec2 finger);
 
     const std::vector<LetterNode*>& _tLetterNodes;
     const std::vector<LineNode*>& _tLineNodes;

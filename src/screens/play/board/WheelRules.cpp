@@ -6,23 +6,6 @@
 #include "base/Strings.h"
 
 namespace qm {
-namespace {
-
-float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-
-}  // namespace
-
-std::vector<std::size_t> tilesAlong(std::span<const Disc> tiles, Vec2 from, Vec2 to) {
-    const Vec2 way = to - from;
-    const auto progressAt = [&](std::size_t tile) {
-        return from == to ? 0 : std::clamp(dot(tiles[tile].center - from, way) / dot(way, way), 0.f, 1.f);
-    };
-    std::vector<std::size_t> met;
-    for (std::size_t tile = 0; tile < tiles.size(); ++tile)
-        if (lerp(from, to, progressAt(tile)).distanceTo(tiles[tile].center) <= tiles[tile].radius) met.push_back(tile);
-    std::ranges::stable_sort(met, {}, progressAt);
-    return met;
-}
 
 std::vector<std::size_t> tilesSpelling(std::span<const std::string> letters, std::string_view word) {
     std::vector<std::size_t> picked;

@@ -14,15 +14,6 @@ namespace qm {
 
 class RandomSource;
 
-struct Disc {
-    Vec2 center;
-    float radius = 0;
-};
-
-/// The tiles that a finger touches on its straight way, in the order in which it meets them. However few moves a drag
-/// arrives in, it therefore meets the same tiles.
-std::vector<std::size_t> tilesAlong(std::span<const Disc> tiles, Vec2 from, Vec2 to);
-
 /// For each character of the word the first tile that carries it and is still free. A character without one is skipped.
 std::vector<std::size_t> tilesSpelling(std::span<const std::string> letters, std::string_view word);
 

@@ -22,6 +22,7 @@ constexpr float kUnlockHoldSeconds = 1.5f;
 constexpr float kUnlockShrinkSeconds = 1;
 
 constexpr int kMostPraisedCombo = 6;
+constexpr int kPraiseZOrder = 1;
 
 std::unique_ptr<PraiseNode> createPraiseNode(int combo, const Args& args) {
     switch (combo) {
@@ -63,19 +64,21 @@ Action presentInMiddle(const Unlock& unlock) {
 void DesktopUILayer::showFloatNode(int index, Done overCallFunc) {
     if (index < kLeastPraisedCombo) return Callback(std::move(overCallFunc))();
     const Args args{{"overCallFunc", Callback(std::move(overCallFunc))}};
-    // The praise before runs on unseen, so that it calls back when it would have.
-    if (_pMembers->praise) _pMembers->praise->setVisible(false);
-    _pMembers->praise = keptPraise(index, args);
-    _pMembers->praise->setPosition(cst::VisibleRect::center());
+    // A praise still playing stays in sight beneath the new one, and calls back itself.
+    keptPraise(index, args)->setPosition(cst::VisibleRect::center());
     if (isCurrent()) _pMembers->brilliance.reward(index);
 }
 
 PraiseNode* DesktopUILayer::keptPraise(int combo, const Args& args) {
     Weak<PraiseNode>& kept = _pMembers->keptPraises.at(std::min(combo, kMostPraisedCombo) - kLeastPraisedCombo);
-    if (kept && kept->replay(args)) return kept.get();
+    if (kept && kept->replay(args)) {
+        // Over any that still plays.
+        kept->setLocalZOrder(kPraiseZOrder);
+        return kept.get();
+    }
     // The one still playing leaves when done, as any praise did before.
     if (kept) kept->keepWhenDone(false);
-    PraiseNode* praise = addChild(createPraiseNode(combo, args), 1);
+    PraiseNode* praise = addChild(createPraiseNode(combo, args), kPraiseZOrder);
     praise->keepWhenDone(true);
     kept = praise;
     return praise;

@@ -25,8 +25,6 @@ struct DesktopUILayer::Members {
 
     HintDiscount discount;
     SceneNode* _pSpriteRedPoint = nullptr;
-    /// The latest, which is the only one on show.
-    Weak<SceneNode> praise;
     /// One of each kind, from the least combo praised on, to be shown again.
     std::array<Weak<PraiseNode>, 5> keptPraises;
     /// The coin count on show, and the balance that it rolls toward.

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include "engine/gfx/Bitmap.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Director.h"
@@ -9,7 +12,6 @@
 #include "screens/play/board/LineNode.h"
 #include "screens/play/board/LinePTCNode.h"
 #include "screens/play/board/PreviewNode.h"
-#include "screens/play/board/WheelRules.h"
 #include "support/game/LevelTest.h"
 #include "ui/state/StateMachine.h"
 
@@ -131,30 +133,52 @@ TEST_F(Board, ACancelledTouchOrOneBesideTheTilesJudgesNothing) {
     EXPECT_EQ(preview(), "");
 }
 
-TEST_F(Board, OneLongMoveJoinsTheTilesOnItsWay) {
-    enterTeamLevel();
-    trace("M");
-    touch("moved", lerp(tileOf("M"), tileOf("A"), 1.4f));
-    EXPECT_EQ(preview(), "MA");
-
-    const Disc row[] = {{{300, 0}, 40}, {{100, 30}, 40}, {{200, 41}, 40}, {{500, 0}, 40}};
-    EXPECT_THAT(tilesAlong(row, {0, 0}, {400, 0}), ElementsAre(1, 0));
+TEST_F(Board, AFingerJoinsATileInTheCornerOfItsSquare) {
+    // Its wheel is O at the top, N at the lower right, W at the lower left.
+    enterLevel(100103);
+    wait(4);
+    const Rect square = board().getLetterNodes().front()->getTouchRect();
+    trace("N");
+    touch("moved", {square.right() - 2, square.y + 2});
+    touch("moved", tileOf("W"));
+    EXPECT_EQ(preview(), "NOW");
 }
 
-TEST_F(Board, OnEveryWheelAStraightDragMeetsOnlyItsTwoTiles) {
+// The walk goes through the tiles in their order and stops at one that the stroke has joined.
+TEST_F(Board, APointInTwoSquaresGoesByTheTilesOrder) {
     enterTeamLevel();
-    const float radius = board().getLetterNodes().front()->find("Sprite_tile")->getContentSize().width / 2;
+    const struct {
+        const char* stroke;
+        const char* spelt;
+    } cases[] = {{"M", "MAT"}, {"AE", "A"}, {"AEM", "AEM"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.stroke);
+        trace(each.stroke);
+        // T, after A, is laid half over A, and the point is nearer T.
+        const Vec2 a = tileOf("A");
+        const float reach = board().getLetterNodes()[1]->getTouchRect().width / 2;
+        board().getLetterNodes()[2]->setPosition(a + Vec2{reach, 0});
+        touch("moved", a + Vec2{reach * 0.6f, 0});
+        EXPECT_EQ(preview(), each.spelt);
+        touch("cancelled", a);
+    }
+}
+
+// The driver's swipe and the tutorial hand stop on the middles of the tiles, where each must join its own tile alone.
+TEST_F(Board, OnEveryWheelTheMiddleOfATileLiesInNoOtherSquare) {
+    enterTeamLevel();
+    // The square of a selected tile turned as far as it may be.
+    const float tilt = 10 * std::numbers::pi_v<float> / 180;
+    const float side = board().getLetterNodes().front()->find("Sprite_tile")->getContentSize().width * 1.1f *
+                       (std::cos(tilt) + std::sin(tilt));
     for (std::size_t count = 3; count <= 8; ++count) {
-        std::vector<Disc> tiles;
         const auto wheel = loadLayout("LettersInitialLocationFor" + std::to_string(count) + "_001.csb");
-        for (const SceneNode* place : wheel->getChildren())
-            tiles.push_back({place->getPosition(), radius * place->getScale()});
-        ASSERT_EQ(tiles.size(), count);
-        for (std::size_t to = 1; to < count; ++to) {
-            EXPECT_THAT(tilesAlong(tiles, tiles[0].center, tiles[to].center), ElementsAre(0, to)) << count;
-            const Size square{2 * tiles[to].radius, 2 * tiles[to].radius};
-            const Rect touchRect = Rect::around(tiles[to].center, square);
-            EXPECT_FALSE(touchRect.intersects(Rect::around(tiles[to - 1].center, square))) << count;
+        ASSERT_EQ(wheel->getChildren().size(), count);
+        for (const SceneNode* tile : wheel->getChildren()) {
+            const float reach = side * tile->getScale();
+            const Rect square = Rect::around(tile->getPosition(), {reach, reach});
+            for (const SceneNode* other : wheel->getChildren())
+                EXPECT_EQ(square.contains(other->getPosition()), other == tile) << count;
         }
     }
 }
@@ -224,6 +248,18 @@ TEST_F(Board, TheHandTracesAWordUnjudgedAndGivesWayToAFinger) {
     wait(2);
     EXPECT_EQ(preview(), word);
     EXPECT_FALSE(isVisible("DesktopLayer", "Sprite_hand"));
+}
+
+TEST_F(Board, OnAWideWheelTheHandJoinsOnlyTheTilesOfItsWord) {
+    // Its straight ways from tile to tile cross the corners of tiles in between.
+    for (const int level : {101315, 101815}) {
+        enterLevel(level);
+        wait(4);
+        const std::string word = wordsLeft().front();
+        board().showGuide();
+        wait(0.4 + 0.5 * (word.size() - 1));
+        EXPECT_EQ(preview(), word) << level;
+    }
 }
 
 TEST_F(Board, TheVanishEndsAStrokeForGood) {

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "player/save/SaveManager.h"
 #include "screens/play/Play.h"
 #include "screens/play/hud/DesktopUILayer.h"
@@ -27,7 +29,7 @@ TEST_F(Praise, EachKindCallsBackOnceAndComesAgainInEveryLanguage) {
         for (int run = 2; run <= 7; ++run) currentHud()->showFloatNode(run, [&calls] { ++calls; });
     }
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(praisesOnShow(), 1);
+    EXPECT_EQ(praisesOnShow(), 18);
     wait(3);
     EXPECT_EQ(calls, 18);
     EXPECT_EQ(praisesOnShow(), 0);
@@ -44,6 +46,36 @@ TEST_F(Praise, EachKindCallsBackOnceAndComesAgainInEveryLanguage) {
     EXPECT_EQ(calls, 28);
     EXPECT_EQ(praisesOnShow(), 0);
     EXPECT_EQ(currentHud()->getChildrenCount(), children + 5);
+}
+
+// Neither hides nor takes the place of the other, not even one of the same kind that is still playing.
+TEST_F(Praise, TwoInQuickSuccessionBothPlayAndCallBackOnce) {
+    enterLevel(100102);
+    const std::size_t children = currentHud()->getChildrenCount();
+    int first = 0, second = 0;
+    currentHud()->showFloatNode(2, [&first] { ++first; });
+    wait(0.3);
+    currentHud()->showFloatNode(2, [&second] { ++second; });
+    EXPECT_EQ(praisesOnShow(), 2);
+    wait(3);
+    EXPECT_EQ(std::pair(first, second), std::pair(1, 1));
+    EXPECT_EQ(praisesOnShow(), 0);
+    EXPECT_EQ(currentHud()->getChildrenCount(), children + 1);
+
+    // The kept one, shown again, lies over one that still plays.
+    currentHud()->showFloatNode(3);
+    wait(0.3);
+    currentHud()->showFloatNode(2);
+    EXPECT_EQ(praisesOnShow(), 2);
+    EXPECT_TRUE(dynamic_cast<FloatWellDoneNode*>(currentHud()->getChildren().back()));
+
+    // Grid words found one after the other: the second and the third are praised at once, and the level waits for both.
+    enterLevel(100105);
+    wait(4);
+    for (const std::string& word : wordsLeft()) swipe(word);
+    EXPECT_EQ(praisesOnShow(), 2);
+    waitFor("GameWinDialog");
+    EXPECT_EQ(praisesOnShow(), 0);
 }
 
 }  // namespace
