@@ -16,7 +16,10 @@ RewardVerdict verdictOf(const Value& mark) {
 }  // namespace
 
 RewardReply rewardReplyOf(const HttpReply& reply) {
-    if (reply.ok()) return reply.json().isTable() ? RewardReply::kAccepted : RewardReply::kLost;
+    if (reply.ok()) {
+        const Value body = reply.json();
+        return body.isTable() && !body.asTable().isList() ? RewardReply::kAccepted : RewardReply::kLost;
+    }
     const bool isWhole = reply.status != 0 && reply.status != kBadGateway && reply.status != kGatewayTimeout;
     return isWhole ? RewardReply::kRefused : RewardReply::kLost;
 }

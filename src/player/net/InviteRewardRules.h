@@ -21,7 +21,8 @@ enum class RewardReply {
     kLost,     ///< Nothing, or nothing that can be read: the backend may or may not have paid.
 };
 
-/// Only a 200 with a JSON object accepts. A gateway's 502 or 504 says that the backend's own answer was lost.
+/// Only a 200 with a JSON object, even an empty one, accepts. A gateway's 502 or 504 says that the backend's own answer
+/// was lost.
 RewardReply rewardReplyOf(const HttpReply& reply);
 
 enum class RewardVerdict {
