@@ -72,8 +72,9 @@ void AccountClient::putRewardCompleteV2(const Table& rewards, Outcome done) {
     _tInviteRewards.remember(InviteReward::kFriend, rewards);
     send(accountRequest("PUT", "/qv/inviter/reward/money/test", toJson(rewards)), [this, rewards,
                                                                                    done](const HttpReply& reply) {
-        const bool accepted = rewardReplyOf(reply) == RewardReply::kAccepted;
-        credit(_tInviteRewards.settle(InviteReward::kFriend, rewards, rewardReplyOf(reply)));
+        const RewardReply outcome = rewardReplyOf(reply);
+        const bool accepted = outcome == RewardReply::kAccepted;
+        credit(_tInviteRewards.settle(InviteReward::kFriend, rewards, outcome));
         if (done) done(accepted);
         if (accepted) {
             EventManager::getInstance().dispatchEvent(kType::kEvent::kShareRewardComplete, Table{{"data", reply.body}});

@@ -14,9 +14,18 @@ const char* nameOf(InviteReward reward) { return reward == InviteReward::kFriend
 
 Table savedOf(InviteReward reward) { return getSavedTable(kSavedKey)[nameOf(reward)].asTable(); }
 
-/// The save may give back a key that looks like a number as a number.
+// The save may give back a key that looks like a number as a number, so keys are compared as texts.
+
 bool holds(const Table& amounts, const std::string& id) {
     return std::ranges::any_of(amounts, [&](const auto& entry) { return entry.first.text() == id; });
+}
+
+Table without(const Table& amounts, const std::string& id) {
+    Table rest;
+    for (const auto& [key, money] : amounts) {
+        if (key.text() != id) rest.set(key, money);
+    }
+    return rest;
 }
 
 void store(InviteReward reward, const Table& amounts) {
@@ -29,7 +38,7 @@ void store(InviteReward reward, const Table& amounts) {
 void InviteRewardLedger::remember(InviteReward reward, const Table& amounts) {
     Table open = savedOf(reward);
     for (const auto& [id, money] : amounts) {
-        open.set(id.text(), amountOf(money));
+        open = without(open, id.text()).set(id.text(), amountOf(money));
         _tInFlight.insert({reward, id.text()});
         _tLostAt.erase({reward, id.text()});
     }
@@ -84,11 +93,7 @@ bool InviteRewardLedger::wasCredited(InviteReward reward, const std::string& id)
 }
 
 void InviteRewardLedger::forget(InviteReward reward, const std::string& id) {
-    Table open;
-    for (const auto& [key, money] : savedOf(reward)) {
-        if (key.text() != id) open.set(key, money);
-    }
-    store(reward, open);
+    store(reward, without(savedOf(reward), id));
     _tLostAt.erase({reward, id});
 }
 
