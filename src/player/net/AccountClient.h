@@ -2,13 +2,13 @@
 
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
 #include "base/Service.h"
 #include "base/Value.h"
 #include "engine/io/HttpMessage.h"
+#include "player/net/InviteRewardLedger.h"
 
 namespace qm {
 
@@ -46,16 +46,25 @@ public:
     /// The callback gets the leaderboard rows. No callback on failure.
     void getShareRankList(Receiver callback);
 
-    /// Claims the `reward_money` of the invitation row with that `id`, and credits it once the backend accepts. The
-    /// callback gets the reply. Does nothing for a row whose claim is under way or paid.
+    // The two invitation rewards are credited once each, when the backend accepts them. When the reply is lost, the
+    // first invitation list asked for afterwards tells: a reward that it shows as paid is credited then, and one that
+    // it shows as due may be sent again. What was sent is saved first, so a restart loses nothing.
+
+    /// Claims the `reward_money` of the invitation row with that `id`. The callback gets the reply once accepted. Does
+    /// nothing for a row whose claim is unsettled or was credited in this run.
     void putRewardExtraV2(Receiver callback, const Value& row);
-    /// Reports {row id as text: money}. Credits nothing: `done` always hears whether the backend accepted, and on
+    /// Reports {row id as text: money} as paid to the player. `done` hears whether the backend accepted, and on
     /// acceptance kShareRewardComplete follows it.
     void putRewardCompleteV2(const Table& rewards, Outcome done = {});
-    /// Whether an unanswered putRewardCompleteV2 names that row.
-    bool isRewardReportInFlight(const std::string& rowId) const { return _tReportsInFlight.contains(rowId); }
-    /// Whether one that named it was accepted in this run. A list that was slow to arrive may still show it as due.
-    bool wasRewardAccepted(const std::string& rowId) const { return _tAcceptedReports.contains(rowId); }
+    /// Whether a putRewardCompleteV2 that names that row is unsettled: unanswered, or its reply lost and no list since
+    /// has told.
+    bool isRewardReportInFlight(const std::string& rowId) const {
+        return _tInviteRewards.isOpen(InviteReward::kFriend, rowId);
+    }
+    /// Whether that row's report was credited in this run. A list that was slow to arrive may still show it as due.
+    bool wasRewardAccepted(const std::string& rowId) const {
+        return _tInviteRewards.wasCredited(InviteReward::kFriend, rowId);
+    }
 
     /// Sends `data` as JSON; the callback hears the reply whatever its status. Without a network it shows a toast,
     /// sends nothing, never calls back and returns false.
@@ -73,9 +82,7 @@ private:
     int _nRecordsStored = 0;
     bool _bSendingBalances = false;
     std::optional<HttpRequest> _tWaitingBalances;
-    std::set<std::string> _tClaims;  ///< The rows whose extra reward is being claimed, or was paid in this run.
-    std::multiset<std::string> _tReportsInFlight;
-    std::set<std::string> _tAcceptedReports;
+    InviteRewardLedger _tInviteRewards;
 };
 
 /// Where the picture of that name is kept; empty for a name that would lead out of the writable folder.

@@ -17,6 +17,8 @@ void handOver(const AccountClient::Receiver& callback, const Value& result) {
     if (callback && result.isTable()) callback(result);
 }
 
+void credit(double money) { FinanceManager::getInstance().addValueByFinanceType(kType::kFinance::kMoney, money); }
+
 bool isPlainFileName(std::string_view name) {
     const auto isUnsafe = [](unsigned char c) { return c == '/' || c == '\\' || c < ' '; };
     return !name.empty() && name.find("..") == name.npos && std::ranges::none_of(name, isUnsafe);
@@ -36,9 +38,14 @@ void AccountClient::sendShareTaskProgress(const Table& progress) {
 }
 
 void AccountClient::shareData(Receiver callback) {
-    send(accountRequest("POST", "/qv/inviter/reward2/test"), [callback](const HttpReply& reply) {
-        if (reply.ok()) handOver(callback, reply.json());
-    });
+    send(accountRequest("POST", "/qv/inviter/reward2/test"),
+         [this, callback, stamp = _tInviteRewards.stampList()](const HttpReply& reply) {
+             if (!reply.ok()) return;
+             const Value list = reply.json();
+             // Before the callback, whose payment check must not pay again what the list has just settled.
+             credit(_tInviteRewards.settleByList(list, stamp));
+             handOver(callback, list);
+         });
 }
 
 void AccountClient::getShareRankList(Receiver callback) {
@@ -49,30 +56,29 @@ void AccountClient::getShareRankList(Receiver callback) {
 
 void AccountClient::putRewardExtraV2(Receiver callback, const Value& row) {
     const std::string id = row["id"].toText();
-    const double money = row["reward_money"].asNumber();
-    if (!_tClaims.insert(id).second) return;
-    send(accountRequest("PUT", "/qv/inviter/reward2/money/test", toJson(Table{{id, money}})),
-         [this, callback, id, money](const HttpReply& reply) {
-             if (!reply.ok()) {
-                 _tClaims.erase(id);
-                 return;
-             }
-             FinanceManager::getInstance().addValueByFinanceType(kType::kFinance::kMoney, money);
-             handOver(callback, reply.json());
+    const Table claim{{id, row["reward_money"].asNumber()}};
+    if (_tInviteRewards.isOpen(InviteReward::kExtra, id) || _tInviteRewards.wasCredited(InviteReward::kExtra, id))
+        return;
+    _tInviteRewards.remember(InviteReward::kExtra, claim);
+    send(accountRequest("PUT", "/qv/inviter/reward2/money/test", toJson(claim)),
+         [this, callback, claim](const HttpReply& reply) {
+             const RewardReply outcome = rewardReplyOf(reply);
+             credit(_tInviteRewards.settle(InviteReward::kExtra, claim, outcome));
+             if (outcome == RewardReply::kAccepted) handOver(callback, reply.json());
          });
 }
 
 void AccountClient::putRewardCompleteV2(const Table& rewards, Outcome done) {
-    for (const auto& [id, money] : rewards) _tReportsInFlight.insert(id.text());
+    _tInviteRewards.remember(InviteReward::kFriend, rewards);
     send(accountRequest("PUT", "/qv/inviter/reward/money/test", toJson(rewards)), [this, rewards,
                                                                                    done](const HttpReply& reply) {
-        for (const auto& [id, money] : rewards) {
-            _tReportsInFlight.erase(_tReportsInFlight.find(id.text()));
-            if (reply.ok()) _tAcceptedReports.insert(id.text());
-        }
-        if (done) done(reply.ok());
-        if (reply.ok())
+        const RewardReply outcome = rewardReplyOf(reply);
+        const bool accepted = outcome == RewardReply::kAccepted;
+        credit(_tInviteRewards.settle(InviteReward::kFriend, rewards, outcome));
+        if (done) done(accepted);
+        if (accepted) {
             EventManager::getInstance().dispatchEvent(kType::kEvent::kShareRewardComplete, Table{{"data", reply.body}});
+        }
     });
 }
 

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "data/Types.h"
 #include "flow/cash/AnalyticsValues.h"
 #include "flow/cash/InviteMoney.h"
 #include "host/Analytics.h"
-#include "player/finance/FinanceManager.h"
 #include "player/net/AccountClient.h"
 
 namespace qm {
@@ -23,13 +23,10 @@ void ShareRewardDialog::initContrl(const Args& args) {
     for (Button* button : {csb().Button_Get, csb().Button_Close}) button->onClick([this] { closeSelf(); });
     if (args["data"].asTable().empty()) return;
 
-    // Friends whose report fails stay unpaid on the backend and come up again, so they must not be credited now.
-    AccountClient::getInstance().putRewardCompleteV2(
-        args["data"].asTable(), [money = args["rewardMoney"].asNumber()](bool accepted) {
-            if (!accepted) return;
-            FinanceManager::getInstance().addValueByFinanceType(kType::kFinance::kMoney, money);
-            trackTGA("dollar_get", getMoneyConfig(kGainMoneyType::share_friend));
-        });
+    // The client credits the money once the backend has taken the report, or once a later list shows it taken.
+    AccountClient::getInstance().putRewardCompleteV2(args["data"].asTable(), [](bool accepted) {
+        if (accepted) trackTGA("dollar_get", getMoneyConfig(kGainMoneyType::share_friend));
+    });
 }
 
 }  // namespace qm

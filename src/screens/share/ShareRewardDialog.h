@@ -11,7 +11,7 @@ struct ShareRewardDialogViewCsb : Csb {
     Button* Button_Close = find<Button>("Button_Close");
 };
 
-/// Reports newly invited friends as paid, and credits their money once the backend has accepted that.
+/// Reports newly invited friends as paid, which credits their money once the backend has taken the report.
 ///
 /// Arguments: rewardMoney, rewardCount, and data, the amounts by the invitations' ids.
 class ShareRewardDialog : public WithCsb<Dialog, ShareRewardDialogViewCsb> {

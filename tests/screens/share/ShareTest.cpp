@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include <filesystem>
 
 #include "base/Json.h"
+#include "base/Strings.h"
 #include "engine/io/HttpClient.h"
 #include "player/net/AccountClient.h"
 #include "player/save/SaveManager.h"
@@ -28,8 +31,9 @@ protected:
     void startInCashMode() {
         setHost({{"getLoadingResultOK", 1}});
         startAtHome();
-        // The first money ever would open the cash-out screen over the one under test.
+        // The first money ever would open the cash-out screen over the one under test, and five dollars the rating.
         SaveManager::getInstance().setFirstGetMoney();
+        SaveManager::getInstance().setIsOpenEvaluate(1);
     }
 
     /// Another device installs the game with this player's invitation, and completes the extra mission. The player
@@ -123,6 +127,94 @@ TEST_F(ShareTest, MoneyWaitsForItsReportAndAReportUnderWayIsNotRepeated) {
     leave();
     wait(10);
     EXPECT_EQ("$" + numberText(balance("UserMoney")), promised);
+}
+
+TEST_F(ShareTest, AReportWithoutAnAnswerPaysOnceWhenTheNextListTells) {
+    struct Case {
+        const char* failure;
+        HttpInterception interception;
+        bool reachesTheBackend;
+    };
+    const Case cases[] = {
+        {"lost", HttpInterception::loseReply(), true},
+        {"garbage", {HttpReply{200, "\x13\xfe<html"}, true}, true},
+        {"never sent", HttpInterception::refuse(), false},
+    };
+    for (const bool restarts : {false, true}) {
+        for (const auto& [failure, interception, reachesTheBackend] : cases) {
+            SCOPED_TRACE(fmt::format("{}, restarting {}", failure, restarts));
+            const double before = isOpen("LoginTopEntry") ? balance("UserMoney") : 0;
+            if (isOpen("LoginTopEntry")) quit();
+            letAFriendJoin(interception);
+            const std::string promised = textOf("ShareRewardDialog", "Text_Money");
+            EXPECT_EQ(balance("UserMoney"), before);
+            tap("ShareRewardDialog", "Button_Close");
+            wait(0.5);
+            HttpClient::getInstance().setInterceptor({});
+            // The home screen asks for the list too.
+            if (restarts) {
+                quit();
+                startInCashMode();
+                wait(0.6);
+            } else {
+                visit();
+            }
+
+            // A friend whom the backend never heard of is reported again, for an amount drawn again.
+            EXPECT_EQ(isOpen("ShareRewardDialog"), !reachesTheBackend);
+            const std::string paid = reachesTheBackend ? promised : textOf("ShareRewardDialog", "Text_Money");
+            EXPECT_EQ("$" + numberText(balance("UserMoney") - before), paid);
+            if (!reachesTheBackend) tap("ShareRewardDialog", "Button_Get");
+            wait(0.5);
+            if (!restarts) leave();
+            visit();
+            EXPECT_FALSE(isOpen("ShareRewardDialog"));
+            EXPECT_EQ("$" + numberText(balance("UserMoney") - before), paid);
+            EXPECT_EQ(textOf(kScreen, "Text_Top_Money"), fmt::format("$ {:.2f}", balance("UserMoney")));
+            leave();
+        }
+    }
+}
+
+TEST_F(ShareTest, AnExtraClaimWithoutAnAnswerIsCollectedOnceWhenTheNextListTells) {
+    const std::pair<HttpInterception, bool> cases[] = {
+        {HttpInterception::loseReply(), false},
+        {{HttpReply{200, "\x13\xfe<html"}, true}, true},
+        {HttpInterception::refuse(), true},
+    };
+    for (const auto& [interception, restarts] : cases) {
+        if (isOpen("LoginTopEntry")) quit();
+        letAFriendJoin();
+        tap("ShareRewardDialog", "Button_Get");
+        wait(0.5);
+        const double before = balance("UserMoney");
+        visit();
+        const std::string row = fmt::format("Panel_Invite/row_{}/", sandbox().userIds().size() - 1);
+        const double claimed = parseNumber(textOf(kScreen, row + "Button_Action").substr(4)).asNumber();
+        ASSERT_GT(claimed, 0);
+        interfere("/qv/inviter/reward2/money", interception);
+        tap(kScreen, row + "Button_Action");
+        tap(kScreen, row + "Button_Action");
+        wait(0.5);
+        EXPECT_EQ(balance("UserMoney"), before);
+        EXPECT_FALSE(isVisible(kScreen, row + "Button_Complete"));
+        HttpClient::getInstance().setInterceptor({});
+        leave();
+        if (restarts) {
+            quit();
+            startInCashMode();
+        }
+
+        visit();
+        const bool reachedTheBackend = interception.reachesServer;
+        EXPECT_EQ(isVisible(kScreen, row + "Button_Complete"), reachedTheBackend);
+        if (!reachedTheBackend) tap(kScreen, row + "Button_Action");
+        wait(0.5);
+        EXPECT_EQ(balance("UserMoney"), before + claimed);
+        EXPECT_TRUE(isVisible(kScreen, row + "Button_Complete"));
+        EXPECT_EQ(textOf(kScreen, "Text_Top_Money"), fmt::format("$ {:.2f}", balance("UserMoney")));
+        leave();
+    }
 }
 
 TEST_F(ShareTest, AListThatLagsBehindAnAcceptedReportPaysNobodyAgain) {

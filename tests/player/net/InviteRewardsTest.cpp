@@ -1,0 +1,125 @@
+#include <fmt/format.h>
+
+#include "player/net/AccountClient.h"
+#include "player/net/NetTest.h"
+
+namespace qm {
+namespace {
+
+constexpr char kReport[] = "/qv/inviter/reward/money/test";
+constexpr char kList[] = "/qv/inviter/reward2/test";
+constexpr char kClaim[] = "/qv/inviter/reward2/money/test";
+constexpr double kFriendMoney = 1.25;
+constexpr double kExtraMoney = 2;
+
+/// The backend takes the request and acts on it; what comes back is no answer.
+HttpInterception answering(int status, std::string body) { return {HttpReply{status, std::move(body)}, true}; }
+
+/// A player whose invited friends finish the extra mission, so that both rewards are due for each.
+class InviteRewardsTest : public NetTest {
+protected:
+    InviteRewardsTest() {
+        login();
+        inviter = save().getUserLoginInfo();
+        code = user().getUserTable().user_id;
+        // The money would ask for a rating, on a screen that this floor has not.
+        save().setIsOpenEvaluate(1);
+    }
+
+    static AccountClient& client() { return AccountClient::getInstance(); }
+
+    /// The id of the new friend's invitation.
+    std::string inviteAFriend() {
+        save().saveUserLoginInfo(fmt::format(R"({{"openid":"friend{}","platform":0}})", ++friends));
+        login();
+        client().sendShareUserFlag(code);
+        client().sendShareTaskProgress({{"progress", 30}, {"max", 30}});
+        frame();
+        save().saveUserLoginInfo(inviter);
+        login();
+        return list()["data"][friends]["id"].toText();
+    }
+
+    Value list() {
+        Value reply;
+        client().shareData([&](const Value& list) { reply = list; });
+        frame();
+        return reply;
+    }
+
+    void sendBoth(const std::string& id) {
+        client().putRewardCompleteV2({{id, kFriendMoney}});
+        client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
+        frame();
+    }
+
+    /// Both rewards under that failure, and a list that the backend served before them but that arrives after.
+    void sendBoth(const std::string& id, const HttpInterception& failure) {
+        run->http.setInterceptor([=](const HttpRequest& request) {
+            if (request.path() == kList) return HttpInterception::delay(1);
+            return request.path() == kReport || request.path() == kClaim ? failure : HttpInterception();
+        });
+        Value early;
+        client().shareData([&](const Value& list) { early = list; });
+        frame();
+        sendBoth(id);
+        frame(1);
+        run->http.setInterceptor({});
+        EXPECT_EQ(early["data"][friends]["inviter_coin"], 0);
+    }
+
+    /// What the backend has paid, as the list tells it.
+    double paidByTheBackend() { return list()["inviter_money"].asNumber(); }
+
+    std::string inviter;
+    std::string code;
+    int friends = 0;
+};
+
+TEST_F(InviteRewardsTest, ARewardWhoseReplyIsLostIsCreditedOnceByTheFirstListAskedAfterIt) {
+    const HttpInterception failures[] = {HttpInterception::loseReply(), answering(200, "\x13\xfe<html"),
+                                         answering(504, "Gateway Timeout")};
+    for (const bool restarts : {false, true}) {
+        for (const HttpInterception& failure : failures) {
+            SCOPED_TRACE(fmt::format("{} {}", failure.reply->status, restarts));
+            const std::string id = inviteAFriend();
+            const double before = balance(kMoney);
+            exchanges.clear();
+            sendBoth(id, failure);
+            EXPECT_EQ(balance(kMoney), before);
+            EXPECT_TRUE(client().isRewardReportInFlight(id));
+            client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
+            frame();
+            EXPECT_EQ(sent("PUT", kClaim).size(), 1u) << "a claim is not made again before a list has told";
+            if (restarts) startOn(Platform::kAndroid);
+
+            const double paid = paidByTheBackend();
+            EXPECT_EQ(balance(kMoney), before + kFriendMoney + kExtraMoney);
+            EXPECT_EQ(balance(kMoney), paid);
+            EXPECT_FALSE(client().isRewardReportInFlight(id));
+            list();
+            sendBoth(id);
+            EXPECT_EQ(balance(kMoney), paid);
+        }
+    }
+}
+
+TEST_F(InviteRewardsTest, ARewardThatNeverReachedTheBackendIsSentAgainAndCreditedOnce) {
+    for (const bool restarts : {false, true}) {
+        SCOPED_TRACE(restarts);
+        const std::string id = inviteAFriend();
+        const double before = balance(kMoney);
+        sendBoth(id, HttpInterception::refuse());
+        EXPECT_EQ(balance(kMoney), before);
+        if (restarts) startOn(Platform::kAndroid);
+
+        EXPECT_EQ(paidByTheBackend(), before);
+        EXPECT_FALSE(client().isRewardReportInFlight(id));
+        sendBoth(id);
+        EXPECT_EQ(balance(kMoney), before + kFriendMoney + kExtraMoney);
+        EXPECT_EQ(paidByTheBackend(), balance(kMoney));
+    }
+}
+
+}  // namespace
+}  // namespace qm
