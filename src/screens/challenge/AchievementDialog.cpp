@@ -7,7 +7,7 @@
 #include "data/TableConstant.h"
 #include "flow/SceneManager.h"
 #include "player/save/SaveManager.h"
-#include "screens/common/TopBar.h"
+#include "screens/common/ShareRoute.h"
 #include "ui/CloseButton.h"
 #include "ui/Effects.h"
 #include "ui/UIManager.h"

@@ -2,12 +2,6 @@
 
 #include "data/Types.h"
 #include "engine/scene/Geometry.h"
-// What the counters' buttons open, and what a full screen offers on entry or polls each frame, have headers of their
-// own, which this one still includes for the screens that took all of it from here.
-#include "screens/common/CounterButtons.h"
-#include "screens/common/OfferWall.h"
-#include "screens/common/OfflineEnergy.h"
-#include "screens/common/ShareRoute.h"
 
 // The currency counters of the full screens, and where such a screen's edges and points lie. The widgets are the
 // screen's own; assets/layouts/_topBar.json has templates for them.

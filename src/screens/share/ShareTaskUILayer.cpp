@@ -11,6 +11,7 @@
 #include "host/Analytics.h"
 #include "player/net/AccountClient.h"
 #include "player/save/SaveManager.h"
+#include "screens/common/CounterButtons.h"
 #include "screens/common/TopBar.h"
 #include "screens/share/ShareRows.h"
 

@@ -13,6 +13,8 @@
 #include "host/HelpFunc.h"
 #include "player/finance/FinanceManager.h"
 #include "player/save/SaveManager.h"
+#include "screens/common/OfferWall.h"
+#include "screens/common/OfflineEnergy.h"
 #include "screens/common/TopBar.h"
 #include "screens/play/Play.h"
 #include "screens/play/answer/AnswerArea.h"

@@ -13,6 +13,8 @@
 #include "player/finance/FinanceManager.h"
 #include "player/net/LogRecords.h"
 #include "player/save/SaveManager.h"
+#include "screens/common/CounterButtons.h"
+#include "screens/common/ShareRoute.h"
 #include "screens/common/TopBar.h"
 #include "screens/play/Play.h"
 #include "screens/play/answer/AnswerArea.h"
