@@ -53,13 +53,20 @@ void GameWithdrawal::initView(const Args&) {
 }
 
 void GameWithdrawal::initContrl(const Args&) {
+    confirmOnReturn(*_pEntry, inputStr);
+    confirmOnReturn(*_pSecondEntry, inputStr1);
     onRelease("Button_1", [this] { openWitView(); });
     closeOnPress("Button_2");
 }
 
-void GameWithdrawal::update(float) {
-    _pSubmit->setEnabled(!_pEntry->getString().empty() || !_pSecondEntry->getString().empty());
+void GameWithdrawal::confirmOnReturn(TextField& entry, std::string& confirmed) {
+    entry.onReturn([&entry, &confirmed] { confirmed = entry.getString(); });
+    // An edit after the return key leaves nothing confirmed, so that the money never goes to an address that the
+    // entry no longer shows.
+    entry.onChanged([&confirmed] { confirmed.clear(); });
 }
+
+void GameWithdrawal::update(float) { _pSubmit->setEnabled(!inputStr.empty() || !inputStr1.empty()); }
 
 void GameWithdrawal::resetBtn(bool enabled) {
     _pSubmit->setEnabled(enabled);
@@ -67,10 +74,8 @@ void GameWithdrawal::resetBtn(bool enabled) {
 }
 
 void GameWithdrawal::openWitView() {
-    // What the entries show now, confirmed or not: the money must go to the address that the player sees.
-    const std::string account(trim(_pEntry->getString()));
-    if (account != trim(_pSecondEntry->getString()))
-        return showGameErrorTip(TableLanguage::getLanForId(kTextEntriesDiffer));
+    const std::string account(trim(inputStr));
+    if (account != trim(inputStr1)) return showGameErrorTip(TableLanguage::getLanForId(kTextEntriesDiffer));
     if (!isEmailAddress(account)) return showGameErrorTip(TableLanguage::getLanForId(kTextBadAddress));
     if (runFlags().requesting) return;
 

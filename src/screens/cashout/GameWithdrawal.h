@@ -19,11 +19,16 @@ private:
     void initView(const Args& args) override;
     void initContrl(const Args& args) override;
 
+    /// Only what an entry held when the player confirmed it with the return key counts.
+    void confirmOnReturn(TextField& entry, std::string& confirmed);
     /// The submit button.
     void openWitView();
     void resetBtn(bool enabled);
 
     WithdrawalRequest _tRequest;
+    /// The confirmed texts of the two entries.
+    std::string inputStr;
+    std::string inputStr1;
     TextField* _pEntry = nullptr;
     TextField* _pSecondEntry = nullptr;
     Widget* _pSubmit = nullptr;

@@ -55,12 +55,16 @@ protected:
         wait(0.5);
     }
 
-    /// Types on at the end of both entries, without the return key, and submits.
+    /// Types on at the end of the entry, and confirms it with the return key if asked.
+    void type(const char* entry, const std::string& text, bool isConfirmed = true) {
+        tap("GameWithdrawal", entry);
+        run("type", {{"text", text}, {"enter", isConfirmed}});
+    }
+
+    /// Types into both entries, confirms them and submits.
     void submit(const std::string& first = "a@example.org", const std::string& second = "a@example.org") {
-        for (const auto& [entry, text] : {std::pair("TextField_2", first), std::pair("TextField_2_0", second)}) {
-            tap("GameWithdrawal", entry);
-            run("type", {{"text", text}});
-        }
+        type("TextField_2", first);
+        type("TextField_2_0", second);
         tap("GameWithdrawal", "Button_1");
         wait(0.6);
     }
@@ -132,6 +136,32 @@ TEST_F(WithdrawalTest, OnlyTwoEqualWholeAddressesAsShownAreSent) {
         EXPECT_THAT(journalOf("toast", "text"), ElementsAre(each.toast));
         EXPECT_THAT(ordersSent(), ElementsAre());
     }
+}
+
+TEST_F(WithdrawalTest, OnlyWhatTheReturnKeyConfirmedAndTheEntriesStillShowIsSent) {
+    open("GameWithdrawal");
+    clearJournal();
+    const auto isSubmitEnabled = [this] { return widget("GameWithdrawal", "Button_1")["enabled"].asBool(); };
+    type("TextField_2", "a@example.org", false);
+    type("TextField_2_0", "a@example.org", false);
+    EXPECT_FALSE(isSubmitEnabled());
+    tap("GameWithdrawal", "Button_1");
+
+    type("TextField_2", "", true);
+    EXPECT_TRUE(isSubmitEnabled());
+    tap("GameWithdrawal", "Button_1");
+    type("TextField_2_0", "", true);
+    type("TextField_2", "x", false);
+    tap("GameWithdrawal", "Button_1");
+    EXPECT_THAT(journalOf("toast", "text"), ElementsAre("The two addresses differ", "The two addresses differ"));
+    EXPECT_THAT(ordersSent(), ElementsAre());
+
+    type("TextField_2", "", true);
+    type("TextField_2_0", "x", true);
+    tap("GameWithdrawal", "Button_1");
+    wait(0.5);
+    ASSERT_EQ(ordersSent().size(), 1u);
+    EXPECT_EQ(ordersSent()[0]["account"], "a@example.orgx");
 }
 
 TEST_F(WithdrawalTest, ARefusalCostsNothingAndASlowAnswerIsChargedOnceEvenAfterClosing) {
