@@ -13,6 +13,7 @@ public:
     GameWithdrawal() : CashOutPage("GameWithdrawal") {}
 
     void update(float dt) override;
+    void resetBtn(bool enabled);
 
 private:
     void initData(const Args& args) override { _tRequest = WithdrawalRequest::fromArgs(args); }
@@ -23,7 +24,6 @@ private:
     void confirmOnReturn(TextField& entry, std::string& confirmed);
     /// The submit button.
     void openWitView();
-    void resetBtn(bool enabled);
 
     WithdrawalRequest _tRequest;
     /// The confirmed texts of the two entries.
