@@ -6,8 +6,8 @@
 #include "flow/Curtain.h"
 #include "flow/SceneManager.h"
 #include "host/HelpFunc.h"
-#include "player/net/AccountClient.h"
 #include "player/save/SaveManager.h"
+#include "screens/cashout/CashOutPage.h"
 #include "ui/AudioManager.h"
 #include "ui/Effects.h"
 #include "ui/UIManager.h"
@@ -40,10 +40,8 @@ public:
         addStep([](const Args&) { host().setAdInterActived(SceneManager::getInstance().isAdInterActived()); });
         addStep([](const Args&) { offerSignIn(); });
         addStep([](const Args&) { playThemeMusic(SaveManager::getInstance()._nCurThemeID); });
-        addStep([](const Args&) {
-            AccountClient::getInstance().GameRequest("POST", settings().withdrawalUrl, Table{{"wd_type", 1}},
-                                                     announcePaidWithdrawal);
-        });
+        // This list also settles a withdrawal request whose reply was lost, in this run or before a restart.
+        addStep([](const Args&) { requestOrderList(announcePaidWithdrawal); });
     }
 
 private:
@@ -56,10 +54,9 @@ private:
         UIManager::getInstance().showDialogByName("SevelLogin", kZorder::kTranslateLayer);
     }
 
-    static void announcePaidWithdrawal(const HttpReply& reply) {
-        const Value body = reply.json();
-        const Value& order = body["data"][1];
-        if (!reply.ok() || body["code"] != 200 || order["status"] != 1) return;
+    static void announcePaidWithdrawal(const OrderList& orders) {
+        if (!orders || orders->empty() || orders->front()["status"] != 1) return;
+        const Value& order = orders->front();
         const std::int64_t announced = SaveManager::getInstance().finished_ts;
         if (order["finished_ts"].asInt64(announced) == announced) return;
         UIManager::getInstance().showDialogByName("GameWithdrawalFinish", kZorder::kNormalDialog, order.asTable());

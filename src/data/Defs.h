@@ -104,8 +104,6 @@ struct RunFlags : Service<RunFlags> {
     bool loginReturn = false;
     /// A Facebook binding or switch has been answered.
     bool selectSave = false;
-    /// A withdrawal request is under way, even if its dialog has been closed.
-    bool requesting = false;
 };
 
 inline RunFlags& runFlags() { return RunFlags::getInstance(); }

@@ -50,7 +50,7 @@ void withdraw(const Pilot& pilot) {
     pilot.wait(1);
     for (const char* entry : {"TextField_2", "TextField_2_0"}) {
         pilot.tap("GameWithdrawal", entry);
-        pilot.run("type", {{"text", "a@example.org"}});
+        pilot.run("type", {{"text", "a@example.org"}, {"enter", true}});
     }
     pilot.tap("GameWithdrawal", "Button_1");
     pilot.wait(1);

@@ -24,6 +24,7 @@ void SaveManager::loadSavings() {
     loadSwitches();
     loadCounters();
     loadAccount();
+    loadWithdrawal();
     loadEnergy();
     loadProgress();
     loadFeatures();

@@ -17,6 +17,7 @@
 #include "player/save/SpecialLevelSave.h"
 #include "player/save/ThemeSave.h"
 #include "player/save/ToolSave.h"
+#include "player/save/WithdrawalSave.h"
 
 namespace qm {
 
@@ -35,6 +36,7 @@ class SaveManager : public Service<SaveManager>,
                     public CounterSave,
                     public ToolSave,
                     public AccountSave,
+                    public WithdrawalSave,
                     public RunState {
 public:
     // Balances as they were at the load. The FinanceManager has the present ones.

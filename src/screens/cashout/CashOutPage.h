@@ -12,7 +12,8 @@ namespace qm {
 /// The backend's order records, newest first; nothing when the reply is no such list.
 using OrderList = std::optional<std::vector<Value>>;
 
-/// Without a network it shows a toast, never calls back, and answers false.
+/// Without a network it shows a toast, never calls back, and answers false. A good list settles a request whose reply
+/// was lost before it was asked for, before the callback runs.
 bool requestOrderList(std::function<void(const OrderList&)> callback);
 
 /// What the dialogs of this feature share: their pictures, and how they fill and wire their widgets.

@@ -1,5 +1,6 @@
 #include "screens/cashout/GameWithdrawal.h"
 
+#include "base/Clock.h"
 #include "base/Strings.h"
 #include "data/Language.h"
 #include "data/Settings.h"
@@ -7,9 +8,10 @@
 #include "flow/ScreenRoles.h"
 #include "flow/cash/Email.h"
 #include "host/Analytics.h"
-#include "player/finance/FinanceManager.h"
 #include "player/net/AccountClient.h"
+#include "player/save/SaveManager.h"
 #include "screens/cashout/Withdrawal.h"
+#include "screens/cashout/WithdrawalOutcome.h"
 #include "ui/NoticeManager.h"
 
 namespace qm {
@@ -18,23 +20,37 @@ namespace {
 constexpr int kTextFirstEntry = 71, kTextSecondEntry = 72, kTextBadAddress = 80, kTextEntriesDiffer = 81;
 /// In place of the description while the sandbox is the backend.
 constexpr int kTextNoRealMoney = 413;
+constexpr int kTextUnconfirmed = 445;
 
-/// Needs no screen: the request dialog may have been closed while its request was under way.
-void onAccepted(const WithdrawalRequest& request) {
-    const bool isBrilliance = request.wd_note == kBrillianceNote;
-    FinanceManager::getInstance().subValueByFinanceType(
-        isBrilliance ? kType::kFinance::kBrilliance : kType::kFinance::kMoney,
-        isBrilliance ? request.brillianceNum : request.amount);
-    if (auto* screen = dialogAs<Withdrawal>("Withdrawal")) screen->onOrderAccepted(request);
-    // Whichever request dialog is open: one opened during the wait rests on balances that no longer hold.
-    UIManager::getInstance().removeDialogByName("GameWithdrawal");
+void showNewestOrder(const OrderList& orders) {
+    if (!orders || orders->empty()) return;
+    if (auto* screen = dialogAs<Withdrawal>("Withdrawal")) screen->showOrders(orders);
+    UIManager::getInstance().showDialogByName("GameWithdrawalWait", kZorder::kNormalDialog, orders->front().asTable());
+}
 
-    requestOrderList([](const OrderList& orders) {
-        if (!orders || orders->empty()) return;
-        if (auto* screen = dialogAs<Withdrawal>("Withdrawal")) screen->showOrders(orders);
-        UIManager::getInstance().showDialogByName("GameWithdrawalWait", kZorder::kNormalDialog,
-                                                  orders->front().asTable());
+// These need no screen: the request dialog may have been closed while its request was under way.
+
+void onAccepted(const SentWithdrawal& sent) {
+    takeSentWithdrawal(sent);
+    requestOrderList(showNewestOrder);
+}
+
+/// Still unknown: the player hears that it may have gone through, and the cash-out screen shows it in process.
+void showUnconfirmed(const Weak<GameWithdrawal>& dialog) {
+    showGameErrorTip(TableLanguage::getLanForId(kTextUnconfirmed));
+    if (dialog) dialog->closeSelf();
+}
+
+/// The backend may have stored the order, so the next list decides, as one would after a restart. Nothing is sent
+/// again: a second request could be a second order.
+void onReplyLost(const SentWithdrawal& sent, const Weak<GameWithdrawal>& dialog) {
+    SaveManager::getInstance().setWithdrawalReplyLost();
+    const bool isSent = requestOrderList([sent, dialog](const OrderList& orders) {
+        if (SaveManager::getInstance().sentWithdrawal == sent) return showUnconfirmed(dialog);
+        if (orders && orderOfSent(sent, *orders)) return showNewestOrder(orders);
+        if (dialog) dialog->resetBtn(true);
     });
+    if (!isSent) showUnconfirmed(dialog);
 }
 
 }  // namespace
@@ -53,13 +69,20 @@ void GameWithdrawal::initView(const Args&) {
 }
 
 void GameWithdrawal::initContrl(const Args&) {
+    confirmOnReturn(*_pEntry, inputStr);
+    confirmOnReturn(*_pSecondEntry, inputStr1);
     onRelease("Button_1", [this] { openWitView(); });
     closeOnPress("Button_2");
 }
 
-void GameWithdrawal::update(float) {
-    _pSubmit->setEnabled(!_pEntry->getString().empty() || !_pSecondEntry->getString().empty());
+void GameWithdrawal::confirmOnReturn(TextField& entry, std::string& confirmed) {
+    entry.onReturn([&entry, &confirmed] { confirmed = entry.getString(); });
+    // An edit after the return key leaves nothing confirmed, so that the money never goes to an address that the
+    // entry no longer shows.
+    entry.onChanged([&confirmed] { confirmed.clear(); });
 }
+
+void GameWithdrawal::update(float) { _pSubmit->setEnabled(!inputStr.empty() || !inputStr1.empty()); }
 
 void GameWithdrawal::resetBtn(bool enabled) {
     _pSubmit->setEnabled(enabled);
@@ -67,23 +90,31 @@ void GameWithdrawal::resetBtn(bool enabled) {
 }
 
 void GameWithdrawal::openWitView() {
-    // What the entries show now, confirmed or not: the money must go to the address that the player sees.
-    const std::string account(trim(_pEntry->getString()));
-    if (account != trim(_pSecondEntry->getString()))
-        return showGameErrorTip(TableLanguage::getLanForId(kTextEntriesDiffer));
+    const std::string account(trim(inputStr));
+    if (account != trim(inputStr1)) return showGameErrorTip(TableLanguage::getLanForId(kTextEntriesDiffer));
     if (!isEmailAddress(account)) return showGameErrorTip(TableLanguage::getLanForId(kTextBadAddress));
-    if (runFlags().requesting) return;
+    // One under way, or one whose outcome is not known yet, which may be an order already.
+    const SaveManager& save = SaveManager::getInstance();
+    if (save.isWithdrawalOutcomeUnknown()) return showGameErrorTip(TableLanguage::getLanForId(kTextUnconfirmed));
+    if (save.sentWithdrawal) return;
 
     if (_tRequest.amount == 1) trackAFB("1_cash_out_waiting");
     const Table body{
         {"wd_note", _tRequest.wd_note}, {"wd_type", 1}, {"account", account}, {"amount", _tRequest.amount}};
-    const auto onReply = [request = _tRequest, dialog = Weak(this)](const HttpReply& reply) {
-        runFlags().requesting = false;
-        if (reply.ok()) return onAccepted(request);
-        if (dialog) dialog->resetBtn(true);
+    const SentWithdrawal sent = _tRequest.sentAt(Clock::getInstance().now());
+    const auto onReply = [sent, dialog = Weak(this)](const HttpReply& reply) {
+        switch (withdrawalReplyOf(reply.status)) {
+            case WithdrawalReply::kAccepted: return onAccepted(sent);
+            case WithdrawalReply::kUnknown: return onReplyLost(sent, dialog);
+            case WithdrawalReply::kRefused:
+                forgetSentWithdrawal();
+                if (dialog) dialog->resetBtn(true);
+        }
     };
-    runFlags().requesting = AccountClient::getInstance().GameRequest("PUT", settings().withdrawalUrl, body, onReply);
-    resetBtn(!runFlags().requesting);
+    rememberSentWithdrawal(sent);
+    const bool isSent = AccountClient::getInstance().GameRequest("PUT", settings().withdrawalUrl, body, onReply);
+    if (!isSent) forgetSentWithdrawal();
+    resetBtn(!isSent);
 }
 
 }  // namespace qm

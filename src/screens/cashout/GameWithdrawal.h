@@ -13,17 +13,22 @@ public:
     GameWithdrawal() : CashOutPage("GameWithdrawal") {}
 
     void update(float dt) override;
+    void resetBtn(bool enabled);
 
 private:
     void initData(const Args& args) override { _tRequest = WithdrawalRequest::fromArgs(args); }
     void initView(const Args& args) override;
     void initContrl(const Args& args) override;
 
+    /// Only what an entry held when the player confirmed it with the return key counts.
+    void confirmOnReturn(TextField& entry, std::string& confirmed);
     /// The submit button.
     void openWitView();
-    void resetBtn(bool enabled);
 
     WithdrawalRequest _tRequest;
+    /// The confirmed texts of the two entries.
+    std::string inputStr;
+    std::string inputStr1;
     TextField* _pEntry = nullptr;
     TextField* _pSecondEntry = nullptr;
     Widget* _pSubmit = nullptr;

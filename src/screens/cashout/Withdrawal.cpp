@@ -52,10 +52,10 @@ void Withdrawal::initView(const Args&) {
     list->refreshView();
     trackAFB("cash5_cash_show");
 
-    const bool isSent = requestOrderList(bind([this](const OrderList& orders) {
-        // This list may have been drawn up before an order that was accepted while it was on its way.
-        showOrders(_bOrderAccepted ? std::nullopt : orders);
-    }));
+    // A list asked for while a request is under way may have been drawn up before the order was stored.
+    _bSentSinceList = SaveManager::getInstance().isWithdrawalReplyDue();
+    const bool isSent = requestOrderList(
+        bind([this](const OrderList& orders) { showOrders(_bSentSinceList ? std::nullopt : orders); }));
     find("waiting")->setVisible(isSent);
 }
 
@@ -102,10 +102,26 @@ void Withdrawal::showChooseTip() {
     find("chooseTip")->setVisible(itemType == CashOutItem::kNone && isFootEmpty);
 }
 
-void Withdrawal::onOrderAccepted(const WithdrawalRequest& request) {
-    _bOrderAccepted = true;
-    _tOrders.add(request.wd_note, kOrderInProcess);
+void Withdrawal::onRequestSent() {
+    _bSentSinceList = true;
+    checkItemTip();
+}
+
+void Withdrawal::onOrderTaken(const std::string& note) {
+    _tOrders.add(note, kOrderInProcess);
     showOrderState();
+}
+
+void Withdrawal::onRequestFailed() {
+    _bSentSinceList = false;
+    showOrderState();
+}
+
+OrderState Withdrawal::presentOrders() const {
+    OrderState orders = _tOrders;
+    // It may have become one, so it must not be followed by another that could pay the same twice.
+    if (SaveManager::getInstance().sentWithdrawal) orders.withState = kOrderInProcess;
+    return orders;
 }
 
 void Withdrawal::showOrderState() {
@@ -126,7 +142,7 @@ void Withdrawal::onTouchItem(CashOutItem item) {
 }
 
 void Withdrawal::checkItemTip() {
-    const CashOutTip tip = tipFor(itemType, _tOrders, presentMeans());
+    const CashOutTip tip = tipFor(itemType, presentOrders(), presentMeans());
     find("decTip")->setVisible(tip.showsReason);
     find("parTip")->setVisible(tip.showsProgress);
     find("Button_13")->setVisible(tip.showsAction);
@@ -137,9 +153,10 @@ void Withdrawal::checkItemTip() {
 }
 
 void Withdrawal::onButtonCloseClicked() {
-    if (_tOrders.isPending()) return openDialog("WithdrawalHistory");
+    const OrderState present = presentOrders();
+    if (present.isPending()) return openDialog("WithdrawalHistory");
     playSound(strSoundCloseWindows);
-    const auto request = requestFor(itemType, _tOrders, presentMeans());
+    const auto request = requestFor(itemType, present, presentMeans());
     request ? openDialog("GameWithdrawal", request->toArgs()) : closeView();
 }
 

@@ -10,8 +10,12 @@ class Withdrawal : public CashOutPage {
 public:
     Withdrawal() : CashOutPage("Withdrawal") {}
 
-    /// The backend has accepted an order, which is pending from now on.
-    void onOrderAccepted(const WithdrawalRequest& request);
+    /// A request has gone out, of which a list asked for before may not know.
+    void onRequestSent();
+    /// The backend has the order, which is pending from now on.
+    void onOrderTaken(const std::string& note);
+    /// It has not, and the screen's list stands.
+    void onRequestFailed();
     void showOrders(const OrderList& orders);
 
 private:
@@ -29,8 +33,12 @@ private:
     void onButtonCloseClicked();
     void closeView();
 
+    /// With a request whose outcome is not known yet as an order in process.
+    OrderState presentOrders() const;
+
+    /// As the screen's list and the orders taken since have them.
     OrderState _tOrders;
-    bool _bOrderAccepted = false;
+    bool _bSentSinceList = false;
     CashOutItem itemType = CashOutItem::kNone;
     /// Those on offer.
     std::vector<Widget*> _tItems;

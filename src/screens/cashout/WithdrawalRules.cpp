@@ -43,6 +43,21 @@ void OrderState::add(const std::string& note, int status) {
     if (note == kBrillianceNote) brillianceNum = kLaterBrillianceNum;
 }
 
+WithdrawalReply withdrawalReplyOf(int status) {
+    if (status == 200) return WithdrawalReply::kAccepted;
+    return status >= 400 && status < 500 ? WithdrawalReply::kRefused : WithdrawalReply::kUnknown;
+}
+
+std::optional<Value> orderOfSent(const SentWithdrawal& sent, const std::vector<Value>& orders) {
+    // The oldest that fits, newest first as the list is, stands nearest the request.
+    for (auto order = orders.rbegin(); order != orders.rend(); ++order) {
+        if ((*order)["wd_note"] == sent.wd_note && (*order)["amount"].asNumber(-1) == sent.amount &&
+            (*order)["apply_ts"].asInt64(-1) >= sent.sentAt)
+            return *order;
+    }
+    return std::nullopt;
+}
+
 std::optional<WithdrawalRequest> requestFor(CashOutItem item, const OrderState& orders, const CashOutMeans& means) {
     if (orders.isPending()) return std::nullopt;
     if (item == CashOutItem::kSmall) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Value.h"
+#include "player/save/WithdrawalSave.h"
 
 namespace qm {
 
@@ -25,7 +26,20 @@ struct WithdrawalRequest {
 
     static WithdrawalRequest fromArgs(const Args& args);
     Args toArgs() const;
+    SentWithdrawal sentAt(EpochSeconds now) const { return {wd_note, amount, brillianceNum, now}; }
 };
+
+/// What the reply to a withdrawal request tells of the order.
+enum class WithdrawalReply { kAccepted, kRefused, kUnknown };
+
+/// 200 is an acceptance. The backend answers a request that it refuses with a 4xx, and stores nothing then. With no
+/// status (a time-out, a closed connection, a reply that is no HTTP) or any other, the order may have been stored.
+WithdrawalReply withdrawalReplyOf(int status);
+
+/// The order of `orders` that the request became, if the backend stored it: of the same kind and amount, and applied
+/// no earlier than the second it was sent. `orders` must be a list drawn up after its reply was lost. An order that
+/// this game did not send, such as one from another device or an earlier install, is applied before that.
+std::optional<Value> orderOfSent(const SentWithdrawal& sent, const std::vector<Value>& orders);
 
 /// What the player's orders mean for the next one.
 struct OrderState {
