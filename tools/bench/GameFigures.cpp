@@ -7,6 +7,8 @@
 #include "driver/Probes.h"
 #include "driver/ScratchGame.h"
 #include "player/LevelSelection.h"
+#include "screens/play/Play.h"
+#include "screens/play/board/DesktopLayer.h"
 
 namespace qm {
 namespace {
@@ -38,16 +40,32 @@ void touch(const Pilot& pilot, const char* phase, Vec2 at) {
     pilot.run("touch", {{"phase", phase}, {"x", at.x}, {"y", at.y}});
 }
 
-/// Draws a stroke through a word's tiles at a finger's pace, and leaves the finger down on the last.
+/// The middle of the wheel, where no tile lies.
+Vec2 wheelMiddle(const Pilot& pilot) {
+    const DesktopLayer* board = currentBoard();
+    if (!board) reportStuck(pilot);
+    const std::vector<Vec2> tiles = board->getRestPositions();
+    Vec2 sum;
+    for (const Vec2 tile : tiles) sum += tile;
+    return sum / static_cast<float>(tiles.size());
+}
+
+/// Draws a stroke through a word's tiles at a finger's pace, and leaves the finger down on the last. A straight way
+/// between two tiles may cross the square of a third, which would join it, so the finger turns through the middle of
+/// the wheel, as a player's does.
 Vec2 strokeThrough(const Pilot& pilot, const std::string& word) {
-    constexpr int kFramesPerLetter = 12;
+    constexpr int kFramesPerHalf = 6;
     const auto tiles = strokeFor(word);
     if (!tiles) reportStuck(pilot);
+    const Vec2 middle = wheelMiddle(pilot);
+    const auto slide = [&pilot](Vec2 from, Vec2 to) {
+        for (int frame = 1; frame <= kFramesPerHalf; ++frame)
+            touch(pilot, "moved", lerp(from, to, 1.f * frame / kFramesPerHalf));
+    };
     touch(pilot, "began", tiles->front());
     for (std::size_t next = 1; next < tiles->size(); ++next) {
-        for (int frame = 1; frame <= kFramesPerLetter; ++frame) {
-            touch(pilot, "moved", lerp((*tiles)[next - 1], (*tiles)[next], 1.f * frame / kFramesPerLetter));
-        }
+        slide((*tiles)[next - 1], middle);
+        slide(middle, (*tiles)[next]);
     }
     return tiles->back();
 }
