@@ -37,15 +37,20 @@ protected:
             nearest = distance(number) < distance(nearest) ? number : nearest;
         return nearest;
     }
+
+    /// Clears a level whose result opens the slot machine, and pulls its lever.
+    void startTheReels() {
+        enterLevel(100205);
+        open("WinDialog", {{"result", true}});
+        wait(1);
+        tapAt({100, 200});
+        wait(0.5);
+        tap("TigerMachineDialog", "Button_spine");
+    }
 };
 
 TEST_F(OlderLevelEnd, TheReelsStopOnWhatIsPaidAndAVideoTriplesIt) {
-    enterLevel(100205);
-    open("WinDialog", {{"result", true}});
-    wait(1);
-    tapAt({100, 200});
-    wait(0.5);
-    tap("TigerMachineDialog", "Button_spine");
+    startTheReels();
     wait(5.8);
     int shown = 0;
     for (const std::string reel : {"Node_bai", "Node_shi", "Node_ge"}) {
@@ -69,12 +74,7 @@ TEST_F(OlderLevelEnd, TheReelsStopOnWhatIsPaidAndAVideoTriplesIt) {
 
 TEST_F(OlderLevelEnd, TheVideoButtonFollowsWhetherAVideoIsReadyEvenAfterItWasEnabled) {
     setHost({{"getRewardVideoLoadOK", 0}});
-    enterLevel(100205);
-    open("WinDialog", {{"result", true}});
-    wait(1);
-    tapAt({100, 200});
-    wait(0.5);
-    tap("TigerMachineDialog", "Button_spine");
+    startTheReels();
     wait(8.3);
     ASSERT_FALSE(isOpen("TigerMachineDialog"));
     ASSERT_TRUE(isVisible("WinDialog", "Button_vedio"));
