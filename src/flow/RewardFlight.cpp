@@ -52,10 +52,9 @@ private:
     std::function<void()> _funcCallBack;
 };
 
-bool isCashMode() { return SaveManager::getInstance().getSheild() > 0; }
-
 bool isFirstMoney(RewardKind kind) {
-    return kind == RewardKind(kFinance::kMoney) && isCashMode() && SaveManager::getInstance().getFirstGetMoney();
+    const SaveManager& save = SaveManager::getInstance();
+    return kind == RewardKind(kFinance::kMoney) && save.isCashMode() && save.getFirstGetMoney();
 }
 
 bool isSession(kType::kSession kind) { return SceneManager::getInstance().getCurSession() == kind; }
@@ -67,7 +66,7 @@ const char* iconFrameOf(RewardKind kind) {
     const std::pair<RewardKind, const char*> frames[] = {
         {kFinance::kCoin, "CommonRes2/ic_navbar_gold.png"},
         {kFinance::kStrength, "CommonRes2/ic_navbar_life.png"},
-        {kFinance::kMoney, isCashMode() ? "CommonRes2/ic_navbar_money.png" : diamond},
+        {kFinance::kMoney, SaveManager::getInstance().isCashMode() ? "CommonRes2/ic_navbar_money.png" : diamond},
         {kFinance::kDiamonds, diamond},
         {kTools::kRandom, "CommonRes2/ic_get_prompt.png"},
         {kTools::kPoint, "CommonRes2/ic_get_target.png"},

@@ -46,7 +46,7 @@ bool takeTimedAd() {
     const double delay = getShowAdDelayTime();
     if (delay <= 0 || elapsed < delay) return false;
     elapsed = 0;
-    return !isIOSMobilePlatform() || save().getSheild() > 0;
+    return !isIOSMobilePlatform() || save().isCashMode();
 }
 
 }  // namespace

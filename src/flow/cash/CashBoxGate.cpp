@@ -34,7 +34,7 @@ bool isPaused(SaveManager& save) {
 bool isCanShowCashReward() {
     SaveManager& save = SaveManager::getInstance();
     const int level = save.getNewestLevelNumber();
-    if (level == 6 || level == 10) trackAFB(fmt::format("level{}_getSheild_{}", level, save.getSheild() > 0 ? 1 : 0));
+    if (level == 6 || level == 10) trackAFB(fmt::format("level{}_getSheild_{}", level, save.isCashMode() ? 1 : 0));
 
     if (level < kFirstBoxLevel) return refuse("openBoxLevel");
     if (getDayCashShowMax()) return refuse("getDayCashShowMax");

@@ -107,7 +107,7 @@ void checkShowRewardDialog(const Value& invitations) {
 
 void sendShareAction() {
     if (isAndroidMobilePlatform()) {
-        const bool cashMode = SaveManager::getInstance().getSheild() > 0;
+        const bool cashMode = SaveManager::getInstance().isCashMode();
         host().shareFacebook(lang("SHARE_CONTENT"), cashMode ? "" : settings().strShareFbAndroid);
     } else if (isIOSMobilePlatform()) {
         host().shareFacebook(lang("SHARE_CONTENT") + settings().strShareFbIos, "");

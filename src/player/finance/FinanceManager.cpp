@@ -76,7 +76,7 @@ void recordMoneyGain(double amount, double balance) {
     save.addDayMoneyCount(amount);
     trackMilestone("cash_over_", kMoneyMilestones, balance);
 
-    if (save.getSheild() > 0 && save.getFirstGetMoney()) {
+    if (save.isCashMode() && save.getFirstGetMoney()) {
         save.setFirstGetMoney();
         UIManager::getInstance().showDialogByName("Withdrawal");
     }

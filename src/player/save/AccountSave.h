@@ -50,6 +50,8 @@ public:
     void saveUserLoginInfo(const std::string& json);
 
     int getSheild() const { return _userSheild; }
+    /// The one rule of cash mode: money is dollars, and the cash features show.
+    bool isCashMode() const { return _userSheild > 0; }
     /// Does nothing once the flag is above 0.
     void saveSheild(int value);
     int getClickTenSheild() const;

@@ -13,7 +13,7 @@ void showBalance(Label& label, kType::kFinance kind) {
     label.setString(numberText(FinanceManager::getInstance().getValueByFinanceType(kind)));
 }
 
-bool isCashMode() { return SaveManager::getInstance().getSheild() > 0; }
+bool isCashMode() { return SaveManager::getInstance().isCashMode(); }
 
 void showMoneyIcon(SceneNode& dollar, SceneNode& diamond) {
     dollar.setVisible(isCashMode());
