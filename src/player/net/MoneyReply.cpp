@@ -9,8 +9,7 @@ MoneyReply moneyReplyOf(const HttpReply& reply) {
     if (!reply.ok()) return MoneyReply::kAnswered;
     const Value body = reply.json();
     const bool isObject = body.isTable() && !body.asTable().isList();
-    return isObject && body["code"].isNumber() && body["code"].asNumber() == 200 ? MoneyReply::kAccepted
-                                                                                  : MoneyReply::kAnswered;
+    return isObject && body["code"] == 200 ? MoneyReply::kAccepted : MoneyReply::kAnswered;
 }
 
 }  // namespace qm
