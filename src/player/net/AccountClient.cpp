@@ -109,8 +109,8 @@ void AccountClient::synData() {
         host().setTotalCoin(coins);
         host().setTotalMoney(money);
     }
-    _tBalances.owe(toJson(
-        Table{{"coin", coins}, {"money", money}, {"money_today", save.dayMoneyCount}, {"coin_today", save.dayCoinCount}}));
+    _tBalances.owe(toJson(Table{
+        {"coin", coins}, {"money", money}, {"money_today", save.dayMoneyCount}, {"coin_today", save.dayCoinCount}}));
     sendOwedBalances();
 }
 
@@ -128,14 +128,14 @@ void AccountClient::sendOwedBalances() {
     const std::string report = _tBalances.owed();
     if (_bSendingBalances || report.empty()) return;
     _bSendingBalances = true;
-    send(accountRequest("PUT", "/qv/user/info/test", report), [this, report, told = _tBalances.untold()](
-                                                                   const HttpReply& reply) {
-        _bSendingBalances = false;
-        const bool wasNewest = _tBalances.owed() == report;
-        if (moneyReplyOf(reply) == MoneyReply::kAccepted) _tBalances.taken(report, told);
-        for (const auto& next : std::exchange(_tAfterBalances, {})) next();
-        if (!wasNewest) sendOwedBalances();
-    });
+    send(accountRequest("PUT", "/qv/user/info/test", report),
+         [this, report, told = _tBalances.untold()](const HttpReply& reply) {
+             _bSendingBalances = false;
+             const bool wasNewest = _tBalances.owed() == report;
+             if (moneyReplyOf(reply) == MoneyReply::kAccepted) _tBalances.taken(report, told);
+             for (const auto& next : std::exchange(_tAfterBalances, {})) next();
+             if (!wasNewest) sendOwedBalances();
+         });
 }
 
 bool AccountClient::GameRequest(std::string method, const std::string& path, const Value& data,

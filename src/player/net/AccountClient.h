@@ -34,8 +34,8 @@ public:
     /// The callback gets 1 for a blocked user, 0 otherwise. No callback on failure.
     void getServerShield(std::function<void(int)> callback);
 
-    /// Sends the balances. One report is under way at a time, so an older one never overtakes a newer one. The newest is
-    /// kept in the save until the backend takes it, and sent at the next start before the login.
+    /// Sends the balances. One report is under way at a time, so an older one never overtakes a newer one. The newest
+    /// is kept in the save until the backend takes it, and sent at the next start before the login.
     void synData();
     /// Dollars have left the balance. Until a report of the balance after it is taken, the login's merge leaves them
     /// out of the backend's balance.

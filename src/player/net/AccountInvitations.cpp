@@ -49,12 +49,13 @@ void AccountClient::sendUnsentProgress() {
     const Value unsent = getSavedTable(kUnsentProgressKey);
     if (_bSendingProgress || !unsent.isTable()) return;
     _bSendingProgress = true;
-    send(accountRequest("POST", "/qv/inviter/reward2/extra/test", toJson(unsent)), [this, unsent](const HttpReply& reply) {
-        _bSendingProgress = false;
-        const bool isNewest = getSavedTable(kUnsentProgressKey) == unsent;
-        if (!isNewest) return sendUnsentProgress();
-        if (moneyReplyOf(reply) == MoneyReply::kAccepted) deleteStr(kUnsentProgressKey);
-    });
+    send(accountRequest("POST", "/qv/inviter/reward2/extra/test", toJson(unsent)),
+         [this, unsent](const HttpReply& reply) {
+             _bSendingProgress = false;
+             const bool isNewest = getSavedTable(kUnsentProgressKey) == unsent;
+             if (!isNewest) return sendUnsentProgress();
+             if (moneyReplyOf(reply) == MoneyReply::kAccepted) deleteStr(kUnsentProgressKey);
+         });
 }
 
 void AccountClient::shareData(Receiver callback) {
@@ -95,7 +96,8 @@ void AccountClient::putRewardCompleteV2(const Table& rewards, Outcome done) {
     }
     if (due.empty()) return;
     _tInviteRewards.remember(InviteReward::kFriend, due);
-    send(accountRequest("PUT", "/qv/inviter/reward/money/test", toJson(due)), [this, due, done](const HttpReply& reply) {
+    send(accountRequest("PUT", "/qv/inviter/reward/money/test", toJson(due)), [this, due,
+                                                                               done](const HttpReply& reply) {
         const MoneyReply outcome = moneyReplyOf(reply);
         const bool accepted = outcome == MoneyReply::kAccepted;
         credit(_tInviteRewards.settle(InviteReward::kFriend, due, outcome));

@@ -244,7 +244,8 @@ TEST_F(ShareTest, AnExtraClaimRefusedInsideA200WaitsAndMayBeMadeAgain) {
 
 TEST_F(ShareTest, AListThatLagsBehindAnAcceptedReportPaysNobodyAgain) {
     startInCashMode();
-    interfere("/qv/inviter/", HttpInterception::answer(200, R"({"code": 200, "data": [{"id": 7, "inviter_coin": 0}]})"));
+    interfere("/qv/inviter/",
+              HttpInterception::answer(200, R"({"code": 200, "data": [{"id": 7, "inviter_coin": 0}]})"));
     visit();
     EXPECT_EQ(state()["dialogs"], Table::list({"ShareRewardDialog"}));
     EXPECT_EQ(textOf("ShareRewardDialog", "Text_Money"), "$" + numberText(balance("UserMoney")));
