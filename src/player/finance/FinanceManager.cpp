@@ -132,8 +132,11 @@ double FinanceManager::addValueByFinanceType(kType::kFinance kind, double amount
 
 double FinanceManager::subValueByFinanceType(kType::kFinance kind, double amount) {
     amount = amountOf(amount);
-    const double balance = store(kind, getValueByFinanceType(kind) - amount);
+    const double before = getValueByFinanceType(kind);
+    const double balance = store(kind, before - amount);
     recordSpend(kind, amount);
+    // Before the report of the new balance, which tells the backend of them.
+    if (kind == kMoney) AccountClient::getInstance().noteMoneyTaken(before - balance);
 
     reportUserProperties();
     AccountClient::getInstance().synData();

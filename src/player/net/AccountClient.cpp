@@ -8,6 +8,7 @@
 #include "host/Platform.h"
 #include "player/finance/FinanceManager.h"
 #include "player/net/AccountRequests.h"
+#include "player/net/MoneyReply.h"
 #include "player/save/SaveManager.h"
 #include "player/user/UserManager.h"
 #include "ui/Effects.h"
@@ -31,13 +32,16 @@ void AccountClient::send(HttpRequest request, std::function<void(const HttpReply
 }
 
 void AccountClient::login(Outcome callback, std::function<void()> onRequestFailed) {
-    send(accountRequest("POST", "/qv/auth/test", loginBody()),
-         [this, callback, onRequestFailed](const HttpReply& reply) {
-             if (reply.ok()) return onLoggedIn(reply, callback);
-             logWarning("the login failed: status {} {}", reply.status, reply.error);
-             trackLogin(false);
-             if (onRequestFailed) onRequestFailed();
-         });
+    // An owed balance report goes first, in the session that it was made in, so that the merge finds it taken.
+    afterBalanceReport([this, callback, onRequestFailed] {
+        send(accountRequest("POST", "/qv/auth/test", loginBody()),
+             [this, callback, onRequestFailed](const HttpReply& reply) {
+                 if (reply.ok()) return onLoggedIn(reply, callback);
+                 logWarning("the login failed: status {} {}", reply.status, reply.error);
+                 trackLogin(false);
+                 if (onRequestFailed) onRequestFailed();
+             });
+    });
 }
 
 void AccountClient::onLoggedIn(const HttpReply& reply, const Outcome& callback) {
@@ -52,8 +56,12 @@ void AccountClient::onLoggedIn(const HttpReply& reply, const Outcome& callback) 
     }
     const bool isEmptyAccount = user["coin"] == 0 && user["money"] == 0;
     if (isEmptyAccount) user.set("coin", kEmptyAccountCoins);
-    UserManager::getInstance().setUserTable(user);
-    if (isEmptyAccount) synData();
+    UserManager& users = UserManager::getInstance();
+    users.setUserTable(user, _tBalances.untoldFor(userIdOf(user["user_id"])));
+    _tBalances.adopt(users.getUserTable().user_id);
+    // A report that failed again before the login goes now, in the new session, with the merged balances.
+    if (isEmptyAccount || !_tBalances.owed().empty()) synData();
+    sendUnsentProgress();
     if (callback) getUserData(callback);
     trackLogin(true);
 }
@@ -101,20 +109,33 @@ void AccountClient::synData() {
         host().setTotalCoin(coins);
         host().setTotalMoney(money);
     }
-    const Table balances{
-        {"coin", coins}, {"money", money}, {"money_today", save.dayMoneyCount}, {"coin_today", save.dayCoinCount}};
-    _tWaitingBalances = accountRequest("PUT", "/qv/user/info/test", toJson(balances));
-    sendWaitingBalances();
+    _tBalances.owe(toJson(Table{
+        {"coin", coins}, {"money", money}, {"money_today", save.dayMoneyCount}, {"coin_today", save.dayCoinCount}}));
+    sendOwedBalances();
 }
 
-// The larger balance wins at the next login, so a report that arrived out of turn would bring spent money back.
-void AccountClient::sendWaitingBalances() {
-    if (_bSendingBalances || !_tWaitingBalances) return;
+void AccountClient::noteMoneyTaken(double dollars) { _tBalances.noteMoneyTaken(dollars); }
+
+void AccountClient::afterBalanceReport(std::function<void()> next) {
+    if (!_bSendingBalances && _tBalances.owed().empty()) return next();
+    _tAfterBalances.push_back(std::move(next));
+    sendOwedBalances();
+}
+
+// The larger balance wins at the next login, so a report that arrived out of turn would bring spent money back. One
+// that is not taken stays owed, for the next change or the next start.
+void AccountClient::sendOwedBalances() {
+    const std::string report = _tBalances.owed();
+    if (_bSendingBalances || report.empty()) return;
     _bSendingBalances = true;
-    send(*std::exchange(_tWaitingBalances, std::nullopt), [this](const HttpReply&) {
-        _bSendingBalances = false;
-        sendWaitingBalances();
-    });
+    send(accountRequest("PUT", "/qv/user/info/test", report),
+         [this, report, told = _tBalances.untold()](const HttpReply& reply) {
+             _bSendingBalances = false;
+             const bool wasNewest = _tBalances.owed() == report;
+             if (moneyReplyOf(reply) == MoneyReply::kAccepted) _tBalances.taken(report, told);
+             for (const auto& next : std::exchange(_tAfterBalances, {})) next();
+             if (!wasNewest) sendOwedBalances();
+         });
 }
 
 bool AccountClient::GameRequest(std::string method, const std::string& path, const Value& data,

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Service.h"
 #include "base/Value.h"
 #include "engine/io/HttpMessage.h"
+#include "player/net/BalanceReport.h"
 #include "player/net/InviteRewardLedger.h"
 
 namespace qm {
@@ -15,7 +16,8 @@ namespace qm {
 /// The client of the account and cash-out backend.
 ///
 /// Callbacks run on the game thread in a later frame, and may be empty. The client outlives screens, so a screen
-/// wraps its callbacks in bind(). Nothing is retried, and a failure is silent unless said otherwise.
+/// wraps its callbacks in bind(). A failure is silent unless said otherwise. Nothing is retried but what the backend
+/// must hear at last, the balance and progress reports: each is kept in the save until taken, and sent again later.
 class AccountClient : public Service<AccountClient> {
 public:
     using Outcome = std::function<void(bool)>;
@@ -32,32 +34,46 @@ public:
     /// The callback gets 1 for a blocked user, 0 otherwise. No callback on failure.
     void getServerShield(std::function<void(int)> callback);
 
-    /// Sends the balances. One report is under way at a time, so an older one never overtakes a newer one.
+    /// Sends the balances. One report is under way at a time, so an older one never overtakes a newer one. The newest
+    /// is kept in the save until the backend takes it, and sent at the next start before the login.
     void synData();
+    /// Dollars have left the balance. Until a report of the balance after it is taken, the login's merge leaves them
+    /// out of the backend's balance.
+    void noteMoneyTaken(double dollars);
     /// Sends one user game data record, as JSON. `done` always hears the status, 0 when there was no reply.
     void putUserGameData(std::string record, std::function<void(int)> done);
 
     /// Reports the code that the game was installed with; once accepted, the player is a share user.
     void sendShareUserFlag(const std::string& inviteCode);
-    /// Takes {progress, max}.
+    /// Takes {progress, max}. The newest is kept in the save until the backend takes it, and sent again after the next
+    /// login.
     void sendShareTaskProgress(const Table& progress);
     /// The callback gets the whole invitation list reply. No callback on failure.
     void shareData(Receiver callback);
     /// The callback gets the leaderboard rows. No callback on failure.
     void getShareRankList(Receiver callback);
 
-    // The two invitation rewards are credited once each, when the backend accepts them. When the reply is lost, the
-    // first invitation list asked for afterwards tells: a reward that it shows as paid is credited then, and one that
-    // it shows as due may be sent again. What was sent is saved first, so a restart loses nothing.
+    // The two invitation rewards are credited once each, when the backend accepts them: a 200 whose `code` is 200.
+    // After any other reply, or none, the first readable invitation list asked for afterwards tells: a reward that it
+    // shows as paid is credited then, and one that it shows as due may be sent again. What was sent is saved first,
+    // so a restart loses nothing.
 
     /// Claims the `reward_money` of the invitation row with that `id`. The callback gets the reply once accepted. Does
-    /// nothing for a row whose claim is unsettled or was credited in this run.
+    /// nothing for a row whose claim is waiting or was credited in this run.
     void putRewardExtraV2(Receiver callback, const Value& row);
-    /// Reports {row id as text: money} as paid to the player. `done` hears whether the backend accepted, and on
-    /// acceptance kShareRewardComplete follows it.
+    /// Whether the extra claim for that row was sent and no reply or list since has told its outcome.
+    bool isExtraClaimWaiting(const std::string& rowId) const {
+        return _tInviteRewards.isOpen(InviteReward::kExtra, rowId);
+    }
+    /// Whether that row's extra claim was credited in this run.
+    bool wasExtraClaimCredited(const std::string& rowId) const {
+        return _tInviteRewards.wasCredited(InviteReward::kExtra, rowId);
+    }
+    /// Reports {row id as text: money} as paid to the player, less the rows already reported. `done` hears whether the
+    /// backend accepted, and on acceptance kShareRewardComplete follows it.
     void putRewardCompleteV2(const Table& rewards, Outcome done = {});
-    /// Whether a putRewardCompleteV2 that names that row is unsettled: unanswered, or its reply lost and no list since
-    /// has told.
+    /// Whether a putRewardCompleteV2 that names that row is unsettled: unanswered, or answered without an acceptance
+    /// and no list since has told.
     bool isRewardReportInFlight(const std::string& rowId) const {
         return _tInviteRewards.isOpen(InviteReward::kFriend, rowId);
     }
@@ -77,11 +93,16 @@ public:
 private:
     void send(HttpRequest request, std::function<void(const HttpReply&)> completion = {});
     void onLoggedIn(const HttpReply& reply, const Outcome& callback);
-    void sendWaitingBalances();
+    void sendOwedBalances();
+    /// Runs `next` once no balance report is owed or under way, or once the one under way is answered.
+    void afterBalanceReport(std::function<void()> next);
+    void sendUnsentProgress();
 
     int _nRecordsStored = 0;
     bool _bSendingBalances = false;
-    std::optional<HttpRequest> _tWaitingBalances;
+    bool _bSendingProgress = false;
+    std::vector<std::function<void()>> _tAfterBalances;
+    BalanceReport _tBalances;
     InviteRewardLedger _tInviteRewards;
 };
 

@@ -7,11 +7,16 @@
 #include "player/finance/FinanceManager.h"
 #include "player/net/AccountClient.h"
 #include "player/net/AccountRequests.h"
+#include "player/net/MoneyReply.h"
 #include "player/save/SaveManager.h"
+#include "player/save/SavedValues.h"
 #include "ui/EventManager.h"
 
 namespace qm {
 namespace {
+
+/// {progress, max} of the newest progress report that the backend has not taken.
+constexpr char kUnsentProgressKey[] = "shareTaskProgressUnsent";
 
 void handOver(const AccountClient::Receiver& callback, const Value& result) {
     if (callback && result.isTable()) callback(result);
@@ -34,7 +39,23 @@ void AccountClient::sendShareUserFlag(const std::string& inviteCode) {
 }
 
 void AccountClient::sendShareTaskProgress(const Table& progress) {
-    send(accountRequest("POST", "/qv/inviter/reward2/extra/test", toJson(progress)));
+    saveTable(kUnsentProgressKey, progress);
+    sendUnsentProgress();
+}
+
+// The inviter's extra claim opens only once the backend has the last report, so a lost one is sent again: the newest,
+// one at a time, since the backend keeps the greatest progress it has heard.
+void AccountClient::sendUnsentProgress() {
+    const Value unsent = getSavedTable(kUnsentProgressKey);
+    if (_bSendingProgress || !unsent.isTable()) return;
+    _bSendingProgress = true;
+    send(accountRequest("POST", "/qv/inviter/reward2/extra/test", toJson(unsent)),
+         [this, unsent](const HttpReply& reply) {
+             _bSendingProgress = false;
+             const bool isNewest = getSavedTable(kUnsentProgressKey) == unsent;
+             if (!isNewest) return sendUnsentProgress();
+             if (moneyReplyOf(reply) == MoneyReply::kAccepted) deleteStr(kUnsentProgressKey);
+         });
 }
 
 void AccountClient::shareData(Receiver callback) {
@@ -57,24 +78,29 @@ void AccountClient::getShareRankList(Receiver callback) {
 void AccountClient::putRewardExtraV2(Receiver callback, const Value& row) {
     const std::string id = row["id"].toText();
     const Table claim{{id, row["reward_money"].asNumber()}};
-    if (_tInviteRewards.isOpen(InviteReward::kExtra, id) || _tInviteRewards.wasCredited(InviteReward::kExtra, id))
-        return;
+    if (isExtraClaimWaiting(id) || wasExtraClaimCredited(id)) return;
     _tInviteRewards.remember(InviteReward::kExtra, claim);
     send(accountRequest("PUT", "/qv/inviter/reward2/money/test", toJson(claim)),
          [this, callback, claim](const HttpReply& reply) {
-             const RewardReply outcome = rewardReplyOf(reply);
+             const MoneyReply outcome = moneyReplyOf(reply);
              credit(_tInviteRewards.settle(InviteReward::kExtra, claim, outcome));
-             if (outcome == RewardReply::kAccepted) handOver(callback, reply.json());
+             if (outcome == MoneyReply::kAccepted) handOver(callback, reply.json());
          });
 }
 
 void AccountClient::putRewardCompleteV2(const Table& rewards, Outcome done) {
-    _tInviteRewards.remember(InviteReward::kFriend, rewards);
-    send(accountRequest("PUT", "/qv/inviter/reward/money/test", toJson(rewards)), [this, rewards,
-                                                                                   done](const HttpReply& reply) {
-        const RewardReply outcome = rewardReplyOf(reply);
-        const bool accepted = outcome == RewardReply::kAccepted;
-        credit(_tInviteRewards.settle(InviteReward::kFriend, rewards, outcome));
+    // A row already reported would be refused, and that refusal could not be told from a payment whose answer failed.
+    Table due;
+    for (const auto& [id, money] : rewards) {
+        if (!isRewardReportInFlight(id.text()) && !wasRewardAccepted(id.text())) due.set(id.text(), money);
+    }
+    if (due.empty()) return;
+    _tInviteRewards.remember(InviteReward::kFriend, due);
+    send(accountRequest("PUT", "/qv/inviter/reward/money/test", toJson(due)), [this, due,
+                                                                               done](const HttpReply& reply) {
+        const MoneyReply outcome = moneyReplyOf(reply);
+        const bool accepted = outcome == MoneyReply::kAccepted;
+        credit(_tInviteRewards.settle(InviteReward::kFriend, due, outcome));
         if (done) done(accepted);
         if (accepted) {
             EventManager::getInstance().dispatchEvent(kType::kEvent::kShareRewardComplete, Table{{"data", reply.body}});

@@ -45,20 +45,18 @@ void InviteRewardLedger::remember(InviteReward reward, const Table& amounts) {
     store(reward, open);
 }
 
-double InviteRewardLedger::settle(InviteReward reward, const Table& amounts, RewardReply reply) {
+double InviteRewardLedger::settle(InviteReward reward, const Table& amounts, MoneyReply reply) {
     double credit = 0;
     for (const auto& [id, money] : amounts) {
         const Entry entry{reward, id.text()};
         // Only what this run sent and has not settled yet is credited, whatever a caller repeats.
         if (_tInFlight.erase(entry) == 0) continue;
-        if (reply == RewardReply::kLost) {
+        if (reply != MoneyReply::kAccepted) {
             _tLostAt[entry] = ++_nStamp;
             continue;
         }
-        if (reply == RewardReply::kAccepted) {
-            credit += amountOf(money);
-            _tCredited.insert(entry);
-        }
+        credit += amountOf(money);
+        _tCredited.insert(entry);
         forget(reward, id.text());
     }
     return credit;

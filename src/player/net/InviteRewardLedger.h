@@ -8,11 +8,13 @@
 
 #include "base/Value.h"
 #include "player/net/InviteRewardRules.h"
+#include "player/net/MoneyReply.h"
 
 namespace qm {
 
 /// The invitation rewards sent to the backend and not yet settled. They are saved before they are sent, so that a
-/// reply lost to the network or to a restart is settled by a later invitation list, and credited once.
+/// reply that accepted nothing, or was lost to the network or to a restart, is settled by a later invitation list, and
+/// credited once. No reply but an acceptance settles anything: the backend may have paid and then failed to say so.
 ///
 /// Amounts go by the invitation's id as text, as the requests name them.
 class InviteRewardLedger {
@@ -20,7 +22,7 @@ public:
     /// Call it in the frame that sends them, whose commit then comes before the request leaves.
     void remember(InviteReward reward, const Table& amounts);
     /// What the reply means for the rewards that its request named: the money to credit now.
-    double settle(InviteReward reward, const Table& amounts, RewardReply reply);
+    double settle(InviteReward reward, const Table& amounts, MoneyReply reply);
 
     /// Marks an invitation list request as it is sent; its reply can settle only what was lost before.
     std::uint64_t stampList() { return ++_nStamp; }
@@ -39,7 +41,8 @@ private:
 
     std::uint64_t _nStamp = 0;
     std::set<Entry> _tInFlight;
-    /// When each reply of this run was lost. What an earlier run sent counts as lost before this run began.
+    /// When each reply of this run came without an acceptance. What an earlier run sent counts as lost before this run
+    /// began.
     std::map<Entry, std::uint64_t> _tLostAt;
     std::set<Entry> _tCredited;
 };

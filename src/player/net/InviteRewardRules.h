@@ -3,7 +3,6 @@
 #include <string>
 
 #include "base/Value.h"
-#include "engine/io/HttpMessage.h"
 
 // Whether the backend has paid an invitation reward, when its reply cannot tell.
 
@@ -15,25 +14,15 @@ enum class InviteReward {
     kExtra,   ///< For the extra mission: claimed by putRewardExtraV2, listed as "inviter_reward_extra".
 };
 
-enum class RewardReply {
-    kAccepted,
-    kRefused,  ///< A whole answer that says no: nothing was paid.
-    kLost,     ///< Nothing, or nothing that can be read: the backend may or may not have paid.
-};
-
-/// Only a 200 with a JSON object, even an empty one, accepts. A gateway's 502 or 504 says that the backend's own answer
-/// was lost.
-RewardReply rewardReplyOf(const HttpReply& reply);
-
 enum class RewardVerdict {
     kUnknown,  ///< Keep it, and ask the next list.
     kPaid,     ///< The backend paid it: credit what was sent, once.
     kUnpaid,   ///< The backend did not: it may be sent again.
 };
 
-/// What `list`, an invitation list reply, says of the reward for the invitation `id` whose reply was lost. A list asked
-/// for before that reply came may be older than the payment, so it tells nothing; nor does a record that is missing,
-/// listed twice with different answers, or marked with anything but a number.
+/// What `list`, an invitation list reply, says of the reward for the invitation `id` whose reply accepted nothing. A
+/// list asked for before that reply came may be older than the payment, so it tells nothing; nor does a list that is
+/// not one, or a record that is missing, listed twice with different answers, or marked with anything but a number.
 RewardVerdict judgeLostReward(const Value& list, bool askedAfterwards, InviteReward reward, const std::string& id);
 
 }  // namespace qm

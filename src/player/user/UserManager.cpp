@@ -1,5 +1,7 @@
 #include "player/user/UserManager.h"
 
+#include <algorithm>
+
 #include "base/Json.h"
 #include "host/HelpFunc.h"
 #include "player/finance/FinanceManager.h"
@@ -26,18 +28,20 @@ void markSynced(const std::string& userId, const Table& record) {
     setStr(kSyncedRecordKey, playedPartOf(record));
 }
 
-/// Raises the device's balance to the server's, and answers the larger.
-double mergeBalance(kType::kFinance kind, const Value& onServer) {
+/// Raises the device's balance to the server's less what the server has not been told is gone, and answers the larger.
+/// So money earned on another device still arrives, while what left this one stays gone.
+double mergeBalance(kType::kFinance kind, const Value& onServer, double untold = 0) {
     FinanceManager& finance = FinanceManager::getInstance();
-    if (!finance.isEnoughForCost(kind, amountOf(onServer))) finance.setValueByFinanceType(kind, amountOf(onServer));
+    const double server = std::max(amountOf(onServer) - untold, 0.0);
+    if (!finance.isEnoughForCost(kind, server)) finance.setValueByFinanceType(kind, server);
     return finance.getValueByFinanceType(kind);
 }
 
-std::string userIdOf(const Value& id) { return id.isNumber() ? std::to_string(id.asInt64()) : id.asText(); }
-
 }  // namespace
 
-void UserManager::setUserTable(const Value& table) {
+std::string userIdOf(const Value& id) { return id.isNumber() ? std::to_string(id.asInt64()) : id.asText(); }
+
+void UserManager::setUserTable(const Value& table, double moneyUntold) {
     const std::string userId = userIdOf(table["user_id"]);
     if (userId != _tUserTable.user_id) _bRecordArrived = false;
     _tUserTable = {.user_id = userId,
@@ -48,7 +52,7 @@ void UserManager::setUserTable(const Value& table) {
     TimeManager::getInstance().update();
 
     _tUserTable.coin = mergeBalance(kType::kFinance::kCoin, table["coin"]);
-    _tUserTable.money = mergeBalance(kType::kFinance::kMoney, table["money"]);
+    _tUserTable.money = mergeBalance(kType::kFinance::kMoney, table["money"], moneyUntold);
     host().setTotalCoin(_tUserTable.coin);
     host().setTotalMoney(_tUserTable.money);
     SaveManager::getInstance().updateDayData();

@@ -26,7 +26,9 @@ struct UserTable {
 class UserManager : public Service<UserManager> {
 public:
     /// Takes the user record of a login reply. Coins and money each end at the larger of its balance and the device's.
-    void setUserTable(const Value& table);
+    /// `moneyUntold` dollars have left the device's balance since the last report that the backend took, so its money
+    /// may still hold them: they count as gone from it, lest the merge give them back.
+    void setUserTable(const Value& table, double moneyUntold = 0);
     const UserTable& getUserTable() const { return _tUserTable; }
 
     /// Takes the backend's record, unless the device holds one for this user that was never acknowledged and has no
@@ -51,6 +53,9 @@ private:
     bool _bRecordArrived = false;  ///< For the user of _tUserTable.
     bool _bUploadDue = false;
 };
+
+/// A user id of a reply as text.
+std::string userIdOf(const Value& id);
 
 /// Uploads the user game data.
 inline void synUserGameData() { UserManager::getInstance().upload(); }

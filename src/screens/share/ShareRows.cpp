@@ -51,7 +51,10 @@ std::unique_ptr<ShareRow> ShareRow::ofInvitation(int number, const Value& record
     const FriendMission mission = FriendMission::of(record["invitee_task_extra"]);
     showOutsideText(*row->find<Text>("Text_Progress"),
                     fmt::format("ID:{}\n({}/{})", record["invitee_id"].toText(), mission.progress, mission.max));
-    row->showCollected(record["inviter_reward_extra"] == 1);
+    const std::string id = record["id"].toText();
+    const AccountClient& client = AccountClient::getInstance();
+    // A list that was slow to arrive may still offer a claim that this run has been paid.
+    row->showCollected(record["inviter_reward_extra"] == 1 || client.wasExtraClaimCredited(id));
 
     const Value claim = Table(record.asTable()).set("reward_money", getShareMoneyReward(kExtraMissionPart));
     const auto onConfirmed = [weakRow = Weak(row.get()), onClaimed = std::move(onClaimed)](const Value&) {
@@ -61,8 +64,13 @@ std::unique_ptr<ShareRow> ShareRow::ofInvitation(int number, const Value& record
     };
     auto* button = row->find<Button>("Button_Action");
     button->setTitleText("Get$ " + claim["reward_money"].toText());
-    button->setEnabled(mission.isComplete);
-    button->onClick([claim, onConfirmed] { AccountClient::getInstance().putRewardExtraV2(onConfirmed, claim); });
+    // A claim whose outcome is unknown waits for a reply or for a list asked after it; another would do nothing.
+    button->setEnabled(mission.isComplete && !client.isExtraClaimWaiting(id));
+    button->onClick([claim, id, onConfirmed, weakButton = Weak(button)] {
+        AccountClient& client = AccountClient::getInstance();
+        client.putRewardExtraV2(onConfirmed, claim);
+        if (weakButton && client.isExtraClaimWaiting(id)) weakButton->setEnabled(false);
+    });
 
     row->fetchAvatar("share_invite_user_avatar" + record["id"].toText(), record["invitee_avatar_url"]);
     return row;

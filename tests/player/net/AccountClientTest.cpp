@@ -16,6 +16,8 @@ constexpr char kAuth[] = "/qv/auth/test";
 constexpr char kData[] = "/qv/client/data/test";
 constexpr char kBalances[] = "/qv/user/info/test";
 constexpr char kExtraReward[] = "/qv/inviter/reward2/money/test";
+constexpr char kInvitations[] = "/qv/inviter/reward2/test";
+constexpr char kRewardReport[] = "/qv/inviter/reward/money/test";
 
 class AccountClientTest : public NetTest {
 protected:
@@ -190,10 +192,17 @@ TEST_F(AccountClientTest, TheExtraRewardIsCreditedOnceAndOnlyWhenAccepted) {
     };
     intercept(kExtraReward, HttpInterception::answer(500));
     EXPECT_EQ(tapTwice(), 0);
-    intercept(kExtraReward, HttpInterception::answer(200, "{}"));
+    EXPECT_TRUE(client().isExtraClaimWaiting("7"));
+    // Only a list can tell whether the backend paid before it failed; this one says it did not.
+    intercept(kInvitations, HttpInterception::answer(200, R"({"data":[{"id":7,"inviter_reward_extra":0}]})"));
+    client().shareData({});
+    frame();
+    EXPECT_FALSE(client().isExtraClaimWaiting("7"));
+    intercept(kExtraReward, HttpInterception::answer(200, R"({"code":200})"));
     EXPECT_EQ(tapTwice(), 1.5);
     EXPECT_EQ(tapTwice(), 1.5);
     EXPECT_EQ(confirmations, 1);
+    EXPECT_EQ(sent("PUT", kExtraReward).size(), 2u);
     EXPECT_EQ(sent("PUT", kExtraReward).back().request.body, R"({"7":1.5})");
 }
 
@@ -216,13 +225,15 @@ TEST_F(AccountClientTest, AnInvitedFriendShowsInTheInvitersListUntilPaid) {
     std::vector<std::string> heard;
     EventManager::getInstance().addEventListener(kType::kEvent::kShareRewardComplete, listener,
                                                  [&] { heard.push_back("event"); });
+    // The second report is not sent: the backend would refuse it, and a refusal could hide a payment.
     for (int report = 0; report < 2; ++report) {
         client().putRewardCompleteV2({{"1", 1.25}}, [&](bool accepted) { heard.push_back(accepted ? "yes" : "no"); });
-        EXPECT_TRUE(client().isRewardReportInFlight("1"));
+        EXPECT_EQ(client().isRewardReportInFlight("1"), report == 0);
         frame();
         EXPECT_FALSE(client().isRewardReportInFlight("1"));
     }
-    EXPECT_THAT(heard, ElementsAre("yes", "event", "no"));
+    EXPECT_THAT(heard, ElementsAre("yes", "event"));
+    EXPECT_EQ(sent("PUT", kRewardReport).size(), 1u);
 
     Value list;
     client().shareData([&](const Value& reply) { list = reply; });

@@ -8,22 +8,6 @@ namespace {
 
 using enum RewardVerdict;
 
-TEST(InviteRewardRules, OnlyAReadableAcceptanceAcceptsAndOnlyAWholeAnswerRefuses) {
-    const std::pair<HttpReply, RewardReply> cases[] = {
-        {{200, R"({"code":200})"}, RewardReply::kAccepted},
-        {{200, "{}"}, RewardReply::kAccepted},
-        {{200, "\x13\xfe<html>"}, RewardReply::kLost},
-        {{200, R"([1])"}, RewardReply::kLost},
-        {{200, ""}, RewardReply::kLost},
-        {{0, "", {}, "reply lost"}, RewardReply::kLost},
-        {{504, "Gateway Timeout"}, RewardReply::kLost},
-        {{502, ""}, RewardReply::kLost},
-        {{409, R"({"code":409})"}, RewardReply::kRefused},
-        {{500, "Internal Server Error"}, RewardReply::kRefused},
-    };
-    for (const auto& [reply, outcome] : cases) EXPECT_EQ(rewardReplyOf(reply), outcome) << reply.status << reply.body;
-}
-
 TEST(InviteRewardRules, AListTellsOfALostRewardOnlyWhenItWasAskedAfterwardsAndIsClear) {
     struct Case {
         const char* list;
@@ -42,6 +26,8 @@ TEST(InviteRewardRules, AListTellsOfALostRewardOnlyWhenItWasAskedAfterwardsAndIs
         {R"({"data":[{"id":7,"inviter_coin":0},{"id":7,"inviter_coin":1}]})", true, kUnknown, kUnknown},
         {R"({"data":[{"id":7,"inviter_coin":1},{"id":7,"inviter_coin":1}]})", true, kPaid, kUnknown},
         {R"({"data":{"id":7,"inviter_coin":0}})", true, kUnknown, kUnknown},
+        {R"({"data":{"1":{"id":7,"inviter_coin":1,"inviter_reward_extra":1},"x":1}})", true, kUnknown, kUnknown},
+        {R"({"data":[7,"x",{"id":7,"inviter_coin":1,"inviter_reward_extra":0}]})", true, kPaid, kUnpaid},
         {R"({"re_count":3})", true, kUnknown, kUnknown},
         {R"("garbage")", true, kUnknown, kUnknown},
     };

@@ -73,6 +73,49 @@ protected:
         waitFor("LoginTopEntry");
     }
 
+    /// Each claim under that failure, with a restart or not, for a new friend. The rows below the third are out of
+    /// sight, so a test takes three at most.
+    void claimUnder(const std::vector<std::pair<HttpInterception, bool>>& cases) {
+        for (const auto& [interception, restarts] : cases) {
+            SCOPED_TRACE(fmt::format("{} {}", interception.reply->status, interception.reply->body));
+            if (isOpen("LoginTopEntry")) quit();
+            letAFriendJoin();
+            tap("ShareRewardDialog", "Button_Get");
+            wait(0.5);
+            const double before = balance("UserMoney");
+            visit();
+            const std::string row = fmt::format("Panel_Invite/row_{}/", sandbox().userIds().size() - 1);
+            const double claimed = parseNumber(textOf(kScreen, row + "Button_Action").substr(4)).asNumber();
+            ASSERT_GT(claimed, 0);
+            interfere("/qv/inviter/reward2/money", interception);
+            tap(kScreen, row + "Button_Action");
+            tap(kScreen, row + "Button_Action");
+            wait(0.5);
+            EXPECT_EQ(balance("UserMoney"), before);
+            EXPECT_FALSE(isVisible(kScreen, row + "Button_Complete"));
+            EXPECT_FALSE(widget(kScreen, row + "Button_Action")["enabled"].asBool()) << "the claim waits";
+            HttpClient::getInstance().setInterceptor({});
+            leave();
+            if (restarts) {
+                quit();
+                startInCashMode();
+            }
+
+            visit();
+            const bool reachedTheBackend = interception.reachesServer;
+            EXPECT_EQ(isVisible(kScreen, row + "Button_Complete"), reachedTheBackend);
+            if (!reachedTheBackend) {
+                EXPECT_TRUE(widget(kScreen, row + "Button_Action")["enabled"].asBool());
+                tap(kScreen, row + "Button_Action");
+            }
+            wait(0.5);
+            EXPECT_EQ(balance("UserMoney"), before + claimed);
+            EXPECT_TRUE(isVisible(kScreen, row + "Button_Complete"));
+            EXPECT_EQ(textOf(kScreen, "Text_Top_Money"), fmt::format("$ {:.2f}", balance("UserMoney")));
+            leave();
+        }
+    }
+
     static void interfere(std::string path, HttpInterception interception) {
         HttpClient::getInstance().setInterceptor([=](const HttpRequest& request) {
             return request.path().starts_with(path) ? interception : HttpInterception();
@@ -118,7 +161,7 @@ TEST_F(ShareTest, MoneyWaitsForItsReportAndAReportUnderWayIsNotRepeated) {
     tap("ShareRewardDialog", "Button_Close");
     wait(0.5);
 
-    interfere("/qv/inviter/reward/money", {HttpReply{200, "{}"}, false, 10});
+    interfere("/qv/inviter/reward/money", {HttpReply{200, R"({"code":200})"}, false, 10});
     visit();
     const std::string promised = textOf("ShareRewardDialog", "Text_Money");
     leave();
@@ -176,50 +219,33 @@ TEST_F(ShareTest, AReportWithoutAnAnswerPaysOnceWhenTheNextListTells) {
     }
 }
 
-TEST_F(ShareTest, AnExtraClaimWithoutAnAnswerIsCollectedOnceWhenTheNextListTells) {
-    const std::pair<HttpInterception, bool> cases[] = {
+TEST_F(ShareTest, AnExtraClaimWithoutAnAnswerWaitsAndIsCollectedOnceWhenTheNextListTells) {
+    claimUnder({
         {HttpInterception::loseReply(), false},
         {{HttpReply{200, "\x13\xfe<html"}, true}, true},
         {HttpInterception::refuse(), true},
-    };
-    for (const auto& [interception, restarts] : cases) {
-        if (isOpen("LoginTopEntry")) quit();
-        letAFriendJoin();
-        tap("ShareRewardDialog", "Button_Get");
-        wait(0.5);
-        const double before = balance("UserMoney");
-        visit();
-        const std::string row = fmt::format("Panel_Invite/row_{}/", sandbox().userIds().size() - 1);
-        const double claimed = parseNumber(textOf(kScreen, row + "Button_Action").substr(4)).asNumber();
-        ASSERT_GT(claimed, 0);
-        interfere("/qv/inviter/reward2/money", interception);
-        tap(kScreen, row + "Button_Action");
-        tap(kScreen, row + "Button_Action");
-        wait(0.5);
-        EXPECT_EQ(balance("UserMoney"), before);
-        EXPECT_FALSE(isVisible(kScreen, row + "Button_Complete"));
-        HttpClient::getInstance().setInterceptor({});
-        leave();
-        if (restarts) {
-            quit();
-            startInCashMode();
-        }
+    });
+}
 
-        visit();
-        const bool reachedTheBackend = interception.reachesServer;
-        EXPECT_EQ(isVisible(kScreen, row + "Button_Complete"), reachedTheBackend);
-        if (!reachedTheBackend) tap(kScreen, row + "Button_Action");
-        wait(0.5);
-        EXPECT_EQ(balance("UserMoney"), before + claimed);
-        EXPECT_TRUE(isVisible(kScreen, row + "Button_Complete"));
-        EXPECT_EQ(textOf(kScreen, "Text_Top_Money"), fmt::format("$ {:.2f}", balance("UserMoney")));
-        leave();
-    }
+TEST_F(ShareTest, AnExtraClaimPaidAndThenAnsweredWithAnErrorIsCollectedOnceWhenTheNextListTells) {
+    claimUnder({
+        {{HttpReply{500, "Internal Server Error"}, true}, false},
+        {{HttpReply{503, ""}, true}, true},
+        {{HttpReply{409, R"({"code":409})"}, true}, false},
+    });
+}
+
+TEST_F(ShareTest, AnExtraClaimRefusedInsideA200WaitsAndMayBeMadeAgain) {
+    claimUnder({
+        {HttpInterception::answer(200, R"({"code":500})"), false},
+        {HttpInterception::answer(200, R"({"code":500})"), true},
+    });
 }
 
 TEST_F(ShareTest, AListThatLagsBehindAnAcceptedReportPaysNobodyAgain) {
     startInCashMode();
-    interfere("/qv/inviter/", HttpInterception::answer(200, R"({"data": [{"id": 7, "inviter_coin": 0}]})"));
+    interfere("/qv/inviter/",
+              HttpInterception::answer(200, R"({"code": 200, "data": [{"id": 7, "inviter_coin": 0}]})"));
     visit();
     EXPECT_EQ(state()["dialogs"], Table::list({"ShareRewardDialog"}));
     EXPECT_EQ(textOf("ShareRewardDialog", "Text_Money"), "$" + numberText(balance("UserMoney")));

@@ -1,0 +1,102 @@
+#include <fmt/format.h>
+
+#include "player/net/AccountClient.h"
+#include "player/net/NetTest.h"
+
+namespace qm {
+namespace {
+
+constexpr char kAuth[] = "/qv/auth/test";
+constexpr char kBalances[] = "/qv/user/info/test";
+constexpr double kStartMoney = 120;
+constexpr double kWithdrawn = 50;
+
+/// A player with money on the device and on the backend alike, who withdraws some of it.
+class BalanceReportTest : public NetTest {
+protected:
+    BalanceReportTest() {
+        // The money would ask for a rating, on a screen that this floor has not.
+        save().setIsOpenEvaluate(1);
+        login();
+        finance().addValueByFinanceType(kMoney, kStartMoney);
+        frame();
+    }
+
+    static AccountClient& client() { return AccountClient::getInstance(); }
+
+    /// As a withdrawal takes its dollars from the balance, while the report of the new balance fails.
+    void withdrawUnreported(const HttpInterception& failure) {
+        intercept(kBalances, failure);
+        finance().subValueByFinanceType(kMoney, kWithdrawn);
+        frame();
+    }
+
+    void restart(bool crashes) {
+        if (!crashes) run->player->shutdown();
+        startOn(Platform::kAndroid);
+    }
+
+    /// The money that the backend held when it answered the last login.
+    double moneyOnTheBackend() const { return sent("POST", kAuth).back().decodedReply()["data"]["money"].asNumber(); }
+
+    /// Whether a balance report went out before the last login.
+    bool reportedBeforeTheLogin() const {
+        const auto login = std::ranges::find(exchanges, kAuth, [](const auto& e) { return e.request.path(); });
+        return std::any_of(exchanges.begin(), login, [](const auto& e) { return e.request.path() == kBalances; });
+    }
+};
+
+TEST_F(BalanceReportTest, DollarsTakenByAWithdrawalStayTakenWhenTheReportOfTheBalanceIsLost) {
+    const HttpInterception failures[] = {
+        HttpInterception::refuse(),
+        HttpInterception::answer(500, "Internal Server Error"),
+        HttpInterception::answer(200, R"({"code":500})"),
+        HttpInterception::answer(401, R"({"code":401})"),
+    };
+    const double left = kStartMoney - kWithdrawn;
+    for (const bool crashes : {false, true}) {
+        for (const bool failsAgain : {false, true}) {
+            for (const HttpInterception& failure : failures) {
+                SCOPED_TRACE(fmt::format("{}, crash {}, fails again {}", failure.reply->status, crashes, failsAgain));
+                withdrawUnreported(failure);
+                restart(crashes);
+                EXPECT_EQ(balance(kMoney), left);
+                if (failsAgain) intercept(kBalances, failure);
+                login();
+                EXPECT_TRUE(reportedBeforeTheLogin());
+                EXPECT_EQ(moneyOnTheBackend(), failsAgain ? kStartMoney : left);
+                EXPECT_EQ(balance(kMoney), left) << "the merge gave back what a withdrawal took";
+
+                // The report stays owed until it gets through, at the latest at the next start.
+                run->http.setInterceptor({});
+                restart(crashes);
+                login();
+                EXPECT_EQ(reportedBeforeTheLogin(), failsAgain);
+                EXPECT_EQ(moneyOnTheBackend(), left);
+                EXPECT_EQ(balance(kMoney), left);
+                finance().addValueByFinanceType(kMoney, kWithdrawn);
+                frame();
+            }
+        }
+    }
+}
+
+TEST_F(BalanceReportTest, TheMergeStillBringsWhatAnotherDeviceEarnedWhileDollarsTakenStayTaken) {
+    withdrawUnreported(HttpInterception::answer(500));
+    // Another device of the same account earned ten dollars and a hundred coins on what the backend holds.
+    const double earned = 10;
+    const double coins = balance(kCoin) + 100;
+    run->http.setInterceptor({});
+    client().GameRequest("PUT", kBalances, Table{{"coin", coins}, {"money", kStartMoney + earned}}, {});
+    frame();
+
+    restart(true);
+    intercept(kBalances, HttpInterception::answer(500));
+    login();
+    EXPECT_EQ(moneyOnTheBackend(), kStartMoney + earned);
+    EXPECT_EQ(balance(kMoney), kStartMoney - kWithdrawn + earned);
+    EXPECT_EQ(balance(kCoin), coins);
+}
+
+}  // namespace
+}  // namespace qm
