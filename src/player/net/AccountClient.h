@@ -58,9 +58,10 @@ public:
     // shows as paid is credited then, and one that it shows as due may be sent again. What was sent is saved first,
     // so a restart loses nothing.
 
-    /// Claims the `reward_money` of the invitation row with that `id`. The callback gets the reply once accepted. Does
-    /// nothing for a row whose claim is waiting or was credited in this run.
-    void putRewardExtraV2(Receiver callback, const Value& row);
+    /// Claims the `reward_money` of the invitation row with that `id`. The callback gets the reply once accepted;
+    /// `onUnsettled` runs after any other reply, or none, when only an invitation list asked from then on can tell.
+    /// Does nothing for a row whose claim is waiting or was credited in this run.
+    void putRewardExtraV2(Receiver callback, const Value& row, std::function<void()> onUnsettled = {});
     /// Whether the extra claim for that row was sent and no reply or list since has told its outcome.
     bool isExtraClaimWaiting(const std::string& rowId) const {
         return _tInviteRewards.isOpen(InviteReward::kExtra, rowId);

@@ -75,16 +75,17 @@ void AccountClient::getShareRankList(Receiver callback) {
     });
 }
 
-void AccountClient::putRewardExtraV2(Receiver callback, const Value& row) {
+void AccountClient::putRewardExtraV2(Receiver callback, const Value& row, std::function<void()> onUnsettled) {
     const std::string id = row["id"].toText();
     const Table claim{{id, row["reward_money"].asNumber()}};
     if (isExtraClaimWaiting(id) || wasExtraClaimCredited(id)) return;
     _tInviteRewards.remember(InviteReward::kExtra, claim);
     send(accountRequest("PUT", "/qv/inviter/reward2/money/test", toJson(claim)),
-         [this, callback, claim](const HttpReply& reply) {
+         [this, callback, claim, onUnsettled](const HttpReply& reply) {
              const MoneyReply outcome = moneyReplyOf(reply);
              credit(_tInviteRewards.settle(InviteReward::kExtra, claim, outcome));
-             if (outcome == MoneyReply::kAccepted) handOver(callback, reply.json());
+             if (outcome == MoneyReply::kAccepted) return handOver(callback, reply.json());
+             if (onUnsettled) onUnsettled();
          });
 }
 

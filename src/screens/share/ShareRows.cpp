@@ -46,7 +46,7 @@ ShareRow::ShareRow(const char* layoutFile, int number) {
     find<Text>("Text_Number")->setString(std::to_string(number));
 }
 
-std::unique_ptr<ShareRow> ShareRow::ofInvitation(int number, const Value& record, std::function<void()> onClaimed) {
+std::unique_ptr<ShareRow> ShareRow::ofInvitation(int number, const Value& record, std::function<void()> askList) {
     auto row = std::make_unique<ShareRow>("ShareInviteLayerView.csb", number);
     const FriendMission mission = FriendMission::of(record["invitee_task_extra"]);
     showOutsideText(*row->find<Text>("Text_Progress"),
@@ -57,18 +57,18 @@ std::unique_ptr<ShareRow> ShareRow::ofInvitation(int number, const Value& record
     row->showCollected(record["inviter_reward_extra"] == 1 || client.wasExtraClaimCredited(id));
 
     const Value claim = Table(record.asTable()).set("reward_money", getShareMoneyReward(kExtraMissionPart));
-    const auto onConfirmed = [weakRow = Weak(row.get()), onClaimed = std::move(onClaimed)](const Value&) {
+    const auto onConfirmed = [weakRow = Weak(row.get()), askList](const Value&) {
         if (weakRow) weakRow->showCollected(true);
-        onClaimed();
+        askList();
         trackAFB("share_success_extradollar");
     };
     auto* button = row->find<Button>("Button_Action");
     button->setTitleText("Get$ " + claim["reward_money"].toText());
     // A claim whose outcome is unknown waits for a reply or for a list asked after it; another would do nothing.
     button->setEnabled(mission.isComplete && !client.isExtraClaimWaiting(id));
-    button->onClick([claim, id, onConfirmed, weakButton = Weak(button)] {
+    button->onClick([claim, id, onConfirmed, askList, weakButton = Weak(button)] {
         AccountClient& client = AccountClient::getInstance();
-        client.putRewardExtraV2(onConfirmed, claim);
+        client.putRewardExtraV2(onConfirmed, claim, askList);
         if (weakButton && client.isExtraClaimWaiting(id)) weakButton->setEnabled(false);
     });
 

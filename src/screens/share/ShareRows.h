@@ -22,8 +22,9 @@ class ShareRow : public SceneNode {
 public:
     static constexpr float kHeight = 150;
 
-    /// `onClaimed` runs when the backend has confirmed the row's extra reward.
-    static std::unique_ptr<ShareRow> ofInvitation(int number, const Value& record, std::function<void()> onClaimed);
+    /// `askList` runs when the reply to the row's extra claim has come: after a confirmation, or when only a list asked
+    /// from then on can tell what became of the claim.
+    static std::unique_ptr<ShareRow> ofInvitation(int number, const Value& record, std::function<void()> askList);
     static std::unique_ptr<ShareRow> ofLeaderboard(int rank, const Value& player);
 
     ShareRow(const char* layoutFile, int number);

@@ -73,8 +73,9 @@ protected:
         waitFor("LoginTopEntry");
     }
 
-    /// Each claim under that failure, with a restart or not, for a new friend. The rows below the third are out of
-    /// sight, so a test takes three at most.
+    /// Each claim under that failure, with a restart or not, for a new friend. The invitation list that the screen asks
+    /// for after the claim's reply fails alike, so the claim waits until a later visit. The rows below the third are
+    /// out of sight, so a test takes three at most.
     void claimUnder(const std::vector<std::pair<HttpInterception, bool>>& cases) {
         for (const auto& [interception, restarts] : cases) {
             SCOPED_TRACE(fmt::format("{} {}", interception.reply->status, interception.reply->body));
@@ -87,7 +88,7 @@ protected:
             const std::string row = fmt::format("Panel_Invite/row_{}/", sandbox().userIds().size() - 1);
             const double claimed = parseNumber(textOf(kScreen, row + "Button_Action").substr(4)).asNumber();
             ASSERT_GT(claimed, 0);
-            interfere("/qv/inviter/reward2/money", interception);
+            interfere("/qv/inviter/reward2/", interception);
             tap(kScreen, row + "Button_Action");
             tap(kScreen, row + "Button_Action");
             wait(0.5);
@@ -240,6 +241,31 @@ TEST_F(ShareTest, AnExtraClaimRefusedInsideA200WaitsAndMayBeMadeAgain) {
         {HttpInterception::answer(200, R"({"code":500})"), false},
         {HttpInterception::answer(200, R"({"code":500})"), true},
     });
+}
+
+TEST_F(ShareTest, AnExtraClaimAnsweredWithoutAnAcceptanceIsSettledByTheListAskedRightAfter) {
+    for (const bool isPaid : {true, false}) {
+        SCOPED_TRACE(isPaid);
+        if (isOpen("LoginTopEntry")) quit();
+        letAFriendJoin();
+        tap("ShareRewardDialog", "Button_Get");
+        wait(0.5);
+        const double before = balance("UserMoney");
+        visit();
+        const std::string row = fmt::format("Panel_Invite/row_{}/", sandbox().userIds().size() - 1);
+        const double claimed = parseNumber(textOf(kScreen, row + "Button_Action").substr(4)).asNumber();
+        interfere("/qv/inviter/reward2/money", isPaid ? HttpInterception{HttpReply{500, ""}, true}
+                                                      : HttpInterception::answer(200, R"({"code":500})"));
+        tap(kScreen, row + "Button_Action");
+        wait(0.5);
+        EXPECT_EQ(balance("UserMoney"), before + (isPaid ? claimed : 0));
+        EXPECT_EQ(isVisible(kScreen, row + "Button_Complete"), isPaid);
+        if (!isPaid) {
+            EXPECT_TRUE(widget(kScreen, row + "Button_Action")["enabled"].asBool()) << "unpaid, it may be made again";
+        }
+        HttpClient::getInstance().setInterceptor({});
+        leave();
+    }
 }
 
 TEST_F(ShareTest, AListThatLagsBehindAnAcceptedReportPaysNobodyAgain) {
