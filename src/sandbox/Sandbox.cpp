@@ -93,8 +93,12 @@ std::vector<std::string> Sandbox::logRecords() const {
 
 bool Sandbox::markWithdrawalPaid(std::int64_t userId) {
     const std::scoped_lock lock(_pParts->mutex);
-    return markPaid(*_pParts->db, userId, _pParts->clock.now());
+    return markPaid(*_pParts->db, userId, orderClock(_pParts->config, _pParts->clock.now()));
 }
+
+void Sandbox::setOrderClockOffset(std::int64_t seconds) { setConfig("withdrawal", "clockOffset", seconds); }
+
+void Sandbox::setOrderStoringDelay(std::int64_t seconds) { setConfig("withdrawal", "storingDelay", seconds); }
 
 void Sandbox::setBlocked(bool blocked) { setConfig("account", "blocked", blocked ? 1 : 0); }
 
