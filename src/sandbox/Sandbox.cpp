@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <limits>
 #include <mutex>
 
 #include "base/Clock.h"
@@ -80,6 +81,11 @@ std::vector<std::int64_t> Sandbox::userIds() const {
 Value Sandbox::userGameData(std::int64_t userId) const {
     const std::scoped_lock lock(_pParts->mutex);
     return loadGameData(*_pParts->db, userId);
+}
+
+std::vector<Value> Sandbox::withdrawals(std::int64_t userId) const {
+    const std::scoped_lock lock(_pParts->mutex);
+    return listOrders(*_pParts->db, userId, std::numeric_limits<std::int64_t>::max()).items();
 }
 
 std::vector<std::string> Sandbox::logRecords() const {

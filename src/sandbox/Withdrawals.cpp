@@ -43,20 +43,24 @@ Response requestWithdrawal(Call& call) {
                    {call.userId, body["wd_note"], body["amount"], now});
     // Until then it is known to the once-only test, but no list shows it: a backend still storing what it was sent.
     if (const std::int64_t delay = secondsOf(call.config, "storingDelay"); delay > 0) {
-        call.db.change("INSERT INTO storing (withdrawal, stored_ts) VALUES (last_insert_rowid(), ?)", {call.now() + delay});
+        call.db.change("INSERT INTO storing (withdrawal, stored_ts) VALUES (last_insert_rowid(), ?)",
+                       {call.now() + delay});
     }
     return success();
 }
 
 Response getWithdrawals(Call& call) {
     if (call.object()["wd_type"] != kWithdrawalType) return refusal(kBadRequest, "wd_type must be 1");
+    return success({{"data", listOrders(call.db, call.userId, call.now())}});
+}
+
+Table listOrders(Database& db, std::int64_t userId, std::int64_t now) {
     // The order dialog shows finished_ts whatever the status, so an order in process carries its request time there.
-    const Table orders = call.db.rows(
+    return db.rows(
         "SELECT finished_ts IS NOT NULL AS status, wd_note, amount, apply_ts, "
         "coalesce(finished_ts, apply_ts) AS finished_ts FROM withdrawals WHERE account = ? "
         "AND id NOT IN (SELECT withdrawal FROM storing WHERE stored_ts > ?) ORDER BY id DESC",
-        {call.userId, call.now()});
-    return success({{"data", orders}});
+        {userId, now});
 }
 
 std::int64_t orderClock(const Config& config, std::int64_t deviceNow) {

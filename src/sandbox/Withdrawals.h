@@ -9,6 +9,8 @@ namespace qm::sandbox {
 Response requestWithdrawal(Call& call);
 Response getWithdrawals(Call& call);
 
+/// The account's orders as the list shows them at that time of the device clock, newest first.
+Table listOrders(Database& db, std::int64_t userId, std::int64_t now);
 /// By the clock that stamps the orders.
 std::int64_t orderClock(const Config& config, std::int64_t deviceNow);
 /// False when the account has no order in process. `now` is by the orders' clock.

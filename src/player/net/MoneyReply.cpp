@@ -10,7 +10,7 @@ MoneyReply moneyReplyOf(const HttpReply& reply) {
     const Value body = reply.json();
     const bool isObject = body.isTable() && !body.asTable().isList();
     return isObject && body["code"].isNumber() && body["code"].asNumber() == 200 ? MoneyReply::kAccepted
-                                                                                  : MoneyReply::kAnswered;
+                                                                                 : MoneyReply::kAnswered;
 }
 
 }  // namespace qm
