@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "base/Value.h"
-#include "player/save/SavedTypes.h"
 
 namespace qm {
 
