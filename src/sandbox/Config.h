@@ -22,6 +22,8 @@ inline Config defaultConfig() {
         {"game", {{"version", "0"}, {"removeAds", 1}}},
         // The scale of invitation money, and the answer of the block test.
         {"account", {{"ratio", 1}, {"blocked", 0}}},
+        // How far the withdrawals' clock is from the device's, and how long an order takes to be stored, in seconds.
+        {"withdrawal", {{"clockOffset", 0}, {"storingDelay", 0}}},
     };
 }
 

@@ -29,6 +29,8 @@ constexpr const char* kSchema = R"sql(
     CREATE TABLE IF NOT EXISTS withdrawals (
         id INTEGER PRIMARY KEY, account INTEGER NOT NULL, wd_note TEXT NOT NULL, amount REAL NOT NULL,
         apply_ts INTEGER NOT NULL, finished_ts INTEGER);
+    -- Orders that have arrived, but that the list shows only from stored_ts on.
+    CREATE TABLE IF NOT EXISTS storing (withdrawal INTEGER PRIMARY KEY, stored_ts INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS players (uid INTEGER PRIMARY KEY, fid TEXT UNIQUE);
     CREATE TABLE IF NOT EXISTS log (id INTEGER PRIMARY KEY, record TEXT NOT NULL);
     COMMIT;

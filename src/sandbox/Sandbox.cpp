@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <limits>
 #include <mutex>
 
 #include "base/Clock.h"
@@ -82,6 +83,11 @@ Value Sandbox::userGameData(std::int64_t userId) const {
     return loadGameData(*_pParts->db, userId);
 }
 
+std::vector<Value> Sandbox::withdrawals(std::int64_t userId) const {
+    const std::scoped_lock lock(_pParts->mutex);
+    return listOrders(*_pParts->db, userId, std::numeric_limits<std::int64_t>::max()).items();
+}
+
 std::vector<std::string> Sandbox::logRecords() const {
     const std::scoped_lock lock(_pParts->mutex);
     std::vector<std::string> records;
@@ -93,8 +99,12 @@ std::vector<std::string> Sandbox::logRecords() const {
 
 bool Sandbox::markWithdrawalPaid(std::int64_t userId) {
     const std::scoped_lock lock(_pParts->mutex);
-    return markPaid(*_pParts->db, userId, _pParts->clock.now());
+    return markPaid(*_pParts->db, userId, orderClock(_pParts->config, _pParts->clock.now()));
 }
+
+void Sandbox::setOrderClockOffset(std::int64_t seconds) { setConfig("withdrawal", "clockOffset", seconds); }
+
+void Sandbox::setOrderStoringDelay(std::int64_t seconds) { setConfig("withdrawal", "storingDelay", seconds); }
 
 void Sandbox::setBlocked(bool blocked) { setConfig("account", "blocked", blocked ? 1 : 0); }
 

@@ -31,17 +31,25 @@ public:
     /// What the player should hear about the start, such as a database set aside; usually empty.
     const std::string& startWarning() const;
 
-    // The operator's controls, for tests. What they set lasts for this run, except for a payment.
+    // The operator's controls, for tests. What they set lasts for this run, except for a payment and an order.
 
     /// The ids of all accounts, oldest first. An account's invitation code is its id, written out.
     std::vector<std::int64_t> userIds() const;
     /// The user game data that the account last uploaded; nil when there is none.
     Value userGameData(std::int64_t userId) const;
+    /// The account's withdrawal orders, each as its list shows it, newest first; those still being stored too.
+    std::vector<Value> withdrawals(std::int64_t userId) const;
     /// The newest log records, oldest first.
     std::vector<std::string> logRecords() const;
 
     /// Marks the account's withdrawals in process as paid, now; false when it has none.
     bool markWithdrawalPaid(std::int64_t userId);
+    /// Stamps the orders, and their payments, by a clock of the backend's own, this far ahead of the device clock
+    /// (behind when negative). A real backend's clock is not the player's.
+    void setOrderClockOffset(std::int64_t seconds);
+    /// Lists each new order only this many seconds after it arrived, as a backend that is slow to store it would. The
+    /// order keeps that time across a restart, since it is in the database.
+    void setOrderStoringDelay(std::int64_t seconds);
     /// The block test names no user, so this blocks whoever asks.
     void setBlocked(bool blocked);
     /// Sets one value of the configuration (see sandbox/Config.h); nil removes it. For example

@@ -21,6 +21,11 @@ bool isOrder(const Value& body) {
            std::ranges::any_of(kItems, isOrdered);
 }
 
+std::int64_t secondsOf(const Config& config, const char* setting) {
+    const auto section = config.find("withdrawal");
+    return section == config.end() ? 0 : section->second[setting].asInt64();
+}
+
 bool hasOrdered(Call& call, std::string_view note) {
     return !call.db.row("SELECT id FROM withdrawals WHERE account = ? AND wd_note = ?", {call.userId, note}).isNil();
 }
@@ -33,19 +38,33 @@ Response requestWithdrawal(Call& call) {
     if (body["wd_note"] == kOnceOnlyNote && hasOrdered(call, kOnceOnlyNote)) {
         return refusal(kConflict, "that item can be ordered only once");
     }
+    const std::int64_t now = orderClock(call.config, call.now());
     call.db.change("INSERT INTO withdrawals (account, wd_note, amount, apply_ts) VALUES (?, ?, ?, ?)",
-                   {call.userId, body["wd_note"], body["amount"], call.now()});
+                   {call.userId, body["wd_note"], body["amount"], now});
+    // Until then it is known to the once-only test, but no list shows it: a backend still storing what it was sent.
+    if (const std::int64_t delay = secondsOf(call.config, "storingDelay"); delay > 0) {
+        call.db.change("INSERT INTO storing (withdrawal, stored_ts) VALUES (last_insert_rowid(), ?)",
+                       {call.now() + delay});
+    }
     return success();
 }
 
 Response getWithdrawals(Call& call) {
     if (call.object()["wd_type"] != kWithdrawalType) return refusal(kBadRequest, "wd_type must be 1");
+    return success({{"data", listOrders(call.db, call.userId, call.now())}});
+}
+
+Table listOrders(Database& db, std::int64_t userId, std::int64_t now) {
     // The order dialog shows finished_ts whatever the status, so an order in process carries its request time there.
-    const Table orders = call.db.rows(
+    return db.rows(
         "SELECT finished_ts IS NOT NULL AS status, wd_note, amount, apply_ts, "
-        "coalesce(finished_ts, apply_ts) AS finished_ts FROM withdrawals WHERE account = ? ORDER BY id DESC",
-        {call.userId});
-    return success({{"data", orders}});
+        "coalesce(finished_ts, apply_ts) AS finished_ts FROM withdrawals WHERE account = ? "
+        "AND id NOT IN (SELECT withdrawal FROM storing WHERE stored_ts > ?) ORDER BY id DESC",
+        {userId, now});
+}
+
+std::int64_t orderClock(const Config& config, std::int64_t deviceNow) {
+    return deviceNow + secondsOf(config, "clockOffset");
 }
 
 bool markPaid(Database& db, std::int64_t userId, std::int64_t now) {

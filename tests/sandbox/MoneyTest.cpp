@@ -93,5 +93,27 @@ TEST_F(SandboxMoneyTest, AWithdrawalStaysInProcessUntilItIsMarkedPaid) {
     EXPECT_NE(list[1]["finished_ts"], list[2]["finished_ts"]) << "the game tells payments apart by their time";
 }
 
+TEST_F(SandboxMoneyTest, OrdersGoByTheBackendsClockAndAreListedOnlyOnceStoredEvenAfterARestart) {
+    User ann = login("ann");
+    sandbox->setOrderClockOffset(-3600);
+    sandbox->setOrderStoringDelay(16);
+    EXPECT_EQ(order(ann, "wd_note_large", 50), 200);
+    EXPECT_EQ(order(ann, "wd_note_small", 1), 200);
+    EXPECT_EQ(order(ann, "wd_note_small", 1), 409) << "an order being stored is known to the once-only test";
+    clock.advance(10);
+    EXPECT_EQ(toJson(orders(ann)), "[]");
+
+    restart();
+    ann = login("ann");
+    clock.advance(5);
+    EXPECT_EQ(toJson(orders(ann)), "[]");
+    clock.advance(1);
+    const Value list = orders(ann);
+    ASSERT_EQ(list.asTable().length(), 2);
+    EXPECT_EQ(list[2]["apply_ts"], kStartTime - 3600);
+    EXPECT_EQ(order(ann, "wd_note_large", 50), 200) << "the delay was for that run";
+    EXPECT_EQ(orders(ann).asTable().length(), 3);
+}
+
 }  // namespace
 }  // namespace qm

@@ -41,6 +41,7 @@ bool Director::collectBusy(SceneNode& node, std::vector<SceneNode*>& found) {
 }
 
 void Director::step(float dt) {
+    _fRunSeconds += dt;
     dt *= _fTimeScale;
     ++_nFrameCount;
 

@@ -38,6 +38,9 @@ public:
     float getTimeScale() const { return _fTimeScale; }
     void setTimeScale(float scale) { _fTimeScale = scale; }
     long getFrameCount() const { return _nFrameCount; }
+    /// Seconds of frames since the start, before the time scale: the game's own time, which no change of the device
+    /// clock moves. It runs slower than the world's while the game is held up, never faster.
+    double getRunSeconds() const { return _fRunSeconds; }
 
     /// One frame: actions and ticking nodes, then `updated`, a requested restart, and `frameEnded`.
     void step(float dt);
@@ -89,6 +92,7 @@ private:
     Size _tWinSize;
     float _fTimeScale = 1;
     long _nFrameCount = 0;
+    double _fRunSeconds = 0;
 
     Touch _tTouch;
     std::vector<Weak<SceneNode>> _tTouchClaims;

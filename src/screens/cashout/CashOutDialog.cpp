@@ -2,6 +2,7 @@
 
 #include "data/Language.h"
 #include "player/finance/FinanceManager.h"
+#include "screens/cashout/WithdrawalOutcome.h"
 #include "screens/cashout/WithdrawalRules.h"
 #include "ui/Effects.h"
 #include "ui/UIManager.h"
@@ -13,10 +14,13 @@ constexpr int kTextCashOut = 10, kTextEnough = 23, kTextEarnMore = 57, kTextPend
 
 double money() { return FinanceManager::getInstance().getValueByFinanceType(kType::kFinance::kMoney); }
 
+/// Less what another account's request may yet take.
+bool hasEnoughForAnOrder() { return money() - heldForOtherAccounts(false) >= kLargeDollars; }
+
 }  // namespace
 
 void CashOutDialog::initView(const Args&) {
-    const bool hasEnough = money() >= kLargeDollars;
+    const bool hasEnough = hasEnoughForAnOrder();
     if (hasEnough) find("money_desc")->setTag(kTextEnough);
     showTaggedTexts({"txt_title", "money_desc"});
     showSandboxNote();
@@ -60,7 +64,7 @@ void CashOutDialog::cashOut() {
     closeSelf();
     find<Widget>("btn_img")->setEnabled(false);
     playSound(strSoundCloseWindows);
-    if (money() < kLargeDollars || _tNewestOrder["status"] == kOrderInProcess) return;
+    if (!hasEnoughForAnOrder() || _tNewestOrder["status"] == kOrderInProcess) return;
     UIManager::getInstance().showDialogByName("GameWithdrawal", kZorder::kNormalDialog, WithdrawalRequest{}.toArgs());
 }
 

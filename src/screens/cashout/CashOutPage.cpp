@@ -2,23 +2,18 @@
 
 #include "data/Settings.h"
 #include "player/net/AccountClient.h"
-#include "player/save/SaveManager.h"
 #include "screens/cashout/WithdrawalOutcome.h"
+#include "screens/cashout/WithdrawalRules.h"
 #include "screens/common/TopBar.h"
 #include "ui/Effects.h"
 
 namespace qm {
 
 bool requestOrderList(std::function<void(const OrderList&)> callback) {
-    // Only a list drawn up after a reply was lost can tell whether the backend stored that request.
-    const SaveManager& save = SaveManager::getInstance();
-    const auto lost = save.isWithdrawalOutcomeUnknown() ? save.sentWithdrawal : std::nullopt;
-    const auto onReply = [callback = std::move(callback), lost](const HttpReply& reply) {
-        const Value body = reply.json();
-        if (!reply.ok() || body["code"] != 200) return callback(std::nullopt);
-        std::vector<Value> orders = body["data"].asTable().items();
-        std::erase_if(orders, [](const Value& order) { return !order.isTable(); });
-        if (lost) settleLostWithdrawal(*lost, orders);
+    const OrderListAsked asked = askingOrderList();
+    const auto onReply = [callback = std::move(callback), asked](const HttpReply& reply) {
+        OrderList orders = readOrderList(reply);
+        if (orders) settleByOrderList(asked, *orders);
         callback(orders);
     };
     return AccountClient::getInstance().GameRequest("POST", settings().withdrawalUrl, Table{{"wd_type", 1}}, onReply);

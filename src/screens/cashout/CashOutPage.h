@@ -9,11 +9,12 @@
 
 namespace qm {
 
-/// The backend's order records, newest first; nothing when the reply is no such list.
+/// The backend's order records, newest first; nothing when the reply is no readable list.
 using OrderList = std::optional<std::vector<Value>>;
 
-/// Without a network it shows a toast, never calls back, and answers false. A good list settles a request whose reply
-/// was lost before it was asked for, before the callback runs.
+/// Without a network it shows a toast, never calls back, and answers false. Before the callback runs, a readable list
+/// settles what it can of a request whose reply was heard or lost before it was asked for, and becomes the account's
+/// last list (see WithdrawalOutcome.h).
 bool requestOrderList(std::function<void(const OrderList&)> callback);
 
 /// What the dialogs of this feature share: their pictures, and how they fill and wire their widgets.

@@ -9,6 +9,7 @@
 #include "flow/cash/Email.h"
 #include "host/Analytics.h"
 #include "player/net/AccountClient.h"
+#include "player/net/MoneyReply.h"
 #include "player/save/SaveManager.h"
 #include "screens/cashout/Withdrawal.h"
 #include "screens/cashout/WithdrawalOutcome.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr int kTextFirstEntry = 71, kTextSecondEntry = 72, kTextBadAddress = 80, kTextEntriesDiffer = 81;
 /// In place of the description while the sandbox is the backend.
 constexpr int kTextNoRealMoney = 413;
-constexpr int kTextUnconfirmed = 445;
+constexpr int kTextUnconfirmed = 445, kTextOrdersUnread = 446;
 
 void showNewestOrder(const OrderList& orders) {
     if (!orders || orders->empty()) return;
@@ -41,16 +42,22 @@ void showUnconfirmed(const Weak<GameWithdrawal>& dialog) {
     if (dialog) dialog->closeSelf();
 }
 
-/// The backend may have stored the order, so the next list decides, as one would after a restart. Nothing is sent
-/// again: a second request could be a second order.
-void onReplyLost(const SentWithdrawal& sent, const Weak<GameWithdrawal>& dialog) {
-    SaveManager::getInstance().setWithdrawalReplyLost();
+/// The backend may have stored the order, so the next readable list decides, as one would after a restart. Nothing is
+/// sent again: a second request could be a second order.
+void onOutcomeUnknown(const SentWithdrawal& sent, const Weak<GameWithdrawal>& dialog) {
     const bool isSent = requestOrderList([sent, dialog](const OrderList& orders) {
-        if (SaveManager::getInstance().sentWithdrawal == sent) return showUnconfirmed(dialog);
-        if (orders && orderOfSent(sent, *orders)) return showNewestOrder(orders);
+        if (SaveManager::getInstance().isWithdrawalUnsettled(sent)) return showUnconfirmed(dialog);
+        if (orders && newOrderOf(sent, *orders)) return showNewestOrder(orders);
         if (dialog) dialog->resetBtn(true);
     });
     if (!isSent) showUnconfirmed(dialog);
+}
+
+void onReply(const SentWithdrawal& sent, const Weak<GameWithdrawal>& dialog, const HttpReply& reply) {
+    const MoneyReply outcome = moneyReplyOf(reply);
+    if (outcome == MoneyReply::kAccepted) return onAccepted(sent);
+    SaveManager::getInstance().setWithdrawalReplyHeard(sent, outcome == MoneyReply::kAnswered);
+    onOutcomeUnknown(sent, dialog);
 }
 
 }  // namespace
@@ -87,33 +94,49 @@ void GameWithdrawal::update(float) { _pSubmit->setEnabled(!inputStr.empty() || !
 void GameWithdrawal::resetBtn(bool enabled) {
     _pSubmit->setEnabled(enabled);
     find<Widget>("Button_2")->setEnabled(enabled);
+    requesting = !enabled;
 }
 
 void GameWithdrawal::openWitView() {
-    const std::string account(trim(inputStr));
-    if (account != trim(inputStr1)) return showGameErrorTip(TableLanguage::getLanForId(kTextEntriesDiffer));
-    if (!isEmailAddress(account)) return showGameErrorTip(TableLanguage::getLanForId(kTextBadAddress));
-    // One under way, or one whose outcome is not known yet, which may be an order already.
+    const std::string address(trim(inputStr));
+    if (address != trim(inputStr1)) return showGameErrorTip(TableLanguage::getLanForId(kTextEntriesDiffer));
+    if (!isEmailAddress(address)) return showGameErrorTip(TableLanguage::getLanForId(kTextBadAddress));
+    if (requesting) return;
+    // One whose outcome is not known yet may be an order already.
     const SaveManager& save = SaveManager::getInstance();
-    if (save.isWithdrawalOutcomeUnknown()) return showGameErrorTip(TableLanguage::getLanForId(kTextUnconfirmed));
-    if (save.sentWithdrawal) return;
+    const std::string account = presentAccount();
+    if (const SentWithdrawal* sent = save.sentWithdrawalOf(account)) {
+        if (!save.isWithdrawalReplyDue(*sent)) showGameErrorTip(TableLanguage::getLanForId(kTextUnconfirmed));
+        return;
+    }
+    if (account.empty()) return showGameErrorTip(TableLanguage::getLanForId(kTextOrdersUnread));
+    if (save.getLastOrderList(account)) return sendRequest(address);
 
+    // Without the orders that the backend had before, a lost reply could never be told from an earlier order.
+    const bool isAsked = requestOrderList(bind([this, account](const OrderList& orders) {
+        resetBtn(true);
+        if (!orders) return showGameErrorTip(TableLanguage::getLanForId(kTextOrdersUnread));
+        const SaveManager& save = SaveManager::getInstance();
+        // The list may instead have left an unsettled request of the version before to this account.
+        const bool isReady = save.getLastOrderList(account) || save.sentWithdrawalOf(account);
+        if (presentAccount() == account && isReady) openWitView();
+    }));
+    resetBtn(!isAsked);
+}
+
+void GameWithdrawal::sendRequest(const std::string& address) {
+    const std::string account = presentAccount();
+    const std::vector<Value>* orders = SaveManager::getInstance().getLastOrderList(account);
     if (_tRequest.amount == 1) trackAFB("1_cash_out_waiting");
     const Table body{
-        {"wd_note", _tRequest.wd_note}, {"wd_type", 1}, {"account", account}, {"amount", _tRequest.amount}};
-    const SentWithdrawal sent = _tRequest.sentAt(Clock::getInstance().now());
-    const auto onReply = [sent, dialog = Weak(this)](const HttpReply& reply) {
-        switch (withdrawalReplyOf(reply.status)) {
-            case WithdrawalReply::kAccepted: return onAccepted(sent);
-            case WithdrawalReply::kUnknown: return onReplyLost(sent, dialog);
-            case WithdrawalReply::kRefused:
-                forgetSentWithdrawal();
-                if (dialog) dialog->resetBtn(true);
-        }
-    };
+        {"wd_note", _tRequest.wd_note}, {"wd_type", 1}, {"account", address}, {"amount", _tRequest.amount}};
+    const SentWithdrawal sent =
+        _tRequest.sentBy(account, Clock::getInstance().nowMillis(), ordersLike(_tRequest, *orders));
     rememberSentWithdrawal(sent);
-    const bool isSent = AccountClient::getInstance().GameRequest("PUT", settings().withdrawalUrl, body, onReply);
-    if (!isSent) forgetSentWithdrawal();
+    const bool isSent = AccountClient::getInstance().GameRequest(
+        "PUT", settings().withdrawalUrl, body,
+        [sent, dialog = Weak(this)](const HttpReply& reply) { onReply(sent, dialog, reply); });
+    if (!isSent) forgetSentWithdrawal(sent);
     resetBtn(!isSent);
 }
 

@@ -13,6 +13,7 @@ public:
     GameWithdrawal() : CashOutPage("GameWithdrawal") {}
 
     void update(float dt) override;
+    /// Also lets a new submit through, or stops it.
     void resetBtn(bool enabled);
 
 private:
@@ -22,8 +23,9 @@ private:
 
     /// Only what an entry held when the player confirmed it with the return key counts.
     void confirmOnReturn(TextField& entry, std::string& confirmed);
-    /// The submit button.
+    /// The submit button. Reads the orders first when none were read for this account in this run.
     void openWitView();
+    void sendRequest(const std::string& address);
 
     WithdrawalRequest _tRequest;
     /// The confirmed texts of the two entries.
@@ -32,6 +34,8 @@ private:
     TextField* _pEntry = nullptr;
     TextField* _pSecondEntry = nullptr;
     Widget* _pSubmit = nullptr;
+    /// A request, or the list read before it, is under way.
+    bool requesting = false;
 };
 
 }  // namespace qm

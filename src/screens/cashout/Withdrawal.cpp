@@ -12,6 +12,7 @@
 #include "player/finance/FinanceManager.h"
 #include "player/save/SaveManager.h"
 #include "player/user/UserManager.h"
+#include "screens/cashout/WithdrawalOutcome.h"
 #include "screens/common/TopBar.h"
 #include "ui/Effects.h"
 #include "ui/UIManager.h"
@@ -23,11 +24,22 @@ constexpr float kHeaderHeight = 100;
 
 int playerLevel() { return SaveManager::getInstance().getNewestLevelNumber(); }
 
-CashOutMeans presentMeans() {
+CashOutMeans heldMeans() {
     const FinanceManager& finance = FinanceManager::getInstance();
     return {finance.getValueByFinanceType(kType::kFinance::kMoney),
             finance.getValueByFinanceType(kType::kFinance::kBrilliance), playerLevel() >= host().getLittleCashLevel()};
 }
+
+/// Less what another account's request may yet take, which waits for that account to sign in again.
+CashOutMeans presentMeans() {
+    CashOutMeans means = heldMeans();
+    means.money -= heldForOtherAccounts(false);
+    means.brilliance -= heldForOtherAccounts(true);
+    return means;
+}
+
+/// The present account's request whose outcome is not known yet.
+const SentWithdrawal* presentRequest() { return SaveManager::getInstance().sentWithdrawalOf(presentAccount()); }
 
 void openDialog(const char* name, const Args& args = {}) {
     UIManager::getInstance().showDialogByName(name, kZorder::kNormalDialog, args);
@@ -44,7 +56,7 @@ void Withdrawal::initView(const Args&) {
 
     const int neededLevel = host().getLittleCashLevel();
     setText("Text_1", fmt::format("{}/{}", playerLevel(), neededLevel));
-    if (presentMeans().money > 1) find<LoadingBar>("bar")->setPercent(100.f * playerLevel() / std::max(neededLevel, 1));
+    if (heldMeans().money > 1) find<LoadingBar>("bar")->setPercent(100.f * playerLevel() / std::max(neededLevel, 1));
     showBalances();
 
     _tItems = {find<Widget>("Button_12"), find<Widget>("Button_14")};
@@ -53,7 +65,7 @@ void Withdrawal::initView(const Args&) {
     trackAFB("cash5_cash_show");
 
     // A list asked for while a request is under way may have been drawn up before the order was stored.
-    _bSentSinceList = SaveManager::getInstance().isWithdrawalReplyDue();
+    _bSentSinceList = presentRequest() && SaveManager::getInstance().isWithdrawalReplyDue(*presentRequest());
     const bool isSent = requestOrderList(
         bind([this](const OrderList& orders) { showOrders(_bSentSinceList ? std::nullopt : orders); }));
     find("waiting")->setVisible(isSent);
@@ -77,7 +89,7 @@ void Withdrawal::initContrl(const Args&) {
 }
 
 void Withdrawal::showBalances() {
-    const CashOutMeans means = presentMeans();
+    const CashOutMeans means = heldMeans();
     setText("balance", "$ " + numberText(means.money));
     setText("Text_13_0_0", fmt::format("$ {}", _tOrders.brillianceDollars()));
     setText("Text_2_0_1", fmt::format("{} brilliance to cash out", _tOrders.brillianceNum));
@@ -120,7 +132,7 @@ void Withdrawal::onRequestFailed() {
 OrderState Withdrawal::presentOrders() const {
     OrderState orders = _tOrders;
     // It may have become one, so it must not be followed by another that could pay the same twice.
-    if (SaveManager::getInstance().sentWithdrawal) orders.withState = kOrderInProcess;
+    if (presentRequest()) orders.withState = kOrderInProcess;
     return orders;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Value.h"
+#include "engine/io/HttpMessage.h"
 #include "player/save/WithdrawalSave.h"
 
 namespace qm {
@@ -26,20 +27,34 @@ struct WithdrawalRequest {
 
     static WithdrawalRequest fromArgs(const Args& args);
     Args toArgs() const;
-    SentWithdrawal sentAt(EpochSeconds now) const { return {wd_note, amount, brillianceNum, now}; }
+    /// `known` as ordersLike gives it, from the last list before sending.
+    SentWithdrawal sentBy(std::string userId, std::int64_t id, std::vector<std::int64_t> known) const {
+        return {wd_note, amount, brillianceNum, std::move(userId), id, std::move(known)};
+    }
 };
 
-/// What the reply to a withdrawal request tells of the order.
-enum class WithdrawalReply { kAccepted, kRefused, kUnknown };
+/// The records of a reply to the order list, newest first: only for HTTP 200 with a JSON object whose `code` is 200 and
+/// whose `data` is a list of whole order records (`wd_note` a text; `amount`, `apply_ts` and `status` numbers). Any
+/// other reply tells nothing of the orders, not even that there are none.
+std::optional<std::vector<Value>> readOrderList(const HttpReply& reply);
 
-/// 200 is an acceptance. The backend answers a request that it refuses with a 4xx, and stores nothing then. With no
-/// status (a time-out, a closed connection, a reply that is no HTTP) or any other, the order may have been stored.
-WithdrawalReply withdrawalReplyOf(int status);
+/// The `apply_ts` of the orders of that kind and amount, as the backend wrote them.
+std::vector<std::int64_t> ordersLike(const WithdrawalRequest& request, const std::vector<Value>& orders);
 
-/// The order of `orders` that the request became, if the backend stored it: of the same kind and amount, and applied
-/// no earlier than the second it was sent. `orders` must be a list drawn up after its reply was lost. An order that
-/// this game did not send, such as one from another device or an earlier install, is applied before that.
-std::optional<Value> orderOfSent(const SentWithdrawal& sent, const std::vector<Value>& orders);
+/// The order that the request became, if the backend has stored it: the oldest of its kind and amount that the list
+/// before sending did not show. Only the backend's records are compared, never its times with the device's. A record
+/// of the version before knows no list: its order is the newest of all, if it is of its kind and amount and not paid,
+/// since no request was sent while the newest order was in process.
+std::optional<Value> newOrderOf(const SentWithdrawal& sent, const std::vector<Value>& orders);
+
+/// For so long after a request that got no reply at all, the backend may still be storing it.
+inline constexpr double kStoringSeconds = 60;
+
+enum class ListVerdict { kOrdered, kFailed, kUndecided };
+
+/// What a readable list, asked for once the reply was heard or lost, tells of the request. `secondsSinceSent` is of the
+/// game's own time, from the sending (or the start of the run, for one sent before) to the asking.
+ListVerdict judgeByList(const SentWithdrawal& sent, const std::vector<Value>& orders, double secondsSinceSent);
 
 /// What the player's orders mean for the next one.
 struct OrderState {

@@ -1,7 +1,9 @@
+#include "base/Json.h"
 #include "data/Settings.h"
 #include "engine/io/HttpClient.h"
 #include "host/HostTypes.h"
 #include "player/net/AccountClient.h"
+#include "player/save/SaveManager.h"
 #include "sandbox/Sandbox.h"
 #include "screens/cashout/WithdrawalRules.h"
 #include "support/game/GameTest.h"
@@ -41,32 +43,84 @@ TEST(WithdrawalRules, EachItemCanBeRequestedExactlyAtItsThreshold) {
     }
 }
 
-TEST(WithdrawalRules, ALostRequestIsOnlyTheOrderOfItsKindAndAmountAppliedSinceItWasSent) {
-    const SentWithdrawal sent{kLargeNote, 50, 0, 1000};
-    const auto order = [](const char* note, Value amount, Value applied) {
-        return Value(Table{{"wd_note", note}, {"amount", amount}, {"apply_ts", applied}, {"status", 0}});
-    };
+Value orderRecord(const char* note, double amount, std::int64_t applied, int status = kOrderInProcess) {
+    return Table{{"wd_note", note}, {"amount", amount}, {"apply_ts", applied}, {"status", status}};
+}
+
+TEST(WithdrawalRules, OnlyAWholeListOfWholeOrderRecordsIsReadable) {
+    const std::string order = R"({"wd_note": "wd_note_large", "amount": 50, "apply_ts": 7, "status": 0})";
     const struct {
-        std::vector<Value> orders;
-        std::optional<std::int64_t> applied;
+        int status;
+        std::string body;
+        int orders;  ///< -1: unreadable
     } cases[] = {
-        {{}, std::nullopt},
-        {{order(kLargeNote, 50, 1000)}, 1000},
-        {{order(kLargeNote, 50, 999)}, std::nullopt},
-        {{order(kSmallNote, 50, 1001), order(kLargeNote, 1, 1001)}, std::nullopt},
-        {{order(kLargeNote, 50, Value())}, std::nullopt},
-        {{order(kLargeNote, 50, 1200), order(kLargeNote, 50, 1001), order(kLargeNote, 50, 900)}, 1001},
+        {200, R"({"code": 200, "data": []})", 0},
+        {200, R"({"code": 200, "data": [)" + order + "," + order + "]}", 2},
+        {200, R"({"code": 200, "data": {"1": )" + order + "}}", -1},
+        {200, R"({"code": 200, "data": null})", -1},
+        {200, R"({"code": 200, "data": "none"})", -1},
+        {200, R"({"code": 200})", -1},
+        {200, R"({"code": 200, "data": [null, )" + order + "]}", -1},
+        {200, R"({"code": 200, "data": [{"status": 0}]})", -1},
+        {200, R"({"code": 200, "data": [{"wd_note": "wd_note_large", "amount": "50", "apply_ts": 7, "status": 0}]})",
+         -1},
+        {200, R"({"code": 500, "data": []})", -1},
+        {200, R"({"code": "200", "data": []})", -1},
+        {200, R"([{"code": 200, "data": []}])", -1},
+        {200, "<html>", -1},
+        {500, R"({"code": 200, "data": []})", -1},
+        {0, "", -1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.body);
+        const auto orders = readOrderList(HttpReply{each.status, each.body});
+        EXPECT_EQ(orders ? std::ssize(*orders) : -1, each.orders);
+    }
+}
+
+TEST(WithdrawalRules, ARequestIsJudgedByTheBackendsRecordsAloneAndFailsOnlyOnceItCannotBeStoringIt) {
+    const auto sent = [](std::optional<std::vector<std::int64_t>> known, bool isAnswered = false) {
+        return SentWithdrawal{kLargeNote, 50, 0, "10001", 1, std::move(known), isAnswered};
+    };
+    using enum ListVerdict;
+    const struct {
+        SentWithdrawal sent;
+        std::vector<Value> orders;
+        double seconds;
+        ListVerdict verdict;
+        std::int64_t taken = 0;  ///< The apply_ts of the order that it became.
+    } cases[] = {
+        // Whatever the clocks: an order stamped before, or long after, what the device thinks is now.
+        {sent({{}}), {orderRecord(kLargeNote, 50, 1)}, 0, kOrdered, 1},
+        {sent({{5000}}),
+         {orderRecord(kLargeNote, 50, 90000), orderRecord(kLargeNote, 50, 5000, 1)},
+         0,
+         kOrdered,
+         90000},
+        // An earlier order, taken and paid, is no new one.
+        {sent({{5000}}), {orderRecord(kLargeNote, 50, 5000, 1)}, 0, kUndecided},
+        {sent({{5000}}), {orderRecord(kSmallNote, 50, 6000), orderRecord(kLargeNote, 1, 6000)}, 59, kUndecided},
+        {sent({{5000}}), {orderRecord(kLargeNote, 50, 5000, 1)}, 60, kFailed},
+        {sent({{5000}}, true), {orderRecord(kLargeNote, 50, 5000, 1)}, 0, kFailed},
+        // Two in one second stay two; one known order may have left a short list.
+        {sent({{5000, 5000}}), {orderRecord(kLargeNote, 50, 5000), orderRecord(kLargeNote, 50, 5000)}, 0, kUndecided},
+        {sent({{5000}}), {orderRecord(kLargeNote, 50, 5000), orderRecord(kLargeNote, 50, 5000)}, 0, kOrdered, 5000},
+        {sent({{4000, 5000}}), {orderRecord(kLargeNote, 50, 5000)}, 0, kUndecided},
+        {sent({{}}), {orderRecord(kLargeNote, 50, 8), orderRecord(kLargeNote, 50, 9)}, 0, kOrdered, 9},
+        // A record of the version before knows no list: only the newest order, unpaid, of its kind and amount.
+        {sent(std::nullopt), {orderRecord(kLargeNote, 50, 1), orderRecord(kLargeNote, 50, 0, 1)}, 0, kOrdered, 1},
+        {sent(std::nullopt), {orderRecord(kLargeNote, 50, 1, 1)}, 0, kUndecided},
+        {sent(std::nullopt), {orderRecord(kSmallNote, 1, 2), orderRecord(kLargeNote, 50, 1)}, 60, kFailed},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(&each - cases);
-        const auto found = orderOfSent(sent, each.orders);
-        EXPECT_EQ(found ? std::optional((*found)["apply_ts"].asInt64()) : std::nullopt, each.applied);
+        EXPECT_EQ(judgeByList(each.sent, each.orders, each.seconds), each.verdict);
+        const auto order = newOrderOf(each.sent, each.orders);
+        EXPECT_EQ(order ? (*order)["apply_ts"].asInt64() : 0, each.taken);
     }
-
-    const std::pair<int, WithdrawalReply> replies[] = {
-        {200, WithdrawalReply::kAccepted}, {400, WithdrawalReply::kRefused}, {409, WithdrawalReply::kRefused},
-        {0, WithdrawalReply::kUnknown},    {502, WithdrawalReply::kUnknown}, {204, WithdrawalReply::kUnknown}};
-    for (const auto& [status, reply] : replies) EXPECT_EQ(withdrawalReplyOf(status), reply) << status;
+    EXPECT_THAT(ordersLike({}, {orderRecord(kLargeNote, 50, 3), orderRecord(kLargeNote, 5, 2),
+                                orderRecord(kBrillianceNote, 50, 1), orderRecord(kLargeNote, 50, 0)}),
+                ElementsAre(3, 0));
 }
 
 class WithdrawalTest : public GameTest {
@@ -115,11 +169,29 @@ protected:
         wait(0.5);
     }
 
-    /// Quits and starts the game again on the same save, where nothing interferes.
-    void restart() {
-        quit();
+    /// Quits, or is killed, and starts the game again on the same save, where nothing interferes.
+    void restart(bool isKilled = false) {
+        isKilled ? kill() : quit();
         _tInterceptions.clear();
         startAtHome();
+        wait(0.5);
+    }
+
+    /// From now on, until a restart.
+    void stopInterfering() {
+        _tInterceptions.clear();
+        HttpClient::getInstance().setInterceptor({});
+    }
+
+    /// The orders that the sandbox has from that account, stored or being stored; the first account's by default.
+    std::size_t ordersStored(std::size_t account = 0) {
+        return sandbox().withdrawals(sandbox().userIds()[account]).size();
+    }
+
+    /// Asks for the orders anew, as the history does.
+    void readOrders() {
+        open("WithdrawalHistory");
+        back();
         wait(0.5);
     }
 
@@ -255,7 +327,7 @@ protected:
     void expectTakenOnce() {
         EXPECT_EQ(ordersSent().size(), 1u);
         EXPECT_EQ(balance("UserMoney"), 70);
-        EXPECT_EQ(saved("sentWithdrawal"), "");
+        EXPECT_EQ(saved("sentWithdrawals"), "");
         restart();
         EXPECT_EQ(balance("UserMoney"), 70);
     }
@@ -283,7 +355,7 @@ TEST_P(LostReplyTest, WhenNoListComesTheOrderWaitsAsInProcessUntilTheListAtTheNe
     submit();
     EXPECT_EQ(journalOf("toast", "text").size(), 2u);
     EXPECT_EQ(ordersSent().size(), 1u);
-    EXPECT_FALSE(saved("sentWithdrawal").empty());
+    EXPECT_FALSE(saved("sentWithdrawals").empty());
 
     restart();
     expectTakenOnce();
@@ -295,6 +367,7 @@ TEST_F(WithdrawalTest, AnUnreadableSavedRequestIsDroppedAndTakesNothing) {
     startAtHome();
     wait(0.5);
     EXPECT_EQ(saved("sentWithdrawal"), "");
+    EXPECT_EQ(saved("sentWithdrawals"), "");
     EXPECT_EQ(balance("UserMoney"), 120);
     choose("Button_12");
     EXPECT_TRUE(isOpen("GameWithdrawal"));
@@ -303,32 +376,33 @@ TEST_F(WithdrawalTest, AnUnreadableSavedRequestIsDroppedAndTakesNothing) {
 INSTANTIATE_TEST_SUITE_P(Replies, LostReplyTest, testing::Values("Closed", "Garbled"),
                          [](const auto& info) { return info.param; });
 
-TEST_F(WithdrawalTest, AnOrderThatTheGameDidNotSendIsNeverTaken) {
+TEST_F(WithdrawalTest, AnOrderThatTheGameDidNotSendIsNeverTakenAndARequestLostOnTheWayFailsAfterAMinute) {
     orderElsewhere(kLargeNote, 50);
     ASSERT_TRUE(sandbox().markWithdrawalPaid(sandbox().userIds().front()));
     run("clock", {{"add", 2}});
-    // Lost before it reaches the backend.
+    // Lost before it reaches the backend, which the game cannot tell from a reply lost on the way back.
     const HttpInterception lost{HttpReply{.error = "timed out"}, false};
     for (const bool isRestarted : {false, true}) {
         SCOPED_TRACE(isRestarted);
         choose("Button_12");
         clearJournal();
         interfere("PUT", lost);
-        if (isRestarted) interfere("POST", HttpInterception::refuse());
         submit();
-        if (isRestarted) {
-            restart();
-        } else {
-            EXPECT_TRUE(widget("GameWithdrawal", "Button_1")["enabled"].asBool());
-            EXPECT_THAT(journalOf("toast", "text"), ElementsAre());
-            tap("GameWithdrawal", "Button_2");
-            wait(0.5);
-            tap("Withdrawal", "Button_2");
-            wait(0.5);
-        }
+        EXPECT_THAT(journalOf("toast", "text"), ElementsAre(testing::HasSubstr("could not be confirmed")));
+        EXPECT_FALSE(isOpen("GameWithdrawal"));
+        if (isRestarted) restart(true);
+        // The backend may still be storing it; a later run counts from its own start.
+        wait(kStoringSeconds / 2);
+        readOrders();
+        EXPECT_FALSE(saved("sentWithdrawals").empty());
+        wait(kStoringSeconds / 2);
+        readOrders();
         EXPECT_EQ(balance("UserMoney"), 120);
-        EXPECT_EQ(saved("sentWithdrawal"), "");
+        EXPECT_EQ(saved("sentWithdrawals"), "");
+        if (!isRestarted) tap("Withdrawal", "Button_2");
+        wait(0.5);
     }
+    EXPECT_EQ(ordersStored(), 1u);
 }
 
 TEST_F(WithdrawalTest, NothingBegunDuringASlowRequestLeadsToASecondOrder) {
@@ -344,7 +418,10 @@ TEST_F(WithdrawalTest, NothingBegunDuringASlowRequestLeadsToASecondOrder) {
 }
 
 TEST_F(WithdrawalTest, AListFromBeforeAnAcceptedOrderDoesNotUndoIt) {
-    interfere("POST", {HttpReply{200, R"({"code": 200, "data": [{"status": 1}]})"}, false, 8});
+    readOrders();
+    interfere("POST", {HttpReply{200, R"({"code": 200, "data": [{"wd_note": "wd_note_large", "amount": 50, )"
+                                      R"("apply_ts": 1, "status": 1}]})"},
+                       false, 8});
     open("Withdrawal");
     interfere("POST", HttpInterception::refuse());
     open("GameWithdrawal");
@@ -364,7 +441,8 @@ TEST_F(WithdrawalTest, TheFootAsksForAChoiceUntilOneIsMadeOrAnOrderIsPending) {
     back();
     wait(0.5);
 
-    interfere("POST", HttpInterception::answer(200, R"({"code": 200, "data": [{"status": 0}]})"));
+    interfere("POST", HttpInterception::answer(200, R"({"code": 200, "data": [{"wd_note": "wd_note_large", )"
+                                                    R"("amount": 50, "apply_ts": 1, "status": 0}]})"));
     open("Withdrawal");
     wait(0.5);
     EXPECT_FALSE(isVisible("Withdrawal", "chooseTip"));
@@ -390,6 +468,199 @@ TEST_F(WithdrawalTest, TheOlderDialogLeadsToARequestUnlessOneIsPending) {
         ASSERT_EQ(isOpen("GameWithdrawal"), !isPending);
         if (!isPending) submit();
     }
+}
+
+/// A backend that keeps a consistent state, but whose clock, storing and replies are not what the game would wish.
+struct MoneyCase {
+    const char* name;
+    std::int64_t clockOffset = 0;
+    std::int64_t storingDelay = 0;
+    /// An earlier order of the same kind and amount, taken and paid, stands in the list.
+    bool hasPaidOrder = false;
+    HttpInterception request = HttpInterception::loseReply();
+    /// What the lists say until the backend is healthy again.
+    std::vector<std::string> lists;
+    /// Of the game's own time before a list can decide.
+    double wait = 0;
+    bool isStored = true;
+};
+
+void PrintTo(const MoneyCase& each, std::ostream* out) { *out << each.name; }
+
+const HttpInterception kLostOnTheWay{HttpReply{.error = "timed out"}, false};
+
+const MoneyCase kMoneyCases[] = {
+    {"DeviceClockAheadByASecond", -1},
+    {"DeviceClockAheadByAnHour", -3600},
+    {"DeviceClockBehind", 3600, 0, true, kLostOnTheWay, {}, kStoringSeconds, false},
+    {"StoredAfterTheTimeOut", 0, 16, false, HttpInterception::loseReply(), {}, 17},
+    {"StoredButAnsweredWithAnError", 0, 0, false, {HttpReply{503, "busy"}, true}},
+    {"RefusedWithAnError", 0, 0, true, HttpInterception::answer(500, R"({"code": 200})"), {}, 0, false},
+    {"UnreadableLists",
+     0,
+     0,
+     false,
+     HttpInterception::loseReply(),
+     {R"({"code": 200, "data": {}})", R"({"code": 200, "data": null})", R"({"code": 200, "data": "[]"})",
+      R"({"code": 200})", R"({"code": 200, "data": [{"status": 0}, 7]})"}},
+};
+
+class MoneyCaseTest : public WithdrawalTest, public testing::WithParamInterface<std::tuple<MoneyCase, bool>> {
+protected:
+    const MoneyCase& money() const { return std::get<0>(GetParam()); }
+    bool isKilled() const { return std::get<1>(GetParam()); }
+
+    /// Orders $50 where nothing interferes, and gets back to the home screen.
+    void orderAndGetPaid() {
+        choose("Button_12");
+        submit();
+        tap("GameWithdrawalWait", "Button_1");
+        wait(0.5);
+        tap("Withdrawal", "Button_2");
+        wait(0.5);
+        ASSERT_TRUE(sandbox().markWithdrawalPaid(sandbox().userIds().front()));
+    }
+};
+
+TEST_P(MoneyCaseTest, EachRequestIsOneOrderTakenOnceAndAFailedOneFreesTheSubmit) {
+    sandbox().setOrderClockOffset(money().clockOffset);
+    sandbox().setOrderStoringDelay(money().storingDelay);
+    if (money().hasPaidOrder) orderAndGetPaid();
+    const double before = balance("UserMoney");
+    const std::size_t ordersBefore = ordersStored();
+    const double after = money().isStored ? before - 50 : before;
+
+    choose("Button_12");
+    clearJournal();
+    interfere("PUT", money().request);
+    if (!money().lists.empty()) interfere("POST", HttpInterception::answer(200, money().lists.front()));
+    submit();
+    for (const std::string& list : money().lists) {
+        interfere("POST", HttpInterception::answer(200, list));
+        readOrders();
+    }
+    EXPECT_EQ(ordersSent().size(), 1u);
+    const bool isKnownAtOnce = money().lists.empty() && money().wait == 0;
+    if (isKnownAtOnce) {
+        EXPECT_EQ(balance("UserMoney"), after);
+        EXPECT_EQ(saved("sentWithdrawals"), "");
+        EXPECT_THAT(journalOf("toast", "text"), ElementsAre());
+        // A refusal frees the submit as soon as the list has come.
+        EXPECT_EQ(isOpen("GameWithdrawal"), !money().isStored);
+        EXPECT_TRUE(money().isStored || widget("GameWithdrawal", "Button_1")["enabled"].asBool());
+    } else {
+        EXPECT_EQ(balance("UserMoney"), before);
+        EXPECT_EQ(textOf("Withdrawal", "Text_16"), "CHECK");
+        // It may be an order already, so none follows it.
+        open("GameWithdrawal", WithdrawalRequest{}.toArgs());
+        submit();
+        EXPECT_THAT(journalOf("toast", "text"), testing::Each(testing::HasSubstr("could not be confirmed")));
+        EXPECT_EQ(journalOf("toast", "text").size(), 2u);
+        EXPECT_EQ(ordersSent().size(), 1u);
+        tap("GameWithdrawal", "Button_2");
+        wait(0.5);
+    }
+
+    if (isKilled()) {
+        restart(true);
+    } else {
+        stopInterfering();
+    }
+    wait(money().wait);
+    readOrders();
+    EXPECT_EQ(balance("UserMoney"), after);
+    EXPECT_EQ(saved("sentWithdrawals"), "");
+    EXPECT_EQ(ordersStored(), ordersBefore + (money().isStored ? 1 : 0));
+
+    // Once known to have failed, it may be asked again, and is taken once; once taken, no list takes it again.
+    if (!money().isStored) {
+        // Where it failed at once, the request dialog has stayed open with the address in it.
+        if (isOpen("GameWithdrawal")) {
+            submit("", "");
+        } else {
+            open("GameWithdrawal", WithdrawalRequest{}.toArgs());
+            submit();
+        }
+        EXPECT_EQ(balance("UserMoney"), before - 50);
+        EXPECT_EQ(ordersStored(), ordersBefore + 1);
+    }
+    restart();
+    EXPECT_EQ(balance("UserMoney"), money().isStored ? after : before - 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, MoneyCaseTest, testing::Combine(testing::ValuesIn(kMoneyCases), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "AcrossAKill" : "");
+                         });
+
+class AccountChangeTest : public WithdrawalTest, public testing::WithParamInterface<bool> {
+protected:
+    /// The saved login decides the account that the next login enters.
+    void signIn(const std::string& login) {
+        SaveManager::getInstance().saveUserLoginInfo(login);
+        AccountClient::getInstance().login([](bool) {});
+        wait(1);
+    }
+};
+
+TEST_P(AccountChangeTest, OnlyTheAccountThatSentARequestSettlesItAndTheOtherIsNotHeldUp) {
+    choose("Button_12");
+    clearJournal();
+    interfere("PUT", HttpInterception::loseReply());
+    interfere("POST", HttpInterception::refuse());
+    submit();
+    tap("Withdrawal", "Button_2");
+    wait(0.5);
+    const std::string first = SaveManager::getInstance().getUserLoginInfo();
+    stopInterfering();
+    signIn(toJson(Table{{"openid", "other"}, {"device_id", "other"}, {"country", "US"}, {"platform", 0}}));
+    ASSERT_EQ(sandbox().userIds().size(), 2u);
+
+    // The other account's list shows none of its orders, and that decides nothing of the first account's request.
+    choose("Button_12");
+    EXPECT_EQ(textOf("Withdrawal", "Text_16"), "Cash out");
+    EXPECT_EQ(balance("UserMoney"), 120);
+    EXPECT_FALSE(saved("sentWithdrawals").empty());
+    tap("GameWithdrawal", "Button_2");
+    wait(0.5);
+    tap("Withdrawal", "Button_2");
+    wait(0.5);
+    if (GetParam()) restart(true);
+    readOrders();
+    EXPECT_FALSE(saved("sentWithdrawals").empty());
+
+    signIn(first);
+    readOrders();
+    EXPECT_EQ(balance("UserMoney"), 70);
+    EXPECT_EQ(saved("sentWithdrawals"), "");
+    EXPECT_EQ(ordersStored(0), 1u);
+    EXPECT_EQ(ordersStored(1), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, AccountChangeTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "AcrossAKill" : "InOneRun"; });
+
+TEST_F(WithdrawalTest, ARequestSavedByTheVersionBeforeIsSettledByTheFirstAccountsList) {
+    for (const bool isStored : {true, false}) {
+        SCOPED_TRACE(isStored);
+        if (isStored) orderElsewhere(kLargeNote, 50);
+        quit();
+        put({{"sentWithdrawal", R"({wd_note = "wd_note_large", amount = 50, brillianceNum = 0, sentAt = 1})"}});
+        startAtHome();
+        wait(0.5);
+        // That order is in process and the newest, and no request was sent while the newest was in process.
+        EXPECT_EQ(balance("UserMoney"), 70);
+        EXPECT_EQ(saved("sentWithdrawal"), "");
+        EXPECT_EQ(saved("sentWithdrawals").empty(), isStored);
+        if (isStored) {
+            ASSERT_TRUE(sandbox().markWithdrawalPaid(sandbox().userIds().front()));
+        }
+    }
+    wait(kStoringSeconds);
+    readOrders();
+    EXPECT_EQ(balance("UserMoney"), 70);
+    EXPECT_EQ(saved("sentWithdrawals"), "");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support/game/GameTest.h"
 
+#include "base/Files.h"
 #include "base/Json.h"
 #include "driver/Probes.h"
 
@@ -34,6 +35,16 @@ void GameTest::startAtHome() {
 void GameTest::quit() {
     options.clock = driver().getClock().now();
     _pDriver.reset();
+}
+
+void GameTest::kill() {
+    // Each frame commits the save whole, so between frames its files hold exactly what the frames committed.
+    const std::string save = _tFolder.path() + "save.db";
+    std::vector<std::pair<std::string, std::optional<std::string>>> files;
+    for (const char* ending : {"", "-wal"}) files.emplace_back(save + ending, getFile(save + ending));
+    quit();
+    removeFile(save + "-shm");
+    for (const auto& [path, content] : files) content ? writeFile(path, *content) : removeFile(path);
 }
 
 void GameTest::open(const std::string& screen, Table args) {

@@ -34,6 +34,9 @@ protected:
     void startAtHome();
     /// Quits in the ordinary way. The next command meets the same folder and clock, in a game not yet started.
     void quit();
+    /// Ends the run as a kill between two frames would: the save keeps what the frames committed and nothing of the
+    /// ordinary shutdown, while the sandbox keeps what it stored. Otherwise as quit().
+    void kill();
 
     // Playing.
     void wait(double seconds) { run("wait", {{"seconds", seconds}}); }
