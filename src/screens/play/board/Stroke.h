@@ -20,6 +20,8 @@ public:
         : _tLetterNodes(tiles), _tLineNodes(lines), _tPreviewNode(preview) {}
 
     bool isEmpty() const { return _tIndexQueue.empty(); }
+    /// Whether it has joined the tile at that place in the lists.
+    bool holds(std::size_t index) const;
 
     /// Starts with the tile that has taken the touch at this point; false when none has.
     bool doOnTouchBegin(Vec2 location);
@@ -32,7 +34,6 @@ public:
     void clearAllIndexInQueue(CheckResult result);
 
 private:
-    bool isIndexExistInQueue(std::size_t index) const;
     /// Whether it is the tile joined just before the last.
     bool isLastIndexInQueue(std::size_t index) const;
     void addNewIndexInQueue(std::size_t index);
