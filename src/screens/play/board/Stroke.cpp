@@ -20,14 +20,21 @@ int letterStateAfter(CheckResult result) {
     return result == CheckResult::kError ? kLetter::kError : kLetter::kIdle;
 }
 
+/// A tile at rest, or still showing the last result, may begin a stroke; one that flies in, is joined or vanishes may
+/// not.
+bool mayBegin(const LetterNode& tile) {
+    const StateMachine& machine = tile.getStateMachine();
+    return machine.isState(kLetter::kIdle) || machine.isState(kLetter::kCorrect) || machine.isState(kLetter::kError);
+}
+
 }  // namespace
 
 bool Stroke::doOnTouchBegin(Vec2 location) {
-    const auto taken = std::ranges::find_if(_tLetterNodes, [&](const LetterNode* tile) {
-        return tile->getStateMachine().isState(kLetter::kOperate) && tile->getTouchRect().contains(location);
+    const auto first = std::ranges::find_if(_tLetterNodes, [&](const LetterNode* tile) {
+        return mayBegin(*tile) && tile->getTouchRect().contains(location);
     });
-    if (taken == _tLetterNodes.end()) return false;
-    addNewIndexInQueue(taken - _tLetterNodes.begin());
+    if (first == _tLetterNodes.end()) return false;
+    addNewIndexInQueue(first - _tLetterNodes.begin());
     return true;
 }
 

@@ -23,7 +23,9 @@ public:
     /// Whether it has joined the tile at that place in the lists.
     bool holds(std::size_t index) const;
 
-    /// Starts with the tile that has taken the touch at this point; false when none has.
+    /// Starts with the first tile, in their order, that is free to begin a stroke and whose touch rectangle, where the
+    /// tile is drawn now, holds the point. That one test alone picks the tile and changes it: where two rectangles
+    /// overlap the other tile is left as it was. False, and nothing changes, when no tile holds the point.
     bool doOnTouchBegin(Vec2 location);
     /// Joins, in their order, the tiles whose touch rectangles hold the point, up to one that the stroke has already
     /// joined. That one, when it is the tile before the last, takes the last back.
