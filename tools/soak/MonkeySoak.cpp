@@ -1,13 +1,17 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <set>
 
 #include "base/Json.h"
 #include "base/Strings.h"
+#include "data/levels/SectionId.h"
 #include "driver/ScratchGame.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Widget.h"
+#include "flow/GamingManager.h"
 #include "host/DesktopHost.h"
+#include "player/LevelSelection.h"
 #include "player/finance/FinanceManager.h"
 #include "player/save/SaveManager.h"
 #include "soak/Belongings.h"
@@ -22,6 +26,10 @@ namespace {
 constexpr int kMovesPerTrial = 2500;
 constexpr int kMovesBetweenChecks = 250;
 constexpr int kChaptersOfEveryLanguage = 12;
+/// How far to either side of a touch square's edge the monkey aims.
+constexpr float kEdgeReach = 4;
+/// Longer than a tile's background takes to shrink back after a stroke.
+constexpr double kShrinkSeconds = 0.1;
 
 void collectTargets(const SceneNode& node, std::vector<Vec2>& targets) {
     if (!node.isVisible()) return;
@@ -30,6 +38,26 @@ void collectTargets(const SceneNode& node, std::vector<Vec2>& targets) {
         if (widget->acceptsTouchAt(center)) targets.push_back(center);
     }
     for (const SceneNode* child : node.getChildren()) collectTargets(*child, targets);
+}
+
+Rect squareOf(const Value& tile) {
+    const Value& box = tile["square"];
+    return {box[1].asFloat(), box[2].asFloat(), box[3].asFloat(), box[4].asFloat()};
+}
+
+/// Where two touch squares overlap, for each pair that does.
+std::vector<Rect> overlapsOf(const std::vector<Value>& tiles) {
+    std::vector<Rect> overlaps;
+    for (std::size_t first = 0; first < tiles.size(); ++first) {
+        for (std::size_t second = first + 1; second < tiles.size(); ++second) {
+            const Rect a = squareOf(tiles[first]), b = squareOf(tiles[second]);
+            if (!a.intersects(b)) continue;
+            const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
+            overlaps.push_back(
+                {left, bottom, std::min(a.right(), b.right()) - left, std::min(a.top(), b.top()) - bottom});
+        }
+    }
+    return overlaps;
 }
 
 /// Does anything that a player, or the world around the game, might do.
@@ -57,10 +85,11 @@ public:
 
     void move() {
         static constexpr std::pair<int, void (Monkey::*)()> kMoves[] = {
-            {330, &Monkey::tapAWidget},   {100, &Monkey::tapAnywhere},  {100, &Monkey::drag},
+            {290, &Monkey::tapAWidget},   {100, &Monkey::tapAnywhere},  {100, &Monkey::drag},
             {160, &Monkey::playOn},       {10, &Monkey::playInEarnest}, {40, &Monkey::swipeAnyWord},
             {30, &Monkey::pressAKey},     {185, &Monkey::pause},        {10, &Monkey::moveTheClock},
-            {15, &Monkey::changeTheHost}, {18, &Monkey::openAnything},  {2, &Monkey::restart}};
+            {15, &Monkey::changeTheHost}, {18, &Monkey::openAnything},  {2, &Monkey::restart},
+            {40, &Monkey::pokeTheWheel}};
         int roll = _tDice.between(1, 1000);
         const auto chosen = std::ranges::find_if(kMoves, [&](const auto& move) { return (roll -= move.first) <= 0; });
         (this->*chosen->second)();
@@ -70,8 +99,9 @@ public:
 
     /// How far it has come, so that a monkey stuck at the door does not pass unnoticed.
     std::string describeReach() const {
-        return fmt::format("{} levels cleared, {} purchases, {} screens", SaveManager::getInstance()._OverLevelCount,
-                           _nPurchases, _tSeen.size());
+        return fmt::format("{} levels cleared, {} purchases, {} screens, {} strokes at the edges of wheels of {} tiles",
+                           SaveManager::getInstance()._OverLevelCount, _nPurchases, _tSeen.size(), _nPokes,
+                           fmt::join(_tPokedWheels, ", "));
     }
 
     /// What is wrong by now, or the empty text.
@@ -85,7 +115,8 @@ public:
         _tPilot.run("host", {{"values", Table{{"getNetWorkTypeContent", jsonNull()}, {"video", jsonNull()}}}});
         if (mayOpenAnything()) _tPilot.run("session", {{"kind", "kMain"}});
         if (!_tPilot.reachHome()) return "there is no way home from " + describePlace(_tPilot);
-        return std::exchange(_strProblems, "") + findLostLevels() + _tPilot.takeFaults();
+        return std::exchange(_strProblems, "") + std::exchange(_strSelectedTile, "") + findLostLevels() +
+               _tPilot.takeFaults();
     }
 
 private:
@@ -108,7 +139,35 @@ private:
 
     Value oneOf(const Table& list) { return list[_tDice.between(1, list.length())]; }
     Vec2 anyPoint() { return {_tDice.unit() * getWinSize().width, _tDice.unit() * getWinSize().height}; }
-    void touch(const char* phase, Vec2 at) { _tPilot.run("touch", {{"phase", phase}, {"x", at.x}, {"y", at.y}}); }
+
+    void touch(const char* phase, Vec2 at) {
+        _tPilot.run("touch", {{"phase", phase}, {"x", at.x}, {"y", at.y}});
+        if (phase == std::string_view("ended") || phase == std::string_view("cancelled")) findSelectedTile();
+    }
+
+    /// The wheel's tiles as the driver describes them; none outside a level.
+    std::vector<Value> tilesInPlay() const {
+        const Value tiles = _tPilot.state()["level"]["tiles"];
+        return tiles.isTable() ? tiles.asTable().items() : std::vector<Value>();
+    }
+
+    /// Once a touch has ended, a tile that the stroke does not hold must neither look joined nor stay enlarged. A tile
+    /// left so, by a touch that it took where the board began no stroke on it, keeps the wheel from shuffling.
+    void findSelectedTile() {
+        if (tilesInPlay().empty()) return;
+        _tPilot.wait(kShrinkSeconds);
+        const std::vector<Value> tiles = tilesInPlay();
+        for (std::size_t index = 0; index < tiles.size() && _strSelectedTile.empty(); ++index) {
+            const Value& tile = tiles[index];
+            if (tile["joined"].asBool()) continue;
+            if (tile["state"] != "kConnect" && tile["scale"].asNumber() < 1.01) continue;
+            _strSelectedTile = fmt::format(
+                "after a touch ended, tile {} ({}) of level {}, which no stroke holds, is left selected: {} at {:.2f} "
+                "times its size\n",
+                index + 1, tile["letter"].asText(), _tPilot.state()["level"]["id"].asInt(), tile["state"].asText(),
+                tile["scale"].asNumber());
+        }
+    }
 
     void tapAt(Vec2 point) {
         touch("began", point);
@@ -144,6 +203,84 @@ private:
         const Value level = _tPilot.state()["level"];
         const Value word = oneOf(level[_tDice.between(0, 1) ? "words" : "extra"].asTable());
         _tPilot.run("swipe", {{"word", word}});
+        findSelectedTile();
+    }
+
+    /// A point where tiles are hard to tell apart: a few points to either side of a square's edge, or where two
+    /// squares overlap.
+    Vec2 aimAtTheWheel(const std::vector<Value>& tiles) {
+        const std::vector<Rect> overlaps = overlapsOf(tiles);
+        if (!overlaps.empty() && _tDice.between(0, 1) == 0) {
+            const Rect& both = overlaps[_tDice.between(0, static_cast<int>(overlaps.size()) - 1)];
+            return {both.x + static_cast<float>(_tDice.unit()) * both.width,
+                    both.y + static_cast<float>(_tDice.unit()) * both.height};
+        }
+        const Rect square = squareOf(tiles[_tDice.between(0, static_cast<int>(tiles.size()) - 1)]);
+        const float beside = static_cast<float>(_tDice.unit() * 2 - 1) * kEdgeReach;
+        const float along = static_cast<float>(_tDice.unit());
+        switch (_tDice.between(0, 3)) {
+            case 0: return {square.x + beside, square.y + along * square.height};
+            case 1: return {square.right() + beside, square.y + along * square.height};
+            case 2: return {square.x + along * square.width, square.y + beside};
+            default: return {square.x + along * square.width, square.top() + beside};
+        }
+    }
+
+    /// The levels of the player's language, by the size of their wheels.
+    const std::map<std::size_t, std::vector<int>>& levelsByWheel() {
+        const SectionTable& levels = tableAllNormalSections();
+        if (std::exchange(_pWheelsOf, &levels) == &levels) return _tLevelsByWheel;
+        _tLevelsByWheel.clear();
+        for (const int id : levels.ids()) {
+            const GridTable* grids = tableNormalModeCrossSection(id);
+            if (const auto row = levels.find(id); row && grids && grids->contains(id))
+                _tLevelsByWheel[row->Letters.size()].push_back(id);
+        }
+        return _tLevelsByWheel;
+    }
+
+    /// Enters a level whose wheel is of a size not poked yet, so that in time every kind of wheel is.
+    void enterAnotherWheel() {
+        for (const auto& [size, levels] : levelsByWheel()) {
+            if (_tPokedWheels.contains(size)) continue;
+            const int level = levels[_tDice.between(0, static_cast<int>(levels.size()) - 1)];
+            const LevelIDs ids{kType::kMode::kNormal, chapterOfSection(level), level};
+            _tPilot.run("session", {{"kind", "kGaming"}, {"args", ids.toArgs()}});
+            // Until the curtain is open and the HUD has shown what the level unlocks.
+            _tPilot.wait(4);
+            return;
+        }
+    }
+
+    /// A stroke that begins where tiles are hard to tell apart, now and then while they shake after a word that is
+    /// most likely wrong, with a few moves among such points or a tremble, held a while or not, released or cancelled.
+    void pokeTheWheel() {
+        if (mayOpenAnything() && _tDice.between(0, 3) == 0) enterAnotherWheel();
+        std::vector<Value> tiles = tilesInPlay();
+        if (tiles.empty()) return;
+        if (_tDice.between(0, 2) == 0) {
+            std::vector<Value> letters = tiles;
+            std::string word;
+            for (int count = _tDice.between(2, static_cast<int>(letters.size())); count > 0; --count) {
+                const auto drawn = letters.begin() + _tDice.between(0, static_cast<int>(letters.size()) - 1);
+                word += (*drawn)["letter"].asText();
+                letters.erase(drawn);
+            }
+            _tPilot.run("swipe", {{"word", word}});
+            _tPilot.wait(_tDice.unit() * 0.6);
+            if (tiles = tilesInPlay(); tiles.empty()) return;
+        }
+        ++_nPokes;
+        _tPokedWheels.insert(tiles.size());
+        Vec2 finger = aimAtTheWheel(tiles);
+        touch("began", finger);
+        for (int count = _tDice.between(0, 3); count > 0; --count) {
+            const Vec2 tremble{static_cast<float>(_tDice.unit() * 2 - 1), static_cast<float>(_tDice.unit() * 2 - 1)};
+            finger = _tDice.between(0, 1) ? aimAtTheWheel(tiles) : finger + tremble;
+            touch("moved", finger);
+        }
+        if (_tDice.between(0, 3) == 0) _tPilot.wait(_tDice.unit() * 0.7);
+        touch(_tDice.between(0, 4) == 0 ? "cancelled" : "ended", finger);
     }
 
     void pressAKey() {
@@ -201,9 +338,17 @@ private:
     RandomSource _tDice;
     bool _bOpensAnything;
     std::string _strProblems;
+    /// The first tile found selected after its touch ended.
+    std::string _strSelectedTile;
     std::map<std::string, int> _tNewestLevels;  ///< By language.
     std::set<std::string> _tSeen;
     int _nPurchases = 0;
+    int _nPokes = 0;
+    /// The sizes of the wheels poked.
+    std::set<std::size_t> _tPokedWheels;
+    std::map<std::size_t, std::vector<int>> _tLevelsByWheel;
+    /// The table that they were read from.
+    const SectionTable* _pWheelsOf = nullptr;
     Owner _tOwner;
 };
 

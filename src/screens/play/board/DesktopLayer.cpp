@@ -101,6 +101,8 @@ void DesktopLayer::setSpecialLetter() {
 
 Vec2 DesktopLayer::getPreviewNodePosOnScreen() const { return _pPreviewNode->getPosition(); }
 
+bool DesktopLayer::isJoined(std::size_t tile) const { return _pStroke && _pStroke->holds(tile); }
+
 std::vector<Vec2> DesktopLayer::getRestPositions() const {
     std::vector<Vec2> positions;
     for (const LetterNode* tile : _tLetterNodes) positions.push_back(tile->getRestPosition());

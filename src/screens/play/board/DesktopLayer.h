@@ -38,6 +38,8 @@ public:
     AnswerArea* getAnswerNode() const { return _pAnswerNode; }
     /// The wheel's tiles in the order of the row's letters.
     const std::vector<LetterNode*>& getLetterNodes() const { return _tLetterNodes; }
+    /// Whether the stroke in progress, a finger's or the hand's, has joined the tile at that place in the list.
+    bool isJoined(std::size_t tile) const;
     std::vector<Vec2> getRestPositions() const;
     /// The rest positions of the tiles that spell a word. A letter that the wheel lacks is skipped.
     std::vector<Vec2> getWayOf(std::string_view word) const;

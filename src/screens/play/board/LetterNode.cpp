@@ -93,12 +93,4 @@ void LetterNode::settle() {
     setOpacity(255);
 }
 
-bool LetterNode::onTouchBegin(const Touch& touch) {
-    return _tBoard.acceptsStroke() && _pStateMachine->getCurState()->onTouchBegin(touch.location);
-}
-
-void LetterNode::onTouchMoved(const Touch& touch) {
-    if (_tBoard.isPlayable()) _pStateMachine->getCurState()->onTouchMoved(touch.location);
-}
-
 }  // namespace qm

@@ -14,8 +14,8 @@ struct SectionRow;
 /// The middle of the wheel, which a banner lifts from its first level on.
 Vec2 wheelCenter(const SectionRow& level);
 
-/// One tile of the wheel. Its LetterStateMachine gives it its look and decides on touches; the board joins it to the
-/// stroke.
+/// One tile of the wheel. Its LetterStateMachine gives it its look; the board alone decides on touches and joins it to
+/// the stroke.
 ///
 /// Argument: index, its place in the level's letters, from 1. Special letters continue the count.
 class LetterNode : public Node {
@@ -40,7 +40,7 @@ public:
     /// That of the round tile at rest, where a line leaves it.
     float getTouchRadius() const;
     /// Where a finger joins the tile: the upright box around its tilted background, centred on where the tile is now
-    /// and 10 % larger while it is selected. It reaches past the round tile into the corners of its square.
+    /// and 10 % larger while it is joined. It reaches past the round tile into the corners of its square.
     Rect getTouchRect() const;
 
     void scaleAni(Scale kind);
@@ -54,8 +54,9 @@ private:
     void initView(const Args& args) override;
     void initContrl(const Args& args) override;
 
-    bool onTouchBegin(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override;
+    /// Takes no touch. Were the tile to test the finger for itself, its test and the board's would disagree where two
+    /// rectangles overlap, or on a tile that moves between the two, and leave it selected with no stroke to release it.
+    bool onTouchBegin(const Touch&) override { return false; }
 
     DesktopLayer& _tBoard;
     const SectionRow& _tLevel;

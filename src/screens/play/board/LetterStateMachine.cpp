@@ -30,12 +30,9 @@ Action shake() {
     return act::sequence(std::move(steps));
 }
 
-/// Refuses touches unless it says otherwise.
 class LetterState : public State {
 public:
     using State::State;
-
-    bool onTouchBegin(Vec2) override { return false; }
 
 protected:
     LetterNode& tile() const { return static_cast<LetterNode&>(getMaster()); }
@@ -54,20 +51,6 @@ protected:
     }
 };
 
-/// A state in which a finger on the tile takes it.
-class TouchableState : public LetterState {
-public:
-    using LetterState::LetterState;
-
-    bool onTouchBegin(Vec2 location) override {
-        if (!tile().getTouchRect().contains(location)) return false;
-        getOwnerMachine().toState(kOperate);
-        return true;
-    }
-
-    void onTouchMoved(Vec2 location) override { onTouchBegin(location); }
-};
-
 struct LetterAppearState final : LetterState {
     LetterAppearState() : LetterState(kAppear) {}
 
@@ -78,20 +61,13 @@ struct LetterAppearState final : LetterState {
     }
 };
 
-struct LetterIdleState final : TouchableState {
-    LetterIdleState() : TouchableState(kIdle) {}
+struct LetterIdleState final : LetterState {
+    LetterIdleState() : LetterState(kIdle) {}
 
     void onEnter(const Args&) override {
         tellDrone(true);
         restAt(Scale::kSmall);
     }
-};
-
-struct LetterOperateState final : LetterState {
-    LetterOperateState() : LetterState(kOperate) {}
-
-    void onEnter(const Args&) override { restAt(Scale::kBig); }
-    bool onTouchBegin(Vec2) override { return true; }
 };
 
 struct LetterConnectState final : LetterState {
@@ -104,8 +80,8 @@ struct LetterConnectState final : LetterState {
     }
 };
 
-struct LetterErrorState final : TouchableState {
-    LetterErrorState() : TouchableState(kError) {}
+struct LetterErrorState final : LetterState {
+    LetterErrorState() : LetterState(kError) {}
 
     void onEnter(const Args&) override {
         restAt(Scale::kSmall);
@@ -113,8 +89,8 @@ struct LetterErrorState final : TouchableState {
     }
 };
 
-struct LetterCorrectState final : TouchableState {
-    LetterCorrectState() : TouchableState(kCorrect) {}
+struct LetterCorrectState final : LetterState {
+    LetterCorrectState() : LetterState(kCorrect) {}
 
     void onEnter(const Args&) override {
         restAt(Scale::kSmall);
@@ -144,8 +120,6 @@ struct LetterSpecialState final : LetterState {
                                            board.setAllLetterStateAppear(board.getRestPositions());
                                        })));
     }
-
-    bool onTouchBegin(Vec2) override { return true; }
 };
 
 }  // namespace
@@ -154,7 +128,6 @@ LetterStateMachine::LetterStateMachine(LetterNode& master)
     : StateMachine(kType::kStateMachine::kLetterStateMachine, master) {
     addState(std::make_unique<LetterAppearState>());
     addState(std::make_unique<LetterIdleState>());
-    addState(std::make_unique<LetterOperateState>());
     addState(std::make_unique<LetterConnectState>());
     addState(std::make_unique<LetterErrorState>());
     addState(std::make_unique<LetterCorrectState>());

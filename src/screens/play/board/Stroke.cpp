@@ -20,21 +20,28 @@ int letterStateAfter(CheckResult result) {
     return result == CheckResult::kError ? kLetter::kError : kLetter::kIdle;
 }
 
+/// A tile at rest, or still showing the last result, may begin a stroke; one that flies in, is joined or vanishes may
+/// not.
+bool mayBegin(const LetterNode& tile) {
+    const StateMachine& machine = tile.getStateMachine();
+    return machine.isState(kLetter::kIdle) || machine.isState(kLetter::kCorrect) || machine.isState(kLetter::kError);
+}
+
 }  // namespace
 
 bool Stroke::doOnTouchBegin(Vec2 location) {
-    const auto taken = std::ranges::find_if(_tLetterNodes, [&](const LetterNode* tile) {
-        return tile->getStateMachine().isState(kLetter::kOperate) && tile->getTouchRect().contains(location);
+    const auto first = std::ranges::find_if(_tLetterNodes, [&](const LetterNode* tile) {
+        return mayBegin(*tile) && tile->getTouchRect().contains(location);
     });
-    if (taken == _tLetterNodes.end()) return false;
-    addNewIndexInQueue(taken - _tLetterNodes.begin());
+    if (first == _tLetterNodes.end()) return false;
+    addNewIndexInQueue(first - _tLetterNodes.begin());
     return true;
 }
 
 void Stroke::doOnTouchMoved(Vec2 location) {
     for (std::size_t index = 0; index < _tLetterNodes.size(); ++index) {
         if (!_tLetterNodes[index]->getTouchRect().contains(location)) continue;
-        if (isIndexExistInQueue(index)) {
+        if (holds(index)) {
             if (isLastIndexInQueue(index)) cancelCurIndexInQueue();
             break;
         }
@@ -48,7 +55,7 @@ void Stroke::clearAllIndexInQueue(CheckResult result) {
     _tPreviewNode.removeAllLetters(result);
 }
 
-bool Stroke::isIndexExistInQueue(std::size_t index) const { return std::ranges::count(_tIndexQueue, index) > 0; }
+bool Stroke::holds(std::size_t index) const { return std::ranges::count(_tIndexQueue, index) > 0; }
 
 bool Stroke::isLastIndexInQueue(std::size_t index) const {
     return _tIndexQueue.size() > 1 && _tIndexQueue.end()[-2] == index;

@@ -20,8 +20,12 @@ public:
         : _tLetterNodes(tiles), _tLineNodes(lines), _tPreviewNode(preview) {}
 
     bool isEmpty() const { return _tIndexQueue.empty(); }
+    /// Whether it has joined the tile at that place in the lists.
+    bool holds(std::size_t index) const;
 
-    /// Starts with the tile that has taken the touch at this point; false when none has.
+    /// Starts with the first tile, in their order, that is free to begin a stroke and whose touch rectangle, where the
+    /// tile is drawn now, holds the point. That one test alone picks the tile and changes it: where two rectangles
+    /// overlap the other tile is left as it was. False, and nothing changes, when no tile holds the point.
     bool doOnTouchBegin(Vec2 location);
     /// Joins, in their order, the tiles whose touch rectangles hold the point, up to one that the stroke has already
     /// joined. That one, when it is the tile before the last, takes the last back.
@@ -32,7 +36,6 @@ public:
     void clearAllIndexInQueue(CheckResult result);
 
 private:
-    bool isIndexExistInQueue(std::size_t index) const;
     /// Whether it is the tile joined just before the last.
     bool isLastIndexInQueue(std::size_t index) const;
     void addNewIndexInQueue(std::size_t index);

@@ -24,6 +24,8 @@ using testing::ElementsAre;
 
 /// Its wheel is E, A, T, M; its words are MAT, MEAT and TEAM, and TEA is an extra one.
 constexpr int kTeamLevel = 100105;
+/// Its wheel is E at the top, then P, A, L and N around it.
+constexpr int kPlaneLevel = 100404;
 
 struct Board : LevelTest {
     /// The HUD keeps the touches while it shows what this level unlocks.
@@ -200,6 +202,66 @@ TEST_F(Board, AColouredSegmentClearsItself) {
     wait(0.4);
     EXPECT_EQ(drawnSegments(), 0);
     EXPECT_EQ(Node::create<LinePTCNode>({{"index", 4}})->getIndex(), 4);
+}
+
+// Whatever a touch began on, once it ends or is cancelled the tiles that it did not join are as they were, and the
+// stroke's own are back at rest, so that nothing holds up a shuffle.
+TEST_F(Board, ATouchOnTheEdgeOfATileLeavesNoTileSelected) {
+    enum class Way { kTap, kBackIntoTheOverlap, kHeldWhileTheTileShakes };
+    const struct {
+        const char* name;
+        int level;
+        Way way;
+        const char* end;
+        const char* shuffle;
+    } cases[] = {{"a tap where E and N overlap", kPlaneLevel, Way::kTap, "ended", "shake"},
+                 {"a cancelled one there", kPlaneLevel, Way::kTap, "cancelled", "Button_random"},
+                 {"over N and back into the overlap", kPlaneLevel, Way::kBackIntoTheOverlap, "ended", "Button_random"},
+                 {"beside E's rest, on E shaking", kTeamLevel, Way::kHeldWhileTheTileShakes, "ended", "Button_random"},
+                 {"a cancelled one there", kTeamLevel, Way::kHeldWhileTheTileShakes, "cancelled", "shake"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        enterLevel(each.level);
+        wait(4);
+        const std::vector<LetterNode*>& tiles = board().getLetterNodes();
+        if (each.way == Way::kHeldWhileTheTileShakes) {
+            // A wrong word shakes E 10 points to the left and back in its first 0.2 s.
+            const Rect rest = tiles.front()->getTouchRect();
+            swipe("ETM");
+            wait(0.1);
+            const Vec2 beside{rest.x - 3.5f, rest.center().y};
+            ASSERT_TRUE(tiles.front()->getTouchRect().contains(beside));
+            touch("began", beside);
+            EXPECT_EQ(preview(), "E");
+            wait(0.6);
+            touch(each.end, beside);
+        } else {
+            // Turned as far as tiles are turned, E and N overlap at rest, as neighbours do on many wheels.
+            tiles[0]->find("Sprite_tile")->setRotation(10);
+            tiles[4]->find("Sprite_tile")->setRotation(-10);
+            const Rect e = tiles[0]->getTouchRect(), n = tiles[4]->getTouchRect();
+            const Vec2 overlap{(std::max(e.x, n.x) + std::min(e.right(), n.right())) / 2,
+                               (std::max(e.y, n.y) + std::min(e.top(), n.top())) / 2};
+            ASSERT_TRUE(e.contains(overlap) && n.contains(overlap));
+            touch("began", overlap);
+            EXPECT_EQ(preview(), "E");
+            if (each.way == Way::kBackIntoTheOverlap) {
+                touch("moved", tileOf("N"));
+                touch("moved", overlap);
+                touch("moved", overlap + Vec2{0, 1});
+                EXPECT_EQ(preview(), "E");
+            }
+            touch(each.end, overlap);
+        }
+        EXPECT_EQ(countCells("show"), 0);
+        each.shuffle == std::string("shake") ? void(run("shake")) : tap("DesktopUILayer", each.shuffle);
+        EXPECT_THAT(tileStates(), Each(kAppear));
+        wait(1);
+        for (const Value& tile : level()["tiles"].asTable().items()) {
+            EXPECT_EQ(tile["state"].asText(), "kIdle") << tile["letter"].asText();
+            EXPECT_EQ(tile["scale"], 1) << tile["letter"].asText();
+        }
+    }
 }
 
 TEST_F(Board, AShakingTileStaysInTheNextStroke) {
