@@ -101,7 +101,7 @@ void DesktopLayer::setSpecialLetter() {
 
 Vec2 DesktopLayer::getPreviewNodePosOnScreen() const { return _pPreviewNode->getPosition(); }
 
-bool DesktopLayer::isJoined(std::size_t tile) const { return _pStroke && _pStroke->holds(tile); }
+bool DesktopLayer::isJoined(std::size_t tile) const { return _pStroke && _pStroke->isIndexExistInQueue(tile); }
 
 std::vector<Vec2> DesktopLayer::getRestPositions() const {
     std::vector<Vec2> positions;

@@ -34,6 +34,7 @@ bool Stroke::doOnTouchBegin(Vec2 location) {
         return mayBegin(*tile) && tile->getTouchRect().contains(location);
     });
     if (first == _tLetterNodes.end()) return false;
+    (*first)->getStateMachine().toState(kLetter::kOperate);
     addNewIndexInQueue(first - _tLetterNodes.begin());
     return true;
 }
@@ -41,7 +42,7 @@ bool Stroke::doOnTouchBegin(Vec2 location) {
 void Stroke::doOnTouchMoved(Vec2 location) {
     for (std::size_t index = 0; index < _tLetterNodes.size(); ++index) {
         if (!_tLetterNodes[index]->getTouchRect().contains(location)) continue;
-        if (holds(index)) {
+        if (isIndexExistInQueue(index)) {
             if (isLastIndexInQueue(index)) cancelCurIndexInQueue();
             break;
         }
@@ -55,7 +56,7 @@ void Stroke::clearAllIndexInQueue(CheckResult result) {
     _tPreviewNode.removeAllLetters(result);
 }
 
-bool Stroke::holds(std::size_t index) const { return std::ranges::count(_tIndexQueue, index) > 0; }
+bool Stroke::isIndexExistInQueue(std::size_t index) const { return std::ranges::count(_tIndexQueue, index) > 0; }
 
 bool Stroke::isLastIndexInQueue(std::size_t index) const {
     return _tIndexQueue.size() > 1 && _tIndexQueue.end()[-2] == index;

@@ -21,7 +21,7 @@ public:
 
     bool isEmpty() const { return _tIndexQueue.empty(); }
     /// Whether it has joined the tile at that place in the lists.
-    bool holds(std::size_t index) const;
+    bool isIndexExistInQueue(std::size_t index) const;
 
     /// Starts with the first tile, in their order, that is free to begin a stroke and whose touch rectangle, where the
     /// tile is drawn now, holds the point. That one test alone picks the tile and changes it: where two rectangles
