@@ -13,12 +13,12 @@ struct WayOut {
     const char* widget;
 };
 
-/// The dialogs that the back key does not close, or whose reward a player would take.
+/// The dialogs that the back key does not close, or whose reward a player would take. The back key closes nothing
+/// while a reward box waits beneath, so the cash-out dialogs that may stand over one are closed by their buttons.
 constexpr WayOut kWaysOut[] = {
-    {"AlertDialog", "Button_ok"},
-    {"ComonEarnDialog", "earnBtn"},
-    {"MoneyDialog", "Button_1_0"},
-    {"WordReward", "Button_2"},
+    {"AlertDialog", "Button_ok"},       {"ComonEarnDialog", "earnBtn"},       {"MoneyDialog", "Button_1_0"},
+    {"WordReward", "Button_2"},         {"WithdrawalHistory", "Button_2"},    {"GameWithdrawal", "Button_2"},
+    {"GameWithdrawalWait", "Button_1"}, {"GameWithdrawalFinish", "Button_1"},
 };
 
 constexpr const char* kCloseButtons[] = {"Button_close", "Button_Close", "ButtonBack"};
