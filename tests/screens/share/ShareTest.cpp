@@ -73,20 +73,31 @@ protected:
         waitFor("LoginTopEntry");
     }
 
+    struct FriendsRow {
+        std::string row;  ///< The path of its widgets, ending in "/".
+        double moneyBefore;
+        double claimable;
+    };
+
+    /// In a new run, a new friend who has completed the extra mission joins, and the share screen shows its row.
+    FriendsRow visitANewFriendsRow() {
+        if (isOpen("LoginTopEntry")) quit();
+        letAFriendJoin();
+        tap("ShareRewardDialog", "Button_Get");
+        wait(0.5);
+        const double before = balance("UserMoney");
+        visit();
+        const std::string row = fmt::format("Panel_Invite/row_{}/", sandbox().userIds().size() - 1);
+        return {row, before, parseNumber(textOf(kScreen, row + "Button_Action").substr(4)).asNumber()};
+    }
+
     /// Each claim under that failure, with a restart or not, for a new friend. The invitation list that the screen asks
     /// for after the claim's reply fails alike, so the claim waits until a later visit. The rows below the third are
     /// out of sight, so a test takes three at most.
     void claimUnder(const std::vector<std::pair<HttpInterception, bool>>& cases) {
         for (const auto& [interception, restarts] : cases) {
             SCOPED_TRACE(fmt::format("{} {}", interception.reply->status, interception.reply->body));
-            if (isOpen("LoginTopEntry")) quit();
-            letAFriendJoin();
-            tap("ShareRewardDialog", "Button_Get");
-            wait(0.5);
-            const double before = balance("UserMoney");
-            visit();
-            const std::string row = fmt::format("Panel_Invite/row_{}/", sandbox().userIds().size() - 1);
-            const double claimed = parseNumber(textOf(kScreen, row + "Button_Action").substr(4)).asNumber();
+            const auto [row, before, claimed] = visitANewFriendsRow();
             ASSERT_GT(claimed, 0);
             interfere("/qv/inviter/reward2/", interception);
             tap(kScreen, row + "Button_Action");
@@ -246,14 +257,7 @@ TEST_F(ShareTest, AnExtraClaimRefusedInsideA200WaitsAndMayBeMadeAgain) {
 TEST_F(ShareTest, AnExtraClaimAnsweredWithoutAnAcceptanceIsSettledByTheListAskedRightAfter) {
     for (const bool isPaid : {true, false}) {
         SCOPED_TRACE(isPaid);
-        if (isOpen("LoginTopEntry")) quit();
-        letAFriendJoin();
-        tap("ShareRewardDialog", "Button_Get");
-        wait(0.5);
-        const double before = balance("UserMoney");
-        visit();
-        const std::string row = fmt::format("Panel_Invite/row_{}/", sandbox().userIds().size() - 1);
-        const double claimed = parseNumber(textOf(kScreen, row + "Button_Action").substr(4)).asNumber();
+        const auto [row, before, claimed] = visitANewFriendsRow();
         interfere("/qv/inviter/reward2/money", isPaid ? HttpInterception{HttpReply{500, ""}, true}
                                                       : HttpInterception::answer(200, R"({"code":500})"));
         tap(kScreen, row + "Button_Action");
