@@ -152,22 +152,34 @@ private:
     }
 
     /// Once a touch has ended, a tile that the stroke does not hold must neither look joined nor stay enlarged. A tile
-    /// left so, by a touch that it took where the board began no stroke on it, keeps the wheel from shuffling.
+    /// left so, by a touch that it took where the board began no stroke on it, keeps the wheel from shuffling. The
+    /// tutorial hand's stroke may end during the wait, and its tiles shrink then, so only what a second look still
+    /// finds counts.
     void findSelectedTile() {
-        if (tilesInPlay().empty()) return;
-        _tPilot.wait(kShrinkSeconds);
+        std::string found;
+        for (int look = 0; look < 2; ++look) {
+            if (tilesInPlay().empty()) return;
+            _tPilot.wait(kShrinkSeconds);
+            if ((found = selectedTileNow()).empty()) return;
+        }
+        if (_strSelectedTile.empty()) _strSelectedTile = found;
+    }
+
+    /// The first tile that looks selected while no stroke holds it, described; empty when there is none.
+    std::string selectedTileNow() const {
         const std::vector<Value> tiles = tilesInPlay();
-        for (std::size_t index = 0; index < tiles.size() && _strSelectedTile.empty(); ++index) {
+        for (std::size_t index = 0; index < tiles.size(); ++index) {
             const Value& tile = tiles[index];
             if (tile["joined"].asBool()) continue;
             const bool isSelected = tile["state"] == "kOperate" || tile["state"] == "kConnect";
             if (!isSelected && tile["scale"].asNumber() < 1.01) continue;
-            _strSelectedTile = fmt::format(
+            return fmt::format(
                 "after a touch ended, tile {} ({}) of level {}, which no stroke holds, is left selected: {} at {:.2f} "
                 "times its size\n",
                 index + 1, tile["letter"].asText(), _tPilot.state()["level"]["id"].asInt(), tile["state"].asText(),
                 tile["scale"].asNumber());
         }
+        return "";
     }
 
     void tapAt(Vec2 point) {
