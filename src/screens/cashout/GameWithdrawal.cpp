@@ -110,16 +110,20 @@ void GameWithdrawal::openWitView() {
         return;
     }
     if (account.empty()) return showGameErrorTip(TableLanguage::getLanForId(kTextOrdersUnread));
+    // Whether or not the request can then be sent.
+    if (_tRequest.amount == 1) trackAFB("1_cash_out_waiting");
     if (save.getLastOrderList(account)) return sendRequest(address);
 
     // Without the orders that the backend had before, a lost reply could never be told from an earlier order.
-    const bool isAsked = requestOrderList(bind([this, account](const OrderList& orders) {
+    const bool isAsked = requestOrderList(bind([this, account, address](const OrderList& orders) {
         resetBtn(true);
         if (!orders) return showGameErrorTip(TableLanguage::getLanForId(kTextOrdersUnread));
         const SaveManager& save = SaveManager::getInstance();
+        // The entries may have changed meanwhile, and so may the account.
+        if (presentAccount() != account || trim(inputStr) != address || trim(inputStr1) != address) return;
         // The list may instead have left an unsettled request of the version before to this account.
-        const bool isReady = save.getLastOrderList(account) || save.sentWithdrawalOf(account);
-        if (presentAccount() == account && isReady) openWitView();
+        if (save.sentWithdrawalOf(account)) return showGameErrorTip(TableLanguage::getLanForId(kTextUnconfirmed));
+        if (save.getLastOrderList(account)) sendRequest(address);
     }));
     resetBtn(!isAsked);
 }
@@ -127,7 +131,6 @@ void GameWithdrawal::openWitView() {
 void GameWithdrawal::sendRequest(const std::string& address) {
     const std::string account = presentAccount();
     const std::vector<Value>* orders = SaveManager::getInstance().getLastOrderList(account);
-    if (_tRequest.amount == 1) trackAFB("1_cash_out_waiting");
     const Table body{
         {"wd_note", _tRequest.wd_note}, {"wd_type", 1}, {"account", address}, {"amount", _tRequest.amount}};
     const SentWithdrawal sent =

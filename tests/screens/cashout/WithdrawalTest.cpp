@@ -246,6 +246,26 @@ TEST_F(WithdrawalTest, AnAcceptedOrderIsPendingAtOnceEvenIfTheListNeverComes) {
     EXPECT_FALSE(isOpen("GameWithdrawal"));
 }
 
+TEST_F(WithdrawalTest, AStarterRequestIsLoggedOnceAtEachSubmitAlsoWhenItsOrdersCannotBeReadFirst) {
+    // A run in which no order list can be read, not even the one of the start.
+    quit();
+    driver();
+    interfere("POST", HttpInterception::answer(200, "<html>"));
+    startAtHome();
+    open("GameWithdrawal", WithdrawalRequest{kSmallNote, 1}.toArgs());
+    clearJournal();
+    submit();
+    EXPECT_THAT(journalOf("toast", "text"), ElementsAre(testing::HasSubstr("could not be checked")));
+    EXPECT_THAT(ordersSent(), testing::IsEmpty());
+    EXPECT_EQ(std::ranges::count(events("AFB"), "1_cash_out_waiting"), 1);
+
+    stopInterfering();
+    submit("", "");
+    EXPECT_EQ(ordersSent().size(), 1u);
+    EXPECT_EQ(std::ranges::count(events("AFB"), "1_cash_out_waiting"), 2);
+    EXPECT_EQ(balance("UserMoney"), 119);
+}
+
 TEST_F(WithdrawalTest, OnlyTwoEqualWholeAddressesAsShownAreSent) {
     const struct {
         const char* first;
