@@ -1,0 +1,265 @@
+#include "base/Json.h"
+#include "player/save/SaveManager.h"
+#include "screens/cashout/WithdrawalTest.h"
+
+namespace qm {
+namespace {
+
+using testing::ElementsAre;
+
+class LostReplyTest : public WithdrawalTest, public testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        WithdrawalTest::SetUp();
+        choose("Button_12");
+        clearJournal();
+        interfere("PUT", GetParam() == "Closed" ? HttpInterception::loseReply()
+                                                : HttpInterception{HttpReply{502, "<html>Bad gateway"}, true});
+    }
+
+    void expectTakenOnce() {
+        EXPECT_EQ(ordersSent().size(), 1u);
+        EXPECT_EQ(balance("UserMoney"), 70);
+        EXPECT_EQ(saved("sentWithdrawals"), "");
+        restart();
+        EXPECT_EQ(balance("UserMoney"), 70);
+    }
+};
+
+TEST_P(LostReplyTest, TheNextListTakesTheAmountOnceAndShowsTheOrder) {
+    submit();
+    EXPECT_FALSE(isOpen("GameWithdrawal"));
+    EXPECT_TRUE(isVisible("GameWithdrawalWait", "waitNode"));
+    EXPECT_EQ(textOf("Withdrawal", "Text_16"), "CHECK");
+    expectTakenOnce();
+}
+
+TEST_P(LostReplyTest, WhenNoListComesTheOrderWaitsAsInProcessUntilTheListAtTheNextStart) {
+    interfere("POST", HttpInterception::refuse());
+    submit();
+    EXPECT_THAT(journalOf("toast", "text"), ElementsAre(testing::HasSubstr("could not be confirmed")));
+    EXPECT_FALSE(isOpen("GameWithdrawal"));
+    EXPECT_EQ(balance("UserMoney"), 120);
+
+    tap("Withdrawal", "Button_13");
+    wait(0.5);
+    EXPECT_TRUE(isOpen("WithdrawalHistory"));
+    open("GameWithdrawal", WithdrawalRequest{}.toArgs());
+    submit();
+    EXPECT_EQ(journalOf("toast", "text").size(), 2u);
+    EXPECT_EQ(ordersSent().size(), 1u);
+    EXPECT_FALSE(saved("sentWithdrawals").empty());
+
+    restart();
+    expectTakenOnce();
+}
+
+TEST_F(WithdrawalTest, AnUnreadableSavedRequestIsDroppedAndTakesNothing) {
+    quit();
+    put({{"sentWithdrawal", "{wd_note = "}});
+    startAtHome();
+    wait(0.5);
+    EXPECT_EQ(saved("sentWithdrawal"), "");
+    EXPECT_EQ(saved("sentWithdrawals"), "");
+    EXPECT_EQ(balance("UserMoney"), 120);
+    choose("Button_12");
+    EXPECT_TRUE(isOpen("GameWithdrawal"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, LostReplyTest, testing::Values("Closed", "Garbled"),
+                         [](const auto& info) { return info.param; });
+
+struct MoneyCase {
+    const char* name;
+    std::int64_t clockOffset = 0;
+    std::int64_t storingDelay = 0;
+    /// An earlier order of the same kind and amount, taken and paid, stands in the list.
+    bool hasPaidOrder = false;
+    HttpInterception request = HttpInterception::loseReply();
+    /// What the lists say until the backend is healthy again.
+    std::vector<std::string> lists;
+    /// Of the game's own time before a list can decide.
+    double wait = 0;
+    bool isStored = true;
+};
+
+void PrintTo(const MoneyCase& each, std::ostream* out) { *out << each.name; }
+
+const HttpInterception kLostOnTheWay{HttpReply{.error = "timed out"}, false};
+
+const MoneyCase kMoneyCases[] = {
+    {"DeviceClockAheadByASecond", -1},
+    {"DeviceClockAheadByAnHour", -3600},
+    {"DeviceClockBehind", 3600, 0, true, kLostOnTheWay, {}, kStoringSeconds, false},
+    {"StoredAfterTheTimeOut", 0, 16, false, HttpInterception::loseReply(), {}, 17},
+    {"StoredButAnsweredWithAnError", 0, 0, false, {HttpReply{503, "busy"}, true}},
+    {"RefusedWithAnError", 0, 0, true, HttpInterception::answer(500, R"({"code": 200})"), {}, 0, false},
+    {"UnreadableLists",
+     0,
+     0,
+     false,
+     HttpInterception::loseReply(),
+     {R"({"code": 200, "data": {}})", R"({"code": 200, "data": null})", R"({"code": 200, "data": "[]"})",
+      R"({"code": 200})", R"({"code": 200, "data": [{"status": 0}, 7]})"}},
+};
+
+class MoneyCaseTest : public WithdrawalTest, public testing::WithParamInterface<std::tuple<MoneyCase, bool>> {
+protected:
+    const MoneyCase& money() const { return std::get<0>(GetParam()); }
+    bool isKilled() const { return std::get<1>(GetParam()); }
+
+    /// Orders $50 where nothing interferes, and gets back to the home screen.
+    void orderAndGetPaid() {
+        choose("Button_12");
+        submit();
+        tap("GameWithdrawalWait", "Button_1");
+        wait(0.5);
+        tap("Withdrawal", "Button_2");
+        wait(0.5);
+        ASSERT_TRUE(sandbox().markWithdrawalPaid(sandbox().userIds().front()));
+    }
+};
+
+TEST_P(MoneyCaseTest, EachRequestIsOneOrderTakenOnceAndAFailedOneFreesTheSubmit) {
+    sandbox().setOrderClockOffset(money().clockOffset);
+    sandbox().setOrderStoringDelay(money().storingDelay);
+    if (money().hasPaidOrder) orderAndGetPaid();
+    const double before = balance("UserMoney");
+    const std::size_t ordersBefore = ordersStored();
+    const double after = money().isStored ? before - 50 : before;
+
+    choose("Button_12");
+    clearJournal();
+    interfere("PUT", money().request);
+    if (!money().lists.empty()) interfere("POST", HttpInterception::answer(200, money().lists.front()));
+    submit();
+    for (const std::string& list : money().lists) {
+        interfere("POST", HttpInterception::answer(200, list));
+        readOrders();
+    }
+    EXPECT_EQ(ordersSent().size(), 1u);
+    const bool isKnownAtOnce = money().lists.empty() && money().wait == 0;
+    if (isKnownAtOnce) {
+        EXPECT_EQ(balance("UserMoney"), after);
+        EXPECT_EQ(saved("sentWithdrawals"), "");
+        EXPECT_THAT(journalOf("toast", "text"), ElementsAre());
+        // A refusal frees the submit as soon as the list has come.
+        EXPECT_EQ(isOpen("GameWithdrawal"), !money().isStored);
+        EXPECT_TRUE(money().isStored || widget("GameWithdrawal", "Button_1")["enabled"].asBool());
+    } else {
+        EXPECT_EQ(balance("UserMoney"), before);
+        EXPECT_EQ(textOf("Withdrawal", "Text_16"), "CHECK");
+        // It may be an order already, so none follows it.
+        open("GameWithdrawal", WithdrawalRequest{}.toArgs());
+        submit();
+        EXPECT_THAT(journalOf("toast", "text"), testing::Each(testing::HasSubstr("could not be confirmed")));
+        EXPECT_EQ(journalOf("toast", "text").size(), 2u);
+        EXPECT_EQ(ordersSent().size(), 1u);
+        tap("GameWithdrawal", "Button_2");
+        wait(0.5);
+    }
+
+    if (isKilled()) {
+        restart(true);
+    } else {
+        stopInterfering();
+    }
+    wait(money().wait);
+    readOrders();
+    EXPECT_EQ(balance("UserMoney"), after);
+    EXPECT_EQ(saved("sentWithdrawals"), "");
+    EXPECT_EQ(ordersStored(), ordersBefore + (money().isStored ? 1 : 0));
+
+    // Once known to have failed, it may be asked again, and is taken once; once taken, no list takes it again.
+    if (!money().isStored) {
+        // Where it failed at once, the request dialog has stayed open with the address in it.
+        if (isOpen("GameWithdrawal")) {
+            submit("", "");
+        } else {
+            open("GameWithdrawal", WithdrawalRequest{}.toArgs());
+            submit();
+        }
+        EXPECT_EQ(balance("UserMoney"), before - 50);
+        EXPECT_EQ(ordersStored(), ordersBefore + 1);
+    }
+    restart();
+    EXPECT_EQ(balance("UserMoney"), money().isStored ? after : before - 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, MoneyCaseTest, testing::Combine(testing::ValuesIn(kMoneyCases), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "AcrossAKill" : "");
+                         });
+
+class AccountChangeTest : public WithdrawalTest, public testing::WithParamInterface<bool> {
+protected:
+    /// The saved login decides the account that the next login enters.
+    void signIn(const std::string& login) {
+        SaveManager::getInstance().saveUserLoginInfo(login);
+        AccountClient::getInstance().login([](bool) {});
+        wait(1);
+    }
+};
+
+TEST_P(AccountChangeTest, OnlyTheAccountThatSentARequestSettlesItAndTheOtherIsNotHeldUp) {
+    choose("Button_12");
+    clearJournal();
+    interfere("PUT", HttpInterception::loseReply());
+    interfere("POST", HttpInterception::refuse());
+    submit();
+    tap("Withdrawal", "Button_2");
+    wait(0.5);
+    const std::string first = SaveManager::getInstance().getUserLoginInfo();
+    stopInterfering();
+    signIn(toJson(Table{{"openid", "other"}, {"device_id", "other"}, {"country", "US"}, {"platform", 0}}));
+    ASSERT_EQ(sandbox().userIds().size(), 2u);
+
+    // The other account's list shows none of its orders, and that decides nothing of the first account's request.
+    choose("Button_12");
+    EXPECT_EQ(textOf("Withdrawal", "Text_16"), "Cash out");
+    EXPECT_EQ(balance("UserMoney"), 120);
+    EXPECT_FALSE(saved("sentWithdrawals").empty());
+    tap("GameWithdrawal", "Button_2");
+    wait(0.5);
+    tap("Withdrawal", "Button_2");
+    wait(0.5);
+    if (GetParam()) restart(true);
+    readOrders();
+    EXPECT_FALSE(saved("sentWithdrawals").empty());
+
+    signIn(first);
+    readOrders();
+    EXPECT_EQ(balance("UserMoney"), 70);
+    EXPECT_EQ(saved("sentWithdrawals"), "");
+    EXPECT_EQ(ordersStored(0), 1u);
+    EXPECT_EQ(ordersStored(1), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, AccountChangeTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "AcrossAKill" : "InOneRun"; });
+
+TEST_F(WithdrawalTest, ARequestSavedByTheVersionBeforeIsSettledByTheFirstAccountsList) {
+    for (const bool isStored : {true, false}) {
+        SCOPED_TRACE(isStored);
+        if (isStored) orderElsewhere(kLargeNote, 50);
+        quit();
+        put({{"sentWithdrawal", R"({wd_note = "wd_note_large", amount = 50, brillianceNum = 0, sentAt = 1})"}});
+        startAtHome();
+        wait(0.5);
+        // That order is in process and the newest, and no request was sent while the newest was in process.
+        EXPECT_EQ(balance("UserMoney"), 70);
+        EXPECT_EQ(saved("sentWithdrawal"), "");
+        EXPECT_EQ(saved("sentWithdrawals").empty(), isStored);
+        if (isStored) {
+            ASSERT_TRUE(sandbox().markWithdrawalPaid(sandbox().userIds().front()));
+        }
+    }
+    wait(kStoringSeconds);
+    readOrders();
+    EXPECT_EQ(balance("UserMoney"), 70);
+    EXPECT_EQ(saved("sentWithdrawals"), "");
+}
+
+}  // namespace
+}  // namespace qm

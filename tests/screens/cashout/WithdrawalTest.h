@@ -1,0 +1,103 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/Settings.h"
+#include "engine/io/HttpClient.h"
+#include "player/net/AccountClient.h"
+#include "sandbox/Sandbox.h"
+#include "screens/cashout/WithdrawalRules.h"
+#include "support/game/GameTest.h"
+
+namespace qm {
+
+/// A player with $120 and 6500 brilliance at home, who may cash out from the first level.
+class WithdrawalTest : public GameTest {
+protected:
+    void SetUp() override {
+        setHost({{"getLoadingResultOK", 1}, {"getLittleCashLevel", 1}});
+        put({{"UserMoney", "120"}, {"Brilliance", "6500"}});
+        startAtHome();
+    }
+
+    void choose(const char* item) {
+        tap("LoginTopEntry", "diamondBtn");
+        wait(0.5);
+        tap("Withdrawal", item);
+        tap("Withdrawal", "Button_13");
+        wait(0.5);
+    }
+
+    /// Types on at the end of the entry, and confirms it with the return key if asked.
+    void type(const char* entry, const std::string& text, bool isConfirmed = true) {
+        tap("GameWithdrawal", entry);
+        run("type", {{"text", text}, {"enter", isConfirmed}});
+    }
+
+    /// Types into both entries, confirms them and submits.
+    void submit(const std::string& first = "a@example.org", const std::string& second = "a@example.org") {
+        type("TextField_2", first);
+        type("TextField_2_0", second);
+        tap("GameWithdrawal", "Button_1");
+        wait(0.6);
+    }
+
+    std::vector<Value> ordersSent() {
+        std::vector<Value> bodies;
+        for (const Value& exchange : journal("http")) {
+            if (exchange["body"]["account"].isText()) bodies.push_back(exchange["body"]);
+        }
+        return bodies;
+    }
+
+    /// As if from another device of the same account.
+    void orderElsewhere(const char* note, double amount) {
+        AccountClient::getInstance().GameRequest(
+            "PUT", settings().withdrawalUrl,
+            Table{{"wd_note", note}, {"wd_type", 1}, {"account", "b@example.org"}, {"amount", amount}}, {});
+        wait(0.5);
+    }
+
+    /// Quits, or is killed, and starts the game again on the same save, where nothing interferes.
+    void restart(bool isKilled = false) {
+        isKilled ? kill() : quit();
+        _tInterceptions.clear();
+        startAtHome();
+        wait(0.5);
+    }
+
+    /// From now on, until a restart.
+    void stopInterfering() {
+        _tInterceptions.clear();
+        HttpClient::getInstance().setInterceptor({});
+    }
+
+    /// The orders that the sandbox has from that account, stored or being stored; the first account's by default.
+    std::size_t ordersStored(std::size_t account = 0) {
+        return sandbox().withdrawals(sandbox().userIds()[account]).size();
+    }
+
+    /// Asks for the orders anew, as the history does.
+    void readOrders() {
+        open("WithdrawalHistory");
+        back();
+        wait(0.5);
+    }
+
+    /// Until the next for the same method, or a restart.
+    void interfere(const std::string& method, HttpInterception interception) {
+        _tInterceptions[method] = std::move(interception);
+        HttpClient::getInstance().setInterceptor([this](const HttpRequest& request) {
+            const auto found = _tInterceptions.find(request.method);
+            return found != _tInterceptions.end() && request.path().starts_with("/qv/withdraw") ? found->second
+                                                                                                : HttpInterception();
+        });
+    }
+
+private:
+    std::map<std::string, HttpInterception> _tInterceptions;
+};
+
+}  // namespace qm
