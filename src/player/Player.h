@@ -6,6 +6,7 @@
 #include "engine/io/KeyValueStore.h"
 #include "player/finance/FinanceManager.h"
 #include "player/finance/RemoteManager.h"
+#include "player/money/MoneyLedger.h"
 #include "player/net/AccountClient.h"
 #include "player/net/GameServerClient.h"
 #include "player/save/SaveManager.h"
@@ -38,6 +39,7 @@ private:
     RemoteManager _tRemote;
     TimeManager _tTime;
     UserManager _tUser;
+    MoneyLedger _tMoney;
     AccountClient _tAccount;
     GameServerClient _tGameServer;
     bool _bSetAsideUntold;

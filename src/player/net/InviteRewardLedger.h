@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "base/Value.h"
+#include "player/money/MoneyReply.h"
 #include "player/net/InviteRewardRules.h"
-#include "player/net/MoneyReply.h"
 
 namespace qm {
 

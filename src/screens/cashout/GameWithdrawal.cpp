@@ -8,8 +8,8 @@
 #include "flow/ScreenRoles.h"
 #include "flow/cash/Email.h"
 #include "host/Analytics.h"
+#include "player/money/MoneyReply.h"
 #include "player/net/AccountClient.h"
-#include "player/net/MoneyReply.h"
 #include "player/save/SaveManager.h"
 #include "screens/cashout/Withdrawal.h"
 #include "screens/cashout/WithdrawalOutcome.h"
@@ -56,7 +56,7 @@ void onOutcomeUnknown(const SentWithdrawal& sent, const Weak<GameWithdrawal>& di
 void onReply(const SentWithdrawal& sent, const Weak<GameWithdrawal>& dialog, const HttpReply& reply) {
     const MoneyReply outcome = moneyReplyOf(reply);
     if (outcome == MoneyReply::kAccepted) return onAccepted(sent);
-    SaveManager::getInstance().setWithdrawalReplyHeard(sent, outcome == MoneyReply::kAnswered);
+    SaveManager::getInstance().setWithdrawalReplyHeard(sent, outcome == MoneyReply::kRefused);
     onOutcomeUnknown(sent, dialog);
 }
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+// When things happen to money in flight. Only the game's own time of this run is used, never the device clock, which
+// the backend's records are not stamped by.
+
+namespace qm {
+
+/// For so long after a request whose reply told nothing, the backend may still be acting on it or storing it.
+inline constexpr double kDoubtSeconds = 60;
+
+/// A moment of this run: the game's own seconds (Director::getRunSeconds), and a stamp that orders the events of one
+/// frame, so that "a list asked after the reply" holds even when both fall in the same frame.
+struct MoneyMoment {
+    double runSeconds = 0;
+    std::uint64_t stamp = 0;
+};
+
+/// What is known of the reply to a request that moves money.
+enum class ReplyState {
+    kDue,      ///< It may still come in this run. Never so after a restart.
+    kRefused,  ///< The backend said itself that it did not act (MoneyReply::kRefused).
+    kUnknown,  ///< No reply, or one that tells nothing (MoneyReply::kUnknown).
+};
+
+/// What a request's record holds of its times: those of this run, or none for one of an earlier run, which counts as
+/// sent and answered before this run began.
+struct RequestTimes {
+    std::optional<MoneyMoment> sent;
+    std::optional<MoneyMoment> replied;
+};
+
+/// Whether a readable list asked at `asked` that does not show what the request asked for tells that the backend did
+/// not act on it. A refusal is confirmed by any list asked after it came; anything else only by one asked a minute
+/// after the sending, or a minute into a later run.
+bool listTellsFailed(ReplyState reply, const RequestTimes& times, MoneyMoment asked);
+
+/// When in this run a list first may tell that the request failed; nothing when one may already, or never can
+/// (a reply is due).
+std::optional<double> doubtEndsAt(ReplyState reply, const RequestTimes& times);
+
+/// Hands out the moments of this run.
+class MoneyClock {
+public:
+    MoneyMoment now();
+
+private:
+    std::uint64_t _nStamp = 0;
+};
+
+}  // namespace qm

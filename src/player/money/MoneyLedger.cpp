@@ -1,0 +1,25 @@
+#include "player/money/MoneyLedger.h"
+
+#include <algorithm>
+
+#include "engine/scene/Director.h"
+
+namespace qm {
+
+MoneyLedger::MoneyLedger() {
+    Director::getInstance().updated.connect(*this, [this](float) { tick(); });
+}
+
+void MoneyLedger::tick() {
+    const double now = Director::getInstance().getRunSeconds();
+    const double last = std::exchange(_fLastTick, now);
+    const auto ends = doubtEnds();
+    if (std::ranges::any_of(ends, [&](double end) { return last < end && end <= now; })) doubtEnded.emit();
+}
+
+std::vector<double> MoneyLedger::doubtEnds() const {
+    std::vector<double> ends;
+    return ends;
+}
+
+}  // namespace qm

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "base/Service.h"
+#include "base/Signal.h"
+#include "player/money/MoneyClock.h"
+
+namespace qm {
+
+/// Money in flight, in one place: every request that moves money (the withdrawal, the invitation report, the extra
+/// claim) and every report of the balance and of invitation progress, each with the account it belongs to, and what
+/// that account's lists have shown. Each topic is a book of its own; screens and flows ask them and show the answer.
+///
+/// Rules shared by every book:
+/// - A request leaves only after its record is committed (HttpRequest::afterCommit); when the save cannot be written,
+///   it does not leave, and the player is told.
+/// - An acceptance (MoneyReply::kAccepted) settles at once. Anything else leaves the request open until a readable list
+///   of its account shows what the backend did, and "failed" is told only as listTellsFailed allows.
+/// - Only lists of the account that sent a request settle it.
+class MoneyLedger : public Service<MoneyLedger> {
+public:
+    MoneyLedger();
+
+    MoneyClock& clock() { return _tClock; }
+
+    /// The minute of doubt of some request or report has just ended in this run. A screen that shows one asks for its
+    /// list again, and shows the outcome.
+    Signal<> doubtEnded;
+
+private:
+    void tick();
+    /// When the minutes of doubt of what is open end, in the game's own time of this run.
+    std::vector<double> doubtEnds() const;
+
+    MoneyClock _tClock;
+    double _fLastTick = 0;
+};
+
+}  // namespace qm
