@@ -34,6 +34,9 @@ struct HttpRequest {
     std::size_t maxReplyBytes = 4 << 20;
     /// Hears the percentage received, when the server told the length.
     std::function<void(int)> onProgress;
+    /// Held until the save's next commit, and never sent when that fails: a request that moves money leaves only once
+    /// its record is on the disk.
+    bool afterCommit = false;
 
     /// The address from its first slash on, with the query.
     std::string path() const;
@@ -44,6 +47,8 @@ struct HttpReply {
     std::string body;
     HttpHeaders headers;
     std::string error;  ///< Why the status is 0.
+    /// False for a request held for a commit that failed: it never left, so the server cannot have acted on it.
+    bool wasSent = true;
 
     bool ok() const { return status == 200; }
     /// The body read as JSON; nil when it is none.
