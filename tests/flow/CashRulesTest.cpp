@@ -39,16 +39,22 @@ TEST(InviteMoney, ShrinksWithTheBalanceAndScalesWithTheRatio) {
         EXPECT_EQ(centsDrawn(c.terms, c.part, c.balance), c.cents) << c.terms.taskConfig << c.balance;
 }
 
-TEST(InviteMoney, PaysTenFriendsInAllCountingThoseBeingReported) {
-    const Value list = *parseJson(R"({"re_count":7,"data":[{"id":1,"inviter_coin":2},{"id":2,"inviter_coin":0},
-        {"id":3,"inviter_coin":0},{"id":4,"inviter_coin":0},{"id":5,"inviter_coin":0}]})");
+TEST(InviteMoney, PaysTenFriendsInAllCountingThoseBeingReportedAndKeepsWhatWasPromised) {
+    const Value list = *parseJson(R"({"re_count":6,"data":[{"id":1,"inviter_coin":2},{"id":2,"inviter_coin":0},
+        {"id":3,"inviter_coin":0},{"id":4,"inviter_coin":0},{"id":5,"inviter_coin":0},{"id":6,"inviter_coin":0},
+        {"id":7,"inviter_coin":0}]})");
     const auto amountAfter = [](double granted) { return granted == 0 ? 2 : 0.5; };
-    const auto isBeingReported = [](const std::string& id) { return id == "3"; };
+    const auto claimOf = [](const std::string& id) -> RewardClaim {
+        if (id == "3") return {RewardState::kOpen, 1};
+        if (id == "4") return {RewardState::kCredited};
+        if (id == "5") return {RewardState::kUnpaid, 1.37};
+        return {};
+    };
 
-    const InvitePayment payment = planInvitePayment(list, amountAfter, isBeingReported);
-    EXPECT_EQ(toJson(payment.data), R"({"2":2,"4":0.5})");
-    EXPECT_EQ(payment.rewardMoney, 2.5);
-    EXPECT_TRUE(planInvitePayment("nonsense", amountAfter, isBeingReported).data.empty());
+    const InvitePayment payment = planInvitePayment(list, amountAfter, claimOf);
+    EXPECT_EQ(toJson(payment.data), R"({"2":2,"5":1.37})");
+    EXPECT_EQ(payment.rewardMoney, 3.37);
+    EXPECT_TRUE(planInvitePayment("nonsense", amountAfter, claimOf).data.empty());
 }
 
 TEST(Email, TellsAnAddressFromATextThatHoldsOne) {

@@ -11,7 +11,7 @@
 #include "data/Settings.h"
 #include "host/HelpFunc.h"
 #include "player/finance/FinanceManager.h"
-#include "player/net/AccountClient.h"
+#include "player/money/MoneyLedger.h"
 #include "player/save/SaveManager.h"
 #include "player/user/UserManager.h"
 #include "ui/UIManager.h"
@@ -59,23 +59,26 @@ double inviteMoney(const InviteTerms& terms, int part, double balance) {
 }
 
 InvitePayment planInvitePayment(const Value& invitations, const std::function<double(double)>& amountAfter,
-                                const std::function<bool(const std::string&)>& isBeingReported) {
-    std::vector<std::string> unpaid;
+                                const std::function<RewardClaim(const std::string&)>& claimOf) {
+    const auto records = readInvitationList(invitations);
+    if (!records) return {};
+    std::vector<std::pair<std::string, std::optional<double>>> unpaid;
     std::int64_t paid = invitations["re_count"].asInt();
-    for (const Value& row : invitations["data"].asTable().items()) {
+    for (const Value& row : *records) {
         const std::string id = row["id"].toText();
-        if (row["inviter_coin"] != Value(0) || id.empty()) continue;
-        if (isBeingReported(id)) {
-            ++paid;
+        if (listedAs(row, InviteReward::kFriend) != Listed::kUnpaid || id.empty()) continue;
+        const RewardClaim claim = claimOf(id);
+        if (claim.mayClaim()) {
+            unpaid.emplace_back(id, claim.amount);
         } else {
-            unpaid.push_back(id);
+            ++paid;
         }
     }
 
     InvitePayment payment;
-    for (const std::string& id : unpaid) {
+    for (const auto& [id, kept] : unpaid) {
         if (paid >= kMostPaidFriends) break;
-        const double amount = amountAfter(payment.rewardMoney);
+        const double amount = kept ? *kept : amountAfter(payment.rewardMoney);
         if (amount <= 0 || payment.data.has(id)) continue;
         payment.rewardMoney += amount;
         payment.data.set(id, amount);
@@ -95,8 +98,7 @@ void checkShowRewardDialog(const Value& invitations) {
     const InvitePayment payment = planInvitePayment(
         invitations, [](double granted) { return getShareMoneyReward(1, granted); },
         [](const std::string& id) {
-            const AccountClient& client = AccountClient::getInstance();
-            return client.isRewardReportInFlight(id) || client.wasRewardAccepted(id);
+            return MoneyLedger::getInstance().invitations().claimOf(InviteReward::kFriend, id);
         });
     if (payment.data.empty()) return;
     SaveManager::getInstance().saveAddShareSuc();

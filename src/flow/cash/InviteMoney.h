@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/Value.h"
+#include "player/money/InvitationBook.h"
 
 // What inviting friends earns. The amounts shrink as the balance grows.
 
@@ -41,8 +42,9 @@ struct InvitePayment {
     Table data;  ///< The amounts by the rows' ids as texts.
 };
 
-/// Pays unpaid rows in order until ten friends are paid in all. A row whose payment is being reported counts as paid.
+/// Pays the rows listed unpaid in order until ten friends are paid in all. A row that the book does not let be claimed
+/// (being reported, or credited already) counts as paid; one that it keeps an amount for is paid that amount.
 InvitePayment planInvitePayment(const Value& invitations, const std::function<double(double granted)>& amountAfter,
-                                const std::function<bool(const std::string& id)>& isBeingReported);
+                                const std::function<RewardClaim(const std::string& id)>& claimOf);
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 
 #include "base/Service.h"
 #include "base/Signal.h"
+#include "player/money/InvitationBook.h"
 #include "player/money/MoneyClock.h"
 
 namespace qm {
@@ -23,6 +24,7 @@ public:
     MoneyLedger();
 
     MoneyClock& clock() { return _tClock; }
+    InvitationBook& invitations() { return _tInvitations; }
 
     /// The minute of doubt of some request or report has just ended in this run. A screen that shows one asks for its
     /// list again, and shows the outcome.
@@ -34,6 +36,7 @@ private:
     std::vector<double> doubtEnds() const;
 
     MoneyClock _tClock;
+    InvitationBook _tInvitations{_tClock};
     double _fLastTick = 0;
 };
 

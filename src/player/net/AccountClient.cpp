@@ -7,6 +7,7 @@
 #include "host/HelpFunc.h"
 #include "host/Platform.h"
 #include "player/finance/FinanceManager.h"
+#include "player/money/MoneyLedger.h"
 #include "player/money/MoneyReply.h"
 #include "player/net/AccountRequests.h"
 #include "player/save/SaveManager.h"
@@ -59,6 +60,7 @@ void AccountClient::onLoggedIn(const HttpReply& reply, const Outcome& callback) 
     UserManager& users = UserManager::getInstance();
     users.setUserTable(user, _tBalances.untoldFor(userIdOf(user["user_id"])));
     _tBalances.adopt(users.getUserTable().user_id);
+    MoneyLedger::getInstance().invitations().signedIn(users.getUserTable().user_id);
     // A report that failed again before the login goes now, in the new session, with the merged balances.
     if (isEmptyAccount || !_tBalances.owed().empty()) synData();
     sendUnsentProgress();

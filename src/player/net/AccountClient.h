@@ -9,7 +9,6 @@
 #include "base/Value.h"
 #include "engine/io/HttpMessage.h"
 #include "player/net/BalanceReport.h"
-#include "player/net/InviteRewardLedger.h"
 
 namespace qm {
 
@@ -45,43 +44,26 @@ public:
 
     /// Reports the code that the game was installed with; once accepted, the player is a share user.
     void sendShareUserFlag(const std::string& inviteCode);
-    /// Takes {progress, max}. The newest is kept in the save until the backend takes it, and sent again after the next
-    /// login.
+    /// Takes {progress, max}. The newest of each account is kept in the save until the backend takes it, and sent again
+    /// after that account's next login, never under another.
     void sendShareTaskProgress(const Table& progress);
-    /// The callback gets the whole invitation list reply. No callback on failure.
+    /// The callback gets the whole invitation list reply, once the invitation book has read it and credited what it
+    /// shows paid. No callback on failure, nor for a reply that readInvitationList cannot read.
     void shareData(Receiver callback);
     /// The callback gets the leaderboard rows. No callback on failure.
     void getShareRankList(Receiver callback);
 
-    // The two invitation rewards are credited once each, when the backend accepts them: a 200 whose `code` is 200.
-    // After any other reply, or none, the first readable invitation list asked for afterwards tells: a reward that it
-    // shows as paid is credited then, and one that it shows as due may be sent again. What was sent is saved first,
-    // so a restart loses nothing.
+    // The two invitation rewards go through the invitation book (MoneyLedger::invitations), which records each claim
+    // before it leaves and credits it once: at its acceptance, a 200 whose `code` is 200, or when a readable list of
+    // the same account shows it paid.
 
-    /// Claims the `reward_money` of the invitation row with that `id`. The callback gets the reply once accepted;
-    /// `onUnsettled` runs after any other reply, or none, when only an invitation list asked from then on can tell.
-    /// Does nothing for a row whose claim is waiting or was credited in this run.
+    /// Claims the `reward_money` of the invitation row with that `id`, or the amount kept for that row by an earlier
+    /// claim. The callback gets the reply once accepted; `onUnsettled` runs after any other reply, or none, when only
+    /// an invitation list asked from then on can tell. Does nothing for a row that the book does not let be claimed.
     void putRewardExtraV2(Receiver callback, const Value& row, std::function<void()> onUnsettled = {});
-    /// Whether the extra claim for that row was sent and no reply or list since has told its outcome.
-    bool isExtraClaimWaiting(const std::string& rowId) const {
-        return _tInviteRewards.isOpen(InviteReward::kExtra, rowId);
-    }
-    /// Whether that row's extra claim was credited in this run.
-    bool wasExtraClaimCredited(const std::string& rowId) const {
-        return _tInviteRewards.wasCredited(InviteReward::kExtra, rowId);
-    }
-    /// Reports {row id as text: money} as paid to the player, less the rows already reported. `done` hears whether the
-    /// backend accepted, and on acceptance kShareRewardComplete follows it.
+    /// Reports {row id as text: money} as paid to the player, less the rows that the book does not let be claimed.
+    /// `done` hears whether the backend accepted, and on acceptance kShareRewardComplete follows it.
     void putRewardCompleteV2(const Table& rewards, Outcome done = {});
-    /// Whether a putRewardCompleteV2 that names that row is unsettled: unanswered, or answered without an acceptance
-    /// and no list since has told.
-    bool isRewardReportInFlight(const std::string& rowId) const {
-        return _tInviteRewards.isOpen(InviteReward::kFriend, rowId);
-    }
-    /// Whether that row's report was credited in this run. A list that was slow to arrive may still show it as due.
-    bool wasRewardAccepted(const std::string& rowId) const {
-        return _tInviteRewards.wasCredited(InviteReward::kFriend, rowId);
-    }
 
     /// Sends `data` as JSON; the callback hears the reply whatever its status. Without a network it shows a toast,
     /// sends nothing, never calls back and returns false.
@@ -104,7 +86,6 @@ private:
     bool _bSendingProgress = false;
     std::vector<std::function<void()>> _tAfterBalances;
     BalanceReport _tBalances;
-    InviteRewardLedger _tInviteRewards;
 };
 
 /// Where the picture of that name is kept; empty for a name that would lead out of the writable folder.

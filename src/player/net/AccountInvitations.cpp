@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "player/finance/FinanceManager.h"
+#include "player/money/MoneyLedger.h"
 #include "player/money/MoneyReply.h"
 #include "player/net/AccountClient.h"
 #include "player/net/AccountRequests.h"
@@ -15,14 +16,20 @@
 namespace qm {
 namespace {
 
-/// {progress, max} of the newest progress report that the backend has not taken.
-constexpr char kUnsentProgressKey[] = "shareTaskProgressUnsent";
-
 void handOver(const AccountClient::Receiver& callback, const Value& result) {
     if (callback && result.isTable()) callback(result);
 }
 
 void credit(double money) { FinanceManager::getInstance().addValueByFinanceType(kType::kFinance::kMoney, money); }
+
+InvitationBook& book() { return MoneyLedger::getInstance().invitations(); }
+
+/// A request that moves money leaves only once its record is on the disk.
+HttpRequest claimRequest(std::string_view path, const Table& amounts) {
+    HttpRequest request = accountRequest("PUT", path, toJson(amounts));
+    request.afterCommit = true;
+    return request;
+}
 
 bool isPlainFileName(std::string_view name) {
     const auto isUnsafe = [](unsigned char c) { return c == '/' || c == '\\' || c < ' '; };
@@ -39,32 +46,34 @@ void AccountClient::sendShareUserFlag(const std::string& inviteCode) {
 }
 
 void AccountClient::sendShareTaskProgress(const Table& progress) {
-    saveTable(kUnsentProgressKey, progress);
+    book().keepProgress(progress);
     sendUnsentProgress();
 }
 
 // The inviter's extra claim opens only once the backend has the last report, so a lost one is sent again: the newest,
-// one at a time, since the backend keeps the greatest progress it has heard.
+// one at a time, since the backend keeps the greatest progress it has heard. The saved cookie is that of the account
+// signed in last, so only that account's report may go.
 void AccountClient::sendUnsentProgress() {
-    const Value unsent = getSavedTable(kUnsentProgressKey);
+    const Value unsent = book().progressOwed();
     if (_bSendingProgress || !unsent.isTable()) return;
     _bSendingProgress = true;
     send(accountRequest("POST", "/qv/inviter/reward2/extra/test", toJson(unsent)),
-         [this, unsent](const HttpReply& reply) {
+         [this, unsent, account = book().account()](const HttpReply& reply) {
              _bSendingProgress = false;
-             const bool isNewest = getSavedTable(kUnsentProgressKey) == unsent;
-             if (!isNewest) return sendUnsentProgress();
-             if (moneyReplyOf(reply) == MoneyReply::kAccepted) deleteStr(kUnsentProgressKey);
+             if (isReportTaken(reply)) book().progressTaken(account, unsent);
+             if (book().progressOwed() != unsent) sendUnsentProgress();
          });
 }
 
 void AccountClient::shareData(Receiver callback) {
     send(accountRequest("POST", "/qv/inviter/reward2/test"),
-         [this, callback, stamp = _tInviteRewards.stampList()](const HttpReply& reply) {
+         [callback, asked = book().askList()](const HttpReply& reply) {
              if (!reply.ok()) return;
              const Value list = reply.json();
+             const auto records = readInvitationList(list);
+             if (!records) return;
              // Before the callback, whose payment check must not pay again what the list has just settled.
-             credit(_tInviteRewards.settleByList(list, stamp));
+             credit(book().judge(*records, asked));
              handOver(callback, list);
          });
 }
@@ -76,32 +85,24 @@ void AccountClient::getShareRankList(Receiver callback) {
 }
 
 void AccountClient::putRewardExtraV2(Receiver callback, const Value& row, std::function<void()> onUnsettled) {
-    const std::string id = row["id"].toText();
-    const Table claim{{id, row["reward_money"].asNumber()}};
-    if (isExtraClaimWaiting(id) || wasExtraClaimCredited(id)) return;
-    _tInviteRewards.remember(InviteReward::kExtra, claim);
-    send(accountRequest("PUT", "/qv/inviter/reward2/money/test", toJson(claim)),
-         [this, callback, claim, onUnsettled](const HttpReply& reply) {
-             const MoneyReply outcome = moneyReplyOf(reply);
-             credit(_tInviteRewards.settle(InviteReward::kExtra, claim, outcome));
-             if (outcome == MoneyReply::kAccepted) return handOver(callback, reply.json());
+    const SentClaim claim =
+        book().claim(InviteReward::kExtra, Table{{row["id"].toText(), amountOf(row["reward_money"])}});
+    if (claim.amounts.empty()) return;
+    send(claimRequest("/qv/inviter/reward2/money/test", claim.amounts),
+         [callback, claim, onUnsettled](const HttpReply& reply) {
+             credit(book().answered(claim, reply));
+             if (moneyReplyOf(reply) == MoneyReply::kAccepted) return handOver(callback, reply.json());
              if (onUnsettled) onUnsettled();
          });
 }
 
 void AccountClient::putRewardCompleteV2(const Table& rewards, Outcome done) {
     // A row already reported would be refused, and that refusal could not be told from a payment whose answer failed.
-    Table due;
-    for (const auto& [id, money] : rewards) {
-        if (!isRewardReportInFlight(id.text()) && !wasRewardAccepted(id.text())) due.set(id.text(), money);
-    }
-    if (due.empty()) return;
-    _tInviteRewards.remember(InviteReward::kFriend, due);
-    send(accountRequest("PUT", "/qv/inviter/reward/money/test", toJson(due)), [this, due,
-                                                                               done](const HttpReply& reply) {
-        const MoneyReply outcome = moneyReplyOf(reply);
-        const bool accepted = outcome == MoneyReply::kAccepted;
-        credit(_tInviteRewards.settle(InviteReward::kFriend, due, outcome));
+    const SentClaim claim = book().claim(InviteReward::kFriend, rewards);
+    if (claim.amounts.empty()) return;
+    send(claimRequest("/qv/inviter/reward/money/test", claim.amounts), [claim, done](const HttpReply& reply) {
+        const bool accepted = moneyReplyOf(reply) == MoneyReply::kAccepted;
+        credit(book().answered(claim, reply));
         if (done) done(accepted);
         if (accepted) {
             EventManager::getInstance().dispatchEvent(kType::kEvent::kShareRewardComplete, Table{{"data", reply.body}});

@@ -7,6 +7,7 @@
 #include "engine/gfx/TextureCache.h"
 #include "flow/cash/InviteMoney.h"
 #include "host/Analytics.h"
+#include "player/money/MoneyLedger.h"
 #include "player/net/AccountClient.h"
 #include "player/save/SavedValues.h"
 #include "ui/Csb.h"
@@ -51,25 +52,22 @@ std::unique_ptr<ShareRow> ShareRow::ofInvitation(int number, const Value& record
     const FriendMission mission = FriendMission::of(record["invitee_task_extra"]);
     showOutsideText(*row->find<Text>("Text_Progress"),
                     fmt::format("ID:{}\n({}/{})", record["invitee_id"].toText(), mission.progress, mission.max));
-    const std::string id = record["id"].toText();
-    const AccountClient& client = AccountClient::getInstance();
-    // A list that was slow to arrive may still offer a claim that this run has been paid.
-    row->showCollected(record["inviter_reward_extra"] == 1 || client.wasExtraClaimCredited(id));
+    row->_strInvitationId = record["id"].toText();
+    row->_kListedExtra = listedAs(record, InviteReward::kExtra);
+    row->_bMissionComplete = mission.isComplete;
+    row->_fDrawnReward = getShareMoneyReward(kExtraMissionPart);
+    row->showExtraClaim();
 
-    const Value claim = Table(record.asTable()).set("reward_money", getShareMoneyReward(kExtraMissionPart));
     const auto onConfirmed = [weakRow = Weak(row.get()), askList](const Value&) {
-        if (weakRow) weakRow->showCollected(true);
+        if (weakRow) weakRow->showExtraClaim();
         askList();
         trackAFB("share_success_extradollar");
     };
-    auto* button = row->find<Button>("Button_Action");
-    button->setTitleText("Get$ " + claim["reward_money"].toText());
-    // A claim whose outcome is unknown waits for a reply or for a list asked after it; another would do nothing.
-    button->setEnabled(mission.isComplete && !client.isExtraClaimWaiting(id));
-    button->onClick([claim, id, onConfirmed, askList, weakButton = Weak(button)] {
-        AccountClient& client = AccountClient::getInstance();
-        client.putRewardExtraV2(onConfirmed, claim, askList);
-        if (weakButton && client.isExtraClaimWaiting(id)) weakButton->setEnabled(false);
+    // The button is the row's own, so the row outlives its taps.
+    row->find<Button>("Button_Action")->onClick([self = row.get(), onConfirmed, askList] {
+        const Table claim{{"id", self->_strInvitationId}, {"reward_money", self->_fDrawnReward}};
+        AccountClient::getInstance().putRewardExtraV2(onConfirmed, claim, askList);
+        self->showExtraClaim();
     });
 
     row->fetchAvatar("share_invite_user_avatar" + record["id"].toText(), record["invitee_avatar_url"]);
@@ -90,9 +88,16 @@ std::unique_ptr<ShareRow> ShareRow::ofLeaderboard(int rank, const Value& player)
     return row;
 }
 
-void ShareRow::showCollected(bool collected) {
+void ShareRow::showExtraClaim() {
+    const RewardClaim claim = MoneyLedger::getInstance().invitations().claimOf(InviteReward::kExtra, _strInvitationId);
+    // A list that was slow to arrive may still offer a claim that has been credited.
+    const bool collected = _kListedExtra == Listed::kPaid || claim.state == RewardState::kCredited;
     find("Button_Complete")->setVisible(collected);
-    find("Button_Action")->setVisible(!collected);
+    auto* button = find<Button>("Button_Action");
+    button->setVisible(!collected);
+    button->setTitleText("Get$ " + numberText(claim.amount.value_or(_fDrawnReward)));
+    // A claim whose outcome is unknown waits for its reply or for a list that can tell.
+    button->setEnabled(_bMissionComplete && _kListedExtra == Listed::kUnpaid && claim.mayClaim());
 }
 
 void ShareRow::fetchAvatar(const std::string& name, const Value& address) {

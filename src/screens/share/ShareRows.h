@@ -4,6 +4,7 @@
 
 #include "base/Value.h"
 #include "engine/scene/SceneNode.h"
+#include "player/money/InvitationBook.h"
 
 namespace qm {
 
@@ -34,9 +35,16 @@ public:
 
 private:
     void fetchAvatar(const std::string& name, const Value& address);
-    void showCollected(bool collected);
+    /// The extra claim as the list shows it and the invitation book tells it: collected, or the amount to claim and
+    /// whether it may be claimed now.
+    void showExtraClaim();
 
     std::string avatarFileName;
+    std::string _strInvitationId;
+    Listed _kListedExtra = Listed::kUntold;
+    bool _bMissionComplete = false;
+    /// What a first claim would ask for; the book's kept amount goes before it.
+    double _fDrawnReward = 0;
 };
 
 }  // namespace qm

@@ -9,6 +9,7 @@
 #include "flow/ads/VideoWait.h"
 #include "flow/cash/InviteMoney.h"
 #include "host/Analytics.h"
+#include "player/money/MoneyLedger.h"
 #include "player/net/AccountClient.h"
 #include "player/save/SaveManager.h"
 #include "screens/common/CounterButtons.h"
@@ -27,8 +28,8 @@ constexpr int kIdleTabOpacity = 125;
 
 /// Replaces a panel's rows with one for each record.
 template <class MakeRow>
-std::vector<Weak<ShareRow>> fillPanel(SceneNode& panel, const Value& records, std::size_t leastRows, MakeRow makeRow) {
-    const std::vector<Value> items = records.asTable().items();
+std::vector<Weak<ShareRow>> fillPanel(SceneNode& panel, const std::vector<Value>& items, std::size_t leastRows,
+                                      MakeRow makeRow) {
     const Size size{panel.getContentSize().width, ShareRow::kHeight * std::max(items.size(), leastRows)};
     panel.removeAllChildren();
     panel.setContentSize(size);
@@ -74,6 +75,8 @@ void ShareTaskUILayer::initContrl(const Args&) {
 
     listenTo(kType::kEvent::kFinanceUpdate, [this] { updateFinance(); });
     listenTo(kType::kEvent::kShareRewardComplete, [this] { reloadData(); });
+    // Only now may a list tell that a claim without an answer was not paid.
+    MoneyLedger::getInstance().doubtEnded.connect(*this, [this] { fetchShareData(); });
     listenTo(kType::kEvent::kDownloadImageFinish, [this](const Value& datas) {
         for (const Rows* rows : {&_tInvitationRows, &_tLeaderboardRows}) {
             for (const auto& row : *rows) row->offerAvatar(datas["fileName"].asText());
@@ -100,9 +103,10 @@ void ShareTaskUILayer::fetchLeadboardData() {
 
 void ShareTaskUILayer::updateInviteUi(const Value& reply) {
     // A reply without its list leaves the rows of the last one.
-    if (reply["data"].isTable()) {
-        _tInvitationRows = fillPanel(
-            *csb().Panel_Invite, reply["data"], kLeastInvitationRows, [this](int number, const Value& record) {
+    const auto records = readInvitationList(reply);
+    if (records && reply["data"].isTable()) {
+        _tInvitationRows =
+            fillPanel(*csb().Panel_Invite, *records, kLeastInvitationRows, [this](int number, const Value& record) {
                 return ShareRow::ofInvitation(number, record, bind([this] { fetchShareData(); }));
             });
     }
@@ -110,7 +114,7 @@ void ShareTaskUILayer::updateInviteUi(const Value& reply) {
 }
 
 void ShareTaskUILayer::updateLeaderboard(const Value& players) {
-    _tLeaderboardRows = fillPanel(*csb().Panel_Leaderboard, players, 0, ShareRow::ofLeaderboard);
+    _tLeaderboardRows = fillPanel(*csb().Panel_Leaderboard, players.asTable().items(), 0, ShareRow::ofLeaderboard);
     switchPage(_kTab);
 }
 

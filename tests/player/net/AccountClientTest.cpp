@@ -31,6 +31,13 @@ protected:
         return outcome;
     }
 
+    static RewardState extraClaim(const std::string& id) {
+        return MoneyLedger::getInstance().invitations().claimOf(InviteReward::kExtra, id).state;
+    }
+    static RewardState friendReward(const std::string& id) {
+        return MoneyLedger::getInstance().invitations().claimOf(InviteReward::kFriend, id).state;
+    }
+
     std::vector<std::string> loginEvents() const {
         auto names = hostCalls;
         std::erase_if(names, [](const std::string& name) { return !name.starts_with("log_in"); });
@@ -190,14 +197,14 @@ TEST_F(AccountClientTest, TheExtraRewardIsCreditedOnceAndOnlyWhenAccepted) {
         frame();
         return finance().getValueByFinanceType(kMoney);
     };
-    intercept(kExtraReward, HttpInterception::answer(500));
+    intercept(kExtraReward, HttpInterception::answer(200, R"({"code":500})"));
     EXPECT_EQ(tapTwice(), 0);
-    EXPECT_TRUE(client().isExtraClaimWaiting("7"));
-    // Only a list can tell whether the backend paid before it failed; this one says it did not.
+    EXPECT_EQ(extraClaim("7"), RewardState::kOpen);
+    // Only a list can tell whether the backend refused it; this one says that it did.
     intercept(kInvitations, HttpInterception::answer(200, R"({"data":[{"id":7,"inviter_reward_extra":0}]})"));
     client().shareData({});
     frame();
-    EXPECT_FALSE(client().isExtraClaimWaiting("7"));
+    EXPECT_EQ(extraClaim("7"), RewardState::kUnpaid);
     intercept(kExtraReward, HttpInterception::answer(200, R"({"code":200})"));
     EXPECT_EQ(tapTwice(), 1.5);
     EXPECT_EQ(tapTwice(), 1.5);
@@ -228,9 +235,9 @@ TEST_F(AccountClientTest, AnInvitedFriendShowsInTheInvitersListUntilPaid) {
     // The second report is not sent: the backend would refuse it, and a refusal could hide a payment.
     for (int report = 0; report < 2; ++report) {
         client().putRewardCompleteV2({{"1", 1.25}}, [&](bool accepted) { heard.push_back(accepted ? "yes" : "no"); });
-        EXPECT_EQ(client().isRewardReportInFlight("1"), report == 0);
+        EXPECT_EQ(friendReward("1"), report == 0 ? RewardState::kOpen : RewardState::kCredited);
         frame();
-        EXPECT_FALSE(client().isRewardReportInFlight("1"));
+        EXPECT_EQ(friendReward("1"), RewardState::kCredited);
     }
     EXPECT_THAT(heard, ElementsAre("yes", "event"));
     EXPECT_EQ(sent("PUT", kRewardReport).size(), 1u);

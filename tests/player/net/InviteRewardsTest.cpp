@@ -1,10 +1,14 @@
 #include <fmt/format.h>
 
+#include "base/TableText.h"
+#include "player/money/MoneyLedger.h"
 #include "player/net/AccountClient.h"
 #include "player/net/NetTest.h"
 
 namespace qm {
 namespace {
+
+using enum RewardState;
 
 constexpr char kReport[] = "/qv/inviter/reward/money/test";
 constexpr char kList[] = "/qv/inviter/reward2/test";
@@ -15,11 +19,15 @@ constexpr double kExtraMoney = 2;
 
 /// The backend takes the request and acts on it; what comes back is no answer.
 HttpInterception answering(int status, std::string body) { return {HttpReply{status, std::move(body)}, true}; }
+/// The request never reaches the backend, and no reply comes.
+HttpInterception unanswered() { return {HttpReply{.error = "timed out"}, false}; }
+/// The save could not be committed, so the request was held back.
+HttpInterception heldBack() { return {HttpReply{.error = "not committed", .wasSent = false}, false}; }
 
 /// A player whose invited friends finish the extra mission, so that both rewards are due for each.
 class InviteRewardsTest : public NetTest {
 protected:
-    enum class Restart { kNone, kOrdinary, kCrash };
+    enum class Restart { kNone, kCrash };
 
     InviteRewardsTest() {
         login();
@@ -30,6 +38,7 @@ protected:
     }
 
     static AccountClient& client() { return AccountClient::getInstance(); }
+    static InvitationBook& book() { return MoneyLedger::getInstance().invitations(); }
 
     /// The id of the new friend's invitation.
     std::string inviteAFriend() {
@@ -41,10 +50,14 @@ protected:
 
     /// Signed in on this device as a new friend, who has reported the invitation.
     void joinAsAFriend() {
-        save().saveUserLoginInfo(fmt::format(R"({{"openid":"friend{}","platform":0}})", ++friends));
-        login();
+        signInAs(fmt::format("friend{}", ++friends));
         client().sendShareUserFlag(code);
         frame();
+    }
+
+    void signInAs(const std::string& openId) {
+        save().saveUserLoginInfo(fmt::format(R"({{"openid":"{}","platform":0}})", openId));
+        login();
     }
 
     /// The id of the newest friend's invitation.
@@ -54,10 +67,12 @@ protected:
         return list()["data"][friends]["id"].toText();
     }
 
+    /// A crash between two frames: the save keeps what the frames committed. The exchanges before it stay recorded.
     void restartAs(Restart restart) {
         if (restart == Restart::kNone) return;
-        if (restart == Restart::kOrdinary) run->player->shutdown();
+        const auto before = exchanges;
         startOn(Platform::kAndroid);
+        exchanges = before;
     }
 
     Value list() {
@@ -67,25 +82,16 @@ protected:
         return reply;
     }
 
-    void sendBoth(const std::string& id) {
-        client().putRewardCompleteV2({{id, kFriendMoney}});
-        client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
+    /// Both rewards of that invitation, with those amounts, and a frame for their replies to be heard.
+    void sendBoth(const std::string& id, double friendMoney = kFriendMoney, double extraMoney = kExtraMoney) {
+        client().putRewardCompleteV2({{id, friendMoney}});
+        client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", extraMoney}});
+        frame();
         frame();
     }
 
-    /// Both rewards under that failure, and a list that the backend served before them but that arrives after.
-    void sendBoth(const std::string& id, const HttpInterception& failure) {
-        run->http.setInterceptor([=](const HttpRequest& request) {
-            if (request.path() == kList) return HttpInterception::delay(1);
-            return request.path() == kReport || request.path() == kClaim ? failure : HttpInterception();
-        });
-        Value early;
-        client().shareData([&](const Value& list) { early = list; });
-        frame();
-        sendBoth(id);
-        frame(1);
-        run->http.setInterceptor({});
-        EXPECT_EQ(early["data"][friends]["inviter_coin"], 0);
+    static std::pair<RewardState, RewardState> statesOf(const std::string& id) {
+        return {book().claimOf(InviteReward::kFriend, id).state, book().claimOf(InviteReward::kExtra, id).state};
     }
 
     /// What the backend has paid, as the list tells it.
@@ -96,101 +102,164 @@ protected:
     int friends = 0;
 };
 
-TEST_F(InviteRewardsTest, ARewardWhoseReplyIsLostIsCreditedOnceByTheFirstListAskedAfterIt) {
-    const HttpInterception failures[] = {HttpInterception::loseReply(), answering(200, "\x13\xfe<html"),
-                                         answering(504, "Gateway Timeout")};
-    for (const bool restarts : {false, true}) {
-        for (const HttpInterception& failure : failures) {
-            SCOPED_TRACE(fmt::format("{} {}", failure.reply->status, restarts));
+TEST_F(InviteRewardsTest, ARewardWithoutAnAcceptanceIsCreditedOnceWithWhatTheBackendPaid) {
+    struct Fault {
+        const char* name;
+        HttpInterception reply;  ///< What both rewards meet.
+        RewardState afterReply;
+        RewardState afterNextList;  ///< A list asked right after the reply.
+        RewardState afterAMinute;   ///< A list asked a minute after the sending.
+        double creditedByTheLists;
+        int requestsEach;  ///< Of either reward, once the player has tried both again with other amounts.
+        double creditedAtLast;
+    };
+    // The second try offers 0.5 and 1, which only a reward whose first try never left may send.
+    const Fault faults[] = {
+        {"paid, then 500", answering(500, "Internal Server Error"), kOpen, kCredited, kCredited, 3.25, 1, 3.25},
+        {"paid, then 502", answering(502, "Bad Gateway"), kOpen, kCredited, kCredited, 3.25, 1, 3.25},
+        {"paid, then 503", answering(503, "Service Unavailable"), kOpen, kCredited, kCredited, 3.25, 1, 3.25},
+        {"paid, then 409", answering(409, R"({"code":409,"msg":"that reward is not due"})"), kOpen, kCredited,
+         kCredited, 3.25, 1, 3.25},
+        {"paid, then garbage", answering(200, "\x13\xfe<html"), kOpen, kCredited, kCredited, 3.25, 1, 3.25},
+        {"paid, reply lost", HttpInterception::loseReply(), kOpen, kCredited, kCredited, 3.25, 1, 3.25},
+        {"a refusal inside a 200", HttpInterception::answer(200, R"({"code":500})"), kOpen, kUnpaid, kUnpaid, 0, 2,
+         3.25},
+        {"not paid, no reply", unanswered(), kOpen, kOpen, kUnpaid, 0, 2, 3.25},
+        {"never left", heldBack(), kNone, kNone, kNone, 0, 2, 1.5},
+    };
+    for (const Restart restart : {Restart::kNone, Restart::kCrash}) {
+        for (const Fault& fault : faults) {
+            SCOPED_TRACE(fmt::format("{}, crash {}", fault.name, restart == Restart::kCrash));
             const std::string id = inviteAFriend();
             const double before = balance(kMoney);
             exchanges.clear();
-            sendBoth(id, failure);
-            EXPECT_EQ(balance(kMoney), before);
-            EXPECT_TRUE(client().isRewardReportInFlight(id));
-            client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
-            frame();
-            EXPECT_EQ(sent("PUT", kClaim).size(), 1u) << "a claim is not made again before a list has told";
-            if (restarts) startOn(Platform::kAndroid);
-
-            const double paid = paidByTheBackend();
-            EXPECT_EQ(balance(kMoney), before + kFriendMoney + kExtraMoney);
-            EXPECT_EQ(balance(kMoney), paid);
-            EXPECT_FALSE(client().isRewardReportInFlight(id));
-            list();
+            run->http.setInterceptor([&](const HttpRequest& request) {
+                return request.path() == kReport || request.path() == kClaim ? fault.reply : HttpInterception();
+            });
             sendBoth(id);
-            EXPECT_EQ(balance(kMoney), paid);
-        }
-    }
-}
-
-TEST_F(InviteRewardsTest, ARewardThatNeverReachedTheBackendIsSentAgainAndCreditedOnce) {
-    for (const bool restarts : {false, true}) {
-        SCOPED_TRACE(restarts);
-        const std::string id = inviteAFriend();
-        const double before = balance(kMoney);
-        sendBoth(id, HttpInterception::refuse());
-        EXPECT_EQ(balance(kMoney), before);
-        if (restarts) startOn(Platform::kAndroid);
-
-        EXPECT_EQ(paidByTheBackend(), before);
-        EXPECT_FALSE(client().isRewardReportInFlight(id));
-        sendBoth(id);
-        EXPECT_EQ(balance(kMoney), before + kFriendMoney + kExtraMoney);
-        EXPECT_EQ(paidByTheBackend(), balance(kMoney));
-    }
-}
-
-TEST_F(InviteRewardsTest, ARewardAnsweredWithoutAnAcceptanceIsCreditedOnceIfAndOnlyIfTheBackendPaidIt) {
-    struct Case {
-        const char* failure;
-        HttpInterception reply;
-        bool paid;
-    };
-    const Case cases[] = {
-        {"paid, then 500", answering(500, "Internal Server Error"), true},
-        {"paid, then 503", answering(503, "Service Unavailable"), true},
-        {"paid, then 409", answering(409, R"({"code":409,"msg":"that reward is not due"})"), true},
-        {"a refusal inside a 200", HttpInterception::answer(200, R"({"code":500})"), false},
-    };
-    for (const Restart restart : {Restart::kNone, Restart::kOrdinary, Restart::kCrash}) {
-        for (const auto& [failure, reply, paid] : cases) {
-            SCOPED_TRACE(fmt::format("{}, restart {}", failure, static_cast<int>(restart)));
-            const std::string id = inviteAFriend();
-            const double before = balance(kMoney);
-            exchanges.clear();
-            sendBoth(id, reply);
+            run->http.setInterceptor({});
             EXPECT_EQ(balance(kMoney), before);
-            EXPECT_TRUE(client().isRewardReportInFlight(id));
-            EXPECT_TRUE(client().isExtraClaimWaiting(id));
-            sendBoth(id);
-            EXPECT_EQ(sent("PUT", kReport).size(), 1u) << "nothing is sent again before a list has told";
-            EXPECT_EQ(sent("PUT", kClaim).size(), 1u);
+            EXPECT_EQ(statesOf(id), std::pair(fault.afterReply, fault.afterReply));
             restartAs(restart);
 
             list();
-            EXPECT_EQ(balance(kMoney), before + (paid ? kFriendMoney + kExtraMoney : 0));
-            EXPECT_FALSE(client().isRewardReportInFlight(id));
-            EXPECT_FALSE(client().isExtraClaimWaiting(id));
-            // What the backend did not pay may be sent again, and what it paid is not.
-            sendBoth(id);
+            EXPECT_EQ(statesOf(id), std::pair(fault.afterNextList, fault.afterNextList));
+            frame(kDoubtSeconds);
             list();
-            sendBoth(id);
-            EXPECT_EQ(balance(kMoney), before + kFriendMoney + kExtraMoney);
+            EXPECT_EQ(statesOf(id), std::pair(fault.afterAMinute, fault.afterAMinute));
+            EXPECT_EQ(balance(kMoney), before + fault.creditedByTheLists);
+
+            sendBoth(id, 0.5, 1);
+            list();
+            sendBoth(id, 0.5, 1);
+            EXPECT_EQ(statesOf(id), std::pair(kCredited, kCredited));
+            EXPECT_EQ(balance(kMoney), before + fault.creditedAtLast);
             EXPECT_EQ(balance(kMoney), paidByTheBackend());
+            for (const char* path : {kReport, kClaim}) {
+                EXPECT_EQ(sent("PUT", path).size(), fault.requestsEach) << path;
+                for (const HttpExchange& exchange : sent("PUT", path)) {
+                    EXPECT_TRUE(exchange.request.afterCommit) << path << " leaves only once its record is saved";
+                }
+            }
         }
     }
 }
 
-TEST_F(InviteRewardsTest, ALostProgressReportReachesTheBackendAfterTheNextLoginAndOpensTheExtraClaim) {
-    const std::pair<Restart, HttpInterception> cases[] = {
-        {Restart::kOrdinary, HttpInterception::answer(500)},
-        {Restart::kCrash, HttpInterception::refuse()},
-        {Restart::kCrash, HttpInterception::answer(200, R"({"code":404})")},
+TEST_F(InviteRewardsTest, AClaimWhoseReplyIsLostWaitsAMinuteIntoTheNextRunToo) {
+    for (const Restart restart : {Restart::kNone, Restart::kCrash}) {
+        SCOPED_TRACE(restart == Restart::kCrash);
+        const std::string id = inviteAFriend();
+        intercept(kClaim, unanswered());
+        client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
+        frame();
+        run->http.setInterceptor({});
+        restartAs(restart);
+
+        int listsAsked = 0;
+        MoneyLedger::getInstance().doubtEnded.connect(listener, [&] { ++listsAsked; });
+        frame(kDoubtSeconds - 1);
+        list();
+        EXPECT_EQ(book().claimOf(InviteReward::kExtra, id).state, kOpen);
+        EXPECT_EQ(listsAsked, 0);
+        frame(1);
+        EXPECT_EQ(listsAsked, 1) << "the end of the minute is told";
+        list();
+        EXPECT_EQ(book().claimOf(InviteReward::kExtra, id).state, kUnpaid);
+        EXPECT_EQ(book().claimOf(InviteReward::kExtra, id).amount, kExtraMoney);
+    }
+}
+
+TEST_F(InviteRewardsTest, AKillWhileATappedClaimWaitsForItsReplyLosesNothingAndPaysNothingTwice) {
+    const std::string id = inviteAFriend();
+    const double before = balance(kMoney);
+    // The backend acts on both, and the game is gone before their replies come.
+    intercept("/qv/inviter/reward", HttpInterception::delay(1));
+    client().putRewardCompleteV2({{id, kFriendMoney}});
+    client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
+    frame();
+    restartAs(Restart::kCrash);
+    exchanges.clear();
+
+    EXPECT_EQ(statesOf(id), std::pair(kOpen, kOpen));
+    sendBoth(id);
+    EXPECT_TRUE(sent("PUT", kReport).empty());
+    EXPECT_TRUE(sent("PUT", kClaim).empty());
+    list();
+    EXPECT_EQ(balance(kMoney), before + kFriendMoney + kExtraMoney);
+    EXPECT_EQ(balance(kMoney), paidByTheBackend());
+}
+
+TEST_F(InviteRewardsTest, AListThatShowsAClaimPaidBeforeItsAcceptanceComesCreditsItOnce) {
+    const std::string id = inviteAFriend();
+    const double before = balance(kMoney);
+    intercept(kClaim, HttpInterception::delay(1));
+    client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
+    frame();
+    list();
+    EXPECT_EQ(balance(kMoney), before + kExtraMoney);
+    frame(1);
+    frame();
+    EXPECT_EQ(sent("PUT", kClaim).back().reply.status, 200);
+    EXPECT_EQ(balance(kMoney), before + kExtraMoney);
+}
+
+TEST_F(InviteRewardsTest, OnlyTheListsOfTheAccountThatClaimedSettleIt) {
+    const std::string id = inviteAFriend();
+    intercept(kClaim, HttpInterception::loseReply());
+    client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
+    frame();
+    run->http.setInterceptor({});
+
+    // Another account's list that shows a row of that id does not settle it, nor does that account see the claim.
+    signInAs("someone else");
+    intercept(kList, HttpInterception::answer(
+                         200, toJson(Table{{"data", Table::list({Table{{"id", id}, {"inviter_reward_extra", 1}}})}})));
+    const double before = balance(kMoney);
+    list();
+    run->http.setInterceptor({});
+    EXPECT_EQ(balance(kMoney), before);
+    EXPECT_EQ(book().claimOf(InviteReward::kExtra, id).state, kNone);
+
+    backToTheInviter();
+    EXPECT_EQ(book().claimOf(InviteReward::kExtra, id).state, kCredited);
+    EXPECT_EQ(balance(kMoney), before + kExtraMoney);
+}
+
+TEST_F(InviteRewardsTest, AProgressReportIsSentOnlyUnderItsOwnAccountUntilTaken) {
+    struct Case {
+        const char* name;
+        HttpInterception failure;
+        Restart restart;
     };
-    for (const auto& [restart, failure] : cases) {
-        SCOPED_TRACE(failure.reply->status);
+    const Case cases[] = {
+        {"500", HttpInterception::answer(500), Restart::kNone},
+        {"no reply", HttpInterception::refuse(), Restart::kCrash},
+        {"a refusal inside a 200", HttpInterception::answer(200, R"({"code":404})"), Restart::kCrash},
+    };
+    for (const auto& [name, failure, restart] : cases) {
+        SCOPED_TRACE(name);
         joinAsAFriend();
+        const std::string friendsLogin = save().getUserLoginInfo();
         exchanges.clear();
         intercept(kProgress, failure);
         client().sendShareTaskProgress({{"progress", 28}, {"max", 30}});
@@ -199,19 +268,58 @@ TEST_F(InviteRewardsTest, ALostProgressReportReachesTheBackendAfterTheNextLoginA
         frame();
         EXPECT_EQ(sent("POST", kProgress).size(), 2u) << "only the newest waits for the one under way";
         restartAs(restart);
+        run->http.setInterceptor({});
+        exchanges.clear();
+
+        // The inviter signs in on this device: nothing of the friend's goes under that account.
+        backToTheInviter();
+        EXPECT_TRUE(sent("POST", kProgress).empty());
+
+        save().saveUserLoginInfo(friendsLogin);
         login();
         login();
         ASSERT_EQ(sent("POST", kProgress).size(), 1u) << "sent once it is taken";
         EXPECT_EQ(sent("POST", kProgress)[0].decodedRequest(), Value(Table{{"progress", 30}, {"max", 30}}));
-
-        const std::string id = backToTheInviter();
+        backToTheInviter();
         EXPECT_EQ(list()["data"][friends]["invitee_task_extra"]["progress"], 30);
-        const double before = balance(kMoney);
-        client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
-        frame();
-        EXPECT_EQ(balance(kMoney), before + kExtraMoney);
-        EXPECT_EQ(paidByTheBackend(), balance(kMoney));
     }
+}
+
+TEST_F(InviteRewardsTest, AProgressReportIsTakenByA200ThatRefusesNothing) {
+    joinAsAFriend();
+    exchanges.clear();
+    intercept(kProgress, answering(200, "OK"));
+    client().sendShareTaskProgress({{"progress", 30}, {"max", 30}});
+    frame();
+    run->http.setInterceptor({});
+    login();
+    EXPECT_EQ(sent("POST", kProgress).size(), 1u);
+}
+
+TEST_F(InviteRewardsTest, WhatTheVersionBeforeKeptIsSettledAfterTheNextLogin) {
+    const std::string id = inviteAFriend();
+    const double before = balance(kMoney);
+    // The version before sent both, the backend paid them, and their replies were lost.
+    intercept("/qv/inviter/reward", HttpInterception::loseReply());
+    sendBoth(id);
+    newRun();
+    const Table earlier{{"friend", Table{{id, kFriendMoney}}}, {"extra", Table{{id, kExtraMoney}}}};
+    load({{"invitationBook", ""}, {"inviteRewardsUnsettled", transformTableToStr(earlier)}});
+    login();
+    list();
+    EXPECT_EQ(balance(kMoney), before + kFriendMoney + kExtraMoney);
+    EXPECT_EQ(balance(kMoney), paidByTheBackend());
+    EXPECT_EQ(getStr("inviteRewardsUnsettled", "gone"), "gone");
+
+    // The version before kept a friend's progress report that the backend had not taken.
+    joinAsAFriend();
+    newRun();
+    load({{"invitationBook", ""},
+          {"shareTaskProgressUnsent", transformTableToStr(Table{{"progress", 30}, {"max", 30}})}});
+    login();
+    EXPECT_EQ(getStr("shareTaskProgressUnsent", "gone"), "gone");
+    backToTheInviter();
+    EXPECT_EQ(list()["data"][friends]["invitee_task_extra"]["progress"], 30);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "base/Json.h"
 #include "base/Strings.h"
 #include "engine/io/HttpClient.h"
+#include "player/money/MoneyClock.h"
 #include "player/net/AccountClient.h"
 #include "player/save/SaveManager.h"
 #include "sandbox/Sandbox.h"
@@ -91,43 +92,6 @@ protected:
         return {row, before, parseNumber(textOf(kScreen, row + "Button_Action").substr(4)).asNumber()};
     }
 
-    /// Each claim under that failure, with a restart or not, for a new friend. The invitation list that the screen asks
-    /// for after the claim's reply fails alike, so the claim waits until a later visit. The rows below the third are
-    /// out of sight, so a test takes three at most.
-    void claimUnder(const std::vector<std::pair<HttpInterception, bool>>& cases) {
-        for (const auto& [interception, restarts] : cases) {
-            SCOPED_TRACE(fmt::format("{} {}", interception.reply->status, interception.reply->body));
-            const auto [row, before, claimed] = visitANewFriendsRow();
-            ASSERT_GT(claimed, 0);
-            interfere("/qv/inviter/reward2/", interception);
-            tap(kScreen, row + "Button_Action");
-            tap(kScreen, row + "Button_Action");
-            wait(0.5);
-            EXPECT_EQ(balance("UserMoney"), before);
-            EXPECT_FALSE(isVisible(kScreen, row + "Button_Complete"));
-            EXPECT_FALSE(widget(kScreen, row + "Button_Action")["enabled"].asBool()) << "the claim waits";
-            HttpClient::getInstance().setInterceptor({});
-            leave();
-            if (restarts) {
-                quit();
-                startInCashMode();
-            }
-
-            visit();
-            const bool reachedTheBackend = interception.reachesServer;
-            EXPECT_EQ(isVisible(kScreen, row + "Button_Complete"), reachedTheBackend);
-            if (!reachedTheBackend) {
-                EXPECT_TRUE(widget(kScreen, row + "Button_Action")["enabled"].asBool());
-                tap(kScreen, row + "Button_Action");
-            }
-            wait(0.5);
-            EXPECT_EQ(balance("UserMoney"), before + claimed);
-            EXPECT_TRUE(isVisible(kScreen, row + "Button_Complete"));
-            EXPECT_EQ(textOf(kScreen, "Text_Top_Money"), fmt::format("$ {:.2f}", balance("UserMoney")));
-            leave();
-        }
-    }
-
     static void interfere(std::string path, HttpInterception interception) {
         HttpClient::getInstance().setInterceptor([=](const HttpRequest& request) {
             return request.path().starts_with(path) ? interception : HttpInterception();
@@ -170,12 +134,17 @@ TEST_F(ShareTest, AFriendPaysInDiamondModeToo) {
 TEST_F(ShareTest, MoneyWaitsForItsReportAndAReportUnderWayIsNotRepeated) {
     letAFriendJoin(HttpInterception::answer(500));
     EXPECT_EQ(balance("UserMoney"), 0);
+    const std::string promised = textOf("ShareRewardDialog", "Text_Money");
     tap("ShareRewardDialog", "Button_Close");
     wait(0.5);
 
-    interfere("/qv/inviter/reward/money", {HttpReply{200, R"({"code":200})"}, false, 10});
+    // Unanswered, it waits a minute before a list may tell that the backend has not paid.
     visit();
-    const std::string promised = textOf("ShareRewardDialog", "Text_Money");
+    EXPECT_FALSE(isOpen("ShareRewardDialog"));
+    interfere("/qv/inviter/reward/money", {HttpReply{200, R"({"code":200})"}, false, 10});
+    wait(kDoubtSeconds);
+    EXPECT_EQ(textOf("ShareRewardDialog", "Text_Money"), promised) << "the friend is reported for what was promised";
+    tap("ShareRewardDialog", "Button_Get");
     leave();
     visit();
     EXPECT_FALSE(isOpen("ShareRewardDialog"));
@@ -184,93 +153,112 @@ TEST_F(ShareTest, MoneyWaitsForItsReportAndAReportUnderWayIsNotRepeated) {
     EXPECT_EQ("$" + numberText(balance("UserMoney")), promised);
 }
 
-TEST_F(ShareTest, AReportWithoutAnAnswerPaysOnceWhenTheNextListTells) {
+TEST_F(ShareTest, AReportWithoutAnAnswerPaysOnceWhatWasPromised) {
     struct Case {
         const char* failure;
         HttpInterception interception;
-        bool reachesTheBackend;
+        bool kills;
+        bool reportedAgainAfterAMinute;
     };
     const Case cases[] = {
-        {"lost", HttpInterception::loseReply(), true},
-        {"garbage", {HttpReply{200, "\x13\xfe<html"}, true}, true},
-        {"never sent", HttpInterception::refuse(), false},
+        {"lost", HttpInterception::loseReply(), false, false},
+        {"garbage", {HttpReply{200, "\x13\xfe<html"}, true}, true, false},
+        {"never sent", HttpInterception::refuse(), false, true},
+        {"never sent", HttpInterception::refuse(), true, true},
     };
-    for (const bool restarts : {false, true}) {
-        for (const auto& [failure, interception, reachesTheBackend] : cases) {
-            SCOPED_TRACE(fmt::format("{}, restarting {}", failure, restarts));
-            const double before = isOpen("LoginTopEntry") ? balance("UserMoney") : 0;
-            if (isOpen("LoginTopEntry")) quit();
-            letAFriendJoin(interception);
-            const std::string promised = textOf("ShareRewardDialog", "Text_Money");
-            EXPECT_EQ(balance("UserMoney"), before);
-            tap("ShareRewardDialog", "Button_Close");
-            wait(0.5);
-            HttpClient::getInstance().setInterceptor({});
-            // The home screen asks for the list too.
-            if (restarts) {
-                quit();
-                startInCashMode();
-                wait(0.6);
-            } else {
-                visit();
-            }
-
-            // A friend whom the backend never heard of is reported again, for an amount drawn again.
-            EXPECT_EQ(isOpen("ShareRewardDialog"), !reachesTheBackend);
-            const std::string paid = reachesTheBackend ? promised : textOf("ShareRewardDialog", "Text_Money");
-            EXPECT_EQ("$" + numberText(balance("UserMoney") - before), paid);
-            if (!reachesTheBackend) tap("ShareRewardDialog", "Button_Get");
-            wait(0.5);
-            if (!restarts) leave();
-            visit();
-            EXPECT_FALSE(isOpen("ShareRewardDialog"));
-            EXPECT_EQ("$" + numberText(balance("UserMoney") - before), paid);
-            EXPECT_EQ(textOf(kScreen, "Text_Top_Money"), fmt::format("$ {:.2f}", balance("UserMoney")));
-            leave();
-        }
-    }
-}
-
-TEST_F(ShareTest, AnExtraClaimWithoutAnAnswerWaitsAndIsCollectedOnceWhenTheNextListTells) {
-    claimUnder({
-        {HttpInterception::loseReply(), false},
-        {{HttpReply{200, "\x13\xfe<html"}, true}, true},
-        {HttpInterception::refuse(), true},
-    });
-}
-
-TEST_F(ShareTest, AnExtraClaimPaidAndThenAnsweredWithAnErrorIsCollectedOnceWhenTheNextListTells) {
-    claimUnder({
-        {{HttpReply{500, "Internal Server Error"}, true}, false},
-        {{HttpReply{503, ""}, true}, true},
-        {{HttpReply{409, R"({"code":409})"}, true}, false},
-    });
-}
-
-TEST_F(ShareTest, AnExtraClaimRefusedInsideA200WaitsAndMayBeMadeAgain) {
-    claimUnder({
-        {HttpInterception::answer(200, R"({"code":500})"), false},
-        {HttpInterception::answer(200, R"({"code":500})"), true},
-    });
-}
-
-TEST_F(ShareTest, AnExtraClaimAnsweredWithoutAnAcceptanceIsSettledByTheListAskedRightAfter) {
-    for (const bool isPaid : {true, false}) {
-        SCOPED_TRACE(isPaid);
-        const auto [row, before, claimed] = visitANewFriendsRow();
-        interfere("/qv/inviter/reward2/money", isPaid ? HttpInterception{HttpReply{500, ""}, true}
-                                                      : HttpInterception::answer(200, R"({"code":500})"));
-        tap(kScreen, row + "Button_Action");
+    for (const auto& [failure, interception, kills, reportedAgain] : cases) {
+        SCOPED_TRACE(fmt::format("{}, killed {}", failure, kills));
+        const double before = isOpen("LoginTopEntry") ? balance("UserMoney") : 0;
+        if (isOpen("LoginTopEntry")) quit();
+        letAFriendJoin(interception);
+        const std::string promised = textOf("ShareRewardDialog", "Text_Money");
+        EXPECT_EQ(balance("UserMoney"), before);
+        tap("ShareRewardDialog", "Button_Close");
         wait(0.5);
-        EXPECT_EQ(balance("UserMoney"), before + (isPaid ? claimed : 0));
-        EXPECT_EQ(isVisible(kScreen, row + "Button_Complete"), isPaid);
-        if (!isPaid) {
-            EXPECT_TRUE(widget(kScreen, row + "Button_Action")["enabled"].asBool()) << "unpaid, it may be made again";
-        }
         HttpClient::getInstance().setInterceptor({});
+        if (kills) {
+            kill();
+            startInCashMode();
+            wait(0.6);
+        }
+
+        // The share screen's list tells at once what the backend paid, and only after a minute what it did not.
+        visit();
+        EXPECT_FALSE(isOpen("ShareRewardDialog"));
+        wait(kDoubtSeconds);
+        EXPECT_EQ(isOpen("ShareRewardDialog"), reportedAgain);
+        if (reportedAgain) {
+            EXPECT_EQ(textOf("ShareRewardDialog", "Text_Money"), promised);
+            tap("ShareRewardDialog", "Button_Get");
+        }
+        wait(0.5);
+        EXPECT_EQ("$" + numberText(balance("UserMoney") - before), promised);
+        leave();
+        visit();
+        EXPECT_FALSE(isOpen("ShareRewardDialog"));
+        EXPECT_EQ("$" + numberText(balance("UserMoney") - before), promised);
+        EXPECT_EQ(textOf(kScreen, "Text_Top_Money"), fmt::format("$ {:.2f}", balance("UserMoney")));
         leave();
     }
 }
+
+/// What becomes of an extra claim tapped on the screen, in one run or across a kill.
+struct ClaimFault {
+    const char* name;
+    HttpInterception claim;  ///< What the claim meets.
+    bool kills;              ///< The game is killed half a second after the tap, and the screen visited again.
+    bool collectedAtOnce;    ///< Once the list that the screen asks for right after the reply has come.
+    bool claimableAtOnce;
+    bool claimableAfterAMinute;  ///< With the screen left open.
+};
+
+void PrintTo(const ClaimFault& fault, std::ostream* out) { *out << fault.name; }
+
+class ShareClaimTest : public ShareTest, public testing::WithParamInterface<ClaimFault> {};
+
+TEST_P(ShareClaimTest, IsCollectedOnceForTheAmountFirstClaimed) {
+    const ClaimFault& fault = GetParam();
+    const auto [row, before, claimed] = visitANewFriendsRow();
+    ASSERT_GT(claimed, 0);
+    interfere("/qv/inviter/reward2/money", fault.claim);
+    tap(kScreen, row + "Button_Action");
+    wait(0.5);
+    HttpClient::getInstance().setInterceptor({});
+    if (fault.kills) {
+        kill();
+        startInCashMode();
+        visit();
+    }
+    EXPECT_EQ(isVisible(kScreen, row + "Button_Complete"), fault.collectedAtOnce);
+    EXPECT_EQ(widget(kScreen, row + "Button_Action")["enabled"].asBool(), fault.claimableAtOnce);
+
+    wait(kDoubtSeconds);
+    EXPECT_EQ(widget(kScreen, row + "Button_Action")["enabled"].asBool(), fault.claimableAfterAMinute);
+    if (fault.claimableAfterAMinute) {
+        EXPECT_EQ(parseNumber(textOf(kScreen, row + "Button_Action").substr(4)).asNumber(), claimed);
+        tap(kScreen, row + "Button_Action");
+        wait(0.5);
+    }
+    EXPECT_TRUE(isVisible(kScreen, row + "Button_Complete"));
+    EXPECT_EQ(balance("UserMoney"), before + claimed);
+    EXPECT_EQ(textOf(kScreen, "Text_Top_Money"), fmt::format("$ {:.2f}", balance("UserMoney")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ShareClaimTest,
+    testing::Values(
+        ClaimFault{"paid, then 500", {HttpReply{500, "Internal Server Error"}, true}, false, true, false, false},
+        ClaimFault{"paid, then 503", {HttpReply{503, ""}, true}, true, true, false, false},
+        ClaimFault{"paid, then 409", {HttpReply{409, R"({"code":409})"}, true}, false, true, false, false},
+        ClaimFault{"paid, then garbage", {HttpReply{200, "\x13\xfe<html"}, true}, true, true, false, false},
+        ClaimFault{"paid, reply lost", HttpInterception::loseReply(), false, true, false, false},
+        ClaimFault{"a refusal inside a 200", HttpInterception::answer(200, R"({"code":500})"), false, false, true,
+                   true},
+        ClaimFault{"a refusal inside a 200", HttpInterception::answer(200, R"({"code":500})"), true, false, true, true},
+        ClaimFault{"not paid, no reply", HttpInterception::refuse(), false, false, false, true},
+        ClaimFault{"not paid, no reply", HttpInterception::refuse(), true, false, false, true},
+        ClaimFault{"killed before its reply", HttpInterception::delay(5), true, true, false, false}),
+    [](const testing::TestParamInfo<ClaimFault>& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(ShareTest, AListThatLagsBehindAnAcceptedReportPaysNobodyAgain) {
     startInCashMode();
