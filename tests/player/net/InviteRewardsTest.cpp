@@ -189,6 +189,20 @@ TEST_F(InviteRewardsTest, AClaimWhoseReplyIsLostWaitsAMinuteIntoTheNextRunToo) {
     }
 }
 
+TEST_F(InviteRewardsTest, AClaimThatNeverLeftLeavesTheRewardAsItWas) {
+    const std::string id = inviteAFriend();
+    intercept(kClaim, HttpInterception::answer(200, R"({"code":500})"));
+    client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
+    frame();
+    list();
+    intercept(kClaim, heldBack());
+    client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", 1}});
+    frame();
+    const RewardClaim claim = book().claimOf(InviteReward::kExtra, id);
+    EXPECT_EQ(claim.state, kUnpaid);
+    EXPECT_EQ(claim.amount, kExtraMoney);
+}
+
 TEST_F(InviteRewardsTest, AKillWhileATappedClaimWaitsForItsReplyLosesNothingAndPaysNothingTwice) {
     const std::string id = inviteAFriend();
     const double before = balance(kMoney);

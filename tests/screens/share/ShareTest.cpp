@@ -123,6 +123,15 @@ TEST_F(ShareTest, AFriendPaysBothRewardsOnceAndShowsInBothListsWithAPicture) {
     visit();
     EXPECT_FALSE(isOpen("ShareRewardDialog"));
     EXPECT_EQ(balance("UserMoney"), both);
+    leave();
+
+    // A list that lags behind both payments shows them paid all the same.
+    interfere("/qv/inviter/reward2/test", HttpInterception::answer(200, R"({"data":[{"id":1,"invitee_id":10002,
+        "inviter_coin":0,"inviter_reward_extra":0,"invitee_task_extra":{"max":30,"progress":30}}]})"));
+    visit();
+    EXPECT_FALSE(isOpen("ShareRewardDialog"));
+    EXPECT_TRUE(isVisible(kScreen, "Button_Complete"));
+    EXPECT_EQ(balance("UserMoney"), both);
 }
 
 TEST_F(ShareTest, AFriendPaysInDiamondModeToo) {
