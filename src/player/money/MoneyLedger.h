@@ -5,6 +5,7 @@
 #include "base/Service.h"
 #include "base/Signal.h"
 #include "player/money/MoneyClock.h"
+#include "player/money/WithdrawalBook.h"
 
 namespace qm {
 
@@ -23,6 +24,7 @@ public:
     MoneyLedger();
 
     MoneyClock& clock() { return _tClock; }
+    WithdrawalBook& withdrawals() { return _tWithdrawals; }
 
     /// The minute of doubt of some request or report has just ended in this run. A screen that shows one asks for its
     /// list again, and shows the outcome.
@@ -34,6 +36,7 @@ private:
     std::vector<double> doubtEnds() const;
 
     MoneyClock _tClock;
+    WithdrawalBook _tWithdrawals;
     double _fLastTick = 0;
 };
 

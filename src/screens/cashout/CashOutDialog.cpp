@@ -2,7 +2,7 @@
 
 #include "data/Language.h"
 #include "player/finance/FinanceManager.h"
-#include "screens/cashout/WithdrawalOutcome.h"
+#include "player/money/MoneyLedger.h"
 #include "screens/cashout/WithdrawalRules.h"
 #include "ui/Effects.h"
 #include "ui/UIManager.h"
@@ -15,7 +15,9 @@ constexpr int kTextCashOut = 10, kTextEnough = 23, kTextEarnMore = 57, kTextPend
 double money() { return FinanceManager::getInstance().getValueByFinanceType(kType::kFinance::kMoney); }
 
 /// Less what another account's request may yet take.
-bool hasEnoughForAnOrder() { return money() - heldForOtherAccounts(false) >= kLargeDollars; }
+bool hasEnoughForAnOrder() {
+    return money() - MoneyLedger::getInstance().withdrawals().heldForOtherAccounts(false) >= kLargeDollars;
+}
 
 }  // namespace
 
