@@ -1,14 +1,13 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "base/Files.h"
 #include "base/TempDir.h"
 #include "engine/io/KeyValueStore.h"
+#include "support/Faults.h"
 
 namespace qm {
 namespace {
@@ -39,24 +38,6 @@ protected:
     std::string file = folder + "save.db";
     std::string error;
     std::unique_ptr<KeyValueStore> store;
-};
-
-/// While it lives, no file may grow.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &_tLimit);
-        const rlimit none{0, _tLimit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_tLimit);
-        std::signal(SIGXFSZ, _funcHandler);
-    }
-
-private:
-    void (*_funcHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit _tLimit{};
 };
 
 TEST_F(KeyValueStoreTest, KeepsAnyBytesForItsOwnerOnly) {

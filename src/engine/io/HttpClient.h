@@ -39,7 +39,7 @@ public:
     ~HttpClient();
 
     /// The completion runs once, success or not, from a later update() or waitUntilIdle(), unless `owner` is gone by
-    /// then. The request is carried out either way.
+    /// then. The request is carried out either way; one marked afterCommit, only once a commit has released it.
     void send(HttpRequest request, const Owner& owner, Completion completion = {});
 
     /// Once a frame: moves the transfers on and runs the completions of the finished ones, oldest first.
@@ -47,8 +47,14 @@ public:
 
     /// Blocks until every request has completed, those sent by completions included; false if time ran out first.
     /// Requests go out one at a time, so calling this before each update() makes a run repeatable. A reply that an
-    /// interceptor delays is not waited for.
+    /// interceptor delays is not waited for, nor is a request held for a commit.
     bool waitUntilIdle(double maxRealSeconds);
+
+    /// Whoever commits the save calls this after every commit, with whether it succeeded. Until then each afterCommit
+    /// request sent so far is held: neither started nor waited for. On true they become ordinary requests, which start
+    /// at the next update() or waitUntilIdle(), so after the commit. On false they are never sent: each completes,
+    /// from the same calls, with status 0, wasSent false and an error that says why.
+    void onSaveCommitted(bool saved);
 
     /// Every finished exchange, just before its completion.
     Signal<const HttpExchange&> onFinished;

@@ -34,6 +34,9 @@ struct HttpRequest {
     std::size_t maxReplyBytes = 4 << 20;
     /// Hears the percentage received, when the server told the length.
     std::function<void(int)> onProgress;
+    /// Held back until the next commit of the save, and never sent if that commit fails: for a request whose record
+    /// the save must hold before it leaves. See HttpClient::onSaveCommitted.
+    bool afterCommit = false;
 
     /// The address from its first slash on, with the query.
     std::string path() const;
@@ -44,6 +47,9 @@ struct HttpReply {
     std::string body;
     HttpHeaders headers;
     std::string error;  ///< Why the status is 0.
+    /// False only for a request held for a commit of the save that failed: it never left the device. True says
+    /// nothing of whether it reached a server.
+    bool wasSent = true;
 
     bool ok() const { return status == 200; }
     /// The body read as JSON; nil when it is none.
