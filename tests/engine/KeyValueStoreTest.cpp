@@ -60,17 +60,32 @@ TEST_F(KeyValueStoreTest, KeepsAnyBytesForItsOwnerOnly) {
     }
 }
 
-TEST_F(KeyValueStoreTest, ACrashKeepsWhatWasCommittedAndNothingAfter) {
-    runUntilCrash([&] {
+TEST_F(KeyValueStoreTest, ACrashOrAnAbandonKeepsWhatWasCommittedAndNothingAfter) {
+    const auto work = [&] {
         store->set("coin", "500");
         store->commit();
         store->set("coin", "400");
         store->set("theme", "5");
-    });
-    reopen();
-    ASSERT_TRUE(store) << error;
-    EXPECT_EQ(store->get("coin"), "500");
-    EXPECT_EQ(store->get("theme"), std::nullopt);
+    };
+    for (const bool isAbandoned : {false, true}) {
+        SCOPED_TRACE(isAbandoned ? "abandoned" : "crashed");
+        folder = temp.path() + (isAbandoned ? "abandoned/" : "crashed/");
+        if (isAbandoned) {
+            reopen();
+            work();
+            store->abandon();
+            store->set("sound", "off");
+            EXPECT_FALSE(store->commit());
+            store.reset();
+        } else {
+            runUntilCrash(work);
+        }
+        reopen();
+        ASSERT_TRUE(store) << error;
+        EXPECT_EQ(store->get("coin"), "500");
+        EXPECT_EQ(store->get("theme"), std::nullopt);
+        EXPECT_EQ(store->get("sound"), std::nullopt);
+    }
 }
 
 TEST_F(KeyValueStoreTest, SetsEachDamagedFileAsideUntouched) {

@@ -38,6 +38,7 @@ HttpClient::HttpClient() : _pPool(std::make_unique<HttpTransferPool>()) {}
 HttpClient::~HttpClient() = default;
 
 void HttpClient::send(HttpRequest request, const Owner& owner, Completion completion) {
+    if (_bAbandoned) return;
     auto call = std::make_unique<Call>();
     if (_funcInterceptor) call->interception = _funcInterceptor(request);
     call->held = request.afterCommit;
@@ -85,6 +86,11 @@ void HttpClient::onSaveCommitted(bool saved) {
         call->exchange.reply = {.error = "not sent: the save could not be written", .wasSent = false};
         call->answered = true;
     }
+}
+
+void HttpClient::abandon() {
+    _bAbandoned = true;
+    _tCalls.clear();
 }
 
 void HttpClient::start(Call& call) {

@@ -56,6 +56,10 @@ public:
     /// from the same calls, with status 0, wasSent false and an error that says why.
     void onSaveCommitted(bool saved);
 
+    /// Ends the client as a crash would: every request is dropped, under way or not, with no completion and no
+    /// onFinished, and so is every one sent from now on.
+    void abandon();
+
     /// Every finished exchange, just before its completion.
     Signal<const HttpExchange&> onFinished;
 
@@ -73,6 +77,7 @@ private:
     std::unique_ptr<HttpTransferPool> _pPool;
     std::vector<std::unique_ptr<Call>> _tCalls;
     Interceptor _funcInterceptor;
+    bool _bAbandoned = false;
 };
 
 }  // namespace qm

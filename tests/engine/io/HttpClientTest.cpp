@@ -189,5 +189,17 @@ TEST_F(HttpClientTest, ARequestHeldForACommitLeavesAfterOneThatSucceededAndNever
     EXPECT_TRUE(isUntouched(server)) << "no connection waits to be taken";
 }
 
+TEST_F(HttpClientTest, AnAbandonedClientSendsAndCompletesNothing) {
+    http.send({.url = server.url + "queued"}, owner, [](const HttpReply&) { ADD_FAILURE(); });
+    http.send({.url = server.url + "held", .afterCommit = true}, owner, [](const HttpReply&) { ADD_FAILURE(); });
+    http.abandon();
+    http.send({.url = server.url + "later"}, owner, [](const HttpReply&) { ADD_FAILURE(); });
+    http.onSaveCommitted(true);
+    EXPECT_TRUE(http.waitUntilIdle(20));
+    http.update(1);
+    server.answerOnce("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+    EXPECT_EQ(server.received.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+}
+
 }  // namespace
 }  // namespace qm
