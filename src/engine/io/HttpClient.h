@@ -26,6 +26,11 @@ struct HttpInterception {
     static HttpInterception delay(double seconds) { return {.delaySeconds = seconds}; }
     /// The server acts on the request, but its reply never arrives.
     static HttpInterception loseReply() { return {HttpReply{.error = "reply lost"}, true}; }
+    /// The server acts on the request, but the caller hears this reply in place of its own, as from a gateway that
+    /// timed out or failed on the way back.
+    static HttpInterception actThenAnswer(int status, std::string body = {}) {
+        return {HttpReply{status, std::move(body)}, true};
+    }
 };
 
 /// Sends http and https requests without blocking a frame. Certificates are checked; only a GET follows redirects.

@@ -14,7 +14,7 @@ protected:
         choose("Button_12");
         clearJournal();
         interfere("PUT", GetParam() == "Closed" ? HttpInterception::loseReply()
-                                                : HttpInterception{HttpReply{502, "<html>Bad gateway"}, true});
+                                                : HttpInterception::actThenAnswer(502, "<html>Bad gateway"));
     }
 
     void expectTakenOnce() {
@@ -92,7 +92,7 @@ const MoneyCase kMoneyCases[] = {
     {"DeviceClockAheadByAnHour", -3600},
     {"DeviceClockBehind", 3600, 0, true, kLostOnTheWay, {}, kStoringSeconds, false},
     {"StoredAfterTheTimeOut", 0, 16, false, HttpInterception::loseReply(), {}, 17},
-    {"StoredButAnsweredWithAnError", 0, 0, false, {HttpReply{503, "busy"}, true}},
+    {"StoredButAnsweredWithAnError", 0, 0, false, HttpInterception::actThenAnswer(503, "busy")},
     {"RefusedWithAnError", 0, 0, true, HttpInterception::answer(500, R"({"code": 200})"), {}, 0, false},
     {"UnreadableLists",
      0,
