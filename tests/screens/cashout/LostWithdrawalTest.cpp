@@ -15,7 +15,7 @@ protected:
         choose("Button_12");
         clearJournal();
         interfere("PUT", GetParam() == "Closed" ? HttpInterception::loseReply()
-                                                : HttpInterception{HttpReply{502, "<html>Bad gateway"}, true});
+                                                : HttpInterception::actThenAnswer(502, "<html>Bad gateway"));
     }
 
     void expectTakenOnce() {
@@ -93,7 +93,7 @@ const MoneyCase kMoneyCases[] = {
     {"DeviceClockAheadByAnHour", -3600},
     {"DeviceClockBehind", 3600, 0, true, kLostOnTheWay, {}, kDoubtSeconds, false},
     {"StoredAfterTheTimeOut", 0, 16, false, HttpInterception::loseReply(), {}, 17},
-    {"StoredButAnsweredWithAnError", 0, 0, false, {HttpReply{503, "busy"}, true}},
+    {"StoredButAnsweredWithAnError", 0, 0, false, HttpInterception::actThenAnswer(503, "busy")},
     {"RefusedByTheBackend", 0, 0, true, HttpInterception::answer(200, R"({"code": 500})"), {}, 0, false},
     {"UnreadableLists",
      0,

@@ -35,7 +35,7 @@ void PrintTo(const MoneyRow& row, std::ostream* out) { *out << row.name; }
 
 const HttpInterception kLostOnTheWay{HttpReply{.error = "timed out"}, false};
 
-HttpInterception gatewayReply(int status) { return {HttpReply{status, "<html>Gateway"}, true}; }
+HttpInterception gatewayReply(int status) { return HttpInterception::actThenAnswer(status, "<html>Gateway"); }
 
 class MoneyInFlightTest : public WithdrawalTest, public testing::WithParamInterface<std::tuple<MoneyRow, bool>> {
 public:
