@@ -238,7 +238,7 @@ OrderRecords WithdrawalBook::ordersForJudging() const {
     return orders;
 }
 
-double WithdrawalBook::heldForOtherAccounts(bool brilliance) const {
+double WithdrawalBook::heldBackForOtherAccounts(bool brilliance) const {
     load();
     const std::string account = presentAccount();
     double held = 0;

@@ -62,7 +62,7 @@ public:
     OrderRecords ordersForJudging() const;
     /// What the requests of other accounts may still take from the balance, dollars or brilliance. They wait until
     /// that account signs in again.
-    double heldForOtherAccounts(bool isBrilliance) const;
+    double heldBackForOtherAccounts(bool isBrilliance) const;
     /// A request of the account signed in is unknown yet.
     bool hasUnknownRequest() const;
     /// Why no request of the account signed in may be sent now; nothing when one may.

@@ -16,7 +16,7 @@ double money() { return FinanceManager::getInstance().getValueByFinanceType(kTyp
 
 /// Less what another account's request may yet take.
 bool hasEnoughForAnOrder() {
-    return money() - MoneyLedger::getInstance().withdrawals().heldForOtherAccounts(false) >= kLargeDollars;
+    return money() - MoneyLedger::getInstance().withdrawals().heldBackForOtherAccounts(false) >= kLargeDollars;
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ WithdrawalBook& book() { return MoneyLedger::getInstance().withdrawals(); }
 /// screen shows the same figures that it judges by.
 CashOutMeans presentMeans() {
     const FinanceManager& finance = FinanceManager::getInstance();
-    return {finance.getValueByFinanceType(kType::kFinance::kMoney) - book().heldForOtherAccounts(false),
-            finance.getValueByFinanceType(kType::kFinance::kBrilliance) - book().heldForOtherAccounts(true),
+    return {finance.getValueByFinanceType(kType::kFinance::kMoney) - book().heldBackForOtherAccounts(false),
+            finance.getValueByFinanceType(kType::kFinance::kBrilliance) - book().heldBackForOtherAccounts(true),
             playerLevel() >= host().getLittleCashLevel()};
 }
 

@@ -241,6 +241,28 @@ const MoneyRow kMoneyRows[] = {
          test.readOrders();
      },
      20, 1, 2, "CHECK"},
+    {"AnotherAccountsOrderNeverSettlesARequest",
+     [](MoneyInFlightTest& test) {
+         test.interfere("PUT", kLostOnTheWay);
+         test.interfere("POST", HttpInterception::refuse());
+         test.orderLarge();
+         test.closeAll();
+         test.stopInterfering();
+         test.firstLogin = SaveManager::getInstance().getUserLoginInfo();
+         test.signIn(MoneyInFlightTest::otherLogin());
+         test.orderElsewhere(kLargeNote, 50);
+         test.readOrders();
+         EXPECT_EQ(test.balance("UserMoney"), 120);
+         EXPECT_EQ(test.ordersStored(1), 1u);
+     },
+     [](MoneyInFlightTest& test) {
+         const std::string first =
+             test.firstLogin.empty() ? SaveManager::getInstance().getUserLoginInfo() : test.firstLogin;
+         test.signIn(first);
+         test.wait(kDoubtSeconds);
+         test.readOrders();
+     },
+     120, 0, 1, "Cash out"},
     {"AListWithoutOrdersLetsTheRequestGo",
      [](MoneyInFlightTest& test) {
          test.interfere("POST", HttpInterception::answer(200, R"({"code": 200})"));
@@ -269,6 +291,18 @@ const MoneyRow kMoneyRows[] = {
          test.readOrders();
      },
      120, 1, 1, "Cash out"},
+    {"AListAskedEarlierNeverHidesAnOrderThatALaterOneShows",
+     [](MoneyInFlightTest& test) {
+         test.interfere("POST", HttpInterception::delay(3));
+         MoneyLedger::getInstance().withdrawals().askOrders({});
+         test.stopInterfering();
+         test.orderElsewhere(kLargeNote, 50);
+         EXPECT_EQ(test.largeItem(), "CHECK");
+         test.wait(3);
+         EXPECT_EQ(test.textOf("Withdrawal", "Text_16"), "CHECK");
+         test.closeAll();
+     },
+     [](MoneyInFlightTest&) {}, 120, 1, 0, "CHECK"},
     {"TheOpenScreenShowsTheOutcomeWhenTheMinuteEnds",
      [](MoneyInFlightTest& test) {
          test.interfere("PUT", kLostOnTheWay);
