@@ -29,6 +29,10 @@ struct MoneyRow {
     /// What the $50 item's action says at the end.
     const char* largeItem;
     Runs runs = Runs::kBoth;
+    /// What a gateway answers in the backend's place, for the rows that have one.
+    int gatewayStatus = 0;
+    /// The dollars at the start.
+    double startMoney = 120;
 };
 
 void PrintTo(const MoneyRow& row, std::ostream* out) { *out << row.name; }
@@ -98,12 +102,53 @@ public:
         wait(1);
     }
 
-    static std::string otherLogin() {
-        return toJson(Table{{"openid", "other"}, {"device_id", "other"}, {"country", "US"}, {"platform", 0}});
+    /// Orders $50 with no list to tell what became of it, then signs in to another account.
+    void orderUnknownAndSwitchAccounts(const HttpInterception& put) {
+        interfere("PUT", put);
+        interfere("POST", HttpInterception::refuse());
+        orderLarge();
+        closeAll();
+        stopInterfering();
+        firstLogin = SaveManager::getInstance().getUserLoginInfo();
+        signIn(toJson(Table{{"openid", "other"}, {"device_id", "other"}, {"country", "US"}, {"platform", 0}}));
     }
 
     std::string firstLogin;
 };
+
+void orderAnsweredByAGateway(MoneyInFlightTest& test) {
+    test.sandbox().setOrderStoringDelay(10);
+    test.interfere("PUT", gatewayReply(test.row().gatewayStatus));
+    test.orderLarge();
+    EXPECT_EQ(test.largeItem(), "CHECK");
+    test.closeAll();
+}
+
+void takeLateListedOrder(MoneyInFlightTest& test) {
+    test.wait(11);
+    test.readOrders();
+}
+
+void orderStoredAfterTheMinute(MoneyInFlightTest& test) {
+    FinanceManager::getInstance().setValueByFinanceType(kType::kFinance::kMoney, test.row().startMoney);
+    AccountClient::getInstance().synData();
+    test.sandbox().setOrderStoringDelay(75);
+    test.interfere("PUT", HttpInterception::loseReply());
+    test.orderLarge();
+    test.closeAll();
+    test.wait(61);
+    test.readOrders();
+    EXPECT_EQ(test.balance("UserMoney"), test.row().startMoney);
+}
+
+/// Judged failed, so the player may ask again; the late order is still taken once it is listed.
+void orderAgainAndListBoth(MoneyInFlightTest& test) {
+    test.stopInterfering();
+    test.orderLarge();
+    test.closeAll();
+    test.wait(80);
+    test.readOrders();
+}
 
 const MoneyRow kMoneyRows[] = {
     {"AnAcceptedOrderListedLateIsNeverTakenAgain",
@@ -124,82 +169,16 @@ const MoneyRow kMoneyRows[] = {
          test.readOrders();
      },
      70, 1, 1, "CHECK"},
-    {"AStoredOrderAnswered502ByAGatewayAndListedLateIsTaken",
-     [](MoneyInFlightTest& test) {
-         test.sandbox().setOrderStoringDelay(10);
-         test.interfere("PUT", gatewayReply(502));
-         test.orderLarge();
-         EXPECT_EQ(test.largeItem(), "CHECK");
-         test.closeAll();
-     },
-     [](MoneyInFlightTest& test) {
-         test.wait(11);
-         test.readOrders();
-     },
-     70, 1, 1, "CHECK"},
-    {"AStoredOrderAnswered503ByAGatewayAndListedLateIsTaken",
-     [](MoneyInFlightTest& test) {
-         test.sandbox().setOrderStoringDelay(10);
-         test.interfere("PUT", gatewayReply(503));
-         test.orderLarge();
-         test.closeAll();
-     },
-     [](MoneyInFlightTest& test) {
-         test.wait(11);
-         test.readOrders();
-     },
-     70, 1, 1, "CHECK"},
-    {"AStoredOrderAnswered504ByAGatewayAndListedLateIsTaken",
-     [](MoneyInFlightTest& test) {
-         test.sandbox().setOrderStoringDelay(10);
-         test.interfere("PUT", gatewayReply(504));
-         test.orderLarge();
-         test.closeAll();
-     },
-     [](MoneyInFlightTest& test) {
-         test.wait(11);
-         test.readOrders();
-     },
-     70, 1, 1, "CHECK"},
-    {"AnOrderStoredAfterTheMinuteIsTakenLateAndTheNextIsTakenToo",
-     [](MoneyInFlightTest& test) {
-         test.sandbox().setOrderStoringDelay(75);
-         test.interfere("PUT", HttpInterception::loseReply());
-         test.orderLarge();
-         test.closeAll();
-         test.wait(61);
-         test.readOrders();
-         EXPECT_EQ(test.balance("UserMoney"), 120);
-     },
-     [](MoneyInFlightTest& test) {
-         // Judged failed, so the player may ask again; the late order is still taken once it is listed.
-         test.stopInterfering();
-         test.orderLarge();
-         test.closeAll();
-         test.wait(80);
-         test.readOrders();
-     },
-     20, 2, 2, "CHECK"},
-    {"ALateOrderBeyondTheBalanceTakesWhatIsLeft",
-     [](MoneyInFlightTest& test) {
-         FinanceManager::getInstance().setValueByFinanceType(kType::kFinance::kMoney, 60);
-         AccountClient::getInstance().synData();
-         test.sandbox().setOrderStoringDelay(75);
-         test.interfere("PUT", HttpInterception::loseReply());
-         test.orderLarge();
-         test.closeAll();
-         test.wait(61);
-         test.readOrders();
-     },
-     [](MoneyInFlightTest& test) {
-         test.stopInterfering();
-         test.orderLarge();
-         test.closeAll();
-         EXPECT_EQ(test.balance("UserMoney"), 10);
-         test.wait(80);
-         test.readOrders();
-     },
-     0, 2, 2, "CHECK"},
+    {"AStoredOrderAnswered502ByAGatewayAndListedLateIsTaken", orderAnsweredByAGateway, takeLateListedOrder, 70, 1, 1,
+     "CHECK", Runs::kBoth, 502},
+    {"AStoredOrderAnswered503ByAGatewayAndListedLateIsTaken", orderAnsweredByAGateway, takeLateListedOrder, 70, 1, 1,
+     "CHECK", Runs::kBoth, 503},
+    {"AStoredOrderAnswered504ByAGatewayAndListedLateIsTaken", orderAnsweredByAGateway, takeLateListedOrder, 70, 1, 1,
+     "CHECK", Runs::kBoth, 504},
+    {"AnOrderStoredAfterTheMinuteIsTakenLateAndTheNextIsTakenToo", orderStoredAfterTheMinute, orderAgainAndListBoth, 20,
+     2, 2, "CHECK"},
+    {"ALateOrderBeyondTheBalanceTakesWhatIsLeft", orderStoredAfterTheMinute, orderAgainAndListBoth, 0, 2, 2, "CHECK",
+     Runs::kBoth, 0, 60},
     {"AKillRightAfterTheTapSendsNothingAndLosesNoRecord",
      [](MoneyInFlightTest& test) {
          test.choose("Button_12");
@@ -218,13 +197,7 @@ const MoneyRow kMoneyRows[] = {
      120, 0, 0, "Cash out", Runs::kOnlyAcrossAKill},
     {"TwoAccountsEachTakeTheirOwnOrder",
      [](MoneyInFlightTest& test) {
-         test.interfere("PUT", HttpInterception::loseReply());
-         test.interfere("POST", HttpInterception::refuse());
-         test.orderLarge();
-         test.closeAll();
-         test.stopInterfering();
-         test.firstLogin = SaveManager::getInstance().getUserLoginInfo();
-         test.signIn(MoneyInFlightTest::otherLogin());
+         test.orderUnknownAndSwitchAccounts(HttpInterception::loseReply());
          // The screen shows the balance that its items are judged by: less what the first account's request holds.
          EXPECT_EQ(test.largeItem(), "Cash out");
          EXPECT_EQ(test.textOf("Withdrawal", "balance"), "$ 70");
@@ -235,30 +208,20 @@ const MoneyRow kMoneyRows[] = {
          EXPECT_EQ(test.ordersStored(1), 1u);
      },
      [](MoneyInFlightTest& test) {
-         const std::string first =
-             test.firstLogin.empty() ? SaveManager::getInstance().getUserLoginInfo() : test.firstLogin;
-         test.signIn(first);
+         test.signIn(test.firstLogin);
          test.readOrders();
      },
      20, 1, 2, "CHECK"},
     {"AnotherAccountsOrderNeverSettlesARequest",
      [](MoneyInFlightTest& test) {
-         test.interfere("PUT", kLostOnTheWay);
-         test.interfere("POST", HttpInterception::refuse());
-         test.orderLarge();
-         test.closeAll();
-         test.stopInterfering();
-         test.firstLogin = SaveManager::getInstance().getUserLoginInfo();
-         test.signIn(MoneyInFlightTest::otherLogin());
+         test.orderUnknownAndSwitchAccounts(kLostOnTheWay);
          test.orderElsewhere(kLargeNote, 50);
          test.readOrders();
          EXPECT_EQ(test.balance("UserMoney"), 120);
          EXPECT_EQ(test.ordersStored(1), 1u);
      },
      [](MoneyInFlightTest& test) {
-         const std::string first =
-             test.firstLogin.empty() ? SaveManager::getInstance().getUserLoginInfo() : test.firstLogin;
-         test.signIn(first);
+         test.signIn(test.firstLogin);
          test.wait(kDoubtSeconds);
          test.readOrders();
      },
