@@ -9,6 +9,7 @@
 #include "player/money/MoneyLedger.h"
 #include "player/money/MoneyReply.h"
 #include "player/net/AccountClient.h"
+#include "player/save/SaveManager.h"
 #include "player/save/SavedValues.h"
 #include "player/user/UserManager.h"
 
@@ -277,6 +278,7 @@ std::vector<double> WithdrawalBook::doubtEnds() const {
 }
 
 void WithdrawalBook::save() const {
+    if (!_bLoaded) return;
     Table claims = Table::list();
     for (const Claim& claim : _tClaims) {
         claims.append(Table{{"user", claim.userId},
@@ -299,7 +301,9 @@ void WithdrawalBook::save() const {
 }
 
 void WithdrawalBook::load() const {
-    if (std::exchange(_bLoaded, true)) return;
+    // Before the save is loaded there is nothing to read it by, and nothing may be written over it.
+    if (_bLoaded || !SaveManager::getInstance().isLoaded()) return;
+    _bLoaded = true;
     const Value saved = getSavedTable(kKey);
     for (const Value& record : saved["claims"].asTable().items()) {
         Claim claim{record["user"].toText(),
