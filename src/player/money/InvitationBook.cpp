@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "player/money/MoneyReply.h"
+#include "player/save/SaveManager.h"
 #include "player/save/SavedValues.h"
 
 namespace qm {
@@ -210,7 +211,9 @@ const InvitationBook::Record* InvitationBook::find(const std::string& account, I
 }
 
 void InvitationBook::load() const {
-    if (std::exchange(_bLoaded, true)) return;
+    // Before the save is loaded there is nothing to read it by, and nothing may be written over it.
+    if (_bLoaded || !SaveManager::getInstance().isLoaded()) return;
+    _bLoaded = true;
     const Value saved = getSavedTable(kSavedKey);
     _tStored = saved.asTable();
     _strAccount = saved["account"].toText();
@@ -240,6 +243,7 @@ void InvitationBook::load() const {
 }
 
 void InvitationBook::store() const {
+    if (!_bLoaded) return;
     Table rewards = Table::list();
     for (const Record& record : _tRecords) {
         Table item{{"account", record.account},

@@ -117,7 +117,7 @@ private:
         Value report;
     };
 
-    /// Reads the save at the first use in a run, once the save is loaded.
+    /// Reads the save at the first use in a run once the save is loaded; until then the book holds nothing.
     void load() const;
     void store() const;
     Record* find(const std::string& account, InviteReward reward, const std::string& rowId);

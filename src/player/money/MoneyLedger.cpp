@@ -1,6 +1,7 @@
 #include "player/money/MoneyLedger.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/scene/Director.h"
 
@@ -18,7 +19,8 @@ void MoneyLedger::tick() {
 }
 
 std::vector<double> MoneyLedger::doubtEnds() const {
-    std::vector<double> ends = _tInvitations.doubtEnds();
+    std::vector<double> ends = _tWithdrawals.doubtEnds();
+    std::ranges::copy(_tInvitations.doubtEnds(), std::back_inserter(ends));
     return ends;
 }
 

@@ -17,8 +17,6 @@ constexpr char kProgress[] = "/qv/inviter/reward2/extra/test";
 constexpr double kFriendMoney = 1.25;
 constexpr double kExtraMoney = 2;
 
-/// The backend takes the request and acts on it; what comes back is no answer.
-HttpInterception answering(int status, std::string body) { return {HttpReply{status, std::move(body)}, true}; }
 /// The request never reaches the backend, and no reply comes.
 HttpInterception unanswered() { return {HttpReply{.error = "timed out"}, false}; }
 /// The save could not be committed, so the request was held back.
@@ -115,12 +113,16 @@ TEST_F(InviteRewardsTest, ARewardWithoutAnAcceptanceIsCreditedOnceWithWhatTheBac
     };
     // The second try offers 0.5 and 1, which only a reward whose first try never left may send.
     const Fault faults[] = {
-        {"paid, then 500", answering(500, "Internal Server Error"), kOpen, kCredited, kCredited, 3.25, 1, 3.25},
-        {"paid, then 502", answering(502, "Bad Gateway"), kOpen, kCredited, kCredited, 3.25, 1, 3.25},
-        {"paid, then 503", answering(503, "Service Unavailable"), kOpen, kCredited, kCredited, 3.25, 1, 3.25},
-        {"paid, then 409", answering(409, R"({"code":409,"msg":"that reward is not due"})"), kOpen, kCredited,
-         kCredited, 3.25, 1, 3.25},
-        {"paid, then garbage", answering(200, "\x13\xfe<html"), kOpen, kCredited, kCredited, 3.25, 1, 3.25},
+        {"paid, then 500", HttpInterception::actThenAnswer(500, "Internal Server Error"), kOpen, kCredited, kCredited,
+         3.25, 1, 3.25},
+        {"paid, then 502", HttpInterception::actThenAnswer(502, "Bad Gateway"), kOpen, kCredited, kCredited, 3.25, 1,
+         3.25},
+        {"paid, then 503", HttpInterception::actThenAnswer(503, "Service Unavailable"), kOpen, kCredited, kCredited,
+         3.25, 1, 3.25},
+        {"paid, then 409", HttpInterception::actThenAnswer(409, R"({"code":409,"msg":"that reward is not due"})"),
+         kOpen, kCredited, kCredited, 3.25, 1, 3.25},
+        {"paid, then garbage", HttpInterception::actThenAnswer(200, "\x13\xfe<html"), kOpen, kCredited, kCredited, 3.25,
+         1, 3.25},
         {"paid, reply lost", HttpInterception::loseReply(), kOpen, kCredited, kCredited, 3.25, 1, 3.25},
         {"a refusal inside a 200", HttpInterception::answer(200, R"({"code":500})"), kOpen, kUnpaid, kUnpaid, 0, 2,
          3.25},
@@ -302,7 +304,7 @@ TEST_F(InviteRewardsTest, AProgressReportIsSentOnlyUnderItsOwnAccountUntilTaken)
 TEST_F(InviteRewardsTest, AProgressReportIsTakenByA200ThatRefusesNothing) {
     joinAsAFriend();
     exchanges.clear();
-    intercept(kProgress, answering(200, "OK"));
+    intercept(kProgress, HttpInterception::actThenAnswer(200, "OK"));
     client().sendShareTaskProgress({{"progress", 30}, {"max", 30}});
     frame();
     run->http.setInterceptor({});
@@ -317,6 +319,8 @@ TEST_F(InviteRewardsTest, WhatTheVersionBeforeKeptIsSettledAfterTheNextLogin) {
     intercept("/qv/inviter/reward", HttpInterception::loseReply());
     sendBoth(id);
     newRun();
+    // A frame may come before the save is loaded, and reads nothing of it.
+    frame();
     const Table earlier{{"friend", Table{{id, kFriendMoney}}}, {"extra", Table{{id, kExtraMoney}}}};
     load({{"invitationBook", ""}, {"inviteRewardsUnsettled", transformTableToStr(earlier)}});
     login();

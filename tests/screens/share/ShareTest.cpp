@@ -171,7 +171,7 @@ TEST_F(ShareTest, AReportWithoutAnAnswerPaysOnceWhatWasPromised) {
     };
     const Case cases[] = {
         {"lost", HttpInterception::loseReply(), false, false},
-        {"garbage", {HttpReply{200, "\x13\xfe<html"}, true}, true, false},
+        {"garbage", HttpInterception::actThenAnswer(200, "\x13\xfe<html"), true, false},
         {"never sent", HttpInterception::refuse(), false, true},
         {"never sent", HttpInterception::refuse(), true, true},
     };
@@ -255,18 +255,21 @@ TEST_P(ShareClaimTest, IsCollectedOnceForTheAmountFirstClaimed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ShareClaimTest,
-    testing::Values(
-        ClaimFault{"paid, then 500", {HttpReply{500, "Internal Server Error"}, true}, false, true, false, false},
-        ClaimFault{"paid, then 503", {HttpReply{503, ""}, true}, true, true, false, false},
-        ClaimFault{"paid, then 409", {HttpReply{409, R"({"code":409})"}, true}, false, true, false, false},
-        ClaimFault{"paid, then garbage", {HttpReply{200, "\x13\xfe<html"}, true}, true, true, false, false},
-        ClaimFault{"paid, reply lost", HttpInterception::loseReply(), false, true, false, false},
-        ClaimFault{"a refusal inside a 200", HttpInterception::answer(200, R"({"code":500})"), false, false, true,
-                   true},
-        ClaimFault{"a refusal inside a 200", HttpInterception::answer(200, R"({"code":500})"), true, false, true, true},
-        ClaimFault{"not paid, no reply", HttpInterception::refuse(), false, false, false, true},
-        ClaimFault{"not paid, no reply", HttpInterception::refuse(), true, false, false, true},
-        ClaimFault{"killed before its reply", HttpInterception::delay(5), true, true, false, false}),
+    testing::Values(ClaimFault{"paid, then 500", HttpInterception::actThenAnswer(500, "Internal Server Error"), false,
+                               true, false, false},
+                    ClaimFault{"paid, then 503", HttpInterception::actThenAnswer(503), true, true, false, false},
+                    ClaimFault{"paid, then 409", HttpInterception::actThenAnswer(409, R"({"code":409})"), false, true,
+                               false, false},
+                    ClaimFault{"paid, then garbage", HttpInterception::actThenAnswer(200, "\x13\xfe<html"), true, true,
+                               false, false},
+                    ClaimFault{"paid, reply lost", HttpInterception::loseReply(), false, true, false, false},
+                    ClaimFault{"a refusal inside a 200", HttpInterception::answer(200, R"({"code":500})"), false, false,
+                               true, true},
+                    ClaimFault{"a refusal inside a 200", HttpInterception::answer(200, R"({"code":500})"), true, false,
+                               true, true},
+                    ClaimFault{"not paid, no reply", HttpInterception::refuse(), false, false, false, true},
+                    ClaimFault{"not paid, no reply", HttpInterception::refuse(), true, false, false, true},
+                    ClaimFault{"killed before its reply", HttpInterception::delay(5), true, true, false, false}),
     [](const testing::TestParamInfo<ClaimFault>& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(ShareTest, AListThatLagsBehindAnAcceptedReportPaysNobodyAgain) {
