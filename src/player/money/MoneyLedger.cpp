@@ -18,7 +18,7 @@ void MoneyLedger::tick() {
 }
 
 std::vector<double> MoneyLedger::doubtEnds() const {
-    std::vector<double> ends;
+    std::vector<double> ends = _tBalances.doubtEnds();
     return ends;
 }
 

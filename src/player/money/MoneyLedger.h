@@ -4,6 +4,7 @@
 
 #include "base/Service.h"
 #include "base/Signal.h"
+#include "player/money/BalanceBook.h"
 #include "player/money/MoneyClock.h"
 
 namespace qm {
@@ -23,6 +24,7 @@ public:
     MoneyLedger();
 
     MoneyClock& clock() { return _tClock; }
+    BalanceBook& balances() { return _tBalances; }
 
     /// The minute of doubt of some request or report has just ended in this run. A screen that shows one asks for its
     /// list again, and shows the outcome.
@@ -34,6 +36,7 @@ private:
     std::vector<double> doubtEnds() const;
 
     MoneyClock _tClock;
+    BalanceBook _tBalances{_tClock};
     double _fLastTick = 0;
 };
 
