@@ -130,9 +130,15 @@ Game::Game(std::unique_ptr<Services> services) : _pServices(std::move(services))
 
 Game::~Game() {
     Director::getInstance().clearScene();
-    if (_bStarted) _pServices->player->shutdown();
+    if (_bStarted && !_bAbandoned) _pServices->player->shutdown();
     // Replies that arrived during the last upload may have put something on screen.
     Director::getInstance().clearScene();
+}
+
+void Game::abandon() {
+    _bAbandoned = true;
+    _pServices->store->abandon();
+    _pServices->http.abandon();
 }
 
 void Game::start() {

@@ -52,9 +52,10 @@ inline constexpr int level1 = 1, level2 = 2, level3 = 3, level4 = 4, level5 = 5;
 namespace kState {
 inline constexpr int kNone = 0;
 namespace kLetter {
+/// No tile is ever in kOperate, touched but not joined: the stroke joins the tile that it begins on at once.
 inline constexpr int kIdle = 1, kOperate = 2, kConnect = 3, kCorrect = 4, kError = 5, kAppear = 6, kDisappear = 7,
                      kSpecial = 8;
-}
+}  // namespace kLetter
 namespace kLine {
 inline constexpr int kIdle = 1, kOperate = 2, kConnect = 3;
 }

@@ -47,7 +47,7 @@ void Player::shutdown() {
 void Player::commit(bool withEnergyClock) {
     if (withEnergyClock) _nEnergyClockUnsaved = 0;
     _tSave.saveUserGameDataCache(withEnergyClock);
-    _tStore.commit();
+    HttpClient::getInstance().onSaveCommitted(_tStore.commit());
 }
 
 }  // namespace qm

@@ -80,8 +80,25 @@ Response putGameData(Call& call) {
 Response putBalances(Call& call) {
     const Value body = call.object();
     if (!isAmount(body["coin"]) || !isAmount(body["money"])) return refusal(kBadRequest, "coin and money are needed");
-    call.db.change("UPDATE accounts SET coin = ?, money = ? WHERE id = ?", {body["coin"], body["money"], call.userId});
+    // Answered now, applied later: a backend whose writes queue up, and may land after a newer report's.
+    if (const std::int64_t delay = call.config["account"]["reportApplyDelay"].asInt64(); delay > 0) {
+        call.db.change("INSERT INTO late_reports (account, coin, money, apply_ts) VALUES (?, ?, ?, ?)",
+                       {call.userId, body["coin"], body["money"], call.now() + delay});
+    } else {
+        call.db.change("UPDATE accounts SET coin = ?, money = ? WHERE id = ?",
+                       {body["coin"], body["money"], call.userId});
+    }
     return success();
+}
+
+void applyLateReports(Database& db, std::int64_t now) {
+    const Table due =
+        db.rows("SELECT account, coin, money FROM late_reports WHERE apply_ts <= ? ORDER BY apply_ts, id", {now});
+    for (const Value& report : due.items()) {
+        db.change("UPDATE accounts SET coin = ?, money = ? WHERE id = ?",
+                  {report["coin"], report["money"], report["account"]});
+    }
+    db.change("DELETE FROM late_reports WHERE apply_ts <= ?", {now});
 }
 
 Response getLeaderboard(Call& call) {

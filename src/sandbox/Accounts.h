@@ -17,5 +17,7 @@ Response getBlockState(Call& call);
 
 /// Nil until the account has uploaded some.
 Value loadGameData(Database& db, std::int64_t userId);
+/// Applies the balance reports whose time has come, oldest due first, each over whatever balance is there by then.
+void applyLateReports(Database& db, std::int64_t now);
 
 }  // namespace qm::sandbox

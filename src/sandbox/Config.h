@@ -20,8 +20,9 @@ inline Config defaultConfig() {
         {"non-organic", {{"reward_shield", 1}}},
         // The newest client version ("0" announces none) and the body of the remove-ads switch.
         {"game", {{"version", "0"}, {"removeAds", 1}}},
-        // The scale of invitation money, and the answer of the block test.
-        {"account", {{"ratio", 1}, {"blocked", 0}}},
+        // The scale of invitation money, the answer of the block test, and how long a balance report takes to be
+        // applied, in seconds.
+        {"account", {{"ratio", 1}, {"blocked", 0}, {"reportApplyDelay", 0}}},
         // How far the withdrawals' clock is from the device's, and how long an order takes to be stored, in seconds.
         {"withdrawal", {{"clockOffset", 0}, {"storingDelay", 0}}},
     };

@@ -31,6 +31,10 @@ constexpr const char* kSchema = R"sql(
         apply_ts INTEGER NOT NULL, finished_ts INTEGER);
     -- Orders that have arrived, but that the list shows only from stored_ts on.
     CREATE TABLE IF NOT EXISTS storing (withdrawal INTEGER PRIMARY KEY, stored_ts INTEGER NOT NULL);
+    -- Balance reports that were answered, but whose balances are applied only from apply_ts on.
+    CREATE TABLE IF NOT EXISTS late_reports (
+        id INTEGER PRIMARY KEY, account INTEGER NOT NULL, coin REAL NOT NULL, money REAL NOT NULL,
+        apply_ts INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS players (uid INTEGER PRIMARY KEY, fid TEXT UNIQUE);
     CREATE TABLE IF NOT EXISTS log (id INTEGER PRIMARY KEY, record TEXT NOT NULL);
     COMMIT;

@@ -48,6 +48,11 @@ constexpr Route kRoutes[] = {
 };
 
 Response run(const Route& route, Call& call) {
+    // Whatever becomes of this call, what was due by now has happened before it.
+    call.db.begin();
+    applyLateReports(call.db, call.now());
+    call.db.end(true);
+
     call.db.begin();
     if (route.access == kLoggedIn) call.userId = findSessionUser(call.db, call.request.cookies);
     const bool isAllowed = route.access == kAnyone || call.userId != 0;

@@ -106,6 +106,8 @@ void Sandbox::setOrderClockOffset(std::int64_t seconds) { setConfig("withdrawal"
 
 void Sandbox::setOrderStoringDelay(std::int64_t seconds) { setConfig("withdrawal", "storingDelay", seconds); }
 
+void Sandbox::setReportApplyDelay(std::int64_t seconds) { setConfig("account", "reportApplyDelay", seconds); }
+
 void Sandbox::setBlocked(bool blocked) { setConfig("account", "blocked", blocked ? 1 : 0); }
 
 void Sandbox::setConfig(const std::string& section, const std::string& key, Value value) {

@@ -50,6 +50,10 @@ public:
     /// Lists each new order only this many seconds after it arrived, as a backend that is slow to store it would. The
     /// order keeps that time across a restart, since it is in the database.
     void setOrderStoringDelay(std::int64_t seconds);
+    /// Applies each balance report that arrives only this many seconds after it was answered, over whatever balance
+    /// the account has by then, even one of a newer report: a backend whose writes may land out of order. A report
+    /// keeps that time across a restart, since it is in the database.
+    void setReportApplyDelay(std::int64_t seconds);
     /// The block test names no user, so this blocks whoever asks.
     void setBlocked(bool blocked);
     /// Sets one value of the configuration (see sandbox/Config.h); nil removes it. For example

@@ -1,4 +1,8 @@
 #include "base/Json.h"
+#include "engine/io/HttpClient.h"
+#include "player/net/AccountRequests.h"
+#include "player/save/SavedStrings.h"
+#include "sandbox/Sandbox.h"
 #include "support/game/GameTest.h"
 
 namespace qm {
@@ -58,6 +62,37 @@ TEST_F(DriverTest, TheJournalHidesTheTokensOfALogin) {
         EXPECT_EQ(testing::PrintToString(request).find("secret"), std::string::npos);
     }
     EXPECT_GT(logins, 0);
+}
+
+TEST_F(DriverTest, AKillSendsNoOpenRequestAndTheSaveKeepsOnlyWhatTheFramesCommitted) {
+    startAtHome();
+    const std::int64_t user = sandbox().userIds().front();
+    const Owner sender;
+    const auto order = [&](bool afterCommit) {
+        HttpRequest request =
+            accountRequest("PUT", "/qv/withdraw/cash/test",
+                           R"({"wd_note":"wd_note_large","wd_type":1,"account":"a@b.org","amount":50})");
+        request.afterCommit = afterCommit;
+        HttpClient::getInstance().send(std::move(request), sender);
+    };
+    for (const bool isKilled : {false, true}) {
+        SCOPED_TRACE(isKilled ? "killed" : "played on");
+        const std::size_t ordersBefore = sandbox().withdrawals(user).size();
+        order(true);
+        // Its commit lets it go with the next frame, which a kill forestalls.
+        wait(1.0 / 60);
+        order(false);
+        order(true);
+        setStr("lastRun", isKilled ? "killed" : "played on");
+        if (isKilled) {
+            kill();
+            startAtHome();
+        } else {
+            wait(0.5);
+        }
+        EXPECT_EQ(sandbox().withdrawals(user).size(), ordersBefore + (isKilled ? 0 : 3));
+        EXPECT_EQ(saved("lastRun"), "played on");
+    }
 }
 
 TEST_F(DriverTest, ACurtainOpenedByNameCoversTheDialogs) {

@@ -1,14 +1,13 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "base/Files.h"
 #include "base/TempDir.h"
 #include "engine/io/KeyValueStore.h"
+#include "support/Faults.h"
 
 namespace qm {
 namespace {
@@ -41,24 +40,6 @@ protected:
     std::unique_ptr<KeyValueStore> store;
 };
 
-/// While it lives, no file may grow.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &_tLimit);
-        const rlimit none{0, _tLimit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_tLimit);
-        std::signal(SIGXFSZ, _funcHandler);
-    }
-
-private:
-    void (*_funcHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit _tLimit{};
-};
-
 TEST_F(KeyValueStoreTest, KeepsAnyBytesForItsOwnerOnly) {
     const std::string odd("a\0b'); DROP TABLE entries; \xff", 28);
     reopen();
@@ -79,17 +60,32 @@ TEST_F(KeyValueStoreTest, KeepsAnyBytesForItsOwnerOnly) {
     }
 }
 
-TEST_F(KeyValueStoreTest, ACrashKeepsWhatWasCommittedAndNothingAfter) {
-    runUntilCrash([&] {
+TEST_F(KeyValueStoreTest, ACrashOrAnAbandonKeepsWhatWasCommittedAndNothingAfter) {
+    const auto work = [&] {
         store->set("coin", "500");
         store->commit();
         store->set("coin", "400");
         store->set("theme", "5");
-    });
-    reopen();
-    ASSERT_TRUE(store) << error;
-    EXPECT_EQ(store->get("coin"), "500");
-    EXPECT_EQ(store->get("theme"), std::nullopt);
+    };
+    for (const bool isAbandoned : {false, true}) {
+        SCOPED_TRACE(isAbandoned ? "abandoned" : "crashed");
+        folder = temp.path() + (isAbandoned ? "abandoned/" : "crashed/");
+        if (isAbandoned) {
+            reopen();
+            work();
+            store->abandon();
+            store->set("sound", "off");
+            EXPECT_FALSE(store->commit());
+            store.reset();
+        } else {
+            runUntilCrash(work);
+        }
+        reopen();
+        ASSERT_TRUE(store) << error;
+        EXPECT_EQ(store->get("coin"), "500");
+        EXPECT_EQ(store->get("theme"), std::nullopt);
+        EXPECT_EQ(store->get("sound"), std::nullopt);
+    }
 }
 
 TEST_F(KeyValueStoreTest, SetsEachDamagedFileAsideUntouched) {

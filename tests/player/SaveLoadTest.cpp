@@ -1,6 +1,7 @@
 #include "base/Files.h"
 #include "player/LevelSelection.h"
 #include "player/PlayerTest.h"
+#include "support/Faults.h"
 
 namespace qm {
 namespace {
@@ -72,6 +73,32 @@ TEST_F(SaveLoadTest, EachFrameIsCommittedEncoded) {
     EXPECT_FALSE(run->store->hasUncommittedChanges());
     const std::string bytes = *getFile(folder.path() + "save.db") + *getFile(folder.path() + "save.db-wal");
     EXPECT_THAT(bytes, Not(AnyOf(HasSubstr("secret"), HasSubstr("userCookie"))));
+}
+
+TEST_F(SaveLoadTest, ARequestHeldForTheSaveLeavesAfterItsFrameIsCommittedAndNeverIfThatFails) {
+    load();
+    frame();
+    for (const bool isDiskFull : {false, true}) {
+        SCOPED_TRACE(isDiskFull ? "full disk" : "room enough");
+        std::optional<HttpReply> heard;
+        setStr("coin", isDiskFull ? "700" : "600");
+        // Without a session cookie the backend answers 401, which tells that the request reached it.
+        run->http.send({.method = "PUT", .url = sandbox->url() + "/qv/user/info/test", .afterCommit = true},
+                       *run->player, [&](const HttpReply& reply) { heard = reply; });
+        run->http.waitUntilIdle(5);
+        run->http.update(1 / 60.f);
+        EXPECT_FALSE(heard);
+        {
+            std::optional<FullDisk> full;
+            if (isDiskFull) full.emplace();
+            run->engine.director.step(1 / 60.f);
+        }
+        run->http.waitUntilIdle(5);
+        ASSERT_TRUE(heard);
+        EXPECT_EQ(heard->status, isDiskFull ? 0 : 401);
+        EXPECT_EQ(heard->wasSent, !isDiskFull);
+    }
+    EXPECT_THAT(toasts, ElementsAre(HasSubstr("cannot be saved")));
 }
 
 TEST_F(SaveLoadTest, ASaveWhoseKeyIsLostIsSetAsideAndThePlayerTold) {

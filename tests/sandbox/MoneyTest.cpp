@@ -6,6 +6,7 @@ namespace {
 constexpr char kRewards[] = "/qv/inviter/reward/money/test";
 constexpr char kExtraRewards[] = "/qv/inviter/reward2/money/test";
 constexpr char kWithdrawals[] = "/qv/withdraw/cash/test";
+constexpr char kBalances[] = "/qv/user/info/test";
 
 class SandboxMoneyTest : public SandboxTest {
 protected:
@@ -113,6 +114,35 @@ TEST_F(SandboxMoneyTest, OrdersGoByTheBackendsClockAndAreListedOnlyOnceStoredEve
     EXPECT_EQ(list[2]["apply_ts"], kStartTime - 3600);
     EXPECT_EQ(order(ann, "wd_note_large", 50), 200) << "the delay was for that run";
     EXPECT_EQ(orders(ann).asTable().length(), 3);
+}
+
+TEST_F(SandboxMoneyTest, ABalanceReportAppliedLateOverwritesWhateverCameBeforeItEvenAfterARestart) {
+    const User ann = login("ann");
+    const auto report = [&](const std::string& body) { return call(ann, "PUT", kBalances, body).status; };
+    const auto balances = [&] {
+        const Value record = login("ann").record;
+        return fmt::format("{} {}", record["coin"].asNumber(), record["money"].asNumber());
+    };
+    sandbox->setReportApplyDelay(10);
+    EXPECT_EQ(report(R"({"coin":100,"money":1})"), 200);
+    EXPECT_EQ(report(R"({"coin":"9","money":1})"), 400) << "a report is judged when it arrives";
+    clock.advance(4);
+    EXPECT_EQ(report(R"({"coin":200,"money":2})"), 200);
+    EXPECT_EQ(balances(), "0 0");
+
+    sandbox->setReportApplyDelay(0);
+    EXPECT_EQ(report(R"({"coin":300,"money":3})"), 200);
+    EXPECT_EQ(balances(), "300 3");
+    clock.advance(6);
+    EXPECT_EQ(balances(), "100 1") << "the oldest report lands last";
+
+    restart();
+    clock.advance(3);
+    EXPECT_EQ(balances(), "100 1");
+    clock.advance(1);
+    EXPECT_EQ(balances(), "200 2");
+    EXPECT_EQ(report(R"({"coin":400,"money":4})"), 200) << "the delay was for that run";
+    EXPECT_EQ(balances(), "400 4");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -15,5 +18,23 @@ public:
 
 /// Makes faults fail tests for as long as `owner` lives.
 void failTestsOnFault(const Owner& owner);
+
+/// While it lives, no file of this process may grow, so that a commit of the save fails as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &_tLimit);
+        const rlimit none{0, _tLimit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_tLimit);
+        std::signal(SIGXFSZ, _funcHandler);
+    }
+
+private:
+    void (*_funcHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit _tLimit{};
+};
 
 }  // namespace qm

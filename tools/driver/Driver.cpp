@@ -72,6 +72,7 @@ Table Driver::execute(const Value& command) {
         {"screens", &Driver::screens, false},
         {"shot", &Driver::shot},
         {"quit", &Driver::quit, false},
+        {"kill", &Driver::kill, false},
     };
     const std::string name = command["do"].asText();
     const auto known = std::ranges::find(kCommands, name, &Known::name);
@@ -181,6 +182,11 @@ Table Driver::quit(const Value& command) {
     _pWindow.reset();
     _pGame.reset();
     return {};
+}
+
+Table Driver::kill(const Value& command) {
+    _pGame->abandon();
+    return quit(command);
 }
 
 }  // namespace qm

@@ -47,7 +47,7 @@ public:
     Signal<> repliesAwaited;
     Signal<> frameEnded;
 
-    /// Whether `quit` has been given, or the game has ended itself.
+    /// Whether `quit` or `kill` has been given, or the game has ended itself.
     bool hasQuit() const { return !_pGame; }
     bool wasToldToQuit() const { return _bToldToQuit; }
     Game& getGame() const { return *_pGame; }
@@ -81,6 +81,7 @@ private:
     Table screens(const Value& command);
     Table shot(const Value& command);
     Table quit(const Value& command);
+    Table kill(const Value& command);
 
     static Table failure(const std::string& reason) { return {{"error", reason}}; }
     void touchFrame(TouchPhase phase, Vec2 location);

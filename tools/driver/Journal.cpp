@@ -38,6 +38,7 @@ void Journal::watch(Game& game) {
     HttpClient::getInstance().onFinished.connect(*this, [this](const HttpExchange& exchange) {
         Table fields{
             {"method", exchange.request.method}, {"path", exchange.request.path()}, {"status", exchange.reply.status}};
+        if (!exchange.reply.wasSent) fields.set("sent", false);
         keep({std::move(fields.set("kind", "http")), exchange.request.body, exchange.request.bodyMessage, true});
     });
     AudioEngine::getInstance().played.connect(*this, [this](const std::string& file) {

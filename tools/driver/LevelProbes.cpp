@@ -18,8 +18,8 @@ Table describeCell(const AnswerSnapshot::Cell& cell) {
 const char* nameOfLetterState(int state) {
     using namespace kType::kState::kLetter;
     constexpr std::pair<int, const char*> kNames[] = {
-        {kIdle, "kIdle"},   {kOperate, "kOperate"}, {kConnect, "kConnect"},     {kCorrect, "kCorrect"},
-        {kError, "kError"}, {kAppear, "kAppear"},   {kDisappear, "kDisappear"}, {kSpecial, "kSpecial"}};
+        {kIdle, "kIdle"},     {kConnect, "kConnect"},     {kCorrect, "kCorrect"}, {kError, "kError"},
+        {kAppear, "kAppear"}, {kDisappear, "kDisappear"}, {kSpecial, "kSpecial"}};
     const auto found = std::ranges::find(kNames, state, &std::pair<int, const char*>::first);
     return found == std::end(kNames) ? "unknown" : found->second;
 }

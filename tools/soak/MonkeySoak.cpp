@@ -171,8 +171,7 @@ private:
         for (std::size_t index = 0; index < tiles.size(); ++index) {
             const Value& tile = tiles[index];
             if (tile["joined"].asBool()) continue;
-            const bool isSelected = tile["state"] == "kOperate" || tile["state"] == "kConnect";
-            if (!isSelected && tile["scale"].asNumber() < 1.01) continue;
+            if (tile["state"] != "kConnect" && tile["scale"].asNumber() < 1.01) continue;
             return fmt::format(
                 "after a touch ended, tile {} ({}) of level {}, which no stroke holds, is left selected: {} at {:.2f} "
                 "times its size\n",

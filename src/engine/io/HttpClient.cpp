@@ -14,6 +14,7 @@ struct HttpClient::Call {
     HttpInterception interception;
     std::unique_ptr<HttpTransfer> transfer;
     bool answered = false;
+    bool held = false;  ///< Until the next commit of the save.
     int reportedPercent = 0;
 
     void answer(HttpReply reply) {
@@ -28,7 +29,8 @@ struct HttpClient::Call {
         if (*ownerAlive && exchange.request.onProgress) exchange.request.onProgress(percent);
     }
 
-    bool isDue() const { return answered && interception.delaySeconds <= 0; }
+    bool isDue() const { return answered && !held && interception.delaySeconds <= 0; }
+    bool isWaitedFor() const { return !answered && !held; }
 };
 
 HttpClient::HttpClient() : _pPool(std::make_unique<HttpTransferPool>()) {}
@@ -36,8 +38,10 @@ HttpClient::HttpClient() : _pPool(std::make_unique<HttpTransferPool>()) {}
 HttpClient::~HttpClient() = default;
 
 void HttpClient::send(HttpRequest request, const Owner& owner, Completion completion) {
+    if (_bAbandoned) return;
     auto call = std::make_unique<Call>();
     if (_funcInterceptor) call->interception = _funcInterceptor(request);
+    call->held = request.afterCommit;
     call->exchange.request = std::move(request);
     call->ownerAlive = owner.aliveFlag();
     call->completion = std::move(completion);
@@ -48,6 +52,7 @@ void HttpClient::send(HttpRequest request, const Owner& owner, Completion comple
 void HttpClient::update(float dt) {
     if (_tCalls.empty()) return;
     for (const auto& call : _tCalls) {
+        if (call->held) continue;
         call->interception.delaySeconds -= dt;
         start(*call);
     }
@@ -73,8 +78,23 @@ bool HttpClient::waitUntilIdle(double maxRealSeconds) {
     return true;
 }
 
+void HttpClient::onSaveCommitted(bool saved) {
+    for (const auto& call : _tCalls) {
+        if (!std::exchange(call->held, false) || saved) continue;
+        // What an interceptor planned for the request is moot: it never leaves.
+        call->interception = {};
+        call->exchange.reply = {.error = "not sent: the save could not be written", .wasSent = false};
+        call->answered = true;
+    }
+}
+
+void HttpClient::abandon() {
+    _bAbandoned = true;
+    _tCalls.clear();
+}
+
 void HttpClient::start(Call& call) {
-    if (!call.answered && !call.transfer)
+    if (call.isWaitedFor() && !call.transfer)
         call.transfer = std::make_unique<HttpTransfer>(*_pPool, call.exchange.request);
 }
 
@@ -102,7 +122,7 @@ void HttpClient::completeDueCalls() {
 }
 
 HttpClient::Call* HttpClient::oldestUnanswered() const {
-    const auto found = std::ranges::find(_tCalls, false, &Call::answered);
+    const auto found = std::ranges::find_if(_tCalls, &Call::isWaitedFor);
     return found == _tCalls.end() ? nullptr : found->get();
 }
 

@@ -26,6 +26,11 @@ struct HttpInterception {
     static HttpInterception delay(double seconds) { return {.delaySeconds = seconds}; }
     /// The server acts on the request, but its reply never arrives.
     static HttpInterception loseReply() { return {HttpReply{.error = "reply lost"}, true}; }
+    /// The server acts on the request, but the caller hears this reply in place of its own, as from a gateway that
+    /// timed out or failed on the way back.
+    static HttpInterception actThenAnswer(int status, std::string body = {}) {
+        return {HttpReply{status, std::move(body)}, true};
+    }
 };
 
 /// Sends http and https requests without blocking a frame. Certificates are checked; only a GET follows redirects.
@@ -39,7 +44,7 @@ public:
     ~HttpClient();
 
     /// The completion runs once, success or not, from a later update() or waitUntilIdle(), unless `owner` is gone by
-    /// then. The request is carried out either way.
+    /// then. The request is carried out either way; one marked afterCommit, only once a commit has released it.
     void send(HttpRequest request, const Owner& owner, Completion completion = {});
 
     /// Once a frame: moves the transfers on and runs the completions of the finished ones, oldest first.
@@ -47,8 +52,18 @@ public:
 
     /// Blocks until every request has completed, those sent by completions included; false if time ran out first.
     /// Requests go out one at a time, so calling this before each update() makes a run repeatable. A reply that an
-    /// interceptor delays is not waited for.
+    /// interceptor delays is not waited for, nor is a request held for a commit.
     bool waitUntilIdle(double maxRealSeconds);
+
+    /// Whoever commits the save calls this after every commit, with whether it succeeded. Until then each afterCommit
+    /// request sent so far is held: neither started nor waited for. On true they become ordinary requests, which start
+    /// at the next update() or waitUntilIdle(), so after the commit. On false they are never sent: each completes,
+    /// from the same calls, with status 0, wasSent false and an error that says why.
+    void onSaveCommitted(bool saved);
+
+    /// Ends the client as a crash would: every request is dropped, under way or not, with no completion and no
+    /// onFinished, and so is every one sent from now on.
+    void abandon();
 
     /// Every finished exchange, just before its completion.
     Signal<const HttpExchange&> onFinished;
@@ -67,6 +82,7 @@ private:
     std::unique_ptr<HttpTransferPool> _pPool;
     std::vector<std::unique_ptr<Call>> _tCalls;
     Interceptor _funcInterceptor;
+    bool _bAbandoned = false;
 };
 
 }  // namespace qm

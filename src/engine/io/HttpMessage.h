@@ -34,8 +34,8 @@ struct HttpRequest {
     std::size_t maxReplyBytes = 4 << 20;
     /// Hears the percentage received, when the server told the length.
     std::function<void(int)> onProgress;
-    /// Held until the save's next commit, and never sent when that fails: a request that moves money leaves only once
-    /// its record is on the disk.
+    /// Held back until the next commit of the save, and never sent if that commit fails: for a request whose record
+    /// the save must hold before it leaves. See HttpClient::onSaveCommitted.
     bool afterCommit = false;
 
     /// The address from its first slash on, with the query.
@@ -47,7 +47,8 @@ struct HttpReply {
     std::string body;
     HttpHeaders headers;
     std::string error;  ///< Why the status is 0.
-    /// False for a request held for a commit that failed: it never left, so the server cannot have acted on it.
+    /// False only for a request held for a commit of the save that failed: it never left the device. True says
+    /// nothing of whether it reached a server.
     bool wasSent = true;
 
     bool ok() const { return status == 200; }

@@ -28,7 +28,7 @@ KeyValueStore::KeyValueStore(std::unique_ptr<StoreFile> file, Entries entries)
     : _pFile(std::move(file)), _tEntries(std::move(entries)) {}
 
 KeyValueStore::~KeyValueStore() {
-    if (!commit()) logWarning("the latest changes were not saved: {}", _pFile->getError());
+    if (!_bAbandoned && !commit()) logWarning("the latest changes were not saved: {}", _pFile->getError());
 }
 
 std::optional<std::string> KeyValueStore::get(std::string_view key) const {
@@ -49,6 +49,7 @@ void KeyValueStore::remove(const std::string& key) {
 }
 
 bool KeyValueStore::commit() {
+    if (_bAbandoned) return false;
     if (_tChangedKeys.empty()) return true;
     if (_pFile->write(_tChangedKeys, _tEntries)) {
         _tChangedKeys.clear();
@@ -61,6 +62,8 @@ bool KeyValueStore::commit() {
     }
     return false;
 }
+
+void KeyValueStore::abandon() { _bAbandoned = true; }
 
 bool KeyValueStore::setAside(std::string& error) {
     _tEntries.clear();

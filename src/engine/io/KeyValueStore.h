@@ -23,7 +23,7 @@ public:
     /// fails. A damaged file is no failure: it is set aside and the store starts empty.
     static std::unique_ptr<KeyValueStore> open(const std::string& folder, std::string& error);
 
-    /// Commits.
+    /// Commits, unless abandoned.
     ~KeyValueStore();
 
     std::optional<std::string> get(std::string_view key) const;
@@ -34,6 +34,9 @@ public:
     bool hasUncommittedChanges() const { return !_tChangedKeys.empty(); }
     /// When it fails, the changes are kept for the next try.
     bool commit();
+    /// Ends the store as a crash would: the disk keeps what was committed and nothing more. From now on neither
+    /// commit(), which answers false without a word, nor the destructor writes anything.
+    void abandon();
 
     /// Moves the file aside, as open() does with a damaged one, and starts empty. After a failure, drop the store.
     bool setAside(std::string& error);
@@ -54,6 +57,7 @@ private:
     Entries _tEntries;
     std::set<std::string> _tChangedKeys;
     bool _bFailing = false;
+    bool _bAbandoned = false;
 };
 
 }  // namespace qm

@@ -18,7 +18,8 @@ void MoneyLedger::tick() {
 }
 
 std::vector<double> MoneyLedger::doubtEnds() const {
-    std::vector<double> ends = _tBalances.doubtEnds();
+    std::vector<double> ends = _tWithdrawals.doubtEnds();
+    std::ranges::copy(_tBalances.doubtEnds(), std::back_inserter(ends));
     return ends;
 }
 

@@ -6,6 +6,7 @@
 #include "base/Signal.h"
 #include "player/money/BalanceBook.h"
 #include "player/money/MoneyClock.h"
+#include "player/money/WithdrawalBook.h"
 
 namespace qm {
 
@@ -24,6 +25,7 @@ public:
     MoneyLedger();
 
     MoneyClock& clock() { return _tClock; }
+    WithdrawalBook& withdrawals() { return _tWithdrawals; }
     BalanceBook& balances() { return _tBalances; }
 
     /// The minute of doubt of some request or report has just ended in this run. A screen that shows one asks for its
@@ -36,6 +38,7 @@ private:
     std::vector<double> doubtEnds() const;
 
     MoneyClock _tClock;
+    WithdrawalBook _tWithdrawals;
     BalanceBook _tBalances{_tClock};
     double _fLastTick = 0;
 };

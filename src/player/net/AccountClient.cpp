@@ -132,12 +132,14 @@ void AccountClient::sendOwedBalances() {
 }
 
 bool AccountClient::GameRequest(std::string method, const std::string& path, const Value& data,
-                                std::function<void(const HttpReply&)> callback) {
+                                std::function<void(const HttpReply&)> callback, bool afterCommit) {
     if (host().getNetWorkTypeContent() == kType::kNetWorkType::noNet) {
         showGameErrorTip("Please make sure the network is connected");
         return false;
     }
-    send(accountRequest(std::move(method), path, toJson(data)), std::move(callback));
+    HttpRequest request = accountRequest(std::move(method), path, toJson(data));
+    request.afterCommit = afterCommit;
+    send(std::move(request), std::move(callback));
     return true;
 }
 

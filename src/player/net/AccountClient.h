@@ -83,9 +83,9 @@ public:
     }
 
     /// Sends `data` as JSON; the callback hears the reply whatever its status. Without a network it shows a toast,
-    /// sends nothing, never calls back and returns false.
+    /// sends nothing, never calls back and returns false. `afterCommit` holds the request until the save is committed.
     bool GameRequest(std::string method, const std::string& path, const Value& data,
-                     std::function<void(const HttpReply&)> callback);
+                     std::function<void(const HttpReply&)> callback, bool afterCommit = false);
 
     /// Writes the picture to downloadedImagePath(name), then fires kDownloadImageFinish with {fileName}.
     void GameDownloadImage(std::string_view name, const std::string& address);

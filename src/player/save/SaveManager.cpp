@@ -24,7 +24,6 @@ void SaveManager::loadSavings() {
     loadSwitches();
     loadCounters();
     loadAccount();
-    loadWithdrawal();
     loadEnergy();
     loadProgress();
     loadFeatures();

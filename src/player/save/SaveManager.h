@@ -17,7 +17,6 @@
 #include "player/save/SpecialLevelSave.h"
 #include "player/save/ThemeSave.h"
 #include "player/save/ToolSave.h"
-#include "player/save/WithdrawalSave.h"
 
 namespace qm {
 
@@ -36,7 +35,6 @@ class SaveManager : public Service<SaveManager>,
                     public CounterSave,
                     public ToolSave,
                     public AccountSave,
-                    public WithdrawalSave,
                     public RunState {
 public:
     // Balances as they were at the load. The FinanceManager has the present ones.

@@ -2,7 +2,7 @@
 
 #include "data/Language.h"
 #include "player/finance/FinanceManager.h"
-#include "screens/cashout/WithdrawalOutcome.h"
+#include "player/money/MoneyLedger.h"
 #include "screens/cashout/WithdrawalRules.h"
 #include "ui/Effects.h"
 #include "ui/UIManager.h"
@@ -14,8 +14,13 @@ constexpr int kTextCashOut = 10, kTextEnough = 23, kTextEarnMore = 57, kTextPend
 
 double money() { return FinanceManager::getInstance().getValueByFinanceType(kType::kFinance::kMoney); }
 
+WithdrawalBook& book() { return MoneyLedger::getInstance().withdrawals(); }
+
 /// Less what another account's request may yet take.
-bool hasEnoughForAnOrder() { return money() - heldForOtherAccounts(false) >= kLargeDollars; }
+bool hasEnoughForAnOrder() { return money() - book().heldBackForOtherAccounts(false) >= kLargeDollars; }
+
+/// As the withdrawal book judges it: an order the list shows in process, or a request that may be one.
+bool isPending() { return OrderState::of(book().ordersForJudging()).isPending(); }
 
 }  // namespace
 
@@ -54,17 +59,17 @@ void CashOutDialog::setControlsEnabled(bool enabled) {
 
 void CashOutDialog::onOrders(const OrderList& orders) {
     setControlsEnabled(true);
+    if (isPending()) setText("btn_txt", TableLanguage::getLanForId(kTextPending));
     if (!orders || orders->empty()) return;
     _tNewestOrder = orders->front();
     find("Button_3")->setVisible(true);
-    if (_tNewestOrder["status"] == kOrderInProcess) setText("btn_txt", TableLanguage::getLanForId(kTextPending));
 }
 
 void CashOutDialog::cashOut() {
     closeSelf();
     find<Widget>("btn_img")->setEnabled(false);
     playSound(strSoundCloseWindows);
-    if (!hasEnoughForAnOrder() || _tNewestOrder["status"] == kOrderInProcess) return;
+    if (!hasEnoughForAnOrder() || isPending()) return;
     UIManager::getInstance().showDialogByName("GameWithdrawal", kZorder::kNormalDialog, WithdrawalRequest{}.toArgs());
 }
 

@@ -1,8 +1,7 @@
 #include "screens/cashout/CashOutPage.h"
 
 #include "data/Settings.h"
-#include "player/net/AccountClient.h"
-#include "screens/cashout/WithdrawalOutcome.h"
+#include "player/money/MoneyLedger.h"
 #include "screens/cashout/WithdrawalRules.h"
 #include "screens/common/TopBar.h"
 #include "ui/Effects.h"
@@ -10,13 +9,7 @@
 namespace qm {
 
 bool requestOrderList(std::function<void(const OrderList&)> callback) {
-    const OrderListAsked asked = askingOrderList();
-    const auto onReply = [callback = std::move(callback), asked](const HttpReply& reply) {
-        OrderList orders = readOrderList(reply);
-        if (orders) settleByOrderList(asked, *orders);
-        callback(orders);
-    };
-    return AccountClient::getInstance().GameRequest("POST", settings().withdrawalUrl, Table{{"wd_type", 1}}, onReply);
+    return MoneyLedger::getInstance().withdrawals().askOrders(std::move(callback));
 }
 
 CashOutPage::CashOutPage(std::string name) : Dialog(std::move(name)) { _strPicName = "WithdrawalViewRes"; }

@@ -5,16 +5,13 @@
 #include <optional>
 #include <vector>
 
+#include "player/money/Orders.h"
 #include "ui/Dialog.h"
 
 namespace qm {
 
-/// The backend's order records, newest first; nothing when the reply is no readable list.
-using OrderList = std::optional<std::vector<Value>>;
-
-/// Without a network it shows a toast, never calls back, and answers false. Before the callback runs, a readable list
-/// settles what it can of a request whose reply was heard or lost before it was asked for, and becomes the account's
-/// last list (see WithdrawalOutcome.h).
+/// Asks for the orders of the account signed in (WithdrawalBook::askOrders). Without a network it shows a toast, never
+/// calls back, and answers false.
 bool requestOrderList(std::function<void(const OrderList&)> callback);
 
 /// What the dialogs of this feature share: their pictures, and how they fill and wire their widgets.

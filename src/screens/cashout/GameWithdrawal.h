@@ -23,9 +23,8 @@ private:
 
     /// Only what an entry held when the player confirmed it with the return key counts.
     void confirmOnReturn(TextField& entry, std::string& confirmed);
-    /// The submit button. Reads the orders first when none were read for this account in this run.
+    /// The submit button. The withdrawal book sends the request, and tells what became of it.
     void openWitView();
-    void sendRequest(const std::string& address);
 
     WithdrawalRequest _tRequest;
     /// The confirmed texts of the two entries.

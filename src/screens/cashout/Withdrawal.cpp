@@ -10,9 +10,9 @@
 #include "host/Analytics.h"
 #include "host/HelpFunc.h"
 #include "player/finance/FinanceManager.h"
+#include "player/money/MoneyLedger.h"
 #include "player/save/SaveManager.h"
 #include "player/user/UserManager.h"
-#include "screens/cashout/WithdrawalOutcome.h"
 #include "screens/common/TopBar.h"
 #include "ui/Effects.h"
 #include "ui/UIManager.h"
@@ -24,22 +24,16 @@ constexpr float kHeaderHeight = 100;
 
 int playerLevel() { return SaveManager::getInstance().getNewestLevelNumber(); }
 
-CashOutMeans heldMeans() {
-    const FinanceManager& finance = FinanceManager::getInstance();
-    return {finance.getValueByFinanceType(kType::kFinance::kMoney),
-            finance.getValueByFinanceType(kType::kFinance::kBrilliance), playerLevel() >= host().getLittleCashLevel()};
-}
+WithdrawalBook& book() { return MoneyLedger::getInstance().withdrawals(); }
 
-/// Less what another account's request may yet take, which waits for that account to sign in again.
+/// The balances less what another account's request may yet take, which waits for that account to sign in again. The
+/// screen shows the same figures that it judges by.
 CashOutMeans presentMeans() {
-    CashOutMeans means = heldMeans();
-    means.money -= heldForOtherAccounts(false);
-    means.brilliance -= heldForOtherAccounts(true);
-    return means;
+    const FinanceManager& finance = FinanceManager::getInstance();
+    return {finance.getValueByFinanceType(kType::kFinance::kMoney) - book().heldBackForOtherAccounts(false),
+            finance.getValueByFinanceType(kType::kFinance::kBrilliance) - book().heldBackForOtherAccounts(true),
+            playerLevel() >= host().getLittleCashLevel()};
 }
-
-/// The present account's request whose outcome is not known yet.
-const SentWithdrawal* presentRequest() { return SaveManager::getInstance().sentWithdrawalOf(presentAccount()); }
 
 void openDialog(const char* name, const Args& args = {}) {
     UIManager::getInstance().showDialogByName(name, kZorder::kNormalDialog, args);
@@ -56,7 +50,7 @@ void Withdrawal::initView(const Args&) {
 
     const int neededLevel = host().getLittleCashLevel();
     setText("Text_1", fmt::format("{}/{}", playerLevel(), neededLevel));
-    if (heldMeans().money > 1) find<LoadingBar>("bar")->setPercent(100.f * playerLevel() / std::max(neededLevel, 1));
+    if (presentMeans().money > 1) find<LoadingBar>("bar")->setPercent(100.f * playerLevel() / std::max(neededLevel, 1));
     showBalances();
 
     _tItems = {find<Widget>("Button_12"), find<Widget>("Button_14")};
@@ -64,11 +58,12 @@ void Withdrawal::initView(const Args&) {
     list->refreshView();
     trackAFB("cash5_cash_show");
 
-    // A list asked for while a request is under way may have been drawn up before the order was stored.
-    _bSentSinceList = presentRequest() && SaveManager::getInstance().isWithdrawalReplyDue(*presentRequest());
-    const bool isSent = requestOrderList(
-        bind([this](const OrderList& orders) { showOrders(_bSentSinceList ? std::nullopt : orders); }));
-    find("waiting")->setVisible(isSent);
+    askOrders();
+}
+
+void Withdrawal::askOrders() {
+    const bool isSent = requestOrderList(bind([this](const OrderList&) { showOrders(); }));
+    if (!_bShown) find("waiting")->setVisible(isSent);
 }
 
 void Withdrawal::offerSmallItem() {
@@ -86,26 +81,29 @@ void Withdrawal::initContrl(const Args&) {
     onRelease("Button_1", [] { openDialog("BillianceTipsNode"); });
     onRelease("Button_2", [this] { closeView(); });
     onRelease("Button_3", [] { openDialog("WithdrawalHistory"); });
+    book().changed.connect(*this, [this] {
+        if (_bShown) showOrderState();
+    });
+    MoneyLedger::getInstance().doubtEnded.connect(*this, [this] { askOrders(); });
 }
 
 void Withdrawal::showBalances() {
-    const CashOutMeans means = heldMeans();
-    setText("balance", "$ " + numberText(means.money));
-    setText("Text_13_0_0", fmt::format("$ {}", _tOrders.brillianceDollars()));
-    setText("Text_2_0_1", fmt::format("{} brilliance to cash out", _tOrders.brillianceNum));
-    setText("Text_2_0_0",
-            fmt::format("Current brilliance  {}/{}", numberText(means.brilliance), _tOrders.brillianceNum));
+    const CashOutMeans means = presentMeans();
+    const OrderState orders = presentOrders();
+    setText("balance", "$ " + numberText(std::max(means.money, 0.0)));
+    setText("Text_13_0_0", fmt::format("$ {}", orders.brillianceDollars()));
+    setText("Text_2_0_1", fmt::format("{} brilliance to cash out", orders.brillianceNum));
+    setText("Text_2_0_0", fmt::format("Current brilliance  {}/{}", numberText(std::max(means.brilliance, 0.0)),
+                                      orders.brillianceNum));
 }
 
-void Withdrawal::showOrders(const OrderList& orders) {
+void Withdrawal::showOrders() {
+    _bShown = true;
     find("waiting")->setVisible(false);
     find("ListView_1")->setVisible(true);
     // The foot holds a prompt until an item is chosen, so that the page is not left half empty.
     find("mask")->setVisible(true);
-    // An empty list must not undo an order that has just been accepted.
-    if (orders && !orders->empty()) _tOrders = OrderState::of(*orders);
-    if (orders) showOrderState();
-    showChooseTip();
+    showOrderState();
 }
 
 void Withdrawal::showChooseTip() {
@@ -114,30 +112,10 @@ void Withdrawal::showChooseTip() {
     find("chooseTip")->setVisible(itemType == CashOutItem::kNone && isFootEmpty);
 }
 
-void Withdrawal::onRequestSent() {
-    _bSentSinceList = true;
-    checkItemTip();
-}
-
-void Withdrawal::onOrderTaken(const std::string& note) {
-    _tOrders.add(note, kOrderInProcess);
-    showOrderState();
-}
-
-void Withdrawal::onRequestFailed() {
-    _bSentSinceList = false;
-    showOrderState();
-}
-
-OrderState Withdrawal::presentOrders() const {
-    OrderState orders = _tOrders;
-    // It may have become one, so it must not be followed by another that could pay the same twice.
-    if (presentRequest()) orders.withState = kOrderInProcess;
-    return orders;
-}
+OrderState Withdrawal::presentOrders() const { return OrderState::of(book().ordersForJudging()); }
 
 void Withdrawal::showOrderState() {
-    if (_tOrders.isPaypal1()) {
+    if (presentOrders().isPaypal1()) {
         setText("Text_16", "CHECK");
         // It has gone with the $1 item when that is not on offer.
         if (SceneNode* cover = findDescendant("img_card_black_12")) cover->setVisible(true);

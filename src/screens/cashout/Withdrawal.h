@@ -5,23 +5,20 @@
 
 namespace qm {
 
-/// The cash-out screen: three items, and for the chosen one why it can or cannot be cashed out.
+/// The cash-out screen: three items, and for the chosen one why it can or cannot be cashed out. It shows what the
+/// withdrawal book has, and shows it anew when that changes; when the minute of doubt of a request ends, it asks for
+/// the orders again.
 class Withdrawal : public CashOutPage {
 public:
     Withdrawal() : CashOutPage("Withdrawal") {}
-
-    /// A request has gone out, of which a list asked for before may not know.
-    void onRequestSent();
-    /// The backend has the order, which is pending from now on.
-    void onOrderTaken(const std::string& note);
-    /// It has not, and the screen's list stands.
-    void onRequestFailed();
-    void showOrders(const OrderList& orders);
 
 private:
     void initView(const Args& args) override;
     void initContrl(const Args& args) override;
 
+    void askOrders();
+    /// The first list has come, readable or not.
+    void showOrders();
     void offerSmallItem();
     void showBalances();
     void showOrderState();
@@ -33,12 +30,10 @@ private:
     void onButtonCloseClicked();
     void closeView();
 
-    /// With a request whose outcome is not known yet as an order in process.
+    /// As the ledger has them: the account's last list, after its requests that may be orders in process.
     OrderState presentOrders() const;
 
-    /// As the screen's list and the orders taken since have them.
-    OrderState _tOrders;
-    bool _bSentSinceList = false;
+    bool _bShown = false;
     CashOutItem itemType = CashOutItem::kNone;
     /// Those on offer.
     std::vector<Widget*> _tItems;

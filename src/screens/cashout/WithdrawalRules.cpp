@@ -2,21 +2,10 @@
 
 #include <algorithm>
 
-#include "base/Json.h"
-
 namespace qm {
 namespace {
 
 constexpr int kLaterBrillianceNum = 10000;
-
-bool isOrderRecord(const Value& order) {
-    return order["wd_note"].isText() && order["amount"].isNumber() && order["apply_ts"].isNumber() &&
-           order["status"].isNumber();
-}
-
-bool isOfKind(const Value& order, const std::string& note, double amount) {
-    return order["wd_note"] == note && order["amount"].asNumber(-1) == amount;
-}
 
 CashOutTip earnMore(const char* reason) {
     return {.showsReason = true, .showsAction = true, .label = "Earn More", .reason = reason};
@@ -54,46 +43,6 @@ void OrderState::add(const std::string& note, int status) {
     withState = status;
     if (note == kSmallNote && !paypal1State) paypal1State = status;
     if (note == kBrillianceNote) brillianceNum = kLaterBrillianceNum;
-}
-
-std::optional<std::vector<Value>> readOrderList(const HttpReply& reply) {
-    if (!reply.ok()) return std::nullopt;
-    // Nulls keep their places, so that a null among the orders makes the list unreadable rather than shorter.
-    const Value body = parseJson(reply.body, nullptr, JsonNulls::kKeep).value_or(Value());
-    const Value& data = body["data"];
-    const bool isObject = body.isTable() && !body.asTable().isList();
-    if (!isObject || body["code"] != 200 || !data.isTable() || !data.asTable().isList()) return std::nullopt;
-    std::vector<Value> orders = data.asTable().items();
-    return std::ranges::all_of(orders, isOrderRecord) ? std::optional(std::move(orders)) : std::nullopt;
-}
-
-std::vector<std::int64_t> ordersLike(const WithdrawalRequest& request, const std::vector<Value>& orders) {
-    std::vector<std::int64_t> applied;
-    for (const Value& order : orders) {
-        if (isOfKind(order, request.wd_note, request.amount)) applied.push_back(order["apply_ts"].asInt64());
-    }
-    return applied;
-}
-
-std::optional<Value> newOrderOf(const SentWithdrawal& sent, const std::vector<Value>& orders) {
-    if (!sent.knownOrders) {
-        if (orders.empty() || !isOfKind(orders.front(), sent.wd_note, sent.amount)) return std::nullopt;
-        return orders.front()["status"] == kOrderPaid ? std::nullopt : std::optional(orders.front());
-    }
-    // One known order accounts for one listed order of the same time, so two in one second stay two.
-    std::vector<std::int64_t> known = *sent.knownOrders;
-    for (auto order = orders.rbegin(); order != orders.rend(); ++order) {
-        if (!isOfKind(*order, sent.wd_note, sent.amount)) continue;
-        const auto seen = std::ranges::find(known, (*order)["apply_ts"].asInt64());
-        if (seen == known.end()) return *order;
-        known.erase(seen);
-    }
-    return std::nullopt;
-}
-
-ListVerdict judgeByList(const SentWithdrawal& sent, const std::vector<Value>& orders, double secondsSinceSent) {
-    if (newOrderOf(sent, orders)) return ListVerdict::kOrdered;
-    return sent.isAnswered || secondsSinceSent >= kStoringSeconds ? ListVerdict::kFailed : ListVerdict::kUndecided;
 }
 
 std::optional<WithdrawalRequest> requestFor(CashOutItem item, const OrderState& orders, const CashOutMeans& means) {

@@ -3,12 +3,12 @@
 #include "flow/SceneManager.h"
 #include "flow/cash/InviteMoney.h"
 #include "host/HelpFunc.h"
-#include "screens/common/TopBar.h"
+#include "player/save/SaveManager.h"
 
 namespace qm {
 
 void openShare(kType::kSession shareReturnType) {
-    if (!isWinPlatform() && !isCashMode()) return sendShareAction();
+    if (!isWinPlatform() && !SaveManager::getInstance().isCashMode()) return sendShareAction();
     SceneManager::getInstance().gotoSession(kType::kSession::kShare, {{"shareReturnType", shareReturnType}});
 }
 

@@ -13,11 +13,10 @@ void showBalance(Label& label, kType::kFinance kind) {
     label.setString(numberText(FinanceManager::getInstance().getValueByFinanceType(kind)));
 }
 
-bool isCashMode() { return SaveManager::getInstance().isCashMode(); }
-
 void showMoneyIcon(SceneNode& dollar, SceneNode& diamond) {
-    dollar.setVisible(isCashMode());
-    diamond.setVisible(!isCashMode());
+    const bool isCashMode = SaveManager::getInstance().isCashMode();
+    dollar.setVisible(isCashMode);
+    diamond.setVisible(!isCashMode);
 }
 
 void EnergyCounter::refresh() const {

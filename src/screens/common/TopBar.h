@@ -14,9 +14,7 @@ class SceneNode;
 /// Writes a balance as a plain number.
 void showBalance(Label& label, kType::kFinance kind);
 
-/// Whether money shows as dollars rather than as diamonds.
-bool isCashMode();
-/// Shows the icon of the present mode and hides the other.
+/// Shows the dollar while money shows as dollars (AccountSave::isCashMode), and the diamond otherwise.
 void showMoneyIcon(SceneNode& dollar, SceneNode& diamond);
 
 /// The energy count: alone while full, and beside the countdown to the next point otherwise.

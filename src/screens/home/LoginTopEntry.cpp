@@ -51,7 +51,7 @@ void LoginTopEntry::initData(const Args&) {
 
 void LoginTopEntry::initView(const Args&) {
     updateLayout();
-    trackAFB(isCashMode() ? "home_getSheild_1" : "home_getSheild_0");
+    trackAFB(SaveManager::getInstance().isCashMode() ? "home_getSheild_1" : "home_getSheild_0");
     updateOffStrength();
     trackAFB("home_page_show");
     host().receiveCommonTGAData(getTgaConfig());
@@ -104,7 +104,7 @@ void LoginTopEntry::initBrilliance() {
 }
 
 void LoginTopEntry::initBroadCast() {
-    if (!isCashMode() || SceneManager::getInstance().getCashBroadNameArr().empty()) return;
+    if (!SaveManager::getInstance().isCashMode() || SceneManager::getInstance().getCashBroadNameArr().empty()) return;
     if (getChildByName("CashBroadcast")) return;
     addChild(CashBroadcast::createMasked())
         ->setPosition(cst::VisibleRect::top() - Vec2{0, kTickerBelowTop + notchOffset()});
@@ -137,7 +137,7 @@ void LoginTopEntry::updateLanguage() {
 void LoginTopEntry::updateSheild() {
     initBroadCast();
     showMoneyIcon(*csb().moneyPic, *csb().diamondPic);
-    if (isIOSMobilePlatform() && !isCashMode()) csb().find("giftBtn")->setVisible(false);
+    if (isIOSMobilePlatform() && !SaveManager::getInstance().isCashMode()) csb().find("giftBtn")->setVisible(false);
 }
 
 void LoginTopEntry::updateOffStrength() { offerOfflineEnergy(csb().energyPic); }

@@ -11,7 +11,6 @@
 #include "player/save/SaveManager.h"
 #include "player/user/FacebookAccount.h"
 #include "player/user/UserManager.h"
-#include "screens/common/TopBar.h"
 #include "screens/home/PersonCenterItemNode.h"
 #include "ui/Effects.h"
 #include "ui/EventManager.h"
@@ -36,7 +35,7 @@ std::vector<PersonalItemType> rowsToShow() {
                      privacyBtnType, termsBtnType, feedbBtnType, updateBtnType, lgBtnType};
     const bool phone = isMobilePlatform();
     if (!phone || !isLoggedInWithFacebook()) std::erase(rows, lgBtnType);
-    if (phone && !isCashMode()) std::erase(rows, cashBtnType);
+    if (phone && !SaveManager::getInstance().isCashMode()) std::erase(rows, cashBtnType);
     if (!phone || isLoggedInWithFacebook()) std::erase(rows, fbBtnType);
     return rows;
 }
@@ -132,7 +131,7 @@ void PersonalCenter::sethead() {
 }
 
 void PersonalCenter::onButtonHeadClicked() {
-    if (isCashMode()) return;
+    if (SaveManager::getInstance().isCashMode()) return;
     _clickHeadDelayTime = kTapWindowSeconds;
     if (++_clickHeadTimes < kTapsForCashMode) return;
     _clickHeadTimes = 0;

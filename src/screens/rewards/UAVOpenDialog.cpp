@@ -5,7 +5,6 @@
 #include "host/Analytics.h"
 #include "player/save/SaveManager.h"
 #include "player/user/TimeManager.h"
-#include "screens/common/TopBar.h"
 #include "screens/rewards/DronePrizeRules.h"
 #include "screens/rewards/DroneRules.h"
 #include "screens/rewards/UAVReward.h"
@@ -74,7 +73,8 @@ void UAVOpenDialog::dealCards() {
 
 SceneNode* UAVOpenDialog::cardOf(UAVRewardType kind) const {
     switch (kind) {
-        case UAVRewardType::type_money: return isCashMode() ? csb().card_money : csb().card_diamond;
+        case UAVRewardType::type_money:
+            return SaveManager::getInstance().isCashMode() ? csb().card_money : csb().card_diamond;
         case UAVRewardType::type_bomb: return csb().card_bomb;
         case UAVRewardType::type_props: return csb().card_props;
         case UAVRewardType::type_tips: return csb().card_tips;

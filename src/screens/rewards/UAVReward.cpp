@@ -11,7 +11,6 @@
 #include "host/VisibleRect.h"
 #include "player/finance/FinanceManager.h"
 #include "player/save/SaveManager.h"
-#include "screens/common/TopBar.h"
 #include "screens/play/Play.h"
 #include "screens/play/hud/DesktopUILayer.h"
 
@@ -64,12 +63,13 @@ void UAVReward::setReward() {
 
 void UAVReward::initView(const Args&) {
     const UAVRewardType kind = _tPrize.kind;
+    const bool isCashMode = SaveManager::getInstance().isCashMode();
     csb().props_img->setVisible(kind == type_props);
     csb().bomb_img->setVisible(kind == type_bomb);
     csb().tips_img->setVisible(kind == type_tips);
     csb().coin_img->setVisible(kind == type_coin);
-    csb().money_img->setVisible(kind == type_money && isCashMode());
-    csb().diamond_img->setVisible(kind == type_money && !isCashMode());
+    csb().money_img->setVisible(kind == type_money && isCashMode);
+    csb().diamond_img->setVisible(kind == type_money && !isCashMode);
     csb().value_txt->setString((kind == type_coin || kind == type_money ? "+" : "x") + numberText(_tPrize.amount));
 }
 

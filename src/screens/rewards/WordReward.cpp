@@ -3,7 +3,6 @@
 #include "host/Analytics.h"
 #include "host/VisibleRect.h"
 #include "player/save/SaveManager.h"
-#include "screens/common/TopBar.h"
 #include "ui/ArgValues.h"
 #include "ui/Effects.h"
 
@@ -26,9 +25,10 @@ void WordReward::initData(const Args& args) {
 
 void WordReward::initView(const Args&) {
     showBox(false);
+    const bool isCashMode = SaveManager::getInstance().isCashMode();
     csb().find("Sprite_8")->setVisible(_tPrize.isCoins);
-    csb().find("Sprite_9")->setVisible(!_tPrize.isCoins && isCashMode());
-    csb().find("Sprite_10")->setVisible(!_tPrize.isCoins && !isCashMode());
+    csb().find("Sprite_9")->setVisible(!_tPrize.isCoins && isCashMode);
+    csb().find("Sprite_10")->setVisible(!_tPrize.isCoins && !isCashMode);
     csb().find<Text>("Text_3")->setString("+ " + numberText(_tPrize.amount));
     holdBack({"noBtn", "noThanks"});
 }

@@ -6,8 +6,8 @@
 #include "host/Platform.h"
 #include "host/VisibleRect.h"
 #include "player/finance/FinanceManager.h"
+#include "player/save/SaveManager.h"
 #include "player/user/UserManager.h"
-#include "screens/common/TopBar.h"
 #include "screens/shop/Store.h"
 #include "ui/CloseButton.h"
 
@@ -30,7 +30,7 @@ void BillingExit::initData(const Args& args) { _strEventPrefix = eventPrefixOf(a
 void BillingExit::initView(const Args&) {
     trackAFB(_strEventPrefix + "coin_window_show");
     _tVideo.setFace(csb().loadingImg, {csb().btnTxt, csb().videoImg});
-    if (isIOSMobilePlatform() && !isCashMode()) {
+    if (isIOSMobilePlatform() && !SaveManager::getInstance().isCashMode()) {
         csb().btn2->setVisible(false);
         csb().btnContainer2->setVisible(false);
         csb().btnContainer1->moveBy(kLoneButtonShift);

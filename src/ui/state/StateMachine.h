@@ -8,7 +8,6 @@
 #include "base/Owner.h"
 #include "base/Value.h"
 #include "data/Types.h"
-#include "engine/scene/Geometry.h"
 
 namespace qm {
 
@@ -29,11 +28,6 @@ public:
     virtual void update(float dt) {}
     /// The kit connects this to no timeline; a state that wants frame events connects them itself.
     virtual void onFrameEvent(const std::string& event) {}
-
-    /// Answers true to claim the touch.
-    virtual bool onTouchBegin(Vec2 location) { return true; }
-    virtual void onTouchMoved(Vec2 location) {}
-    virtual void onTouchEnded(Vec2 location) {}
 
 protected:
     StateMachine& getOwnerMachine() const { return *_pOwnerMachine; }

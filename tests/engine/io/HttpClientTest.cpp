@@ -139,5 +139,67 @@ TEST_F(HttpClientTest, CompletionsComeLaterInOrderAndOnlyForALivingOwner) {
     EXPECT_THAT(finished, ElementsAre("first", "orphan", "second", "chained", "slow"));
 }
 
+TEST_F(HttpClientTest, ARequestHeldForACommitLeavesAfterOneThatSucceededAndNeverAfterOneThatFailed) {
+    RawServer other;
+    const std::string ok = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+    const auto isUntouched = [](RawServer& raw) {
+        return raw.received.wait_for(std::chrono::milliseconds(100)) == std::future_status::timeout;
+    };
+    std::vector<HttpReply> heard;
+    std::vector<std::string> finished, intercepted;
+    http.onFinished.connect(owner, [&](const HttpExchange& exchange) { finished.push_back(exchange.request.path()); });
+    http.setInterceptor([&](const HttpRequest& request) {
+        intercepted.push_back(request.path());
+        return HttpInterception();
+    });
+    const auto send = [&](const std::string& url, const char* path, bool afterCommit) {
+        http.send({.url = url + path, .afterCommit = afterCommit}, owner,
+                  [&](const HttpReply& reply) { heard.push_back(reply); });
+    };
+
+    server.answerOnce(ok);
+    other.answerOnce(ok);
+    send(server.url, "held", true);
+    send(other.url, "plain", false);
+    EXPECT_THAT(intercepted, ElementsAre("/held", "/plain")) << "both are seen as they are sent";
+    EXPECT_TRUE(http.waitUntilIdle(20));
+    http.update(0);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].body, "ok");
+    EXPECT_TRUE(isUntouched(server));
+
+    http.onSaveCommitted(true);
+    EXPECT_TRUE(isUntouched(server)) << "it starts with the next update";
+    EXPECT_TRUE(http.waitUntilIdle(20));
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_TRUE(heard[1].ok() && heard[1].wasSent);
+    EXPECT_THAT(server.received.get(), testing::StartsWith("GET /held "));
+
+    send(server.url, "lost", true);
+    http.onSaveCommitted(false);
+    http.onSaveCommitted(true);
+    EXPECT_EQ(heard.size(), 2u) << "its completion comes from an update, as any other";
+    http.update(0);
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_FALSE(heard[2].wasSent);
+    EXPECT_EQ(heard[2].status, 0);
+    EXPECT_THAT(heard[2].error, HasSubstr("not sent"));
+    EXPECT_THAT(finished, ElementsAre("/plain", "/held", "/lost"));
+    server.answerOnce(ok);
+    EXPECT_TRUE(isUntouched(server)) << "no connection waits to be taken";
+}
+
+TEST_F(HttpClientTest, AnAbandonedClientSendsAndCompletesNothing) {
+    http.send({.url = server.url + "queued"}, owner, [](const HttpReply&) { ADD_FAILURE(); });
+    http.send({.url = server.url + "held", .afterCommit = true}, owner, [](const HttpReply&) { ADD_FAILURE(); });
+    http.abandon();
+    http.send({.url = server.url + "later"}, owner, [](const HttpReply&) { ADD_FAILURE(); });
+    http.onSaveCommitted(true);
+    EXPECT_TRUE(http.waitUntilIdle(20));
+    http.update(1);
+    server.answerOnce("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+    EXPECT_EQ(server.received.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+}
+
 }  // namespace
 }  // namespace qm

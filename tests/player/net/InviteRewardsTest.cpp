@@ -13,9 +13,6 @@ constexpr char kProgress[] = "/qv/inviter/reward2/extra/test";
 constexpr double kFriendMoney = 1.25;
 constexpr double kExtraMoney = 2;
 
-/// The backend takes the request and acts on it; what comes back is no answer.
-HttpInterception answering(int status, std::string body) { return {HttpReply{status, std::move(body)}, true}; }
-
 /// A player whose invited friends finish the extra mission, so that both rewards are due for each.
 class InviteRewardsTest : public NetTest {
 protected:
@@ -97,8 +94,9 @@ protected:
 };
 
 TEST_F(InviteRewardsTest, ARewardWhoseReplyIsLostIsCreditedOnceByTheFirstListAskedAfterIt) {
-    const HttpInterception failures[] = {HttpInterception::loseReply(), answering(200, "\x13\xfe<html"),
-                                         answering(504, "Gateway Timeout")};
+    const HttpInterception failures[] = {HttpInterception::loseReply(),
+                                         HttpInterception::actThenAnswer(200, "\x13\xfe<html"),
+                                         HttpInterception::actThenAnswer(504, "Gateway Timeout")};
     for (const bool restarts : {false, true}) {
         for (const HttpInterception& failure : failures) {
             SCOPED_TRACE(fmt::format("{} {}", failure.reply->status, restarts));
@@ -148,9 +146,10 @@ TEST_F(InviteRewardsTest, ARewardAnsweredWithoutAnAcceptanceIsCreditedOnceIfAndO
         bool paid;
     };
     const Case cases[] = {
-        {"paid, then 500", answering(500, "Internal Server Error"), true},
-        {"paid, then 503", answering(503, "Service Unavailable"), true},
-        {"paid, then 409", answering(409, R"({"code":409,"msg":"that reward is not due"})"), true},
+        {"paid, then 500", HttpInterception::actThenAnswer(500, "Internal Server Error"), true},
+        {"paid, then 503", HttpInterception::actThenAnswer(503, "Service Unavailable"), true},
+        {"paid, then 409", HttpInterception::actThenAnswer(409, R"({"code":409,"msg":"that reward is not due"})"),
+         true},
         {"a refusal inside a 200", HttpInterception::answer(200, R"({"code":500})"), false},
     };
     for (const Restart restart : {Restart::kNone, Restart::kOrdinary, Restart::kCrash}) {

@@ -1,4 +1,5 @@
 #include "base/Json.h"
+#include "player/money/MoneyClock.h"
 #include "player/save/SaveManager.h"
 #include "screens/cashout/WithdrawalTest.h"
 
@@ -14,13 +15,13 @@ protected:
         choose("Button_12");
         clearJournal();
         interfere("PUT", GetParam() == "Closed" ? HttpInterception::loseReply()
-                                                : HttpInterception{HttpReply{502, "<html>Bad gateway"}, true});
+                                                : HttpInterception::actThenAnswer(502, "<html>Bad gateway"));
     }
 
     void expectTakenOnce() {
         EXPECT_EQ(ordersSent().size(), 1u);
         EXPECT_EQ(balance("UserMoney"), 70);
-        EXPECT_EQ(saved("sentWithdrawals"), "");
+        EXPECT_FALSE(hasOpenRequest());
         restart();
         EXPECT_EQ(balance("UserMoney"), 70);
     }
@@ -48,7 +49,7 @@ TEST_P(LostReplyTest, WhenNoListComesTheOrderWaitsAsInProcessUntilTheListAtTheNe
     submit();
     EXPECT_EQ(journalOf("toast", "text").size(), 2u);
     EXPECT_EQ(ordersSent().size(), 1u);
-    EXPECT_FALSE(saved("sentWithdrawals").empty());
+    EXPECT_TRUE(hasOpenRequest());
 
     restart();
     expectTakenOnce();
@@ -60,7 +61,7 @@ TEST_F(WithdrawalTest, AnUnreadableSavedRequestIsDroppedAndTakesNothing) {
     startAtHome();
     wait(0.5);
     EXPECT_EQ(saved("sentWithdrawal"), "");
-    EXPECT_EQ(saved("sentWithdrawals"), "");
+    EXPECT_FALSE(hasOpenRequest());
     EXPECT_EQ(balance("UserMoney"), 120);
     choose("Button_12");
     EXPECT_TRUE(isOpen("GameWithdrawal"));
@@ -90,10 +91,10 @@ const HttpInterception kLostOnTheWay{HttpReply{.error = "timed out"}, false};
 const MoneyCase kMoneyCases[] = {
     {"DeviceClockAheadByASecond", -1},
     {"DeviceClockAheadByAnHour", -3600},
-    {"DeviceClockBehind", 3600, 0, true, kLostOnTheWay, {}, kStoringSeconds, false},
+    {"DeviceClockBehind", 3600, 0, true, kLostOnTheWay, {}, kDoubtSeconds, false},
     {"StoredAfterTheTimeOut", 0, 16, false, HttpInterception::loseReply(), {}, 17},
-    {"StoredButAnsweredWithAnError", 0, 0, false, {HttpReply{503, "busy"}, true}},
-    {"RefusedWithAnError", 0, 0, true, HttpInterception::answer(500, R"({"code": 200})"), {}, 0, false},
+    {"StoredButAnsweredWithAnError", 0, 0, false, HttpInterception::actThenAnswer(503, "busy")},
+    {"RefusedByTheBackend", 0, 0, true, HttpInterception::answer(200, R"({"code": 500})"), {}, 0, false},
     {"UnreadableLists",
      0,
      0,
@@ -141,7 +142,7 @@ TEST_P(MoneyCaseTest, EachRequestIsOneOrderTakenOnceAndAFailedOneFreesTheSubmit)
     const bool isKnownAtOnce = money().lists.empty() && money().wait == 0;
     if (isKnownAtOnce) {
         EXPECT_EQ(balance("UserMoney"), after);
-        EXPECT_EQ(saved("sentWithdrawals"), "");
+        EXPECT_FALSE(hasOpenRequest());
         EXPECT_THAT(journalOf("toast", "text"), ElementsAre());
         // A refusal frees the submit as soon as the list has come.
         EXPECT_EQ(isOpen("GameWithdrawal"), !money().isStored);
@@ -167,7 +168,7 @@ TEST_P(MoneyCaseTest, EachRequestIsOneOrderTakenOnceAndAFailedOneFreesTheSubmit)
     wait(money().wait);
     readOrders();
     EXPECT_EQ(balance("UserMoney"), after);
-    EXPECT_EQ(saved("sentWithdrawals"), "");
+    EXPECT_FALSE(hasOpenRequest());
     EXPECT_EQ(ordersStored(), ordersBefore + (money().isStored ? 1 : 0));
 
     // Once known to have failed, it may be asked again, and is taken once; once taken, no list takes it again.
@@ -219,19 +220,19 @@ TEST_P(AccountChangeTest, OnlyTheAccountThatSentARequestSettlesItAndTheOtherIsNo
     choose("Button_12");
     EXPECT_EQ(textOf("Withdrawal", "Text_16"), "Cash out");
     EXPECT_EQ(balance("UserMoney"), 120);
-    EXPECT_FALSE(saved("sentWithdrawals").empty());
+    EXPECT_TRUE(hasOpenRequest());
     tap("GameWithdrawal", "Button_2");
     wait(0.5);
     tap("Withdrawal", "Button_2");
     wait(0.5);
     if (GetParam()) restart(true);
     readOrders();
-    EXPECT_FALSE(saved("sentWithdrawals").empty());
+    EXPECT_TRUE(hasOpenRequest());
 
     signIn(first);
     readOrders();
     EXPECT_EQ(balance("UserMoney"), 70);
-    EXPECT_EQ(saved("sentWithdrawals"), "");
+    EXPECT_FALSE(hasOpenRequest());
     EXPECT_EQ(ordersStored(0), 1u);
     EXPECT_EQ(ordersStored(1), 0u);
 }
@@ -250,15 +251,15 @@ TEST_F(WithdrawalTest, ARequestSavedByTheVersionBeforeIsSettledByTheFirstAccount
         // That order is in process and the newest, and no request was sent while the newest was in process.
         EXPECT_EQ(balance("UserMoney"), 70);
         EXPECT_EQ(saved("sentWithdrawal"), "");
-        EXPECT_EQ(saved("sentWithdrawals").empty(), isStored);
+        EXPECT_EQ(hasOpenRequest(), !isStored);
         if (isStored) {
             ASSERT_TRUE(sandbox().markWithdrawalPaid(sandbox().userIds().front()));
         }
     }
-    wait(kStoringSeconds);
+    wait(kDoubtSeconds);
     readOrders();
     EXPECT_EQ(balance("UserMoney"), 70);
-    EXPECT_EQ(saved("sentWithdrawals"), "");
+    EXPECT_FALSE(hasOpenRequest());
 }
 
 }  // namespace

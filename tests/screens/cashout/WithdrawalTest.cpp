@@ -1,6 +1,7 @@
 #include "screens/cashout/WithdrawalTest.h"
 
 #include "host/HostTypes.h"
+#include "player/money/MoneyClock.h"
 #include "player/save/SaveManager.h"
 
 namespace qm {
@@ -109,7 +110,7 @@ TEST_F(WithdrawalTest, OnlyWhatTheReturnKeyConfirmedAndTheEntriesStillShowIsSent
 
 TEST_F(WithdrawalTest, ARefusalCostsNothingAndASlowAnswerIsChargedOnceEvenAfterClosing) {
     choose("Button_14");
-    interfere("PUT", HttpInterception::answer(409));
+    interfere("PUT", HttpInterception::answer(200, R"({"code": 409})"));
     submit();
     EXPECT_EQ(balance("Brilliance"), 6500);
     EXPECT_TRUE(widget("GameWithdrawal", "Button_1")["enabled"].asBool());
@@ -149,13 +150,13 @@ TEST_F(WithdrawalTest, AnOrderThatTheGameDidNotSendIsNeverTakenAndARequestLostOn
         EXPECT_FALSE(isOpen("GameWithdrawal"));
         if (isRestarted) restart(true);
         // The backend may still be storing it; a later run counts from its own start.
-        wait(kStoringSeconds / 2);
+        wait(kDoubtSeconds / 2);
         readOrders();
-        EXPECT_FALSE(saved("sentWithdrawals").empty());
-        wait(kStoringSeconds / 2);
+        EXPECT_TRUE(hasOpenRequest());
+        wait(kDoubtSeconds / 2);
         readOrders();
         EXPECT_EQ(balance("UserMoney"), 120);
-        EXPECT_EQ(saved("sentWithdrawals"), "");
+        EXPECT_FALSE(hasOpenRequest());
         if (!isRestarted) tap("Withdrawal", "Button_2");
         wait(0.5);
     }

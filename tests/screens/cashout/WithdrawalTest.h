@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/TableText.h"
 #include "data/Settings.h"
 #include "engine/io/HttpClient.h"
 #include "player/net/AccountClient.h"
@@ -78,6 +79,17 @@ protected:
     std::size_t ordersStored(std::size_t account = 0) {
         return sandbox().withdrawals(sandbox().userIds()[account]).size();
     }
+
+    /// The state of each withdrawal request that the save keeps: "open" while its outcome is unknown, "accepted" for
+    /// one taken and not listed yet, "failed" for one that still takes a late order.
+    std::vector<std::string> requestsKept() {
+        std::vector<std::string> states;
+        const auto ledger = transformStrToTable(saved("withdrawalLedger"));
+        for (const Value& claim : ledger.value_or(Table())["claims"].asTable().items())
+            states.push_back(claim["state"].asText());
+        return states;
+    }
+    bool hasOpenRequest() { return std::ranges::count(requestsKept(), "open") > 0; }
 
     /// Asks for the orders anew, as the history does.
     void readOrders() {

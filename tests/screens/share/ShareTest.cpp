@@ -192,7 +192,7 @@ TEST_F(ShareTest, AReportWithoutAnAnswerPaysOnceWhenTheNextListTells) {
     };
     const Case cases[] = {
         {"lost", HttpInterception::loseReply(), true},
-        {"garbage", {HttpReply{200, "\x13\xfe<html"}, true}, true},
+        {"garbage", HttpInterception::actThenAnswer(200, "\x13\xfe<html"), true},
         {"never sent", HttpInterception::refuse(), false},
     };
     for (const bool restarts : {false, true}) {
@@ -234,16 +234,16 @@ TEST_F(ShareTest, AReportWithoutAnAnswerPaysOnceWhenTheNextListTells) {
 TEST_F(ShareTest, AnExtraClaimWithoutAnAnswerWaitsAndIsCollectedOnceWhenTheNextListTells) {
     claimUnder({
         {HttpInterception::loseReply(), false},
-        {{HttpReply{200, "\x13\xfe<html"}, true}, true},
+        {HttpInterception::actThenAnswer(200, "\x13\xfe<html"), true},
         {HttpInterception::refuse(), true},
     });
 }
 
 TEST_F(ShareTest, AnExtraClaimPaidAndThenAnsweredWithAnErrorIsCollectedOnceWhenTheNextListTells) {
     claimUnder({
-        {{HttpReply{500, "Internal Server Error"}, true}, false},
-        {{HttpReply{503, ""}, true}, true},
-        {{HttpReply{409, R"({"code":409})"}, true}, false},
+        {HttpInterception::actThenAnswer(500, "Internal Server Error"), false},
+        {HttpInterception::actThenAnswer(503), true},
+        {HttpInterception::actThenAnswer(409, R"({"code":409})"), false},
     });
 }
 
@@ -258,8 +258,8 @@ TEST_F(ShareTest, AnExtraClaimAnsweredWithoutAnAcceptanceIsSettledByTheListAsked
     for (const bool isPaid : {true, false}) {
         SCOPED_TRACE(isPaid);
         const auto [row, before, claimed] = visitANewFriendsRow();
-        interfere("/qv/inviter/reward2/money", isPaid ? HttpInterception{HttpReply{500, ""}, true}
-                                                      : HttpInterception::answer(200, R"({"code":500})"));
+        interfere("/qv/inviter/reward2/money",
+                  isPaid ? HttpInterception::actThenAnswer(500) : HttpInterception::answer(200, R"({"code":500})"));
         tap(kScreen, row + "Button_Action");
         wait(0.5);
         EXPECT_EQ(balance("UserMoney"), before + (isPaid ? claimed : 0));

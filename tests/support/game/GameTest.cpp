@@ -1,6 +1,5 @@
 #include "support/game/GameTest.h"
 
-#include "base/Files.h"
 #include "base/Json.h"
 #include "driver/Probes.h"
 
@@ -38,13 +37,9 @@ void GameTest::quit() {
 }
 
 void GameTest::kill() {
-    // Each frame commits the save whole, so between frames its files hold exactly what the frames committed.
-    const std::string save = _tFolder.path() + "save.db";
-    std::vector<std::pair<std::string, std::optional<std::string>>> files;
-    for (const char* ending : {"", "-wal"}) files.emplace_back(save + ending, getFile(save + ending));
-    quit();
-    removeFile(save + "-shm");
-    for (const auto& [path, content] : files) content ? writeFile(path, *content) : removeFile(path);
+    options.clock = driver().getClock().now();
+    run("kill");
+    _pDriver.reset();
 }
 
 void GameTest::open(const std::string& screen, Table args) {

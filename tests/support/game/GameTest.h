@@ -34,8 +34,10 @@ protected:
     void startAtHome();
     /// Quits in the ordinary way. The next command meets the same folder and clock, in a game not yet started.
     void quit();
-    /// Ends the run as a kill between two frames would: the save keeps what the frames committed and nothing of the
-    /// ordinary shutdown, while the sandbox keeps what it stored. Otherwise as quit().
+    /// Ends the run as a kill between two frames would. No shutdown runs. The save keeps what the frames committed,
+    /// and nothing set since, by the test or while the game is torn down. No request still open, held for a commit or
+    /// not, goes out, completes or reaches the journal. The sandbox keeps what it has
+    /// stored, orders still being stored included. Otherwise as quit().
     void kill();
 
     // Playing.

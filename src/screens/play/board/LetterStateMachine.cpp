@@ -70,13 +70,6 @@ struct LetterIdleState final : LetterState {
     }
 };
 
-/// Touched: the board has picked it to begin a stroke, and joins it at once.
-struct LetterOperateState final : LetterState {
-    LetterOperateState() : LetterState(kOperate) {}
-
-    void onEnter(const Args&) override { restAt(Scale::kBig); }
-};
-
 struct LetterConnectState final : LetterState {
     LetterConnectState() : LetterState(kConnect) {}
 
@@ -135,7 +128,6 @@ LetterStateMachine::LetterStateMachine(LetterNode& master)
     : StateMachine(kType::kStateMachine::kLetterStateMachine, master) {
     addState(std::make_unique<LetterAppearState>());
     addState(std::make_unique<LetterIdleState>());
-    addState(std::make_unique<LetterOperateState>());
     addState(std::make_unique<LetterConnectState>());
     addState(std::make_unique<LetterErrorState>());
     addState(std::make_unique<LetterCorrectState>());

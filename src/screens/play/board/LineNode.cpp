@@ -18,6 +18,9 @@ class LineState : public State {
 public:
     using State::State;
 
+    /// The finger, or the tutorial hand, is there now. Only the live segment follows it.
+    virtual void onTouchMoved(Vec2 location) {}
+
 protected:
     LineNode& line() const { return static_cast<LineNode&>(getMaster()); }
     BezierNode& curve() const { return line().getBezierNode(); }
@@ -86,7 +89,10 @@ void LineNode::connectTo(const LetterNode& next) {
     _pStateMachine->toState(kConnect, false, {{"endPos", Table{{"x", end.x}, {"y", end.y}}}});
 }
 
-void LineNode::doOnTouchMoved(Vec2 location) { _pStateMachine->getCurState()->onTouchMoved(location); }
+void LineNode::doOnTouchMoved(Vec2 location) {
+    // The machine holds line states alone.
+    static_cast<LineState*>(_pStateMachine->getCurState())->onTouchMoved(location);
+}
 
 bool LineNode::onTouchBegin(const Touch&) {
     if (!_tTile.getBoard().isPlayable()) return false;

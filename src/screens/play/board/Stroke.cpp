@@ -34,7 +34,6 @@ bool Stroke::doOnTouchBegin(Vec2 location) {
         return mayBegin(*tile) && tile->getTouchRect().contains(location);
     });
     if (first == _tLetterNodes.end()) return false;
-    (*first)->getStateMachine().toState(kLetter::kOperate);
     addNewIndexInQueue(first - _tLetterNodes.begin());
     return true;
 }

@@ -94,7 +94,7 @@ void GameWinDialog::awardBrilliance(int earned) {
     LayoutNode* counter = csb()._pBrillianceHolder->addChild(loadLayout("BrillianceNode.csb"));
     counter->getTimeline().play("animation0", true);
     csb().find<Text>("gain")->setString("+" + std::to_string(earned));
-    counter->find("tip")->setVisible(isCashMode() && save.winShowTipCount <= kResultsWithTip);
+    counter->find("tip")->setVisible(save.isCashMode() && save.winShowTipCount <= kResultsWithTip);
     countUp(*counter->find<Text>("Text_1"), finance.getCount(kFinance::kBrilliance), earned);
     trackTGAAdd("total_brilliance", finance.addValueByFinanceType(kFinance::kBrilliance, earned));
     save.clearBrilliance();
@@ -133,13 +133,14 @@ void GameWinDialog::setUpTopBar() {
 
 void GameWinDialog::setUpBox() {
     LayoutNode& box = *csb()._pBox;
-    if (isCashMode()) {
+    const bool isCashMode = SaveManager::getInstance().isCashMode();
+    if (isCashMode) {
         box.find<ImageView>("Sprite_0")->loadTexture("CommonRes5/img_money_turn.png");
         box.find<ImageView>("Sprite_1")->loadTexture("CommonRes5/money160x160_00000.png");
     }
     if (!_isMoney) return;
     box.getTimeline().setFrameEventCallFunc([this](const std::string& event) { openMoneyPanel(event); });
-    box.getTimeline().play(isCashMode() ? "act3" : "act1");
+    box.getTimeline().play(isCashMode ? "act3" : "act1");
 }
 
 void GameWinDialog::makeRoomForBanner() {

@@ -8,6 +8,7 @@
 #include "host/Platform.h"
 #include "host/VisibleRect.h"
 #include "player/finance/FinanceManager.h"
+#include "player/save/SaveManager.h"
 #include "screens/common/TopBar.h"
 #include "ui/ArgValues.h"
 #include "ui/Effects.h"
@@ -21,7 +22,7 @@ using kType::kFinance;
 constexpr int kCollectTextID = 26;
 constexpr float kNoteRoom = 54;
 
-bool isGrantedWithoutVideo() { return isIOSMobilePlatform() && !isCashMode(); }
+bool isGrantedWithoutVideo() { return isIOSMobilePlatform() && !SaveManager::getInstance().isCashMode(); }
 
 }  // namespace
 
@@ -47,7 +48,8 @@ void MoneyDialog::initView(const Args&) {
 }
 
 void MoneyDialog::showIcon() {
-    const kFinance shown = _rewardType == kFinance::kMoney && !isCashMode() ? kFinance::kDiamonds : _rewardType;
+    const kFinance shown =
+        _rewardType == kFinance::kMoney && !SaveManager::getInstance().isCashMode() ? kFinance::kDiamonds : _rewardType;
     csb().find("icon")->setVisible(shown == kFinance::kCoin);
     csb().find("icon_0")->setVisible(shown == kFinance::kMoney);
     csb().find("icon_1")->setVisible(shown == kFinance::kDiamonds);

@@ -1,0 +1,63 @@
+#include "player/money/Orders.h"
+
+#include <algorithm>
+
+#include "base/Json.h"
+
+namespace qm {
+namespace {
+
+bool isOrderRecord(const Value& order) {
+    return order["wd_note"].isText() && order["amount"].isNumber() && order["apply_ts"].isNumber() &&
+           order["status"].isNumber();
+}
+
+}  // namespace
+
+OrderList readOrderList(const HttpReply& reply) {
+    if (!reply.ok()) return std::nullopt;
+    // Nulls keep their places, so that a null among the orders makes the list unreadable rather than shorter, and a
+    // `data` of null is told from a missing one.
+    const Value body = parseJson(reply.body, nullptr, JsonNulls::kKeep).value_or(Value());
+    const bool isObject = body.isTable() && !body.asTable().isList();
+    if (!isObject || body["code"] != 200) return std::nullopt;
+    const Value& data = body["data"];
+    if (data.isNil()) return OrderRecords();
+    if (!data.isTable() || !data.asTable().isList()) return std::nullopt;
+    OrderRecords orders = data.asTable().items();
+    return std::ranges::all_of(orders, isOrderRecord) ? std::optional(std::move(orders)) : std::nullopt;
+}
+
+}  // namespace qm
+
+namespace qm {
+
+ListReading readAgainst(std::vector<OrderMark> known, const std::vector<OrderCandidate>& candidates,
+                        const OrderRecords& orders) {
+    ListReading reading{{}, known};
+    const auto isFree = [&](const OrderCandidate& candidate) {
+        return std::ranges::find(reading.ordered, candidate.id) == reading.ordered.end();
+    };
+    for (auto order = orders.rbegin(); order != orders.rend(); ++order) {
+        const OrderMark mark = OrderMark::of(*order);
+        if (const auto seen = std::ranges::find(known, mark); seen != known.end()) {
+            known.erase(seen);
+            continue;
+        }
+        reading.known.push_back(mark);
+        const bool isNewestInProcess = order == std::prev(orders.rend()) && (*order)["status"] != kOrderPaid;
+        for (const auto kind :
+             {OrderCandidate::Kind::kAccepted, OrderCandidate::Kind::kOpen, OrderCandidate::Kind::kLate}) {
+            const auto found = std::ranges::find_if(candidates, [&](const OrderCandidate& candidate) {
+                return candidate.kind == kind && isFree(candidate) && mark.isOfKind(candidate.note, candidate.amount) &&
+                       (candidate.hasBaseline || isNewestInProcess);
+            });
+            if (found == candidates.end()) continue;
+            reading.ordered.push_back(found->id);
+            break;
+        }
+    }
+    return reading;
+}
+
+}  // namespace qm

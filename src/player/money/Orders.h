@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Value.h"
+#include "engine/io/HttpMessage.h"
+
+// The account backend's withdrawal orders, as its order list gives them.
+
+namespace qm {
+
+inline constexpr char kSmallNote[] = "wd_note_small";
+inline constexpr char kLargeNote[] = "wd_note_large";
+inline constexpr char kBrillianceNote[] = "wd_note_brilliance";
+
+inline constexpr int kOrderInProcess = 0;
+inline constexpr int kOrderPaid = 1;
+
+/// The records of the backend's order list, newest first.
+using OrderRecords = std::vector<Value>;
+/// Nothing when the reply tells nothing of the orders, not even that there are none.
+using OrderList = std::optional<OrderRecords>;
+
+/// The one reading of a reply to the order list, for display and judgement alike: HTTP 200 with a JSON object whose
+/// `code` is 200, and whose `data` is missing (no orders) or a list of whole order records (`wd_note` a text; `amount`,
+/// `apply_ts` and `status` numbers). A `data` of another kind, or a record that is not whole, tells nothing.
+OrderList readOrderList(const HttpReply& reply);
+
+/// An order as the backend keeps it: its kind, its dollars, and when it was asked for by the backend's clock, which
+/// stays the same once the order is paid.
+struct OrderMark {
+    std::string note;
+    double amount = 0;
+    std::int64_t applied = 0;
+
+    static OrderMark of(const Value& order) {
+        return {order["wd_note"].asText(), order["amount"].asNumber(), order["apply_ts"].asInt64()};
+    }
+    bool isOfKind(const std::string& otherNote, double otherAmount) const {
+        return note == otherNote && amount == otherAmount;
+    }
+    bool operator==(const OrderMark&) const = default;
+};
+
+}  // namespace qm
+
+namespace qm {
+
+/// A request of this device that a new listed order may be, in the order in which they are tried.
+struct OrderCandidate {
+    enum class Kind {
+        kAccepted,  ///< An order for certain, not listed yet.
+        kOpen,      ///< Its outcome is unknown.
+        kLate,      ///< Judged failed, but a late order of it is still taken.
+    };
+
+    std::int64_t id = 0;
+    std::string note;
+    double amount = 0;
+    Kind kind = Kind::kOpen;
+    /// The account's orders were known when it was sent. Without them, its order can only be the newest, in process.
+    bool hasBaseline = true;
+};
+
+/// What a readable list tells, measured against what was known before it.
+struct ListReading {
+    /// The requests that the list shows as orders, each once.
+    std::vector<std::int64_t> ordered;
+    /// The known orders after this list: those before, and every one that it shows besides.
+    std::vector<OrderMark> known;
+};
+
+/// Each listed order that no known order explains is taken, oldest first, by the first request of its kind and amount
+/// among the accepted, then the open, then the late ones, each in the order given; an order that none explains was
+/// made elsewhere. One known order explains one listed order of the same time, so two in one second stay two. Only the
+/// backend's records are compared, never its times with the device's.
+ListReading readAgainst(std::vector<OrderMark> known, const std::vector<OrderCandidate>& candidates,
+                        const OrderRecords& orders);
+
+}  // namespace qm

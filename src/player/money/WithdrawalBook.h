@@ -1,0 +1,138 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Signal.h"
+#include "player/money/MoneyClock.h"
+#include "player/money/Orders.h"
+
+namespace qm {
+
+/// What is asked of the backend: a kind of order, its dollars, and what a brilliance order costs (0 for one paid in
+/// dollars).
+struct WithdrawalAsk {
+    std::string wd_note = kLargeNote;
+    double amount = 50;
+    int brillianceNum = 0;
+};
+
+/// What became of a request, as far as is known when its callback runs.
+enum class WithdrawalOutcome {
+    kTaken,    ///< The backend has the order, and its cost has left the balance.
+    kFailed,   ///< The backend has told that it made no order of it: a new request may be made.
+    kUnknown,  ///< Not known yet. It counts as an order in process until a list of its account tells.
+    // Nothing left the device:
+    kNoNetwork,     ///< and a toast has said why.
+    kNotSaved,      ///< since the save could not be written, which a toast has said.
+    kNoAccount,     ///< since no account is signed in.
+    kOrdersUnread,  ///< since the account's orders could not be read first.
+    kUnsettled,     ///< since a request of the account is still unknown, and may be an order already.
+    kPending,       ///< since the account's newest order is in process, or may be.
+};
+
+/// The withdrawal requests of this device, each with the account that sent it, and the orders that each account's
+/// lists have shown. A request's cost leaves the balance once, when the backend's own records tell that it made the
+/// order: an acceptance, or a readable list of the same account that shows an order of its kind and amount that
+/// nothing else explains.
+///
+/// What explains a listed order: an order listed before (the account's known orders, kept in the save), then a
+/// request that was accepted, then the oldest open request, then a request judged failed that is still waiting for a
+/// late order. So an accepted order that is listed late is never counted as a later request's, and one that the list
+/// does not show yet never becomes what the next request is compared against.
+class WithdrawalBook {
+public:
+    /// Asks for the orders of the account signed in. Before the callback, a readable list settles what it can of that
+    /// account's requests, and becomes what the screens show. Without a network it shows a toast, never calls back,
+    /// and answers false.
+    bool askOrders(std::function<void(const OrderList&)> callback);
+
+    /// Saves the request, sends it once the save is committed, and calls back once with what became of it and, for
+    /// kTaken, the list asked right after. The callback needs no screen; the payout address is not stored.
+    void request(const WithdrawalAsk& ask, const std::string& address,
+                 std::function<void(WithdrawalOutcome, const OrderList&)> done);
+
+    /// The orders of the account signed in, newest first, as its cash-out items are judged and shown: the last readable
+    /// list of this run, after a record in process for each of its requests that may be an order the list does not
+    /// show yet. Empty before the first list, but for those records.
+    OrderRecords ordersForJudging() const;
+    /// What the requests of other accounts may still take from the balance, dollars or brilliance. They wait until
+    /// that account signs in again.
+    double heldBackForOtherAccounts(bool isBrilliance) const;
+    /// A request of the account signed in is unknown yet.
+    bool hasUnknownRequest() const;
+    /// Why no request of the account signed in may be sent now; nothing when one may.
+    std::optional<WithdrawalOutcome> whyNotNow() const;
+
+    /// When the minutes of doubt of the unknown requests end in this run.
+    std::vector<double> doubtEnds() const;
+
+    /// A request was taken or failed, or a list came that the screens show.
+    Signal<> changed;
+
+    /// For so long after it was judged failed, a request still takes a late order of its kind and amount that nothing
+    /// else explains; an accepted one that is never listed stops counting as in process after as long. Measured by the
+    /// device clock, which ends only this wait and decides no outcome.
+    static constexpr std::int64_t kLateOrderMillis = 7LL * 24 * 3600 * 1000;
+
+private:
+    enum class State {
+        kOpen,      ///< Sent; its reply is due, or told nothing.
+        kAccepted,  ///< Taken on its acceptance; not listed yet.
+        kFailed,    ///< Judged failed; a late order of it is still taken.
+    };
+
+    struct Claim {
+        std::string userId;  ///< Empty for one of the version before, until an account adopts it.
+        std::int64_t id = 0;
+        WithdrawalAsk ask;
+        State state = State::kOpen;
+        ReplyState reply = ReplyState::kUnknown;
+        /// Device time of the acceptance or the failure, for kLateOrderMillis.
+        std::int64_t since = 0;
+        /// Known orders were kept when it was sent. One of the version before had none: its order can only be the
+        /// newest, in process.
+        bool hasBaseline = true;
+        /// Of this run only.
+        RequestTimes times;
+    };
+
+    struct LastList {
+        MoneyMoment asked;
+        OrderRecords orders;
+    };
+
+    void load() const;
+    /// Those of the versions before become claims, in the same frame.
+    void takeOverEarlierRecords() const;
+    void save() const;
+    std::string presentAccount() const;
+    Claim* find(std::int64_t id) const;
+    void remove(std::int64_t id);
+
+    void send(const WithdrawalAsk& ask, const std::string& address,
+              const std::function<void(WithdrawalOutcome, const OrderList&)>& done);
+    void onReply(std::int64_t id, const HttpReply& reply,
+                 const std::function<void(WithdrawalOutcome, const OrderList&)>& done);
+    /// What the request has come to, once it is no longer open.
+    WithdrawalOutcome outcomeOf(std::int64_t id) const;
+
+    void settle(const std::string& userId, MoneyMoment asked, const OrderRecords& orders);
+    static OrderCandidate candidateOf(const Claim& claim);
+    void take(const Claim& claim);
+    void forgetExpired();
+
+    mutable bool _bLoaded = false;
+    mutable std::vector<Claim> _tClaims;
+    /// By account: every order that its lists have shown, or that one of its requests became.
+    mutable std::map<std::string, std::vector<OrderMark>> _tKnown;
+    std::map<std::string, LastList> _tLastLists;
+    /// The requests of this run that are settled, and how.
+    std::map<std::int64_t, WithdrawalOutcome> _tSettled;
+};
+
+}  // namespace qm

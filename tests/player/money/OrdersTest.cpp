@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include "player/money/MoneyClock.h"
+#include "player/money/Orders.h"
+
+namespace qm {
+namespace {
+
+using testing::ElementsAre;
+
+Value orderRecord(const char* note, double amount, std::int64_t applied, int status = kOrderInProcess) {
+    return Table{{"wd_note", note}, {"amount", amount}, {"apply_ts", applied}, {"status", status}};
+}
+
+TEST(Orders, OnlyAListOfWholeOrderRecordsIsReadableAndAMissingListIsAnEmptyOne) {
+    const std::string order = R"({"wd_note": "wd_note_large", "amount": 50, "apply_ts": 7, "status": 0})";
+    const struct {
+        int status;
+        std::string body;
+        int orders;  ///< -1: unreadable
+    } cases[] = {
+        {200, R"({"code": 200, "data": []})", 0},
+        {200, R"({"code": 200})", 0},
+        {200, R"({"code": 200, "data": [)" + order + "," + order + "]}", 2},
+        {200, R"({"code": 200, "data": {"1": )" + order + "}}", -1},
+        {200, R"({"code": 200, "data": null})", -1},
+        {200, R"({"code": 200, "data": "none"})", -1},
+        {200, R"({"code": 200, "data": [null, )" + order + "]}", -1},
+        {200, R"({"code": 200, "data": [{"status": 0}]})", -1},
+        {200, R"({"code": 200, "data": [{"wd_note": "wd_note_large", "amount": "50", "apply_ts": 7, "status": 0}]})",
+         -1},
+        {200, R"({"code": 500, "data": []})", -1},
+        {200, R"({"code": "200", "data": []})", -1},
+        {200, R"([{"code": 200, "data": []}])", -1},
+        {200, "<html>", -1},
+        {500, R"({"code": 200, "data": []})", -1},
+        {0, "", -1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.body);
+        const auto orders = readOrderList(HttpReply{each.status, each.body});
+        EXPECT_EQ(orders ? std::ssize(*orders) : -1, each.orders);
+    }
+}
+
+TEST(Orders, ANewOrderIsTakenByAnAcceptedRequestFirstThenTheOldestOpenThenALateOne) {
+    using enum OrderCandidate::Kind;
+    const OrderMark paid{kLargeNote, 50, 5000};
+    const struct {
+        const char* name;
+        std::vector<OrderMark> known;
+        std::vector<OrderCandidate> candidates;
+        OrderRecords orders;
+        std::vector<std::int64_t> ordered;
+        std::size_t known_after;
+    } cases[] = {
+        // Whatever the clocks: an order stamped before, or long after, what the device thinks is now.
+        {"StampedBefore", {}, {{1, kLargeNote, 50, kOpen}}, {orderRecord(kLargeNote, 50, 1)}, {1}, 1},
+        {"StampedAfter",
+         {paid},
+         {{1, kLargeNote, 50, kOpen}},
+         {orderRecord(kLargeNote, 50, 90000), orderRecord(kLargeNote, 50, 5000, 1)},
+         {1},
+         2},
+        {"AKnownOrderIsNoNewOne", {paid}, {{1, kLargeNote, 50, kOpen}}, {orderRecord(kLargeNote, 50, 5000, 1)}, {}, 1},
+        {"OtherKindsAndAmounts",
+         {},
+         {{1, kLargeNote, 50, kOpen}},
+         {orderRecord(kSmallNote, 50, 6000), orderRecord(kLargeNote, 1, 6000)},
+         {},
+         2},
+        // An accepted order that is listed late is never counted as a later request's.
+        {"AcceptedBeforeOpen",
+         {},
+         {{1, kLargeNote, 50, kOpen}, {2, kLargeNote, 50, kAccepted}},
+         {orderRecord(kLargeNote, 50, 10)},
+         {2},
+         1},
+        {"OpenBeforeLate",
+         {},
+         {{1, kLargeNote, 50, kLate}, {2, kLargeNote, 50, kOpen}},
+         {orderRecord(kLargeNote, 50, 10)},
+         {2},
+         1},
+        {"TwoNewOrdersTakeTwo",
+         {},
+         {{1, kLargeNote, 50, kLate}, {2, kLargeNote, 50, kAccepted}},
+         {orderRecord(kLargeNote, 50, 11), orderRecord(kLargeNote, 50, 10)},
+         {2, 1},
+         2},
+        // Two in one second stay two; one known order may have left a short list.
+        {"TwoInOneSecondKnown",
+         {paid, paid},
+         {{1, kLargeNote, 50, kOpen}},
+         {orderRecord(kLargeNote, 50, 5000), orderRecord(kLargeNote, 50, 5000)},
+         {},
+         2},
+        {"TwoInOneSecondOneNew",
+         {paid},
+         {{1, kLargeNote, 50, kOpen}},
+         {orderRecord(kLargeNote, 50, 5000), orderRecord(kLargeNote, 50, 5000)},
+         {1},
+         2},
+        {"AKnownOrderLeftTheList",
+         {{kLargeNote, 50, 4000}, paid},
+         {{1, kLargeNote, 50, kOpen}},
+         {orderRecord(kLargeNote, 50, 5000)},
+         {},
+         2},
+        // A request of the version before knows no orders: only the newest, in process, of its kind and amount.
+        {"NoBaselineNewest",
+         {},
+         {{1, kLargeNote, 50, kOpen, false}},
+         {orderRecord(kLargeNote, 50, 1), orderRecord(kLargeNote, 50, 0, 1)},
+         {1},
+         2},
+        {"NoBaselinePaid", {}, {{1, kLargeNote, 50, kOpen, false}}, {orderRecord(kLargeNote, 50, 1, 1)}, {}, 1},
+        {"NoBaselineOlder",
+         {},
+         {{1, kLargeNote, 50, kOpen, false}},
+         {orderRecord(kSmallNote, 1, 2), orderRecord(kLargeNote, 50, 1)},
+         {},
+         2},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const ListReading reading = readAgainst(each.known, each.candidates, each.orders);
+        EXPECT_EQ(reading.ordered, each.ordered);
+        EXPECT_EQ(reading.known.size(), each.known_after);
+    }
+}
+
+TEST(MoneyClock, OnlyAStatedRefusalIsConfirmedAtOnceAndAnythingElseOnlyAfterTheMinute) {
+    using enum ReplyState;
+    const MoneyMoment sent{100, 1}, replied{101, 2};
+    const struct {
+        const char* name;
+        ReplyState reply;
+        RequestTimes times;
+        MoneyMoment asked;
+        bool failed;
+    } cases[] = {
+        {"ReplyDue", kDue, {sent, {}}, {500, 9}, false},
+        {"RefusalAskedBefore", kRefused, {sent, replied}, {101, 2}, false},
+        {"RefusalAskedAfter", kRefused, {sent, replied}, {101, 3}, true},
+        {"RefusalOfAnEarlierRun", kRefused, {}, {0, 1}, true},
+        {"UnknownInsideTheMinute", kUnknown, {sent, replied}, {159.9, 3}, false},
+        {"UnknownAfterTheMinute", kUnknown, {sent, replied}, {160, 3}, true},
+        {"UnknownOfAnEarlierRunEarly", kUnknown, {}, {59, 3}, false},
+        {"UnknownOfAnEarlierRunAMinuteIn", kUnknown, {}, {60, 3}, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        EXPECT_EQ(listTellsFailed(each.reply, each.times, each.asked), each.failed);
+    }
+    EXPECT_EQ(doubtEndsAt(kUnknown, {sent, replied}), 160);
+    EXPECT_EQ(doubtEndsAt(kUnknown, {}), kDoubtSeconds);
+    EXPECT_EQ(doubtEndsAt(kRefused, {sent, replied}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace qm
