@@ -38,29 +38,23 @@ protected:
     }
 
     /// The next balance report meets `interception`; those after it are left alone.
-    void interceptNextReport(HttpInterception interception) {
-        HttpClient::getInstance().setInterceptor(
-            [this, interception, isUsed = false](const HttpRequest& request) mutable {
-                if (isUsed || request.method != "PUT" || request.path() != kBalances) return HttpInterception();
-                isUsed = true;
-                _strIntercepted = request.body;
-                return interception;
-            });
+    static void interceptNextReport(HttpInterception interception) {
+        HttpClient::getInstance().setInterceptor([interception, isUsed = false](const HttpRequest& request) mutable {
+            if (isUsed || request.method != "PUT" || request.path() != kBalances) return HttpInterception();
+            isUsed = true;
+            return interception;
+        });
     }
 
-    /// Earns a cent, as a level would, and the report of it is lost on the way. The backend applies it only later,
-    /// through applyLostReport().
+    /// Earns a cent, as a level would. The report of it times out, and the backend applies it only kLateApplySeconds
+    /// after it arrived, over whatever it holds by then.
     void loseReportOfACent() {
-        interceptNextReport(HttpInterception::refuse());
+        sandbox().setReportApplyDelay(kLateApplySeconds);
+        interceptNextReport(HttpInterception::loseReply());
         FinanceManager::getInstance().addValueByFinanceType(kType::kFinance::kMoney, 0.01);
         _fLostReportAt = runSeconds();
         wait(0.1);
-    }
-
-    void applyLostReport() {
-        HttpClient::getInstance().setInterceptor({});
-        AccountClient::getInstance().GameRequest("PUT", kBalances, *parseJson(_strIntercepted), {});
-        wait(0.1);
+        sandbox().setReportApplyDelay(0);
     }
 
     /// Until that many seconds of this run's game time after the report of the cent was sent.
@@ -131,7 +125,6 @@ private:
 
     Owner _tOwner;
     std::string _strFacebookUser;
-    std::string _strIntercepted;
     double _fLostReportAt = 0;
 };
 
@@ -141,10 +134,9 @@ struct BalanceCase {
     double facebookMoney = 0;
     /// The withdrawal is made signed in to that Facebook account.
     bool withdrawsUnderFacebook = false;
-    /// Before the withdrawal, the report of a cent is lost; the backend applies it kLateApplySeconds after it arrived.
+    /// Before the withdrawal, the report of a cent times out; the backend applies it kLateApplySeconds after it
+    /// arrived.
     bool losesReportOfACent = false;
-    /// ... but only once the game has started again.
-    bool appliesItAfterTheRestart = false;
     /// What becomes of the report after the withdrawal; by default it is taken.
     std::optional<HttpInterception> reportAfter;
     /// Another device of the same account then leaves this much on the backend; nothing when 0.
@@ -153,6 +145,8 @@ struct BalanceCase {
     double runsOnFor = 0;
     /// The run ends, killed or not, before what follows.
     bool restarts = false;
+    /// Of game time, once the game has started again.
+    double waitsAfterTheRestart = 0;
     /// Then signs in to the Facebook account, and maybe out again, back to the device's own account.
     bool switchesToFacebook = false;
     bool logsOut = false;
@@ -163,8 +157,6 @@ struct BalanceCase {
 void PrintTo(const BalanceCase& each, std::ostream* out) { *out << each.name; }
 
 const HttpInterception kLostOnTheWay = HttpInterception::refuse();
-/// The backend acts, and the game hears an empty 200.
-const HttpInterception kEmptyOk{HttpReply{200, ""}, true};
 
 const BalanceCase kBalanceCases[] = {
     {.name = "ALateReportIsSentAgainInTheRun",
@@ -174,15 +166,19 @@ const BalanceCase kBalanceCases[] = {
      .money = 70.01},
     {.name = "ALateReportLandsAfterTheRestart",
      .losesReportOfACent = true,
-     .appliesItAfterTheRestart = true,
      .restarts = true,
+     .waitsAfterTheRestart = kLateApplySeconds,
      .money = 70.01},
     {.name = "ALostReportIsNotSentBeforeTheLogin",
      .reportAfter = kLostOnTheWay,
      .moneyElsewhere = 130,
      .restarts = true,
      .money = 80},
-    {.name = "AnEmptyOkIsTaken", .reportAfter = kEmptyOk, .moneyElsewhere = 80, .restarts = true, .money = 80},
+    {.name = "AnEmptyOkIsTaken",
+     .reportAfter = HttpInterception::actThenAnswer(200, ""),
+     .moneyElsewhere = 80,
+     .restarts = true,
+     .money = 80},
     {.name = "WithdrawnUnderFacebookAndLoggedOut", .withdrawsUnderFacebook = true, .logsOut = true, .money = 70},
     {.name = "UnreportedOnTheDeviceAccountThenFacebookAndBack",
      .reportAfter = kLostOnTheWay,
@@ -213,10 +209,6 @@ TEST_P(BalanceCaseTest, WithdrawnDollarsStayGoneAndMoneyEarnedElsewhereArrives) 
     HttpClient::getInstance().setInterceptor({});
     if (row().moneyElsewhere > 0)
         putMoneyElsewhere(loginElsewhere(SaveManager::getInstance().getUserLoginInfo()), row().moneyElsewhere);
-    if (row().losesReportOfACent && !row().appliesItAfterTheRestart) {
-        waitAfterTheLostReport(kLateApplySeconds);
-        applyLostReport();
-    }
     if (row().runsOnFor > 0) waitAfterTheLostReport(row().runsOnFor);
 
     if (row().restarts || isKilled()) {
@@ -224,7 +216,7 @@ TEST_P(BalanceCaseTest, WithdrawnDollarsStayGoneAndMoneyEarnedElsewhereArrives) 
         startAtHome();
         wait(0.5);
     }
-    if (row().appliesItAfterTheRestart) applyLostReport();
+    if (row().waitsAfterTheRestart > 0) wait(row().waitsAfterTheRestart);
     if (row().switchesToFacebook) signInWithFacebook();
     if (row().logsOut) logOut();
     EXPECT_DOUBLE_EQ(balance("UserMoney"), row().money);
@@ -243,8 +235,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BalanceCaseTest, testing::Combine(testing::Value
 TEST_F(BalanceAfterWithdrawalTest, TheNewestReportGoesAgainOnceTheMinuteOfALostOneIsOver) {
     loseReportOfACent();
     withdraw();
+    EXPECT_DOUBLE_EQ(moneyOnTheBackend(), 70.01);
     waitAfterTheLostReport(kLateApplySeconds);
-    applyLostReport();
     EXPECT_DOUBLE_EQ(moneyOnTheBackend(), 120.01);
 
     waitAfterTheLostReport(kDoubtSeconds - 1);
