@@ -8,6 +8,7 @@
 #include "host/Analytics.h"
 #include "host/HelpFunc.h"
 #include "player/finance/ShopData.h"
+#include "player/money/MoneyLedger.h"
 #include "player/net/AccountClient.h"
 #include "player/save/SaveManager.h"
 #include "player/save/SavedValues.h"
@@ -136,7 +137,7 @@ double FinanceManager::subValueByFinanceType(kType::kFinance kind, double amount
     const double balance = store(kind, before - amount);
     recordSpend(kind, amount);
     // Before the report of the new balance, which tells the backend of them.
-    if (kind == kMoney) AccountClient::getInstance().noteMoneyTaken(before - balance);
+    if (kind == kMoney) MoneyLedger::getInstance().balances().noteWithdrawn(before - balance);
 
     reportUserProperties();
     AccountClient::getInstance().synData();

@@ -20,6 +20,7 @@ void MoneyLedger::tick() {
 
 std::vector<double> MoneyLedger::doubtEnds() const {
     std::vector<double> ends = _tWithdrawals.doubtEnds();
+    std::ranges::copy(_tBalances.doubtEnds(), std::back_inserter(ends));
     std::ranges::copy(_tInvitations.doubtEnds(), std::back_inserter(ends));
     return ends;
 }

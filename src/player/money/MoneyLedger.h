@@ -4,6 +4,7 @@
 
 #include "base/Service.h"
 #include "base/Signal.h"
+#include "player/money/BalanceBook.h"
 #include "player/money/InvitationBook.h"
 #include "player/money/MoneyClock.h"
 #include "player/money/WithdrawalBook.h"
@@ -26,6 +27,7 @@ public:
 
     MoneyClock& clock() { return _tClock; }
     WithdrawalBook& withdrawals() { return _tWithdrawals; }
+    BalanceBook& balances() { return _tBalances; }
     InvitationBook& invitations() { return _tInvitations; }
 
     /// The minute of doubt of some request or report has just ended in this run. A screen that shows one asks for its
@@ -39,6 +41,7 @@ private:
 
     MoneyClock _tClock;
     WithdrawalBook _tWithdrawals;
+    BalanceBook _tBalances{_tClock};
     InvitationBook _tInvitations{_tClock};
     double _fLastTick = 0;
 };

@@ -8,7 +8,6 @@
 #include "host/Platform.h"
 #include "player/finance/FinanceManager.h"
 #include "player/money/MoneyLedger.h"
-#include "player/money/MoneyReply.h"
 #include "player/net/AccountRequests.h"
 #include "player/save/SaveManager.h"
 #include "player/user/UserManager.h"
@@ -26,23 +25,29 @@ void trackLogin(bool succeeded) {
     trackAFB(event, event);
 }
 
+BalanceBook& balances() { return MoneyLedger::getInstance().balances(); }
+
 }  // namespace
+
+AccountClient::AccountClient() {
+    // A lost report may still be applied over a newer one until its minute is over, so the newest goes once more.
+    MoneyLedger::getInstance().doubtEnded.connect(*this, [this] {
+        if (balances().oweAfterDoubt()) sendOwedBalances();
+    });
+}
 
 void AccountClient::send(HttpRequest request, std::function<void(const HttpReply&)> completion) {
     HttpClient::getInstance().send(std::move(request), *this, std::move(completion));
 }
 
 void AccountClient::login(Outcome callback, std::function<void()> onRequestFailed) {
-    // An owed balance report goes first, in the session that it was made in, so that the merge finds it taken.
-    afterBalanceReport([this, callback, onRequestFailed] {
-        send(accountRequest("POST", "/qv/auth/test", loginBody()),
-             [this, callback, onRequestFailed](const HttpReply& reply) {
-                 if (reply.ok()) return onLoggedIn(reply, callback);
-                 logWarning("the login failed: status {} {}", reply.status, reply.error);
-                 trackLogin(false);
-                 if (onRequestFailed) onRequestFailed();
-             });
-    });
+    send(accountRequest("POST", "/qv/auth/test", loginBody()),
+         [this, callback, onRequestFailed](const HttpReply& reply) {
+             if (reply.ok()) return onLoggedIn(reply, callback);
+             logWarning("the login failed: status {} {}", reply.status, reply.error);
+             trackLogin(false);
+             if (onRequestFailed) onRequestFailed();
+         });
 }
 
 void AccountClient::onLoggedIn(const HttpReply& reply, const Outcome& callback) {
@@ -55,14 +60,14 @@ void AccountClient::onLoggedIn(const HttpReply& reply, const Outcome& callback) 
         if (callback) callback(false);
         return trackLogin(false);
     }
-    const bool isEmptyAccount = user["coin"] == 0 && user["money"] == 0;
-    if (isEmptyAccount) user.set("coin", kEmptyAccountCoins);
-    UserManager& users = UserManager::getInstance();
-    users.setUserTable(user, _tBalances.untoldFor(userIdOf(user["user_id"])));
-    _tBalances.adopt(users.getUserTable().user_id);
-    MoneyLedger::getInstance().invitations().signedIn(users.getUserTable().user_id);
-    // A report that failed again before the login goes now, in the new session, with the merged balances.
-    if (isEmptyAccount || !_tBalances.owed().empty()) synData();
+    if (user["coin"] == 0 && user["money"] == 0) user.set("coin", kEmptyAccountCoins);
+    const std::string userId = userIdOf(user["user_id"]);
+    balances().signIn(userId);
+    UserManager::getInstance().setUserTable(user, balances().withdrawnFor(userId));
+    _strMergedSession = SaveManager::getInstance().getUserCookie();
+    MoneyLedger::getInstance().invitations().signedIn(userId);
+    // At every login: the account's figure may lack what this device earned, or still hold what it withdrew.
+    synData();
     sendUnsentProgress();
     if (callback) getUserData(callback);
     trackLogin(true);
@@ -111,33 +116,20 @@ void AccountClient::synData() {
         host().setTotalCoin(coins);
         host().setTotalMoney(money);
     }
-    _tBalances.owe(toJson(Table{
+    balances().owe(toJson(Table{
         {"coin", coins}, {"money", money}, {"money_today", save.dayMoneyCount}, {"coin_today", save.dayCoinCount}}));
     sendOwedBalances();
 }
 
-void AccountClient::noteMoneyTaken(double dollars) { _tBalances.noteMoneyTaken(dollars); }
-
-void AccountClient::afterBalanceReport(std::function<void()> next) {
-    if (!_bSendingBalances && _tBalances.owed().empty()) return next();
-    _tAfterBalances.push_back(std::move(next));
-    sendOwedBalances();
-}
-
-// The larger balance wins at the next login, so a report that arrived out of turn would bring spent money back. One
-// that is not taken stays owed, for the next change or the next start.
 void AccountClient::sendOwedBalances() {
-    const std::string report = _tBalances.owed();
-    if (_bSendingBalances || report.empty()) return;
-    _bSendingBalances = true;
-    send(accountRequest("PUT", "/qv/user/info/test", report),
-         [this, report, told = _tBalances.untold()](const HttpReply& reply) {
-             _bSendingBalances = false;
-             const bool wasNewest = _tBalances.owed() == report;
-             if (moneyReplyOf(reply) == MoneyReply::kAccepted) _tBalances.taken(report, told);
-             for (const auto& next : std::exchange(_tAfterBalances, {})) next();
-             if (!wasNewest) sendOwedBalances();
-         });
+    // A login or a log-out has changed the session: the report would not reach the account that the book names.
+    if (SaveManager::getInstance().getUserCookie() != _strMergedSession) return;
+    const auto report = balances().send();
+    if (!report) return;
+    send(accountRequest("PUT", "/qv/user/info/test", report->body), [this, report](const HttpReply& reply) {
+        balances().answered(*report, reply);
+        sendOwedBalances();
+    });
 }
 
 bool AccountClient::GameRequest(std::string method, const std::string& path, const Value& data,

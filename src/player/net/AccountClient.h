@@ -3,12 +3,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "base/Service.h"
 #include "base/Value.h"
 #include "engine/io/HttpMessage.h"
-#include "player/net/BalanceReport.h"
 
 namespace qm {
 
@@ -16,11 +14,14 @@ namespace qm {
 ///
 /// Callbacks run on the game thread in a later frame, and may be empty. The client outlives screens, so a screen
 /// wraps its callbacks in bind(). A failure is silent unless said otherwise. Nothing is retried but what the backend
-/// must hear at last, the balance and progress reports: each is kept in the save until taken, and sent again later.
+/// must hear at last: the newest balance report, sent again once the minute of doubt after a lost one is over and after
+/// every login, and the newest progress report, kept in the save until taken and sent again after the next login.
 class AccountClient : public Service<AccountClient> {
 public:
     using Outcome = std::function<void(bool)>;
     using Receiver = std::function<void(const Value&)>;
+
+    AccountClient();
 
     /// Logs in and, given a callback, fetches the user game data too. The callback hears whether both were applied;
     /// when the login request itself fails, `onRequestFailed` is called in its place.
@@ -33,12 +34,10 @@ public:
     /// The callback gets 1 for a blocked user, 0 otherwise. No callback on failure.
     void getServerShield(std::function<void(int)> callback);
 
-    /// Sends the balances. One report is under way at a time, so an older one never overtakes a newer one. The newest
-    /// is kept in the save until the backend takes it, and sent at the next start before the login.
+    /// Reports the balances to the account signed in, under the session of its merge; until a login's merge in this
+    /// run, and while a login or a log-out has changed the session since, the report waits. One report is under way at
+    /// a time, so an older one never overtakes a newer one (BalanceBook).
     void synData();
-    /// Dollars have left the balance. Until a report of the balance after it is taken, the login's merge leaves them
-    /// out of the backend's balance.
-    void noteMoneyTaken(double dollars);
     /// Sends one user game data record, as JSON. `done` always hears the status, 0 when there was no reply.
     void putUserGameData(std::string record, std::function<void(int)> done);
 
@@ -77,15 +76,12 @@ private:
     void send(HttpRequest request, std::function<void(const HttpReply&)> completion = {});
     void onLoggedIn(const HttpReply& reply, const Outcome& callback);
     void sendOwedBalances();
-    /// Runs `next` once no balance report is owed or under way, or once the one under way is answered.
-    void afterBalanceReport(std::function<void()> next);
     void sendUnsentProgress();
 
     int _nRecordsStored = 0;
-    bool _bSendingBalances = false;
     bool _bSendingProgress = false;
-    std::vector<std::function<void()>> _tAfterBalances;
-    BalanceReport _tBalances;
+    /// The cookie that the last merge was made under.
+    std::string _strMergedSession;
 };
 
 /// Where the picture of that name is kept; empty for a name that would lead out of the writable folder.

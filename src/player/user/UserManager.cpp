@@ -28,11 +28,12 @@ void markSynced(const std::string& userId, const Table& record) {
     setStr(kSyncedRecordKey, playedPartOf(record));
 }
 
-/// Raises the device's balance to the server's less what the server has not been told is gone, and answers the larger.
-/// So money earned on another device still arrives, while what left this one stays gone.
-double mergeBalance(kType::kFinance kind, const Value& onServer, double untold = 0) {
+/// Raises the device's balance to the server's less the dollars withdrawn on this device that the server's figure may
+/// still hold, and answers the larger. So money earned on another device still arrives, while what was withdrawn here,
+/// under whichever account, stays gone.
+double mergeBalance(kType::kFinance kind, const Value& onServer, double withdrawn = 0) {
     FinanceManager& finance = FinanceManager::getInstance();
-    const double server = std::max(amountOf(onServer) - untold, 0.0);
+    const double server = std::max(amountOf(onServer) - withdrawn, 0.0);
     if (!finance.isEnoughForCost(kind, server)) finance.setValueByFinanceType(kind, server);
     return finance.getValueByFinanceType(kind);
 }
@@ -41,7 +42,7 @@ double mergeBalance(kType::kFinance kind, const Value& onServer, double untold =
 
 std::string userIdOf(const Value& id) { return id.isNumber() ? std::to_string(id.asInt64()) : id.asText(); }
 
-void UserManager::setUserTable(const Value& table, double moneyUntold) {
+void UserManager::setUserTable(const Value& table, double moneyWithdrawn) {
     const std::string userId = userIdOf(table["user_id"]);
     if (userId != _tUserTable.user_id) _bRecordArrived = false;
     _tUserTable = {.user_id = userId,
@@ -52,7 +53,7 @@ void UserManager::setUserTable(const Value& table, double moneyUntold) {
     TimeManager::getInstance().update();
 
     _tUserTable.coin = mergeBalance(kType::kFinance::kCoin, table["coin"]);
-    _tUserTable.money = mergeBalance(kType::kFinance::kMoney, table["money"], moneyUntold);
+    _tUserTable.money = mergeBalance(kType::kFinance::kMoney, table["money"], moneyWithdrawn);
     host().setTotalCoin(_tUserTable.coin);
     host().setTotalMoney(_tUserTable.money);
     SaveManager::getInstance().updateDayData();

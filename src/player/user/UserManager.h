@@ -25,10 +25,11 @@ struct UserTable {
 /// own record has arrived, lest they overwrite one that the device has not seen.
 class UserManager : public Service<UserManager> {
 public:
-    /// Takes the user record of a login reply. Coins and money each end at the larger of its balance and the device's.
-    /// `moneyUntold` dollars have left the device's balance since the last report that the backend took, so its money
-    /// may still hold them: they count as gone from it, lest the merge give them back.
-    void setUserTable(const Value& table, double moneyUntold = 0);
+    /// Takes the user record of a login reply. Coins and money each end at the larger of its balance and the device's,
+    /// but `moneyWithdrawn` dollars count as gone from its money first: those withdrawn on this device, under any
+    /// account, since this account last took a report that told of them (BalanceBook::withdrawnFor). Its figure may
+    /// still hold them, and the merge must not give them back; what another device earned still arrives.
+    void setUserTable(const Value& table, double moneyWithdrawn = 0);
     const UserTable& getUserTable() const { return _tUserTable; }
 
     /// Takes the backend's record, unless the device holds one for this user that was never acknowledged and has no

@@ -2,6 +2,7 @@
 
 #include "player/net/AccountClient.h"
 #include "player/net/NetTest.h"
+#include "player/user/FacebookAccount.h"
 
 namespace qm {
 namespace {
@@ -55,30 +56,52 @@ TEST_F(BalanceReportTest, DollarsTakenByAWithdrawalStayTakenWhenTheReportOfTheBa
     };
     const double left = kStartMoney - kWithdrawn;
     for (const bool crashes : {false, true}) {
-        for (const bool failsAgain : {false, true}) {
-            for (const HttpInterception& failure : failures) {
-                SCOPED_TRACE(fmt::format("{}, crash {}, fails again {}", failure.reply->status, crashes, failsAgain));
-                withdrawUnreported(failure);
-                restart(crashes);
-                EXPECT_EQ(balance(kMoney), left);
-                if (failsAgain) intercept(kBalances, failure);
-                login();
-                EXPECT_TRUE(reportedBeforeTheLogin());
-                EXPECT_EQ(moneyOnTheBackend(), failsAgain ? kStartMoney : left);
-                EXPECT_EQ(balance(kMoney), left) << "the merge gave back what a withdrawal took";
+        for (const HttpInterception& failure : failures) {
+            SCOPED_TRACE(fmt::format("{}, crash {}", failure.reply->status, crashes));
+            withdrawUnreported(failure);
+            restart(crashes);
+            EXPECT_EQ(balance(kMoney), left);
+            // The report of the merged balance fails as well.
+            intercept(kBalances, failure);
+            login();
+            EXPECT_FALSE(reportedBeforeTheLogin());
+            EXPECT_EQ(moneyOnTheBackend(), kStartMoney);
+            EXPECT_EQ(balance(kMoney), left) << "the merge gave back what a withdrawal took";
 
-                // The report stays owed until it gets through, at the latest at the next start.
-                run->http.setInterceptor({});
-                restart(crashes);
-                login();
-                EXPECT_EQ(reportedBeforeTheLogin(), failsAgain);
-                EXPECT_EQ(moneyOnTheBackend(), left);
-                EXPECT_EQ(balance(kMoney), left);
-                finance().addValueByFinanceType(kMoney, kWithdrawn);
-                frame();
-            }
+            run->http.setInterceptor({});
+            restart(crashes);
+            login();
+            EXPECT_FALSE(reportedBeforeTheLogin());
+            EXPECT_EQ(moneyOnTheBackend(), kStartMoney);
+            EXPECT_EQ(balance(kMoney), left);
+
+            // The merged balance went after that login.
+            restart(crashes);
+            login();
+            EXPECT_EQ(moneyOnTheBackend(), left);
+            EXPECT_EQ(balance(kMoney), left);
+            finance().addValueByFinanceType(kMoney, kWithdrawn);
+            frame();
         }
     }
+}
+
+TEST_F(BalanceReportTest, AReportWaitsForTheMergeOfTheLoginThatItGoesUnder) {
+    const auto reportsUntilTheLogin = [this] {
+        exchanges.clear();
+        finance().addValueByFinanceType(kMoney, 1);
+        frame();
+        const std::size_t reports = sent("PUT", kBalances).size();
+        login();
+        return reports;
+    };
+    restart(true);
+    EXPECT_EQ(reportsUntilTheLogin(), 0u) << "at the start";
+    logoutAccount();
+    EXPECT_EQ(reportsUntilTheLogin(), 0u) << "after a log-out";
+    ASSERT_EQ(sent("PUT", kBalances).size(), 1u);
+    EXPECT_EQ(sent("PUT", kBalances)[0].reply.status, 200);
+    EXPECT_EQ(sent("PUT", kBalances)[0].decodedRequest()["money"], kStartMoney + 2);
 }
 
 TEST_F(BalanceReportTest, TheMergeStillBringsWhatAnotherDeviceEarnedWhileDollarsTakenStayTaken) {

@@ -1,0 +1,184 @@
+#include "player/PlayerTest.h"
+#include "player/money/BalanceBook.h"
+#include "player/save/SavedValues.h"
+
+namespace qm {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char kSavedKey[] = "balanceBook";
+const HttpReply kTaken{200, R"({"code":200})"};
+const HttpReply kLost{0, "", {}, "reply lost"};
+
+/// A book of its own over the save of a run, whose game time the test moves on.
+class BalanceBookTest : public PlayerTest {
+protected:
+    BalanceBookTest() {
+        load();
+        _tBook.emplace(_tClock);
+    }
+
+    BalanceBook& book() { return *_tBook; }
+
+    /// A new run on the same save, as after a kill: what was under way is never answered.
+    void restartBook() {
+        restart();
+        _tBook.emplace(_tClock);
+    }
+
+    /// Makes a report the newest, and sends it.
+    BalanceBook::Report send(const std::string& body = R"({"money":70})") {
+        book().owe(body);
+        const auto report = book().send();
+        EXPECT_TRUE(report);
+        return report.value_or(BalanceBook::Report{});
+    }
+
+    /// Signs in to "A", which has 50 withdrawn.
+    void withdrawUnderA() {
+        book().signIn("A");
+        book().noteWithdrawn(50);
+    }
+
+private:
+    MoneyClock _tClock;
+    std::optional<BalanceBook> _tBook;
+};
+
+TEST_F(BalanceBookTest, WithdrawnDollarsCountForEveryAccountSignedInHereAndATakenReportClearsOnlyItsOwn) {
+    withdrawUnderA();
+    book().signIn("B");
+    book().noteWithdrawn(50);
+    EXPECT_EQ(book().withdrawnFor("A"), 100);
+    EXPECT_EQ(book().withdrawnFor("B"), 50);
+    EXPECT_EQ(book().withdrawnFor("C"), 0) << "an account never signed in here never held this device's balance";
+
+    const BalanceBook::Report report = send();
+    EXPECT_EQ(report.userId, "B");
+    EXPECT_EQ(report.told, 50);
+    book().noteWithdrawn(20);
+    book().answered(report, kTaken);
+    EXPECT_EQ(book().withdrawnFor("B"), 20) << "withdrawn while the report was under way";
+    EXPECT_EQ(book().withdrawnFor("A"), 120);
+
+    restartBook();
+    EXPECT_EQ(book().withdrawnFor("A"), 120);
+    EXPECT_EQ(book().withdrawnFor("B"), 20);
+}
+
+TEST_F(BalanceBookTest, DollarsWithdrawnBeforeAnySignInGoToTheFirstAccountAlone) {
+    book().noteWithdrawn(50);
+    restartBook();
+    book().signIn("A");
+    EXPECT_EQ(book().withdrawnFor("A"), 50);
+    book().signIn("B");
+    EXPECT_EQ(book().withdrawnFor("B"), 0);
+}
+
+TEST_F(BalanceBookTest, ReportsWaitForASignInAndGoOneAtATimeTheNewestFirst) {
+    book().owe("1");
+    EXPECT_FALSE(book().send());
+    book().signIn("A");
+    const BalanceBook::Report first = send("2");
+    book().owe("3");
+    book().owe("4");
+    EXPECT_FALSE(book().send());
+    book().answered(first, kTaken);
+    EXPECT_EQ(book().send().value_or(BalanceBook::Report{}).body, "4");
+}
+
+TEST_F(BalanceBookTest, OnlyAReplyThatToldNothingLeavesADoubtInWhichATakenReportClearsNothing) {
+    const struct {
+        const char* name;
+        HttpReply reply;
+        double withdrawn;
+        bool leavesDoubt;
+        /// After a second report that is taken at once.
+        double withdrawnAfterTheNext;
+    } cases[] = {
+        {"taken", kTaken, 0, false, 0},
+        {"taken as an empty 200", {200, ""}, 0, false, 0},
+        {"refused by the backend", {200, R"({"code":500})"}, 50, false, 0},
+        {"lost", kLost, 50, true, 50},
+        {"a gateway's 502", {502, "<html>Bad gateway"}, 50, true, 50},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        deleteStr(kSavedKey);
+        restartBook();
+        withdrawUnderA();
+        book().answered(send(), each.reply);
+        EXPECT_EQ(book().withdrawnFor("A"), each.withdrawn);
+        EXPECT_EQ(book().doubtEnds().size(), each.leavesDoubt ? 1u : 0u);
+        frame(1);
+        book().answered(send(), kTaken);
+        EXPECT_EQ(book().withdrawnFor("A"), each.withdrawnAfterTheNext);
+    }
+}
+
+TEST_F(BalanceBookTest, OnceTheMinuteOfALostReplyIsOverTheNewestGoesAgainOnceAndClearsTheDollars) {
+    withdrawUnderA();
+    frame(5);
+    book().answered(send(), kLost);
+    EXPECT_THAT(book().doubtEnds(), ElementsAre(5 + kDoubtSeconds));
+    frame(kDoubtSeconds - 1);
+    EXPECT_FALSE(book().oweAfterDoubt());
+
+    frame(1);
+    ASSERT_TRUE(book().oweAfterDoubt());
+    const auto again = book().send();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->body, R"({"money":70})");
+    book().answered(*again, {200, R"({"code":500})"});
+    EXPECT_FALSE(book().oweAfterDoubt()) << "a refused report was sent after the minute";
+    EXPECT_EQ(book().withdrawnFor("A"), 50);
+
+    book().answered(send(), kTaken);
+    EXPECT_EQ(book().withdrawnFor("A"), 0);
+    EXPECT_THAT(book().doubtEnds(), IsEmpty());
+}
+
+TEST_F(BalanceBookTest, AReportOfAnEarlierRunThatWasNeverAnsweredCountsAsLostAtTheStartOfThisOne) {
+    withdrawUnderA();
+    send();
+    restartBook();
+    EXPECT_THAT(book().doubtEnds(), ElementsAre(kDoubtSeconds));
+    frame(kDoubtSeconds);
+    EXPECT_FALSE(book().oweAfterDoubt()) << "no account is signed in";
+
+    restartBook();
+    book().signIn("A");
+    book().answered(send(), kTaken);
+    EXPECT_EQ(book().withdrawnFor("A"), 50);
+    frame(kDoubtSeconds);
+    ASSERT_TRUE(book().oweAfterDoubt());
+    book().answered(send(), kTaken);
+    EXPECT_EQ(book().withdrawnFor("A"), 0);
+
+    restartBook();
+    EXPECT_THAT(book().doubtEnds(), IsEmpty());
+}
+
+TEST_F(BalanceBookTest, WhatAnEarlierVersionSavedIsReadOnce) {
+    const struct {
+        const char* owner;
+        const char* signsIn;
+        double withdrawn;
+    } cases[] = {{"A", "A", 50}, {"", "B", 50}, {"A", "B", 0}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.owner);
+        deleteStr(kSavedKey);
+        saveTable("balanceReport", {{"user", each.owner}, {"report", R"({"money":70})"}, {"untold", 50}});
+        restartBook();
+        book().signIn(each.signsIn);
+        EXPECT_EQ(book().withdrawnFor(each.signsIn), each.withdrawn);
+        EXPECT_EQ(findStr("balanceReport"), std::nullopt);
+        restartBook();
+        EXPECT_EQ(book().withdrawnFor(each.signsIn), each.withdrawn);
+    }
+}
+
+}  // namespace
+}  // namespace qm
