@@ -243,7 +243,6 @@ void InvitationBook::load() const {
 }
 
 void InvitationBook::store() const {
-    if (!_bLoaded) return;
     Table rewards = Table::list();
     for (const Record& record : _tRecords) {
         Table item{{"account", record.account},

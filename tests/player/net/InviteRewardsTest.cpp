@@ -4,6 +4,7 @@
 #include "player/money/MoneyLedger.h"
 #include "player/net/AccountClient.h"
 #include "player/net/NetTest.h"
+#include "support/Faults.h"
 
 namespace qm {
 namespace {
@@ -19,8 +20,6 @@ constexpr double kExtraMoney = 2;
 
 /// The request never reaches the backend, and no reply comes.
 HttpInterception unanswered() { return {HttpReply{.error = "timed out"}, false}; }
-/// The save could not be committed, so the request was held back.
-HttpInterception heldBack() { return {HttpReply{.error = "not committed", .wasSent = false}, false}; }
 
 /// A player whose invited friends finish the extra mission, so that both rewards are due for each.
 class InviteRewardsTest : public NetTest {
@@ -109,25 +108,21 @@ TEST_F(InviteRewardsTest, ARewardWithoutAnAcceptanceIsCreditedOnceWithWhatTheBac
         RewardState afterAMinute;   ///< A list asked a minute after the sending.
         double creditedByTheLists;
         int requestsEach;  ///< Of either reward, once the player has tried both again with other amounts.
-        double creditedAtLast;
     };
-    // The second try offers 0.5 and 1, which only a reward whose first try never left may send.
+    // The second try offers 0.5 and 1, which none of them may send: each reward is paid for what it first asked.
     const Fault faults[] = {
         {"paid, then 500", HttpInterception::actThenAnswer(500, "Internal Server Error"), kOpen, kCredited, kCredited,
-         3.25, 1, 3.25},
-        {"paid, then 502", HttpInterception::actThenAnswer(502, "Bad Gateway"), kOpen, kCredited, kCredited, 3.25, 1,
-         3.25},
+         3.25, 1},
+        {"paid, then 502", HttpInterception::actThenAnswer(502, "Bad Gateway"), kOpen, kCredited, kCredited, 3.25, 1},
         {"paid, then 503", HttpInterception::actThenAnswer(503, "Service Unavailable"), kOpen, kCredited, kCredited,
-         3.25, 1, 3.25},
+         3.25, 1},
         {"paid, then 409", HttpInterception::actThenAnswer(409, R"({"code":409,"msg":"that reward is not due"})"),
-         kOpen, kCredited, kCredited, 3.25, 1, 3.25},
+         kOpen, kCredited, kCredited, 3.25, 1},
         {"paid, then garbage", HttpInterception::actThenAnswer(200, "\x13\xfe<html"), kOpen, kCredited, kCredited, 3.25,
-         1, 3.25},
-        {"paid, reply lost", HttpInterception::loseReply(), kOpen, kCredited, kCredited, 3.25, 1, 3.25},
-        {"a refusal inside a 200", HttpInterception::answer(200, R"({"code":500})"), kOpen, kUnpaid, kUnpaid, 0, 2,
-         3.25},
-        {"not paid, no reply", unanswered(), kOpen, kOpen, kUnpaid, 0, 2, 3.25},
-        {"never left", heldBack(), kNone, kNone, kNone, 0, 2, 1.5},
+         1},
+        {"paid, reply lost", HttpInterception::loseReply(), kOpen, kCredited, kCredited, 3.25, 1},
+        {"a refusal inside a 200", HttpInterception::answer(200, R"({"code":500})"), kOpen, kUnpaid, kUnpaid, 0, 2},
+        {"not paid, no reply", unanswered(), kOpen, kOpen, kUnpaid, 0, 2},
     };
     for (const Restart restart : {Restart::kNone, Restart::kCrash}) {
         for (const Fault& fault : faults) {
@@ -155,14 +150,10 @@ TEST_F(InviteRewardsTest, ARewardWithoutAnAcceptanceIsCreditedOnceWithWhatTheBac
             list();
             sendBoth(id, 0.5, 1);
             EXPECT_EQ(statesOf(id), std::pair(kCredited, kCredited));
-            EXPECT_EQ(balance(kMoney), before + fault.creditedAtLast);
+            EXPECT_EQ(balance(kMoney), before + kFriendMoney + kExtraMoney);
             EXPECT_EQ(balance(kMoney), paidByTheBackend());
-            for (const char* path : {kReport, kClaim}) {
-                EXPECT_EQ(sent("PUT", path).size(), fault.requestsEach) << path;
-                for (const HttpExchange& exchange : sent("PUT", path)) {
-                    EXPECT_TRUE(exchange.request.afterCommit) << path << " leaves only once its record is saved";
-                }
-            }
+            EXPECT_EQ(sent("PUT", kReport).size(), fault.requestsEach);
+            EXPECT_EQ(sent("PUT", kClaim).size(), fault.requestsEach);
         }
     }
 }
@@ -191,18 +182,33 @@ TEST_F(InviteRewardsTest, AClaimWhoseReplyIsLostWaitsAMinuteIntoTheNextRunToo) {
     }
 }
 
-TEST_F(InviteRewardsTest, AClaimThatNeverLeftLeavesTheRewardAsItWas) {
+TEST_F(InviteRewardsTest, AClaimWhoseSaveFailsNeverLeavesAndLeavesTheRewardAsItWas) {
     const std::string id = inviteAFriend();
+    const double before = balance(kMoney);
     intercept(kClaim, HttpInterception::answer(200, R"({"code":500})"));
     client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
     frame();
     list();
-    intercept(kClaim, heldBack());
+    run->http.setInterceptor({});
+
+    // The friend's reward is claimed for the first time, the extra one again, in a frame whose commit fails.
+    client().putRewardCompleteV2({{id, kFriendMoney}});
     client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", 1}});
+    run->http.waitUntilIdle(5);
+    run->http.update(1 / 60.f);
+    {
+        const FullDisk full;
+        run->engine.director.step(1 / 60.f);
+    }
     frame();
-    const RewardClaim claim = book().claimOf(InviteReward::kExtra, id);
-    EXPECT_EQ(claim.state, kUnpaid);
-    EXPECT_EQ(claim.amount, kExtraMoney);
+    frame();
+    EXPECT_EQ(statesOf(id), std::pair(kNone, kUnpaid));
+    EXPECT_EQ(book().claimOf(InviteReward::kExtra, id).amount, kExtraMoney);
+    EXPECT_EQ(paidByTheBackend(), before) << "nothing left";
+
+    sendBoth(id, 0.5, 1);
+    EXPECT_EQ(balance(kMoney), before + 0.5 + kExtraMoney);
+    EXPECT_EQ(balance(kMoney), paidByTheBackend());
 }
 
 TEST_F(InviteRewardsTest, AKillWhileATappedClaimWaitsForItsReplyLosesNothingAndPaysNothingTwice) {
