@@ -6,6 +6,7 @@
 #include "player/save/SaveManager.h"
 #include "player/user/UserManager.h"
 #include "screens/cashout/WithdrawalTest.h"
+#include "support/Faults.h"
 
 // Money in flight whose replies are late, lost or misleading, in one run and across a kill that delivers nothing
 // queued: withdrawals, and the reports of the balance after them, under one account or several. The backend keeps a
@@ -489,6 +490,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, MoneyInFlightTest, testing::Combine(testing::Val
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) ? "AcrossAKill" : "InOneRun");
                          });
+
+TEST_F(MoneyFixture, ARequestWhoseRecordCannotBeSavedNeverLeavesAndThePlayerIsTold) {
+    choose("Button_12");
+    clearJournal();
+    {
+        FullDisk full;
+        submit();
+    }
+    const auto sent = journal("http");
+    EXPECT_TRUE(std::ranges::none_of(
+        sent, [](const Value& exchange) { return exchange["body"]["account"].isText() && exchange["sent"] != false; }));
+    EXPECT_THAT(journalOf("toast", "text"), testing::Contains(testing::HasSubstr("Nothing was sent")));
+    EXPECT_EQ(balance("UserMoney"), 120);
+    EXPECT_FALSE(hasOpenRequest());
+
+    // The dialog stays, and once the save can be written the request goes.
+    submit("", "");
+    EXPECT_EQ(balance("UserMoney"), 70);
+    EXPECT_EQ(ordersStored(), 1u);
+}
 
 TEST_F(MoneyFixture, TheNewestReportGoesAgainOnceTheMinuteOfALostOneIsOver) {
     loseReportOfACent();
