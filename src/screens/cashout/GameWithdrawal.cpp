@@ -40,10 +40,10 @@ void onOutcome(const Weak<GameWithdrawal>& dialog, WithdrawalOutcome outcome, co
         case WithdrawalOutcome::kUnsettled: toast(kTextUnconfirmed); break;
         case WithdrawalOutcome::kOrdersUnread: toast(kTextOrdersUnread); break;
         case WithdrawalOutcome::kNoAccount: toast(kTextNotSignedIn); break;
+        case WithdrawalOutcome::kNotSaved: showGameErrorTip(lang("LANG_SAVE_FAILED_NOT_SENT")); break;
         case WithdrawalOutcome::kFailed:
         case WithdrawalOutcome::kPending:
-        case WithdrawalOutcome::kNoNetwork:
-        case WithdrawalOutcome::kNotSaved: break;
+        case WithdrawalOutcome::kNoNetwork: break;
     }
     if (dialog) dialog->resetBtn(true);
 }

@@ -1,11 +1,16 @@
 #include "base/Json.h"
+#include "engine/scene/Director.h"
 #include "player/finance/FinanceManager.h"
 #include "player/money/MoneyLedger.h"
+#include "player/net/AccountRequests.h"
 #include "player/save/SaveManager.h"
+#include "player/user/UserManager.h"
 #include "screens/cashout/WithdrawalTest.h"
+#include "support/Faults.h"
 
-// Withdrawals whose replies are late, lost or misleading, in one run and across a kill that delivers nothing queued.
-// The backend keeps a consistent state throughout: it may list an order late, answer with a gateway's error, or lose
+// Money in flight whose replies are late, lost or misleading, in one run and across a kill that delivers nothing
+// queued: withdrawals, and the reports of the balance after them, under one account or several. The backend keeps a
+// consistent state throughout: it may list an order late, apply a report late, answer with a gateway's error, or lose
 // the reply, but what it lists is what it has.
 
 namespace qm {
@@ -33,6 +38,8 @@ struct MoneyRow {
     int gatewayStatus = 0;
     /// The dollars at the start.
     double startMoney = 120;
+    /// The run ends between the two parts, when it is not killed.
+    bool restarts = false;
 };
 
 void PrintTo(const MoneyRow& row, std::ostream* out) { *out << row.name; }
@@ -41,7 +48,21 @@ const HttpInterception kLostOnTheWay{HttpReply{.error = "timed out"}, false};
 
 HttpInterception gatewayReply(int status) { return HttpInterception::actThenAnswer(status, "<html>Gateway"); }
 
-class MoneyInFlightTest : public WithdrawalTest, public testing::WithParamInterface<std::tuple<MoneyRow, bool>> {
+constexpr char kAuth[] = "/qv/auth/test";
+constexpr char kBalances[] = "/qv/user/info/test";
+constexpr char kPanel[] = "PersonalCenter";
+/// Of the backend, late: so long after the report arrived, it applies it.
+constexpr double kLateApplySeconds = 30;
+
+/// A session of another device.
+struct Session {
+    std::string cookie;
+    Value user;
+};
+
+/// A player with $120 who withdraws, and what the fixture needs to make the backend late, misleading or busy with
+/// another device meanwhile.
+class MoneyFixture : public WithdrawalTest {
 public:
     // For the rows' steps.
     using WithdrawalTest::balance;
@@ -60,21 +81,22 @@ public:
     using WithdrawalTest::type;
     using WithdrawalTest::wait;
 
-    const MoneyRow& row() const { return std::get<0>(GetParam()); }
-    bool isKilled() const { return std::get<1>(GetParam()); }
-
     void orderLarge() {
         choose("Button_12");
         submit();
     }
 
-    /// Closes whatever the cash-out feature shows, back to the home screen.
+    /// Closes whatever the cash-out feature shows, back to the home screen, by the dialogs' own buttons: the back key
+    /// closes nothing while a reward box waits beneath.
     void closeAll() {
-        for (const char* dialog : {"GameWithdrawalWait", "GameWithdrawal", "WithdrawalHistory", "Withdrawal"}) {
-            if (isOpen(dialog)) {
-                back();
-                wait(0.5);
-            }
+        const std::pair<const char*, const char*> closers[] = {{"GameWithdrawalWait", "Button_1"},
+                                                               {"GameWithdrawal", "Button_2"},
+                                                               {"WithdrawalHistory", "Button_2"},
+                                                               {"Withdrawal", "Button_2"}};
+        for (const auto& [dialog, button] : closers) {
+            if (!isOpen(dialog)) continue;
+            tap(dialog, button);
+            wait(0.5);
         }
     }
 
@@ -114,6 +136,111 @@ public:
     }
 
     std::string firstLogin;
+
+    /// The next balance report meets `interception`; those after it are left alone.
+    static void interceptNextReport(HttpInterception interception) {
+        HttpClient::getInstance().setInterceptor([interception, isUsed = false](const HttpRequest& request) mutable {
+            if (isUsed || request.method != "PUT" || request.path() != kBalances) return HttpInterception();
+            isUsed = true;
+            return interception;
+        });
+    }
+
+    /// Earns a cent, as a level would. The report of it times out, and the backend applies it only kLateApplySeconds
+    /// after it arrived, over whatever it holds by then.
+    void loseReportOfACent() {
+        sandbox().setReportApplyDelay(kLateApplySeconds);
+        interceptNextReport(HttpInterception::loseReply());
+        FinanceManager::getInstance().addValueByFinanceType(kType::kFinance::kMoney, 0.01);
+        _fLostReportAt = runSeconds();
+        wait(0.1);
+        sandbox().setReportApplyDelay(0);
+    }
+
+    /// Until that many seconds of this run's game time after the report of the cent was sent.
+    void waitAfterTheLostReport(double seconds) { wait(std::max(_fLostReportAt + seconds - runSeconds(), 0.0)); }
+
+    static double runSeconds() { return Director::getInstance().getRunSeconds(); }
+
+    /// Withdraws $50 while the report of the balance after it meets `report`; then another device of the same account
+    /// leaves `elsewhere` dollars on the backend, unless that is 0.
+    void withdrawAndMeanwhile(HttpInterception report, double elsewhere) {
+        interceptNextReport(std::move(report));
+        orderLarge();
+        closeAll();
+        HttpClient::getInstance().setInterceptor({});
+        if (elsewhere > 0) putMoneyElsewhere(loginElsewhere(SaveManager::getInstance().getUserLoginInfo()), elsewhere);
+    }
+
+    /// Logs in as another device would with that login body, so as to read or change what the backend holds.
+    Session loginElsewhere(const std::string& body) {
+        const HttpReply reply = exchange(anonymousRequest("POST", kAuth, packageName()), body);
+        const std::string cookie = headerValue(reply.headers, "Set-Cookie");
+        return {cookie.substr(0, cookie.find(';')), reply.json()["data"]};
+    }
+
+    void putMoneyElsewhere(const Session& session, double money) {
+        HttpRequest request = anonymousRequest("PUT", kBalances, packageName());
+        request.headers.push_back({"cookie", session.cookie});
+        const Table balances{{"coin", session.user["coin"]}, {"money", money}};
+        EXPECT_TRUE(exchange(std::move(request), toJson(balances)).ok());
+    }
+
+    /// The money that the backend holds for the account that the game is signed in to.
+    double moneyOnTheBackend() {
+        return loginElsewhere(SaveManager::getInstance().getUserLoginInfo()).user["money"].asNumber();
+    }
+
+    /// A Facebook account that another device made, with that much money, for signInWithFacebook().
+    void makeFacebookAccount(double money) {
+        const Session session = loginElsewhere(
+            toJson(Table(kFacebookIdentity).set("device_id", "another phone").set("country", "US").set("platform", 1)));
+        if (money > 0) putMoneyElsewhere(session, money);
+        _strFacebookUser = userIdOf(session.user["user_id"]);
+    }
+
+    void signInWithFacebook() {
+        setHost({{"getFacebookID", toJson(kFacebookIdentity)}});
+        tap("LoginTopEntry", "personBtn");
+        wait(0.6);
+        tap(kPanel, "personal_face/enterBtn");
+        wait(2);
+        tap(kPanel, "maskBg");
+        wait(0.6);
+        EXPECT_EQ(UserManager::getInstance().getUserTable().user_id, _strFacebookUser);
+    }
+
+    /// Back to the device's own account.
+    void logOut() {
+        tap("LoginTopEntry", "personBtn");
+        wait(0.6);
+        tap(kPanel, "personal_log/enterBtn");
+        wait(0.6);
+        tap("LogoutDialog", "yesBtn");
+        waitFor("LoginTopEntry");
+        wait(0.5);
+    }
+
+    HttpReply exchange(HttpRequest request, std::string body) {
+        request.body = std::move(body);
+        HttpReply heard;
+        HttpClient::getInstance().send(std::move(request), _tOwner,
+                                       [&heard](const HttpReply& reply) { heard = reply; });
+        wait(0.1);
+        return heard;
+    }
+
+    const Table kFacebookIdentity{{"openid", "fb-elsewhere"}, {"token", "t"}, {"pl_name", "Robin"}};
+
+    Owner _tOwner;
+    std::string _strFacebookUser;
+    double _fLostReportAt = 0;
+};
+
+class MoneyInFlightTest : public MoneyFixture, public testing::WithParamInterface<std::tuple<MoneyRow, bool>> {
+public:
+    const MoneyRow& row() const { return std::get<0>(GetParam()); }
+    bool isKilled() const { return std::get<1>(GetParam()); }
 };
 
 void orderAnsweredByAGateway(MoneyInFlightTest& test) {
@@ -266,6 +393,53 @@ const MoneyRow kMoneyRows[] = {
          test.closeAll();
      },
      [](MoneyInFlightTest&) {}, 120, 1, 0, "CHECK"},
+    // The balance after a withdrawal: the dollars withdrawn stay withdrawn under every account, while money earned on
+    // another device still arrives.
+    {"ALateReportIsSentAgainInTheRun",
+     [](MoneyInFlightTest& test) {
+         test.loseReportOfACent();
+         test.orderLarge();
+         test.closeAll();
+         test.waitAfterTheLostReport(kDoubtSeconds + 5);
+     },
+     [](MoneyInFlightTest&) {}, 70.01, 1, 1, "CHECK", Runs::kBoth, 0, 120, true},
+    {"ALateReportLandsAfterTheRestart",
+     [](MoneyInFlightTest& test) {
+         test.loseReportOfACent();
+         test.orderLarge();
+         test.closeAll();
+     },
+     [](MoneyInFlightTest& test) { test.wait(kLateApplySeconds); }, 70.01, 1, 1, "CHECK", Runs::kBoth, 0, 120, true},
+    {"ALostReportIsNotSentBeforeTheLoginThatBringsMoneyEarnedElsewhere",
+     [](MoneyInFlightTest& test) { test.withdrawAndMeanwhile(HttpInterception::refuse(), 130); },
+     [](MoneyInFlightTest&) {}, 80, 1, 1, "CHECK", Runs::kBoth, 0, 120, true},
+    {"AnEmptyOkToAReportIsTaken",
+     [](MoneyInFlightTest& test) { test.withdrawAndMeanwhile(HttpInterception::actThenAnswer(200, ""), 80); },
+     [](MoneyInFlightTest&) {}, 80, 1, 1, "CHECK", Runs::kBoth, 0, 120, true},
+    {"WithdrawnUnderFacebookAndLoggedOut",
+     [](MoneyInFlightTest& test) {
+         test.makeFacebookAccount(0);
+         test.signInWithFacebook();
+         test.orderLarge();
+         test.closeAll();
+     },
+     [](MoneyInFlightTest& test) { test.logOut(); }, 70, 0, 1, "Cash out"},
+    {"UnreportedOnTheDeviceAccountThenFacebookAndBack",
+     [](MoneyInFlightTest& test) {
+         test.makeFacebookAccount(0);
+         test.withdrawAndMeanwhile(HttpInterception::refuse(), 0);
+     },
+     [](MoneyInFlightTest& test) {
+         test.signInWithFacebook();
+         test.logOut();
+     },
+     70, 1, 1, "CHECK"},
+    {"AnotherAccountKeepsWhatItHeldBeforeThisDevice",
+     [](MoneyInFlightTest& test) {
+         test.makeFacebookAccount(130);
+         test.withdrawAndMeanwhile(HttpInterception::refuse(), 0);
+     },
+     [](MoneyInFlightTest& test) { test.signInWithFacebook(); }, 130, 1, 1, "Cash out"},
     {"TheOpenScreenShowsTheOutcomeWhenTheMinuteEnds",
      [](MoneyInFlightTest& test) {
          test.interfere("PUT", kLostOnTheWay);
@@ -292,13 +466,13 @@ TEST_P(MoneyInFlightTest, NoOrderIsTakenTwiceOrNever) {
                                   [](const Value& body) { return body["account"]; });
     };
     const std::size_t sentBefore = ordersOfThisDevice();
-    if (isKilled()) {
-        restart(true);
+    if (isKilled() || row().restarts) {
+        restart(isKilled());
         clearJournal();
     }
     row().after(*this);
-    const std::size_t requestsSent = ordersOfThisDevice() + (isKilled() ? sentBefore : 0);
-    EXPECT_EQ(balance("UserMoney"), row().money);
+    const std::size_t requestsSent = ordersOfThisDevice() + (isKilled() || row().restarts ? sentBefore : 0);
+    EXPECT_DOUBLE_EQ(balance("UserMoney"), row().money);
     EXPECT_EQ(ordersStored(), row().orders);
     EXPECT_EQ(requestsSent, row().requestsSent);
     EXPECT_FALSE(hasOpenRequest());
@@ -307,7 +481,7 @@ TEST_P(MoneyInFlightTest, NoOrderIsTakenTwiceOrNever) {
     // Nothing takes it again after a further restart, and the screen agrees.
     restart();
     readOrders();
-    EXPECT_EQ(balance("UserMoney"), row().money);
+    EXPECT_DOUBLE_EQ(balance("UserMoney"), row().money);
     EXPECT_EQ(largeItem(), row().largeItem);
 }
 
@@ -316,6 +490,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, MoneyInFlightTest, testing::Combine(testing::Val
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) ? "AcrossAKill" : "InOneRun");
                          });
+
+TEST_F(MoneyFixture, ARequestWhoseRecordCannotBeSavedNeverLeavesAndThePlayerIsTold) {
+    choose("Button_12");
+    clearJournal();
+    {
+        FullDisk full;
+        submit();
+    }
+    const auto sent = journal("http");
+    EXPECT_TRUE(std::ranges::none_of(
+        sent, [](const Value& exchange) { return exchange["body"]["account"].isText() && exchange["sent"] != false; }));
+    EXPECT_THAT(journalOf("toast", "text"), testing::Contains(testing::HasSubstr("Nothing was sent")));
+    EXPECT_EQ(balance("UserMoney"), 120);
+    EXPECT_FALSE(hasOpenRequest());
+
+    // The dialog stays, and once the save can be written the request goes.
+    submit("", "");
+    EXPECT_EQ(balance("UserMoney"), 70);
+    EXPECT_EQ(ordersStored(), 1u);
+}
+
+TEST_F(MoneyFixture, TheNewestReportGoesAgainOnceTheMinuteOfALostOneIsOver) {
+    loseReportOfACent();
+    orderLarge();
+    closeAll();
+    EXPECT_DOUBLE_EQ(moneyOnTheBackend(), 70.01);
+    waitAfterTheLostReport(kLateApplySeconds);
+    EXPECT_DOUBLE_EQ(moneyOnTheBackend(), 120.01);
+
+    waitAfterTheLostReport(kDoubtSeconds - 1);
+    EXPECT_DOUBLE_EQ(moneyOnTheBackend(), 120.01);
+    waitAfterTheLostReport(kDoubtSeconds + 1);
+    EXPECT_DOUBLE_EQ(moneyOnTheBackend(), 70.01);
+}
 
 }  // namespace
 }  // namespace qm
