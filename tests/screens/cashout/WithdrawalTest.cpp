@@ -66,6 +66,24 @@ TEST_F(WithdrawalTest, AStarterRequestIsLoggedOnceAtEachSubmitAlsoWhenItsOrdersC
     EXPECT_EQ(balance("UserMoney"), 119);
 }
 
+TEST_F(WithdrawalTest, WithNoAccountSignedInNothingIsSentAndThePlayerHearsWhy) {
+    quit();
+    driver();
+    HttpClient::getInstance().setInterceptor([](const HttpRequest& request) {
+        return request.path().starts_with("/qv/auth") ? HttpInterception::refuse() : HttpInterception();
+    });
+    // The loading screen waits for a login, which fails: a request dialog opened over it has no account to send for.
+    run("start");
+    wait(0.5);
+    open("GameWithdrawal", WithdrawalRequest{}.toArgs());
+    clearJournal();
+    submit();
+    EXPECT_THAT(journalOf("toast", "text"), ElementsAre(testing::HasSubstr("not signed in")));
+    EXPECT_THAT(ordersSent(), testing::IsEmpty());
+    EXPECT_TRUE(widget("GameWithdrawal", "Button_1")["enabled"].asBool());
+    EXPECT_EQ(balance("UserMoney"), 120);
+}
+
 TEST_F(WithdrawalTest, OnlyTwoEqualWholeAddressesAsShownAreSent) {
     const struct {
         const char* first;
