@@ -34,7 +34,7 @@ struct MoneyRow {
     /// What the $50 item's action says at the end.
     const char* largeItem;
     Runs runs = Runs::kBoth;
-    /// What a gateway answers in the backend's place, for the rows that have one.
+    /// What the backend or a gateway before it answers to a request that it stored, for the rows that have one.
     int gatewayStatus = 0;
     /// The dollars at the start.
     double startMoney = 120;
@@ -243,7 +243,7 @@ public:
     bool isKilled() const { return std::get<1>(GetParam()); }
 };
 
-void orderAnsweredByAGateway(MoneyInFlightTest& test) {
+void orderAnsweredWithAnError(MoneyInFlightTest& test) {
     test.sandbox().setOrderStoringDelay(10);
     test.interfere("PUT", gatewayReply(test.row().gatewayStatus));
     test.orderLarge();
@@ -296,12 +296,14 @@ const MoneyRow kMoneyRows[] = {
          test.readOrders();
      },
      70, 1, 1, "CHECK"},
-    {"AStoredOrderAnswered502ByAGatewayAndListedLateIsTaken", orderAnsweredByAGateway, takeLateListedOrder, 70, 1, 1,
-     "CHECK", Runs::kBoth, 502},
-    {"AStoredOrderAnswered503ByAGatewayAndListedLateIsTaken", orderAnsweredByAGateway, takeLateListedOrder, 70, 1, 1,
-     "CHECK", Runs::kBoth, 503},
-    {"AStoredOrderAnswered504ByAGatewayAndListedLateIsTaken", orderAnsweredByAGateway, takeLateListedOrder, 70, 1, 1,
-     "CHECK", Runs::kBoth, 504},
+    {"AStoredOrderAnswered500AndListedLateIsTaken", orderAnsweredWithAnError, takeLateListedOrder, 70, 1, 1, "CHECK",
+     Runs::kBoth, 500},
+    {"AStoredOrderAnswered502AndListedLateIsTaken", orderAnsweredWithAnError, takeLateListedOrder, 70, 1, 1, "CHECK",
+     Runs::kBoth, 502},
+    {"AStoredOrderAnswered503AndListedLateIsTaken", orderAnsweredWithAnError, takeLateListedOrder, 70, 1, 1, "CHECK",
+     Runs::kBoth, 503},
+    {"AStoredOrderAnswered504AndListedLateIsTaken", orderAnsweredWithAnError, takeLateListedOrder, 70, 1, 1, "CHECK",
+     Runs::kBoth, 504},
     {"AnOrderStoredAfterTheMinuteIsTakenLateAndTheNextIsTakenToo", orderStoredAfterTheMinute, orderAgainAndListBoth, 20,
      2, 2, "CHECK"},
     {"ALateOrderBeyondTheBalanceTakesWhatIsLeft", orderStoredAfterTheMinute, orderAgainAndListBoth, 0, 2, 2, "CHECK",
