@@ -459,7 +459,6 @@ const MoneyRow kMoneyRows[] = {
 };
 
 TEST_P(MoneyInFlightTest, NoOrderIsTakenTwiceOrNever) {
-    if (row().runs == Runs::kOnlyAcrossAKill && !isKilled()) GTEST_SKIP() << "it needs a kill";
     clearJournal();
     row().before(*this);
     // The journal of a killed game is gone with it. Orders from another device name another address.
@@ -487,11 +486,19 @@ TEST_P(MoneyInFlightTest, NoOrderIsTakenTwiceOrNever) {
     EXPECT_EQ(largeItem(), row().largeItem);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MoneyInFlightTest, testing::Combine(testing::ValuesIn(kMoneyRows), testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) ? "AcrossAKill" : "InOneRun");
-                         });
+/// Each row in one run and across a kill, where it can be played both ways.
+std::vector<std::tuple<MoneyRow, bool>> runsOfEachRow() {
+    std::vector<std::tuple<MoneyRow, bool>> runs;
+    for (const MoneyRow& row : kMoneyRows) {
+        if (row.runs == Runs::kBoth) runs.emplace_back(row, false);
+        runs.emplace_back(row, true);
+    }
+    return runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MoneyInFlightTest, testing::ValuesIn(runsOfEachRow()), [](const auto& info) {
+    return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "AcrossAKill" : "InOneRun");
+});
 
 TEST_F(MoneyFixture, ARequestWhoseRecordCannotBeSavedNeverLeavesAndThePlayerIsTold) {
     choose("Button_12");
