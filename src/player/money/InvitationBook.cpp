@@ -182,12 +182,7 @@ void InvitationBook::progressTaken(const std::string& account, const Value& repo
 
 std::vector<double> InvitationBook::doubtEnds() const {
     load();
-    std::vector<double> ends;
-    for (const Record& record : _tRecords) {
-        if (record.state != RewardState::kOpen) continue;
-        if (const auto end = doubtEndsAt(record.reply, record.times)) ends.push_back(*end);
-    }
-    return ends;
+    return doubtEndsOf(_tRecords, [](const Record& record) { return record.state == RewardState::kOpen; });
 }
 
 double InvitationBook::credit(Record& record) {

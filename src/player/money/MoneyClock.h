@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // When things happen to money in flight. Only the game's own time of this run is used, never the device clock, which
 // the backend's records are not stamped by.
@@ -40,6 +41,17 @@ bool listTellsFailed(ReplyState reply, const RequestTimes& times, MoneyMoment as
 /// When in this run a list first may tell that the request failed; nothing when one may already, or never can
 /// (a reply is due).
 std::optional<double> doubtEndsAt(ReplyState reply, const RequestTimes& times);
+
+/// The ends of the minutes of doubt of those records (each with a `reply` and `times`) that are still open.
+template <class Records, class IsOpen>
+std::vector<double> doubtEndsOf(const Records& records, IsOpen isOpen) {
+    std::vector<double> ends;
+    for (const auto& record : records) {
+        if (!isOpen(record)) continue;
+        if (const auto end = doubtEndsAt(record.reply, record.times)) ends.push_back(*end);
+    }
+    return ends;
+}
 
 /// Hands out the moments of this run.
 class MoneyClock {

@@ -60,9 +60,11 @@ public:
     /// list of this run, after a record in process for each of its requests that may be an order the list does not
     /// show yet. Empty before the first list, but for those records.
     OrderRecords ordersForJudging() const;
-    /// What the requests of other accounts may still take from the balance, dollars or brilliance. They wait until
-    /// that account signs in again.
-    double heldBackForOtherAccounts(bool isBrilliance) const;
+    /// The balance that a request may be made from, and that the screens show: dollars or brilliance, less what the
+    /// requests of other accounts may still take, which wait until that account signs in again.
+    double spendable(bool isBrilliance) const;
+    /// The newest order of the account signed in is in process, or may be: no request may follow it.
+    bool hasOrderInProcess() const;
     /// A request of the account signed in is unknown yet.
     bool hasUnknownRequest() const;
     /// Why no request of the account signed in may be sent now; nothing when one may.

@@ -1,7 +1,6 @@
 #include "screens/cashout/CashOutDialog.h"
 
 #include "data/Language.h"
-#include "player/finance/FinanceManager.h"
 #include "player/money/MoneyLedger.h"
 #include "screens/cashout/WithdrawalRules.h"
 #include "ui/Effects.h"
@@ -12,15 +11,15 @@ namespace {
 
 constexpr int kTextCashOut = 10, kTextEnough = 23, kTextEarnMore = 57, kTextPending = 68;
 
-double money() { return FinanceManager::getInstance().getValueByFinanceType(kType::kFinance::kMoney); }
-
 WithdrawalBook& book() { return MoneyLedger::getInstance().withdrawals(); }
 
-/// Less what another account's request may yet take.
-bool hasEnoughForAnOrder() { return money() - book().heldBackForOtherAccounts(false) >= kLargeDollars; }
+/// As the cash-out screen has it: less what another account's request may yet take.
+double money() { return book().spendable(false); }
+
+bool hasEnoughForAnOrder() { return money() >= kLargeDollars; }
 
 /// As the withdrawal book judges it: an order the list shows in process, or a request that may be one.
-bool isPending() { return OrderState::of(book().ordersForJudging()).isPending(); }
+bool isPending() { return book().hasOrderInProcess(); }
 
 }  // namespace
 

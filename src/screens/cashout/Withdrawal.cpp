@@ -9,7 +9,6 @@
 #include "flow/ads/AdPolicy.h"
 #include "host/Analytics.h"
 #include "host/HelpFunc.h"
-#include "player/finance/FinanceManager.h"
 #include "player/money/MoneyLedger.h"
 #include "player/save/SaveManager.h"
 #include "player/user/UserManager.h"
@@ -26,13 +25,9 @@ int playerLevel() { return SaveManager::getInstance().getNewestLevelNumber(); }
 
 WithdrawalBook& book() { return MoneyLedger::getInstance().withdrawals(); }
 
-/// The balances less what another account's request may yet take, which waits for that account to sign in again. The
-/// screen shows the same figures that it judges by.
+/// The screen shows the same figures that it judges by.
 CashOutMeans presentMeans() {
-    const FinanceManager& finance = FinanceManager::getInstance();
-    return {finance.getValueByFinanceType(kType::kFinance::kMoney) - book().heldBackForOtherAccounts(false),
-            finance.getValueByFinanceType(kType::kFinance::kBrilliance) - book().heldBackForOtherAccounts(true),
-            playerLevel() >= host().getLittleCashLevel()};
+    return {book().spendable(false), book().spendable(true), playerLevel() >= host().getLittleCashLevel()};
 }
 
 void openDialog(const char* name, const Args& args = {}) {
@@ -90,11 +85,10 @@ void Withdrawal::initContrl(const Args&) {
 void Withdrawal::showBalances() {
     const CashOutMeans means = presentMeans();
     const OrderState orders = presentOrders();
-    setText("balance", "$ " + numberText(std::max(means.money, 0.0)));
+    setText("balance", "$ " + numberText(means.money));
     setText("Text_13_0_0", fmt::format("$ {}", orders.brillianceDollars()));
     setText("Text_2_0_1", fmt::format("{} brilliance to cash out", orders.brillianceNum));
-    setText("Text_2_0_0", fmt::format("Current brilliance  {}/{}", numberText(std::max(means.brilliance, 0.0)),
-                                      orders.brillianceNum));
+    setText("Text_2_0_0", fmt::format("Current brilliance  {}/{}", numberText(means.brilliance), orders.brillianceNum));
 }
 
 void Withdrawal::showOrders() {
