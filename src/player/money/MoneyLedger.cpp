@@ -11,6 +11,12 @@ MoneyLedger::MoneyLedger() {
     Director::getInstance().updated.connect(*this, [this](float) { tick(); });
 }
 
+void MoneyLedger::signIn(const std::string& userId) {
+    _tSession.signIn(userId);
+    _tBalances.signIn(userId);
+    _tInvitations.signedIn(userId);
+}
+
 void MoneyLedger::tick() {
     const double now = Director::getInstance().getRunSeconds();
     const double last = std::exchange(_fLastTick, now);

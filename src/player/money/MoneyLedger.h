@@ -7,6 +7,7 @@
 #include "player/money/BalanceBook.h"
 #include "player/money/InvitationBook.h"
 #include "player/money/MoneyClock.h"
+#include "player/money/MoneySession.h"
 #include "player/money/WithdrawalBook.h"
 
 namespace qm {
@@ -26,9 +27,13 @@ public:
     MoneyLedger();
 
     MoneyClock& clock() { return _tClock; }
+    const MoneySession& session() const { return _tSession; }
     WithdrawalBook& withdrawals() { return _tWithdrawals; }
     BalanceBook& balances() { return _tBalances; }
     InvitationBook& invitations() { return _tInvitations; }
+
+    /// A login's merge is about to make `userId` the account of the session held now: every book books under it.
+    void signIn(const std::string& userId);
 
     /// The minute of doubt of some request or report has just ended in this run. A screen that shows one asks for its
     /// list again, and shows the outcome.
@@ -40,6 +45,7 @@ private:
     std::vector<double> doubtEnds() const;
 
     MoneyClock _tClock;
+    MoneySession _tSession;
     WithdrawalBook _tWithdrawals;
     BalanceBook _tBalances{_tClock};
     InvitationBook _tInvitations{_tClock};

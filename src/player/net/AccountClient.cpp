@@ -62,10 +62,8 @@ void AccountClient::onLoggedIn(const HttpReply& reply, const Outcome& callback) 
     }
     if (user["coin"] == 0 && user["money"] == 0) user.set("coin", kEmptyAccountCoins);
     const std::string userId = userIdOf(user["user_id"]);
-    balances().signIn(userId);
+    MoneyLedger::getInstance().signIn(userId);
     UserManager::getInstance().setUserTable(user, balances().withdrawnFor(userId));
-    _strMergedSession = SaveManager::getInstance().getUserCookie();
-    MoneyLedger::getInstance().invitations().signedIn(userId);
     // At every login: the account's figure may lack what this device earned, or still hold what it withdrew.
     synData();
     sendUnsentProgress();
@@ -123,7 +121,7 @@ void AccountClient::synData() {
 
 void AccountClient::sendOwedBalances() {
     // A login or a log-out has changed the session: the report would not reach the account that the book names.
-    if (SaveManager::getInstance().getUserCookie() != _strMergedSession) return;
+    if (!MoneyLedger::getInstance().session().account()) return;
     const auto report = balances().send();
     if (!report) return;
     send(accountRequest("PUT", "/qv/user/info/test", report->body), [this, report](const HttpReply& reply) {

@@ -80,8 +80,6 @@ private:
 
     int _nRecordsStored = 0;
     bool _bSendingProgress = false;
-    /// The cookie that the last merge was made under.
-    std::string _strMergedSession;
 };
 
 /// Where the picture of that name is kept; empty for a name that would lead out of the writable folder.
