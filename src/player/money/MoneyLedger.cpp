@@ -17,6 +17,14 @@ void MoneyLedger::signIn(const std::string& userId) {
     _tInvitations.signedIn(userId);
 }
 
+void MoneyLedger::putBack(const MoneySession& earlier) {
+    _tSession = earlier;
+    if (const auto& userId = earlier.lastSignedIn()) {
+        _tBalances.signIn(*userId);
+        _tInvitations.signedIn(*userId);
+    }
+}
+
 void MoneyLedger::tick() {
     const double now = Director::getInstance().getRunSeconds();
     const double last = std::exchange(_fLastTick, now);

@@ -34,6 +34,9 @@ public:
 
     /// A login's merge is about to make `userId` the account of the session held now: every book books under it.
     void signIn(const std::string& userId);
+    /// A switch of account failed half-way, and the saved cookie is that of `earlier` again: so is the session, and
+    /// every book books under its account.
+    void putBack(const MoneySession& earlier);
 
     /// The minute of doubt of some request or report has just ended in this run. A screen that shows one asks for its
     /// list again, and shows the outcome.

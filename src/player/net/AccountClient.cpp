@@ -58,7 +58,8 @@ void AccountClient::onLoggedIn(const HttpReply& reply, const Outcome& callback) 
     if (user.empty() || user.isList()) {
         logWarning("the login failed: the reply holds no user");
         if (callback) callback(false);
-        return trackLogin(false);
+        // The backend answered the login, which is all that the event tells.
+        return trackLogin(true);
     }
     if (user["coin"] == 0 && user["money"] == 0) user.set("coin", kEmptyAccountCoins);
     const std::string userId = userIdOf(user["user_id"]);

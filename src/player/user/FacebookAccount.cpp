@@ -7,6 +7,7 @@
 #include "base/Json.h"
 #include "data/Settings.h"
 #include "host/HelpFunc.h"
+#include "player/money/MoneyLedger.h"
 #include "player/net/AccountClient.h"
 #include "player/net/AccountRequests.h"
 #include "player/save/SaveManager.h"
@@ -17,18 +18,20 @@ namespace {
 
 constexpr char kAvatarName[] = "personal_header";
 
-/// What a failed login puts back.
+/// What a failed switch puts back: the whole login before it, so that every request still goes out under the session
+/// of the account that it is booked under. That login needs no second one: its session, its account and the record
+/// that arrived for it are in force again. The balances keep what the other account's merge gave them, if it ran.
 struct EarlierLogin {
     std::string body = SaveManager::getInstance().getUserLoginInfo();
     std::string cookie = SaveManager::getInstance().getUserCookie();
-    std::string userId = UserManager::getInstance().getUserTable().user_id;
+    UserManager::SignedIn user = UserManager::getInstance().signedIn();
+    MoneySession session = MoneyLedger::getInstance().session();
 
     void restore() const {
         SaveManager::getInstance().saveUserLoginInfo(body);
         SaveManager::getInstance().saveUserCookie(cookie);
-        // The other account was entered but its record never came, and nothing is uploaded until one has.
-        if (UserManager::getInstance().getUserTable().user_id != userId)
-            AccountClient::getInstance().login([](bool) {});
+        UserManager::getInstance().putBack(user);
+        MoneyLedger::getInstance().putBack(session);
     }
 };
 

@@ -59,6 +59,12 @@ void UserManager::setUserTable(const Value& table, double moneyWithdrawn) {
     SaveManager::getInstance().updateDayData();
 }
 
+void UserManager::putBack(const SignedIn& earlier) {
+    _tUserTable = earlier.table;
+    _bRecordArrived = earlier.recordArrived;
+    sendIfDue();
+}
+
 void UserManager::setUserGameData(const Value& record) {
     _tKnownRecord = record;
     if (holdsNewerRecordThan(record)) {

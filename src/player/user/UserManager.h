@@ -32,6 +32,16 @@ public:
     void setUserTable(const Value& table, double moneyWithdrawn = 0);
     const UserTable& getUserTable() const { return _tUserTable; }
 
+    /// What a login has made of the account here, for a switch of account that fails half-way to put back.
+    struct SignedIn {
+        UserTable table;
+        bool recordArrived = false;
+    };
+    SignedIn signedIn() const { return {_tUserTable, _bRecordArrived}; }
+    /// The account is `earlier` again, whatever login came since: uploads go to it, once its record has arrived. The
+    /// balances stay as they are.
+    void putBack(const SignedIn& earlier);
+
     /// Takes the backend's record, unless the device holds one for this user that was never acknowledged and has no
     /// fewer levels cleared: that one is kept and sent.
     void setUserGameData(const Value& record);

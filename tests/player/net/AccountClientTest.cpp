@@ -71,19 +71,21 @@ TEST_F(AccountClientTest, WithoutDeviceDataTheCredentialIsRandomAndReused) {
     EXPECT_THAT(loginBody(), Not(HasSubstr(id))) << "a second device in the same second";
 }
 
-TEST_F(AccountClientTest, ALoginThatBringsNoUserIsAFailure) {
-    const std::pair<HttpInterception, std::optional<bool>> cases[] = {
-        {HttpInterception::answer(200, R"({"code":200})"), false},
-        {HttpInterception::answer(200, R"({"data":"x"})"), false},
-        {HttpInterception::answer(200, "<html>"), false},
-        {HttpInterception::answer(500, R"({"data":{"user_id":1}})"), std::nullopt},
-        {HttpInterception::refuse(), std::nullopt},
+TEST_F(AccountClientTest, ALoginThatBringsNoUserIsAFailureThatTheBackendAnswered) {
+    // What the callback hears, and the event: a 200 counts as a login that succeeded, even without a user.
+    const std::tuple<HttpInterception, std::optional<bool>, const char*> cases[] = {
+        {HttpInterception::answer(200, R"({"code":200})"), false, "log_in_success"},
+        {HttpInterception::answer(200, R"({"data":"x"})"), false, "log_in_success"},
+        {HttpInterception::answer(200, "<html>"), false, "log_in_success"},
+        {HttpInterception::answer(500, R"({"data":{"user_id":1}})"), std::nullopt, "log_in_fail"},
+        {HttpInterception::refuse(), std::nullopt, "log_in_fail"},
     };
-    for (const auto& [interception, outcome] : cases) {
+    for (const auto& [interception, outcome, event] : cases) {
+        hostCalls.clear();
         intercept(kAuth, interception);
         EXPECT_EQ(tryLogin(), outcome);
+        EXPECT_THAT(loginEvents(), ElementsAre(event));
     }
-    EXPECT_EQ(loginEvents(), std::vector<std::string>(std::size(cases), "log_in_fail"));
     EXPECT_EQ(user().getUserTable().user_id, "");
 
     intercept(kData, HttpInterception::answer(200, "{}"));
