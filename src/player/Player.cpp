@@ -1,5 +1,7 @@
 #include "player/Player.h"
 
+#include <chrono>
+
 #include "data/Language.h"
 #include "data/Settings.h"
 #include "engine/io/HttpClient.h"
@@ -40,14 +42,32 @@ void Player::shutdown() {
     // First, so that nothing is lost should the wait be cut short.
     commit();
     if (_tSave.isLoaded()) _tUser.checkSynDataToServer();
-    if (_tUser.isUploading()) HttpClient::getInstance().waitUntilIdle(kSecondsForLastUpload);
+    if (_tUser.isUploading()) waitForTheLastUpload();
     commit();
+}
+
+void Player::waitForTheLastUpload() {
+    // No frame commits what the completions write meanwhile, so what they send waits for a commit after them, as it
+    // would for the commit of their frame.
+    HttpClient& http = HttpClient::getInstance();
+    http.holdEveryRequest();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kSecondsForLastUpload);
+    for (;;) {
+        const double secondsLeft = std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count();
+        if (secondsLeft <= 0 || !http.waitUntilIdle(secondsLeft)) return;
+        const bool isHolding = http.holdsRequests();
+        commit();
+        if (!isHolding) return;
+    }
 }
 
 void Player::commit(bool withEnergyClock) {
     if (withEnergyClock) _nEnergyClockUnsaved = 0;
     _tSave.saveUserGameDataCache(withEnergyClock);
-    HttpClient::getInstance().onSaveCommitted(_tStore.commit());
+    // A money request that this commit releases leaves only once its record is on the disk.
+    HttpClient& http = HttpClient::getInstance();
+    using enum KeyValueStore::Durability;
+    http.onSaveCommitted(_tStore.commit(http.holdsRequests() ? kDurable : kOrdinary));
 }
 
 }  // namespace qm

@@ -25,12 +25,15 @@ public:
 
     ~Player() { commit(); }
 
-    /// Saves, and gives the last upload a short time to finish. Call it at quit, once the last rewards are credited.
+    /// Saves, and gives the last upload a short time to finish; a request sent meanwhile leaves only after the commit
+    /// of what was written before it. Call it at quit, once the last rewards are credited.
     void shutdown();
 
 private:
     explicit Player(KeyValueStore& store);
 
+    void waitForTheLastUpload();
+    /// Durably when it releases a request held for it.
     void commit(bool withEnergyClock = true);
 
     KeyValueStore& _tStore;

@@ -8,6 +8,7 @@
 #include "base/TempDir.h"
 #include "engine/io/KeyValueStore.h"
 #include "support/Faults.h"
+#include "support/SyncCounter.h"
 
 namespace qm {
 namespace {
@@ -127,6 +128,26 @@ TEST_F(KeyValueStoreTest, ReportsAFullDiskOnceAndCatchesUpAfterwards) {
     EXPECT_TRUE(store->commit());
     reopen();
     EXPECT_EQ(store->get("coin"), "600");
+}
+
+TEST_F(KeyValueStoreTest, ADurableCommitSyncsItsLogWithWhatOrdinaryOnesLeftUnsynced) {
+    using enum KeyValueStore::Durability;
+    SyncCounter syncs;
+    reopen();
+    syncs.takeLogSyncs();
+    // Each commit: what it writes, how, and whether the log must be synced.
+    const std::tuple<const char*, KeyValueStore::Durability, bool> commits[] = {
+        {"1", kOrdinary, false}, {"2", kDurable, true}, {"2", kDurable, false},
+        {"3", kOrdinary, false}, {"3", kDurable, true}, {"3", kOrdinary, false},
+    };
+    for (const auto& [value, durability, isSynced] : commits) {
+        store->set("claim", value);
+        ASSERT_TRUE(store->commit(durability));
+        EXPECT_EQ(syncs.takeLogSyncs() > 0, isSynced) << value << (durability == kDurable ? " durable" : "");
+    }
+    reopen();
+    EXPECT_EQ(store->get("claim"), "3");
+    store.reset();
 }
 
 TEST_F(KeyValueStoreTest, RefusesAFolderThatIsInUseOrIsNone) {

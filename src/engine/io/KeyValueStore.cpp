@@ -48,11 +48,9 @@ void KeyValueStore::remove(const std::string& key) {
     if (_tEntries.erase(key) > 0) _tChangedKeys.insert(key);
 }
 
-bool KeyValueStore::commit() {
+bool KeyValueStore::commit(Durability durability) {
     if (_bAbandoned) return false;
-    if (_tChangedKeys.empty()) return true;
-    if (_pFile->write(_tChangedKeys, _tEntries)) {
-        _tChangedKeys.clear();
+    if (writeOut(durability == Durability::kDurable)) {
         _bFailing = false;
         return true;
     }
@@ -61,6 +59,19 @@ bool KeyValueStore::commit() {
         commitFailed.emit(_pFile->getError());
     }
     return false;
+}
+
+bool KeyValueStore::writeOut(bool isDurable) {
+    if (!_tChangedKeys.empty()) {
+        if (!_pFile->write(_tChangedKeys, _tEntries, isDurable)) return false;
+        _tChangedKeys.clear();
+        _bUnsynced = !isDurable;
+    } else if (isDurable && _bUnsynced) {
+        // What must be on the disk was written by an ordinary commit before.
+        if (!_pFile->sync()) return false;
+        _bUnsynced = false;
+    }
+    return true;
 }
 
 void KeyValueStore::abandon() { _bAbandoned = true; }

@@ -32,8 +32,12 @@ public:
 
     bool empty() const { return _tEntries.empty(); }
     bool hasUncommittedChanges() const { return !_tChangedKeys.empty(); }
+    enum class Durability {
+        kOrdinary,  ///< Survives a crash of the process; a power cut may lose the last commits.
+        kDurable,   ///< On the disk when commit() returns, with every commit before it.
+    };
     /// When it fails, the changes are kept for the next try.
-    bool commit();
+    bool commit(Durability durability = Durability::kOrdinary);
     /// Ends the store as a crash would: the disk keeps what was committed and nothing more. From now on neither
     /// commit(), which answers false without a word, nor the destructor writes anything.
     void abandon();
@@ -52,11 +56,14 @@ private:
     using Entries = std::map<std::string, std::string, std::less<>>;
 
     KeyValueStore(std::unique_ptr<StoreFile> file, Entries entries);
+    bool writeOut(bool isDurable);
 
     std::unique_ptr<StoreFile> _pFile;
     Entries _tEntries;
     std::set<std::string> _tChangedKeys;
     bool _bFailing = false;
+    /// An ordinary commit has written since the last durable one.
+    bool _bUnsynced = false;
     bool _bAbandoned = false;
 };
 

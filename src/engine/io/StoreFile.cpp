@@ -108,13 +108,21 @@ bool StoreFile::setAside() {
     return code == SQLITE_OK || failToOpen(code);
 }
 
-bool StoreFile::write(const std::set<std::string>& keys, const Entries& entries) {
-    int code = step(kBegin);
+bool StoreFile::write(const std::set<std::string>& keys, const Entries& entries, bool isDurable) {
+    // The log is synced at the commit only at FULL, which cannot be changed inside a transaction.
+    int code = isDurable ? execute("PRAGMA synchronous = FULL") : SQLITE_OK;
+    if (code == SQLITE_OK) code = step(kBegin);
     if (code == SQLITE_OK) code = writeEntries(keys, entries);
     if (code == SQLITE_OK) code = step(kCommit);
-    if (code == SQLITE_OK) return true;
-    execute("ROLLBACK");
-    return fail(fmt::format("cannot write the save {}: {}", _strPath, sqlite3_errstr(code)));
+    if (code != SQLITE_OK) execute("ROLLBACK");
+    if (isDurable) execute("PRAGMA synchronous = NORMAL");
+    return code == SQLITE_OK || fail(fmt::format("cannot write the save {}: {}", _strPath, sqlite3_errstr(code)));
+}
+
+bool StoreFile::sync() {
+    // A checkpoint syncs the log before it copies it into the file.
+    const int code = execute("PRAGMA wal_checkpoint(PASSIVE)");
+    return code == SQLITE_OK || fail(fmt::format("cannot sync the save {}: {}", _strPath, sqlite3_errstr(code)));
 }
 
 int StoreFile::connect(Entries& entries) {

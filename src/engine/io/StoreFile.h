@@ -27,8 +27,11 @@ public:
     bool load(Entries& entries);
     /// Moves the file to a name that is free, and makes a new one.
     bool setAside();
-    /// Brings those keys into line with `entries`, in one transaction.
-    bool write(const std::set<std::string>& keys, const Entries& entries);
+    /// Brings those keys into line with `entries`, in one transaction. A durable one is on the disk when it returns,
+    /// with every one before it; others may be lost by a power cut, though not by a crash of the process.
+    bool write(const std::set<std::string>& keys, const Entries& entries, bool isDurable);
+    /// Puts every transaction written so far on the disk.
+    bool sync();
 
     const std::string& getError() const { return _strError; }
     const std::string& getSetAsideFile() const { return _strSetAsideFile; }
