@@ -19,8 +19,8 @@ namespace {
 constexpr char kAvatarName[] = "personal_header";
 
 /// What a failed switch puts back: the whole login before it, so that every request still goes out under the session
-/// of the account that it is booked under. That login needs no second one: its session, its account and the record
-/// that arrived for it are in force again. The balances keep what the other account's merge gave them, if it ran.
+/// of the account that it is booked under. That login needs no second one: its session, its account, the record that
+/// arrived for it and the balances less what the other account's merge added are in force again.
 struct EarlierLogin {
     std::string body = SaveManager::getInstance().getUserLoginInfo();
     std::string cookie = SaveManager::getInstance().getUserCookie();

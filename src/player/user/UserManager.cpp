@@ -38,11 +38,19 @@ double mergeBalance(kType::kFinance kind, const Value& onServer, double withdraw
     return finance.getValueByFinanceType(kind);
 }
 
+double balanceOf(kType::kFinance kind) { return FinanceManager::getInstance().getValueByFinanceType(kind); }
+
+/// Not as spending: nothing was withdrawn, and the account signed in again never heard of those dollars.
+void takeOff(kType::kFinance kind, double amount) {
+    if (amount > 0) FinanceManager::getInstance().setValueByFinanceType(kind, std::max(balanceOf(kind) - amount, 0.0));
+}
+
 }  // namespace
 
 std::string userIdOf(const Value& id) { return id.isNumber() ? std::to_string(id.asInt64()) : id.asText(); }
 
 void UserManager::setUserTable(const Value& table, double moneyWithdrawn) {
+    const Raised before{balanceOf(kType::kFinance::kCoin), balanceOf(kType::kFinance::kMoney)};
     const std::string userId = userIdOf(table["user_id"]);
     if (userId != _tUserTable.user_id) _bRecordArrived = false;
     _tUserTable = {.user_id = userId,
@@ -57,9 +65,14 @@ void UserManager::setUserTable(const Value& table, double moneyWithdrawn) {
     host().setTotalCoin(_tUserTable.coin);
     host().setTotalMoney(_tUserTable.money);
     SaveManager::getInstance().updateDayData();
+    _tRaised.coins += _tUserTable.coin - before.coins;
+    _tRaised.money += _tUserTable.money - before.money;
 }
 
 void UserManager::putBack(const SignedIn& earlier) {
+    takeOff(kType::kFinance::kCoin, _tRaised.coins - earlier.raised.coins);
+    takeOff(kType::kFinance::kMoney, _tRaised.money - earlier.raised.money);
+    _tRaised = earlier.raised;
     _tUserTable = earlier.table;
     _bRecordArrived = earlier.recordArrived;
     sendIfDue();

@@ -32,14 +32,21 @@ public:
     void setUserTable(const Value& table, double moneyWithdrawn = 0);
     const UserTable& getUserTable() const { return _tUserTable; }
 
+    /// What the merges of the logins of this run have added to the balances.
+    struct Raised {
+        double coins = 0;
+        double money = 0;
+    };
     /// What a login has made of the account here, for a switch of account that fails half-way to put back.
     struct SignedIn {
         UserTable table;
         bool recordArrived = false;
+        Raised raised;
     };
-    SignedIn signedIn() const { return {_tUserTable, _bRecordArrived}; }
-    /// The account is `earlier` again, whatever login came since: uploads go to it, once its record has arrived. The
-    /// balances stay as they are.
+    SignedIn signedIn() const { return {_tUserTable, _bRecordArrived, _tRaised}; }
+    /// The account is `earlier` again, whatever login came since: uploads go to it, once its record has arrived. What
+    /// the merges since added to the balances is taken off again, since it was another account's; what was earned or
+    /// spent meanwhile stays.
     void putBack(const SignedIn& earlier);
 
     /// Takes the backend's record, unless the device holds one for this user that was never acknowledged and has no
@@ -59,6 +66,7 @@ private:
     void onUploadAnswered(const std::string& userId, int status);
 
     UserTable _tUserTable;
+    Raised _tRaised;
     Value _tKnownRecord;
     Value _tRecordInFlight;
     bool _bRecordArrived = false;  ///< For the user of _tUserTable.

@@ -41,9 +41,14 @@ protected:
         signInOnTheDevice();
         deviceLogin = save().getUserLoginInfo();
         deviceUser = user().getUserTable().user_id;
-        facebookUser = loginElsewhere(toJson(Table(kIdentity).set("device_id", "another phone").set("platform", 1)))
-                           .second["user_id"]
-                           .toText();
+        // Another phone's, with more money: the merge of a switch that fails must not keep it.
+        const auto [cookie, facebook] =
+            loginElsewhere(toJson(Table(kIdentity).set("device_id", "another phone").set("platform", 1)));
+        facebookUser = facebook["user_id"].toText();
+        HttpRequest report = accountRequest("PUT", "/qv/user/info/test", R"({"coin":900,"money":130})");
+        report.headers.back().value = cookie;
+        run->http.send(std::move(report), listener);
+        frame();
     }
 
     /// As the loading screen does it; the money would ask for a rating, on a screen that this floor has not.
@@ -73,10 +78,14 @@ protected:
                 return GetParam().facebookData;
             return HttpInterception();
         });
+        const double money = balance(kMoney);
+        const double coins = balance(kCoin);
         ASSERT_TRUE(loginAccountWithFacebook([] { ADD_FAILURE() << "the switch succeeded"; }));
         frame();
         frame();
-        // Whatever comes next, the earlier login is whole again.
+        // Whatever comes next, the earlier login is whole again, and so are its balances.
+        EXPECT_EQ(balance(kMoney), money);
+        EXPECT_EQ(balance(kCoin), coins);
         EXPECT_EQ(save().getUserLoginInfo(), deviceLogin);
         EXPECT_EQ(user().getUserTable().user_id, deviceUser);
         EXPECT_EQ(MoneyLedger::getInstance().session().account(), deviceUser);
@@ -183,7 +192,7 @@ TEST_P(FailedSwitchTest, MoneyMovedAfterItIsBookedUnderTheAccountWhoseSessionSen
     frame(kDoubtSeconds);
     readOrders();
     EXPECT_FALSE(MoneyLedger::getInstance().withdrawals().hasOrderInProcess());
-    EXPECT_DOUBLE_EQ(balance(kMoney), 20 + kFriendMoney);
+    EXPECT_FALSE(MoneyLedger::getInstance().withdrawals().hasUnknownRequest());
     EXPECT_EQ(ordersOf(facebookUser), 0u);
 }
 
