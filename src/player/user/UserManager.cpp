@@ -28,13 +28,10 @@ void markSynced(const std::string& userId, const Table& record) {
     setStr(kSyncedRecordKey, playedPartOf(record));
 }
 
-/// Raises the device's balance to the server's less the dollars withdrawn on this device that the server's figure may
-/// still hold, and answers the larger. So money earned on another device still arrives, while what was withdrawn here,
-/// under whichever account, stays gone.
-double mergeBalance(kType::kFinance kind, const Value& onServer, double withdrawn = 0) {
+/// Raises the device's balance to the server's, and answers the larger.
+double raiseBalance(kType::kFinance kind, double onServer) {
     FinanceManager& finance = FinanceManager::getInstance();
-    const double server = std::max(amountOf(onServer) - withdrawn, 0.0);
-    if (!finance.isEnoughForCost(kind, server)) finance.setValueByFinanceType(kind, server);
+    if (!finance.isEnoughForCost(kind, onServer)) finance.setValueByFinanceType(kind, onServer);
     return finance.getValueByFinanceType(kind);
 }
 
@@ -42,7 +39,7 @@ double mergeBalance(kType::kFinance kind, const Value& onServer, double withdraw
 
 std::string userIdOf(const Value& id) { return id.isNumber() ? std::to_string(id.asInt64()) : id.asText(); }
 
-void UserManager::setUserTable(const Value& table, double moneyWithdrawn) {
+bool UserManager::setUserTable(const Value& table, std::optional<double> money) {
     const std::string userId = userIdOf(table["user_id"]);
     if (userId != _tUserTable.user_id) _bRecordArrived = false;
     _tUserTable = {.user_id = userId,
@@ -52,11 +49,16 @@ void UserManager::setUserTable(const Value& table, double moneyWithdrawn) {
                    .ratio = amountOf(table["ratio"], 1)};
     TimeManager::getInstance().update();
 
-    _tUserTable.coin = mergeBalance(kType::kFinance::kCoin, table["coin"]);
-    _tUserTable.money = mergeBalance(kType::kFinance::kMoney, table["money"], moneyWithdrawn);
+    const double coinsThere = amountOf(table["coin"]);
+    const double moneyThere = amountOf(table["money"]);
+    _tUserTable.coin = raiseBalance(kType::kFinance::kCoin, coinsThere);
+    if (money) FinanceManager::getInstance().setValueByFinanceType(kType::kFinance::kMoney, *money);
+    _tUserTable.money = money ? FinanceManager::getInstance().getValueByFinanceType(kType::kFinance::kMoney)
+                              : raiseBalance(kType::kFinance::kMoney, moneyThere);
     host().setTotalCoin(_tUserTable.coin);
     host().setTotalMoney(_tUserTable.money);
     SaveManager::getInstance().updateDayData();
+    return _tUserTable.coin != coinsThere || _tUserTable.money != moneyThere;
 }
 
 void UserManager::setUserGameData(const Value& record) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/Service.h"
@@ -25,11 +26,10 @@ struct UserTable {
 /// own record has arrived, lest they overwrite one that the device has not seen.
 class UserManager : public Service<UserManager> {
 public:
-    /// Takes the user record of a login reply. Coins and money each end at the larger of its balance and the device's,
-    /// but `moneyWithdrawn` dollars count as gone from its money first: those withdrawn on this device, under any
-    /// account, since this account last took a report that told of them (BalanceBook::withdrawnFor). Its figure may
-    /// still hold them, and the merge must not give them back; what another device earned still arrives.
-    void setUserTable(const Value& table, double moneyWithdrawn = 0);
+    /// Takes the user record of a login reply. Coins end at the larger of its balance and the device's. Money ends at
+    /// `money`, what the balance book's merge gave (BalanceBook::merge), or without it at the larger of the two. True
+    /// when either differs from the reply's, which the backend then lacks.
+    bool setUserTable(const Value& table, std::optional<double> money = {});
     const UserTable& getUserTable() const { return _tUserTable; }
 
     /// Takes the backend's record, unless the device holds one for this user that was never acknowledged and has no
