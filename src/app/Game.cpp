@@ -96,7 +96,8 @@ std::string Game::Services::open(const GameOptions& options) {
     store = KeyValueStore::open(options.dataFolder, error);
     if (!store) return error;
     if (options.server.empty()) {
-        sandbox = Sandbox::start({options.dataFolder, resourceFolder()}, Clock::getInstance(), error);
+        const std::string& folder = options.sandboxFolder.empty() ? options.dataFolder : options.sandboxFolder;
+        sandbox = Sandbox::start({folder, resourceFolder()}, Clock::getInstance(), error);
         if (!sandbox) return error;
         if (!sandbox->startWarning().empty()) logWarning("{}", sandbox->startWarning());
     }

@@ -19,6 +19,9 @@ struct GameOptions {
     DeviceLanguage language = DeviceLanguage::kEnglish;
     /// The base address of outside servers; empty for the sandbox.
     std::string server;
+    /// Where the sandbox keeps its accounts; empty for the data folder. Games given one folder, run one after another,
+    /// play on the same accounts, as two devices would. Ends in "/".
+    std::string sandboxFolder;
     /// Start-up settings by name, and under "host" what the host answers.
     Table settings;
     /// No sound device, and a host that settles its sheets unseen.

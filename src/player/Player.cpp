@@ -47,10 +47,9 @@ void Player::shutdown() {
 }
 
 void Player::waitForTheLastUpload() {
-    // No frame commits what the completions write meanwhile, so what they send waits for a commit after them, as it
-    // would for the commit of their frame.
+    // No frame commits what the completions write meanwhile, so a request that they hold for a commit would never
+    // leave: each round of replies is followed by a commit of its own.
     HttpClient& http = HttpClient::getInstance();
-    http.holdEveryRequest();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kSecondsForLastUpload);
     for (;;) {
         const double secondsLeft = std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count();

@@ -25,8 +25,8 @@ public:
 
     ~Player() { commit(); }
 
-    /// Saves, and gives the last upload a short time to finish; a request sent meanwhile leaves only after the commit
-    /// of what was written before it. Call it at quit, once the last rewards are credited.
+    /// Saves, and gives the last upload a short time to finish, and the requests that its replies send, each once the
+    /// commit that it was held for is made. Call it at quit, once the last rewards are credited.
     void shutdown();
 
 private:

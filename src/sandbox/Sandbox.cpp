@@ -83,6 +83,12 @@ Value Sandbox::userGameData(std::int64_t userId) const {
     return loadGameData(*_pParts->db, userId);
 }
 
+Value Sandbox::balances(std::int64_t userId) const {
+    const std::scoped_lock lock(_pParts->mutex);
+    applyLateReports(*_pParts->db, _pParts->clock.now());
+    return _pParts->db->row("SELECT coin, money FROM accounts WHERE id = ?", {userId});
+}
+
 std::vector<Value> Sandbox::withdrawals(std::int64_t userId) const {
     const std::scoped_lock lock(_pParts->mutex);
     return listOrders(*_pParts->db, userId, std::numeric_limits<std::int64_t>::max()).items();

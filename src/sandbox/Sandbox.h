@@ -37,6 +37,8 @@ public:
     std::vector<std::int64_t> userIds() const;
     /// The user game data that the account last uploaded; nil when there is none.
     Value userGameData(std::int64_t userId) const;
+    /// The account's balances as it holds them now: {coin, money}; nil for no such account.
+    Value balances(std::int64_t userId) const;
     /// The account's withdrawal orders, each as its list shows it, newest first; those still being stored too.
     std::vector<Value> withdrawals(std::int64_t userId) const;
     /// The newest log records, oldest first.

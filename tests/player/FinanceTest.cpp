@@ -20,6 +20,7 @@ protected:
         run->host.setPurchaseState(ShopType::TYPE_BUY_SUC);
         finance().update(0);
         finance().update(0);
+        frame();
     }
 };
 

@@ -32,8 +32,13 @@ protected:
         newRun();
     }
 
-    /// Drops the present run with no shutdown, as a crash between two frames would, and starts one that has not loaded.
+    /// Drops the present run with no shutdown, as a crash between two frames would: the save keeps what the frames
+    /// committed, and nothing sent since goes out. Then starts one that has not loaded.
     void newRun(DeviceLanguage language = DeviceLanguage::kEnglish, Platform platform = Platform::kAndroid) {
+        if (run) {
+            run->store->abandon();
+            run->http.abandon();
+        }
         run.reset();
         run = std::make_unique<Run>(HostOptions{platform, language, folder.path()}, folder.path());
         run->ui.sheets.addFramesAndTextures("CommonRes");
@@ -43,9 +48,11 @@ protected:
         run->ui.notices.shown.connect(run->host, [this](const std::string& text) { toasts.push_back(text); });
     }
 
+    /// Writes the entries, loads the save, and commits in the frame of the load.
     void load(const Entries& entries = {}) {
         for (const auto& [key, value] : entries) setStr(key, value);
         save().loadSavings();
+        frame();
     }
     void restart() {
         newRun();

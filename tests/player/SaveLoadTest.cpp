@@ -117,6 +117,7 @@ TEST_F(SaveLoadTest, TheRulesOfANewDayApplyOnce) {
     save().setIsOpenEvaluate(1);
     save().saveLuckyBoxTimes();
     save().addFreeHintsCount();
+    frame();
     restart();
     expectSaved({{"IsOpenEvaluate", "1"}, {"luckyboxTimes", "1"}, {"freeHintCount", "1"}});
 
@@ -167,8 +168,8 @@ TEST_F(SaveLoadTest, WhoHadPassedEverythingMovesOnToNewLevels) {
     for (const int last : {100201, tableNormalModeChapter().find(2)->SectionIDs.back()}) {
         save().saveChapterSectionInfos(SectionRef{2, last});
         save().saveChapterSectionInfos(std::nullopt);
+        frame();
         restart();
-        load();
         const SectionRef next = last == 100201 ? SectionRef{2, 100202} : SectionRef{3, 100301};
         EXPECT_EQ(save().getNewestSection(), next);
         expectSaved({{"sectionID", std::to_string(next.sectionID)}, {"passAllChapterSections", "no"}});

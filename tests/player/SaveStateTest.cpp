@@ -39,6 +39,7 @@ TEST_F(SaveStateTest, EachLevelKeepsItsRemainingExtraWords) {
 
     save().saveCurSectionExtraWordsRemainIndexes(row, {2, 5});
     expectSaved({{"section_100105_ExtraIndexes", "{2,5,[\"versionID\"]=" + std::to_string(row.VersionID) + "}"}});
+    frame();
     restart();
     EXPECT_EQ(save()._tCurSectionExtraWordsIndexes, (ExtraWordsIndexes{{2, 5}, row.VersionID}));
 
@@ -58,6 +59,7 @@ TEST_F(SaveStateTest, AChallengeResultCountsTheDayAndClearsOtherLanguages) {
                  {"challengeSectionIDFR", "absent"},
                  {"_tCurChallengeAnswersWords", "absent"}});
     save().saveChallengeChapterSectionInfos(std::nullopt);
+    frame();
     restart();
     EXPECT_EQ(save()._tChallengeHistoryResult.at(20260610), 5);
 }
@@ -67,6 +69,7 @@ TEST_F(SaveStateTest, AFinishedSpecialLevelStaysFinished) {
     save().saveSpecialLevel(2, 100201, "open");
     save().saveSpecialLevel(2, 100202, "open");
     save().saveSpecialLevelState(2, 100202, "finish");
+    frame();
     restart();
     save().saveSpecialLevelState(2, 100202, "open");
     expectSaved({{"specialLevel", "{[2]={100201,100202}}"}, {"specialLevelState", R"({[2]={"open","finish"}})"}});

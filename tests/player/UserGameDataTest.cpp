@@ -154,6 +154,7 @@ TEST_F(UserGameDataTest, TheNextLoginKeepsAndSendsAnUnacknowledgedRecord) {
     frame();
     interceptUploads(HttpInterception::refuse());
     save().subBombTool(1);
+    frame();
     restart();
     login();
     EXPECT_EQ(save().getBombTool(), 2);

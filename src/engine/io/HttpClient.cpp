@@ -41,7 +41,7 @@ void HttpClient::send(HttpRequest request, const Owner& owner, Completion comple
     if (_bAbandoned) return;
     auto call = std::make_unique<Call>();
     if (_funcInterceptor) call->interception = _funcInterceptor(request);
-    call->held = request.afterCommit || _bHoldingEvery;
+    call->held = request.afterCommit;
     call->exchange.request = std::move(request);
     call->ownerAlive = owner.aliveFlag();
     call->completion = std::move(completion);

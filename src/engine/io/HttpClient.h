@@ -62,9 +62,6 @@ public:
     void onSaveCommitted(bool saved);
     /// Some request waits for the next commit of the save, which must then be on the disk before it leaves.
     bool holdsRequests() const;
-    /// From now on every request waits for a commit of the save, as one marked afterCommit does: for the last wait of
-    /// a run, in which no frame commits what the completions write before the requests that they send leave.
-    void holdEveryRequest() { _bHoldingEvery = true; }
 
     /// Ends the client as a crash would: every request is dropped, under way or not, with no completion and no
     /// onFinished, and so is every one sent from now on.
@@ -88,7 +85,6 @@ private:
     std::vector<std::unique_ptr<Call>> _tCalls;
     Interceptor _funcInterceptor;
     bool _bAbandoned = false;
-    bool _bHoldingEvery = false;
 };
 
 }  // namespace qm

@@ -8,7 +8,6 @@
 #include "host/Analytics.h"
 #include "host/HelpFunc.h"
 #include "player/finance/ShopData.h"
-#include "player/money/MoneyLedger.h"
 #include "player/net/AccountClient.h"
 #include "player/save/SaveManager.h"
 #include "player/save/SavedValues.h"
@@ -133,11 +132,8 @@ double FinanceManager::addValueByFinanceType(kType::kFinance kind, double amount
 
 double FinanceManager::subValueByFinanceType(kType::kFinance kind, double amount) {
     amount = amountOf(amount);
-    const double before = getValueByFinanceType(kind);
-    const double balance = store(kind, before - amount);
+    const double balance = store(kind, getValueByFinanceType(kind) - amount);
     recordSpend(kind, amount);
-    // Before the report of the new balance, which tells the backend of them.
-    if (kind == kMoney) MoneyLedger::getInstance().balances().noteWithdrawn(before - balance);
 
     reportUserProperties();
     AccountClient::getInstance().synData();

@@ -1,7 +1,8 @@
 #include "player/money/MoneyLedger.h"
 
 #include <algorithm>
-#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/Director.h"
 
@@ -20,7 +21,7 @@ void MoneyLedger::signIn(const std::string& userId) {
 void MoneyLedger::putBack(const MoneySession& earlier) {
     _tSession = earlier;
     if (const auto& userId = earlier.lastSignedIn()) {
-        _tBalances.signIn(*userId);
+        _tBalances.signInAgain(*userId);
         _tInvitations.signedIn(*userId);
     }
 }
@@ -28,15 +29,12 @@ void MoneyLedger::putBack(const MoneySession& earlier) {
 void MoneyLedger::tick() {
     const double now = Director::getInstance().getRunSeconds();
     const double last = std::exchange(_fLastTick, now);
-    const auto ends = doubtEnds();
-    if (std::ranges::any_of(ends, [&](double end) { return last < end && end <= now; })) doubtEnded.emit();
-}
-
-std::vector<double> MoneyLedger::doubtEnds() const {
-    std::vector<double> ends = _tWithdrawals.doubtEnds();
-    std::ranges::copy(_tBalances.doubtEnds(), std::back_inserter(ends));
-    std::ranges::copy(_tInvitations.doubtEnds(), std::back_inserter(ends));
-    return ends;
+    const auto emitIfEnded = [&](const std::vector<double>& ends, Signal<>& ended) {
+        if (std::ranges::any_of(ends, [&](double end) { return last < end && end <= now; })) ended.emit();
+    };
+    emitIfEnded(_tWithdrawals.doubtEnds(), withdrawalDoubtEnded);
+    emitIfEnded(_tBalances.doubtEnds(), balanceDoubtEnded);
+    emitIfEnded(_tInvitations.doubtEnds(), invitationDoubtEnded);
 }
 
 }  // namespace qm

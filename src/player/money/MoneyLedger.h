@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "base/Service.h"
 #include "base/Signal.h"
 #include "player/money/BalanceBook.h"
@@ -38,19 +36,19 @@ public:
     /// every book books under its account.
     void putBack(const MoneySession& earlier);
 
-    /// The minute of doubt of some request or report has just ended in this run. A screen that shows one asks for its
-    /// list again, and shows the outcome.
-    Signal<> doubtEnded;
+    // The minute of doubt of some request or report of that book has just ended in this run. A screen that shows one
+    // asks for its list again, and shows the outcome.
+    Signal<> withdrawalDoubtEnded;
+    Signal<> balanceDoubtEnded;
+    Signal<> invitationDoubtEnded;
 
 private:
     void tick();
-    /// When the minutes of doubt of what is open end, in the game's own time of this run.
-    std::vector<double> doubtEnds() const;
 
     MoneyClock _tClock;
     MoneySession _tSession;
-    WithdrawalBook _tWithdrawals;
-    BalanceBook _tBalances{_tClock};
+    BalanceBook _tBalances{_tClock, _tSession};
+    WithdrawalBook _tWithdrawals{_tBalances};
     InvitationBook _tInvitations{_tClock};
     double _fLastTick = 0;
 };

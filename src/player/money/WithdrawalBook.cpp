@@ -140,9 +140,14 @@ WithdrawalOutcome WithdrawalBook::outcomeOf(std::int64_t id) const {
 
 void WithdrawalBook::take(const Claim& claim) {
     _tSettled[claim.id] = WithdrawalOutcome::kTaken;
-    FinanceManager::getInstance().subValueByFinanceType(
-        isBrilliance(claim.ask) ? kType::kFinance::kBrilliance : kType::kFinance::kMoney,
-        isBrilliance(claim.ask) ? claim.ask.brillianceNum : claim.ask.amount);
+    FinanceManager& finance = FinanceManager::getInstance();
+    if (isBrilliance(claim.ask)) {
+        finance.subValueByFinanceType(kType::kFinance::kBrilliance, claim.ask.brillianceNum);
+        return;
+    }
+    // Before the report of the new balance, which tells the backend of them.
+    _rBalances.noteWithdrawn(std::min(claim.ask.amount, finance.getValueByFinanceType(kType::kFinance::kMoney)));
+    finance.subValueByFinanceType(kType::kFinance::kMoney, claim.ask.amount);
 }
 
 void WithdrawalBook::settle(const std::string& userId, MoneyMoment asked, const OrderRecords& orders) {

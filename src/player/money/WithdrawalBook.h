@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Signal.h"
+#include "player/money/BalanceBook.h"
 #include "player/money/MoneyClock.h"
 #include "player/money/Orders.h"
 
@@ -46,6 +47,9 @@ enum class WithdrawalOutcome {
 /// does not show yet never becomes what the next request is compared against.
 class WithdrawalBook {
 public:
+    /// `balances` hears of the dollars that a request takes.
+    explicit WithdrawalBook(BalanceBook& balances) : _rBalances(balances) {}
+
     /// Asks for the orders of the account signed in. Before the callback, a readable list settles what it can of that
     /// account's requests, and becomes what the screens show. Without a network it shows a toast, never calls back,
     /// and answers false.
@@ -128,6 +132,7 @@ private:
     void take(const Claim& claim);
     void forgetExpired();
 
+    BalanceBook& _rBalances;
     mutable bool _bLoaded = false;
     mutable std::vector<Claim> _tClaims;
     /// By account: every order that its lists have shown, or that one of its requests became.

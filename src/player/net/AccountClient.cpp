@@ -10,6 +10,7 @@
 #include "player/money/MoneyLedger.h"
 #include "player/net/AccountRequests.h"
 #include "player/save/SaveManager.h"
+#include "player/save/SavedValues.h"
 #include "player/user/UserManager.h"
 #include "ui/Effects.h"
 
@@ -31,7 +32,7 @@ BalanceBook& balances() { return MoneyLedger::getInstance().balances(); }
 
 AccountClient::AccountClient() {
     // A lost report may still be applied over a newer one until its minute is over, so the newest goes once more.
-    MoneyLedger::getInstance().doubtEnded.connect(*this, [this] {
+    MoneyLedger::getInstance().balanceDoubtEnded.connect(*this, [this] {
         if (balances().oweAfterDoubt()) sendOwedBalances();
     });
 }
@@ -61,12 +62,14 @@ void AccountClient::onLoggedIn(const HttpReply& reply, const Outcome& callback) 
         // The backend answered the login, which is all that the event tells.
         return trackLogin(true);
     }
-    if (user["coin"] == 0 && user["money"] == 0) user.set("coin", kEmptyAccountCoins);
-    const std::string userId = userIdOf(user["user_id"]);
-    MoneyLedger::getInstance().signIn(userId);
-    UserManager::getInstance().setUserTable(user, balances().withdrawnFor(userId));
-    // At every login: the account's figure may lack what this device earned, or still hold what it withdrew.
-    synData();
+    const bool isEmptyAccount = user["coin"] == 0 && user["money"] == 0;
+    if (isEmptyAccount) user.set("coin", kEmptyAccountCoins);
+    MoneyLedger::getInstance().signIn(userIdOf(user["user_id"]));
+    const double device = FinanceManager::getInstance().getValueByFinanceType(kType::kFinance::kMoney);
+    const double money = balances().merge(device, amountOf(user["money"]));
+    const bool isChanged = UserManager::getInstance().setUserTable(user, money);
+    // Only when the account's figure lacks what the merge gave, or may lack a report; and always for an empty account.
+    if (isEmptyAccount || isChanged || balances().isOwedOrInDoubt()) synData();
     sendUnsentProgress();
     if (callback) getUserData(callback);
     trackLogin(true);
@@ -115,17 +118,20 @@ void AccountClient::synData() {
         host().setTotalCoin(coins);
         host().setTotalMoney(money);
     }
-    balances().owe(toJson(Table{
-        {"coin", coins}, {"money", money}, {"money_today", save.dayMoneyCount}, {"coin_today", save.dayCoinCount}}));
+    balances().owe(
+        toJson(Table{
+            {"coin", coins}, {"money", money}, {"money_today", save.dayMoneyCount}, {"coin_today", save.dayCoinCount}}),
+        money);
     sendOwedBalances();
 }
 
 void AccountClient::sendOwedBalances() {
-    // A login or a log-out has changed the session: the report would not reach the account that the book names.
-    if (!MoneyLedger::getInstance().session().account()) return;
-    const auto report = balances().send();
+    const auto report = balances().nextReport();
     if (!report) return;
-    send(accountRequest("PUT", "/qv/user/info/test", report->body), [this, report](const HttpReply& reply) {
+    // Once the book's record of it is committed: a run that ends before knows that it never left.
+    HttpRequest request = accountRequest("PUT", "/qv/user/info/test", report->body);
+    request.afterCommit = true;
+    send(std::move(request), [this, report](const HttpReply& reply) {
         balances().answered(*report, reply);
         sendOwedBalances();
     });

@@ -28,29 +28,27 @@ void markSynced(const std::string& userId, const Table& record) {
     setStr(kSyncedRecordKey, playedPartOf(record));
 }
 
-/// Raises the device's balance to the server's less the dollars withdrawn on this device that the server's figure may
-/// still hold, and answers the larger. So money earned on another device still arrives, while what was withdrawn here,
-/// under whichever account, stays gone.
-double mergeBalance(kType::kFinance kind, const Value& onServer, double withdrawn = 0) {
+/// Raises the device's balance to the server's, and answers the larger.
+double raiseBalance(kType::kFinance kind, double onServer) {
     FinanceManager& finance = FinanceManager::getInstance();
-    const double server = std::max(amountOf(onServer) - withdrawn, 0.0);
-    if (!finance.isEnoughForCost(kind, server)) finance.setValueByFinanceType(kind, server);
+    if (!finance.isEnoughForCost(kind, onServer)) finance.setValueByFinanceType(kind, onServer);
     return finance.getValueByFinanceType(kind);
 }
 
 double balanceOf(kType::kFinance kind) { return FinanceManager::getInstance().getValueByFinanceType(kind); }
 
-/// Not as spending: nothing was withdrawn, and the account signed in again never heard of those dollars.
-void takeOff(kType::kFinance kind, double amount) {
-    if (amount > 0) FinanceManager::getInstance().setValueByFinanceType(kind, std::max(balanceOf(kind) - amount, 0.0));
+/// Takes a merge's change off again. Not as spending: nothing was withdrawn, and the account signed in again never
+/// heard of it.
+void undo(kType::kFinance kind, double change) {
+    if (change != 0) FinanceManager::getInstance().setValueByFinanceType(kind, std::max(balanceOf(kind) - change, 0.0));
 }
 
 }  // namespace
 
 std::string userIdOf(const Value& id) { return id.isNumber() ? std::to_string(id.asInt64()) : id.asText(); }
 
-void UserManager::setUserTable(const Value& table, double moneyWithdrawn) {
-    const Raised before{balanceOf(kType::kFinance::kCoin), balanceOf(kType::kFinance::kMoney)};
+bool UserManager::setUserTable(const Value& table, std::optional<double> money) {
+    const Merged before{balanceOf(kType::kFinance::kCoin), balanceOf(kType::kFinance::kMoney)};
     const std::string userId = userIdOf(table["user_id"]);
     if (userId != _tUserTable.user_id) _bRecordArrived = false;
     _tUserTable = {.user_id = userId,
@@ -60,19 +58,24 @@ void UserManager::setUserTable(const Value& table, double moneyWithdrawn) {
                    .ratio = amountOf(table["ratio"], 1)};
     TimeManager::getInstance().update();
 
-    _tUserTable.coin = mergeBalance(kType::kFinance::kCoin, table["coin"]);
-    _tUserTable.money = mergeBalance(kType::kFinance::kMoney, table["money"], moneyWithdrawn);
+    const double coinsThere = amountOf(table["coin"]);
+    const double moneyThere = amountOf(table["money"]);
+    _tUserTable.coin = raiseBalance(kType::kFinance::kCoin, coinsThere);
+    if (money) FinanceManager::getInstance().setValueByFinanceType(kType::kFinance::kMoney, *money);
+    _tUserTable.money = money ? FinanceManager::getInstance().getValueByFinanceType(kType::kFinance::kMoney)
+                              : raiseBalance(kType::kFinance::kMoney, moneyThere);
     host().setTotalCoin(_tUserTable.coin);
     host().setTotalMoney(_tUserTable.money);
     SaveManager::getInstance().updateDayData();
-    _tRaised.coins += _tUserTable.coin - before.coins;
-    _tRaised.money += _tUserTable.money - before.money;
+    _tMerged.coins += _tUserTable.coin - before.coins;
+    _tMerged.money += _tUserTable.money - before.money;
+    return _tUserTable.coin != coinsThere || _tUserTable.money != moneyThere;
 }
 
 void UserManager::putBack(const SignedIn& earlier) {
-    takeOff(kType::kFinance::kCoin, _tRaised.coins - earlier.raised.coins);
-    takeOff(kType::kFinance::kMoney, _tRaised.money - earlier.raised.money);
-    _tRaised = earlier.raised;
+    undo(kType::kFinance::kCoin, _tMerged.coins - earlier.merged.coins);
+    undo(kType::kFinance::kMoney, _tMerged.money - earlier.merged.money);
+    _tMerged = earlier.merged;
     _tUserTable = earlier.table;
     _bRecordArrived = earlier.recordArrived;
     sendIfDue();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/Service.h"
@@ -25,15 +26,14 @@ struct UserTable {
 /// own record has arrived, lest they overwrite one that the device has not seen.
 class UserManager : public Service<UserManager> {
 public:
-    /// Takes the user record of a login reply. Coins and money each end at the larger of its balance and the device's,
-    /// but `moneyWithdrawn` dollars count as gone from its money first: those withdrawn on this device, under any
-    /// account, since this account last took a report that told of them (BalanceBook::withdrawnFor). Its figure may
-    /// still hold them, and the merge must not give them back; what another device earned still arrives.
-    void setUserTable(const Value& table, double moneyWithdrawn = 0);
+    /// Takes the user record of a login reply. Coins end at the larger of its balance and the device's. Money ends at
+    /// `money`, what the balance book's merge gave (BalanceBook::merge), or without it at the larger of the two. True
+    /// when either differs from the reply's, which the backend then lacks.
+    bool setUserTable(const Value& table, std::optional<double> money = {});
     const UserTable& getUserTable() const { return _tUserTable; }
 
-    /// What the merges of the logins of this run have added to the balances.
-    struct Raised {
+    /// What the merges of the logins of this run have changed the balances by.
+    struct Merged {
         double coins = 0;
         double money = 0;
     };
@@ -41,12 +41,12 @@ public:
     struct SignedIn {
         UserTable table;
         bool recordArrived = false;
-        Raised raised;
+        Merged merged;
     };
-    SignedIn signedIn() const { return {_tUserTable, _bRecordArrived, _tRaised}; }
+    SignedIn signedIn() const { return {_tUserTable, _bRecordArrived, _tMerged}; }
     /// The account is `earlier` again, whatever login came since: uploads go to it, once its record has arrived. What
-    /// the merges since added to the balances is taken off again, since it was another account's; what was earned or
-    /// spent meanwhile stays.
+    /// the merges since changed the balances by is taken off again, since it came of another account; what was earned
+    /// or spent meanwhile stays.
     void putBack(const SignedIn& earlier);
 
     /// Takes the backend's record, unless the device holds one for this user that was never acknowledged and has no
@@ -66,7 +66,7 @@ private:
     void onUploadAnswered(const std::string& userId, int status);
 
     UserTable _tUserTable;
-    Raised _tRaised;
+    Merged _tMerged;
     Value _tKnownRecord;
     Value _tRecordInFlight;
     bool _bRecordArrived = false;  ///< For the user of _tUserTable.

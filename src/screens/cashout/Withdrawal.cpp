@@ -79,7 +79,7 @@ void Withdrawal::initContrl(const Args&) {
     book().changed.connect(*this, [this] {
         if (_bShown) showOrderState();
     });
-    MoneyLedger::getInstance().doubtEnded.connect(*this, [this] { askOrders(); });
+    MoneyLedger::getInstance().withdrawalDoubtEnded.connect(*this, [this] { askOrders(); });
 }
 
 void Withdrawal::showBalances() {

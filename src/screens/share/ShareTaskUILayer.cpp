@@ -76,7 +76,7 @@ void ShareTaskUILayer::initContrl(const Args&) {
     listenTo(kType::kEvent::kFinanceUpdate, [this] { updateFinance(); });
     listenTo(kType::kEvent::kShareRewardComplete, [this] { reloadData(); });
     // Only now may a list tell that a claim without an answer was not paid.
-    MoneyLedger::getInstance().doubtEnded.connect(*this, [this] { fetchShareData(); });
+    MoneyLedger::getInstance().invitationDoubtEnded.connect(*this, [this] { fetchShareData(); });
     listenTo(kType::kEvent::kDownloadImageFinish, [this](const Value& datas) {
         for (const Rows* rows : {&_tInvitationRows, &_tLeaderboardRows}) {
             for (const auto& row : *rows) row->offerAvatar(datas["fileName"].asText());

@@ -17,39 +17,49 @@ class BalanceBookTest : public PlayerTest {
 protected:
     BalanceBookTest() {
         load();
-        _tBook.emplace(_tClock);
+        _tBook.emplace(_tClock, _tSession);
     }
 
     BalanceBook& book() { return *_tBook; }
 
-    /// A new run on the same save, as after a kill: what was under way is never answered.
+    /// Ends the frame, whose end commits the save, and starts a new run on it, as after a kill between two frames: what
+    /// was under way is never answered.
     void restartBook() {
+        frame();
         restart();
-        _tBook.emplace(_tClock);
+        _tSession = {};
+        _tBook.emplace(_tClock, _tSession);
     }
 
     /// Makes a report the newest, and sends it.
-    BalanceBook::Report send(const std::string& body = R"({"money":70})") {
-        book().owe(body);
-        const auto report = book().send();
+    BalanceBook::Report send(const std::string& body = R"({"money":70})", double money = 70) {
+        book().owe(body, money);
+        const auto report = book().nextReport();
         EXPECT_TRUE(report);
         return report.value_or(BalanceBook::Report{});
     }
 
+    /// As a login's merge does it.
+    void signIn(const std::string& userId) {
+        _tSession.signIn(userId);
+        book().signIn(userId);
+    }
+
     /// Signs in to "A", which has 50 withdrawn.
     void withdrawUnderA() {
-        book().signIn("A");
+        signIn("A");
         book().noteWithdrawn(50);
     }
 
 private:
     MoneyClock _tClock;
+    MoneySession _tSession;
     std::optional<BalanceBook> _tBook;
 };
 
 TEST_F(BalanceBookTest, WithdrawnDollarsCountForEveryAccountSignedInHereAndATakenReportClearsOnlyItsOwn) {
     withdrawUnderA();
-    book().signIn("B");
+    signIn("B");
     book().noteWithdrawn(50);
     EXPECT_EQ(book().withdrawnFor("A"), 100);
     EXPECT_EQ(book().withdrawnFor("B"), 50);
@@ -71,22 +81,22 @@ TEST_F(BalanceBookTest, WithdrawnDollarsCountForEveryAccountSignedInHereAndATake
 TEST_F(BalanceBookTest, DollarsWithdrawnBeforeAnySignInGoToTheFirstAccountAlone) {
     book().noteWithdrawn(50);
     restartBook();
-    book().signIn("A");
+    signIn("A");
     EXPECT_EQ(book().withdrawnFor("A"), 50);
-    book().signIn("B");
+    signIn("B");
     EXPECT_EQ(book().withdrawnFor("B"), 0);
 }
 
 TEST_F(BalanceBookTest, ReportsWaitForASignInAndGoOneAtATimeTheNewestFirst) {
-    book().owe("1");
-    EXPECT_FALSE(book().send());
-    book().signIn("A");
-    const BalanceBook::Report first = send("2");
-    book().owe("3");
-    book().owe("4");
-    EXPECT_FALSE(book().send());
+    book().owe("1", 1);
+    EXPECT_FALSE(book().nextReport());
+    signIn("A");
+    const BalanceBook::Report first = send("2", 2);
+    book().owe("3", 3);
+    book().owe("4", 4);
+    EXPECT_FALSE(book().nextReport());
     book().answered(first, kTaken);
-    EXPECT_EQ(book().send().value_or(BalanceBook::Report{}).body, "4");
+    EXPECT_EQ(book().nextReport().value_or(BalanceBook::Report{}).body, "4");
 }
 
 TEST_F(BalanceBookTest, OnlyAReplyThatToldNothingLeavesADoubtInWhichATakenReportClearsNothing) {
@@ -121,14 +131,15 @@ TEST_F(BalanceBookTest, OnlyAReplyThatToldNothingLeavesADoubtInWhichATakenReport
 TEST_F(BalanceBookTest, OnceTheMinuteOfALostReplyIsOverTheNewestGoesAgainOnceAndClearsTheDollars) {
     withdrawUnderA();
     frame(5);
+    const double sentAt = run->engine.director.getRunSeconds();
     book().answered(send(), kLost);
-    EXPECT_THAT(book().doubtEnds(), ElementsAre(5 + kDoubtSeconds));
+    EXPECT_THAT(book().doubtEnds(), ElementsAre(sentAt + kDoubtSeconds));
     frame(kDoubtSeconds - 1);
     EXPECT_FALSE(book().oweAfterDoubt());
 
     frame(1);
     ASSERT_TRUE(book().oweAfterDoubt());
-    const auto again = book().send();
+    const auto again = book().nextReport();
     ASSERT_TRUE(again);
     EXPECT_EQ(again->body, R"({"money":70})");
     book().answered(*again, {200, R"({"code":500})"});
@@ -149,7 +160,7 @@ TEST_F(BalanceBookTest, AReportOfAnEarlierRunThatWasNeverAnsweredCountsAsLostAtT
     EXPECT_FALSE(book().oweAfterDoubt()) << "no account is signed in";
 
     restartBook();
-    book().signIn("A");
+    signIn("A");
     book().answered(send(), kTaken);
     EXPECT_EQ(book().withdrawnFor("A"), 50);
     frame(kDoubtSeconds);
@@ -172,7 +183,7 @@ TEST_F(BalanceBookTest, WhatAnEarlierVersionSavedIsReadOnce) {
         deleteStr(kSavedKey);
         saveTable("balanceReport", {{"user", each.owner}, {"report", R"({"money":70})"}, {"untold", 50}});
         restartBook();
-        book().signIn(each.signsIn);
+        signIn(each.signsIn);
         EXPECT_EQ(book().withdrawnFor(each.signsIn), each.withdrawn);
         EXPECT_EQ(findStr("balanceReport"), std::nullopt);
         restartBook();

@@ -183,8 +183,11 @@ TEST_F(AccountClientTest, BalanceReportsCannotOvertakeEachOther) {
         finance().setValueByFinanceType(kCoin, coins);
         client().synData();
     }
+    // Its end commits the record of the first, which leaves then.
+    frame();
     frame(1);
     EXPECT_EQ(sent("PUT", kBalances).size(), 1u);
+    frame();
     frame(1);
     ASSERT_EQ(sent("PUT", kBalances).size(), 2u);
     EXPECT_EQ(sent("PUT", kBalances)[1].decodedRequest()["coin"], 200);

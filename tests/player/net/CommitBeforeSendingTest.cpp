@@ -21,7 +21,7 @@ TEST_F(CommitBeforeSendingTest, AFrameThatReleasesAHeldRequestCommitsToTheDisk) 
     login();
     syncs.takeLogSyncs();
 
-    finance().addValueByFinanceType(kCoin, 5);
+    setStr("sound", "close");
     frame();
     EXPECT_EQ(syncs.takeLogSyncs(), 0) << "an ordinary frame";
 

@@ -169,7 +169,7 @@ TEST_F(InviteRewardsTest, AClaimWhoseReplyIsLostWaitsAMinuteIntoTheNextRunToo) {
         restartAs(restart);
 
         int listsAsked = 0;
-        MoneyLedger::getInstance().doubtEnded.connect(listener, [&] { ++listsAsked; });
+        MoneyLedger::getInstance().invitationDoubtEnded.connect(listener, [&] { ++listsAsked; });
         frame(kDoubtSeconds - 1);
         list();
         EXPECT_EQ(book().claimOf(InviteReward::kExtra, id).state, kOpen);

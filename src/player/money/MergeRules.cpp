@@ -1,0 +1,16 @@
+#include "player/money/MergeRules.h"
+
+#include <algorithm>
+
+namespace qm {
+
+double withdrawnHeld(const MoneyAtMerge& money) {
+    return std::max(money.told ? std::min(money.withdrawn, *money.told) : money.withdrawn, 0.0);
+}
+
+double mergedMoney(const MoneyAtMerge& money) {
+    if (money.inStep) return std::max(money.backend + money.device - *money.inStep, 0.0);
+    return std::max({money.device, money.backend - withdrawnHeld(money), 0.0});
+}
+
+}  // namespace qm

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+// How a login's merge weighs the device's dollars against the account's figure on the backend.
+
+namespace qm {
+
+/// What the device knows of the account's money as a login's merge begins.
+struct MoneyAtMerge {
+    double device = 0;   ///< The device's balance.
+    double backend = 0;  ///< The account's figure in the login reply.
+    /// At a login to the account that the device was last signed in to: the figure that it was last in step with
+    /// under it. Nothing after a switch from another account, or before the first merge.
+    std::optional<double> inStep;
+    /// Dollars withdrawn on this device since that account last took a report that told of them.
+    double withdrawn = 0;
+    /// The most of this device's dollars that the account's figure can hold: the figure that the device last told it,
+    /// or the largest of those that may still be applied. Nothing when it is not known, which bounds nothing.
+    std::optional<double> told;
+};
+
+/// What of the device's withdrawn dollars the account's figure may still hold.
+double withdrawnHeld(const MoneyAtMerge& money);
+
+/// The money that the device keeps. Back on the account it was last in step with, only what changed on the device
+/// since counts over the backend's figure: a device that changed nothing takes the figure, one that earned $5 takes it
+/// plus $5, and one that withdrew never gets those dollars back. After a switch, the larger of the device's balance
+/// and the figure less withdrawnHeld.
+double mergedMoney(const MoneyAtMerge& money);
+
+}  // namespace qm
