@@ -65,11 +65,17 @@ protected:
     }
 
     /// A crash between two frames: the save keeps what the frames committed. The exchanges before it stay recorded.
-    void restartAs(Restart restart) {
-        if (restart == Restart::kNone) return;
+    void crash() {
         const auto before = exchanges;
         startOn(Platform::kAndroid);
         exchanges = before;
+    }
+
+    /// With the login of the next start, under the account signed in last.
+    void restartAs(Restart restart) {
+        if (restart == Restart::kNone) return;
+        crash();
+        login();
     }
 
     Value list() {
@@ -121,7 +127,8 @@ TEST_F(InviteRewardsTest, ARewardWithoutAnAcceptanceIsCreditedOnceWithWhatTheBac
         {"paid, then garbage", HttpInterception::actThenAnswer(200, "\x13\xfe<html"), kOpen, kCredited, kCredited, 3.25,
          1},
         {"paid, reply lost", HttpInterception::loseReply(), kOpen, kCredited, kCredited, 3.25, 1},
-        {"a refusal inside a 200", HttpInterception::answer(200, R"({"code":500})"), kOpen, kUnpaid, kUnpaid, 0, 2},
+        {"not paid, a 200 whose code is 500", HttpInterception::answer(200, R"({"code":500})"), kOpen, kOpen, kUnpaid,
+         0, 2},
         {"not paid, no reply", unanswered(), kOpen, kOpen, kUnpaid, 0, 2},
     };
     for (const Restart restart : {Restart::kNone, Restart::kCrash}) {
@@ -187,7 +194,7 @@ TEST_F(InviteRewardsTest, AClaimWhoseSaveFailsNeverLeavesAndLeavesTheRewardAsItW
     const double before = balance(kMoney);
     intercept(kClaim, HttpInterception::answer(200, R"({"code":500})"));
     client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
-    frame();
+    frame(kDoubtSeconds);
     list();
     run->http.setInterceptor({});
 
@@ -289,7 +296,7 @@ TEST_F(InviteRewardsTest, AProgressReportIsSentOnlyUnderItsOwnAccountUntilTaken)
         client().sendShareTaskProgress({{"progress", 30}, {"max", 30}});
         frame();
         EXPECT_EQ(sent("POST", kProgress).size(), 2u) << "only the newest waits for the one under way";
-        restartAs(restart);
+        if (restart == Restart::kCrash) crash();
         run->http.setInterceptor({});
         exchanges.clear();
 
