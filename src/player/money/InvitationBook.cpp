@@ -11,8 +11,7 @@ namespace qm {
 namespace {
 
 /// {"account": the account signed in last,
-///  "rewards": [{"account", "reward": "friend" or "extra", "id", "amount", "state": "open", "unpaid" or "credited",
-///               "refused": true for an open one whose reply was the backend's refusal}],
+///  "rewards": [{"account", "reward": "friend" or "extra", "id", "amount", "state": "open", "unpaid" or "credited"}],
 ///  "progress": [{"account", "report": {progress, max}}]}
 constexpr char kSavedKey[] = "invitationBook";
 /// The version before kept, without an account, {"friend": {id: amount}, "extra": {id: amount}} of the rewards sent
@@ -123,7 +122,6 @@ double InvitationBook::answered(const SentClaim& claim, const HttpReply& reply) 
         }
         switch (moneyReplyOf(reply)) {
             case MoneyReply::kAccepted: credited += credit(*record); break;
-            case MoneyReply::kRefused: record->reply = ReplyState::kRefused; break;
             case MoneyReply::kUnknown: record->reply = ReplyState::kUnknown; break;
         }
         record->times.replied = now;
@@ -214,9 +212,8 @@ void InvitationBook::load() const {
     _strAccount = saved["account"].toText();
     for (const Value& item : saved["rewards"].asTable().items()) {
         const InviteReward reward = item["reward"] == "friend" ? InviteReward::kFriend : InviteReward::kExtra;
-        const ReplyState reply = item["refused"].asBool() ? ReplyState::kRefused : ReplyState::kUnknown;
         _tRecords.push_back({item["account"].toText(), reward, item["id"].toText(), amountOf(item["amount"]),
-                             stateNamed(item["state"].asText()), reply});
+                             stateNamed(item["state"].asText()), ReplyState::kUnknown});
     }
     for (const Value& item : saved["progress"].asTable().items()) {
         if (item["report"].isTable()) _tProgress.push_back({item["account"].toText(), item["report"]});
@@ -245,7 +242,6 @@ void InvitationBook::store() const {
                    {"id", record.rowId},
                    {"state", nameOf(record.state)}};
         if (record.state != RewardState::kCredited) item.set("amount", record.amount);
-        if (record.state == RewardState::kOpen && record.reply == ReplyState::kRefused) item.set("refused", true);
         rewards.append(item);
     }
     Table progress = Table::list();

@@ -61,7 +61,7 @@ struct SentClaim {
 ///
 /// A claim is recorded before it is sent and credited once: at its acceptance, or when a readable list of its account
 /// shows it paid, whenever that comes. A list that shows it unpaid frees it for another claim only as
-/// listTellsFailed allows; a refusal by the backend itself is decided by the next such list asked after it.
+/// listTellsFailed allows.
 class InvitationBook {
 public:
     explicit InvitationBook(MoneyClock& clock) : _tClock(clock) {}
@@ -104,7 +104,7 @@ private:
         std::string rowId;
         double amount = 0;
         RewardState state = RewardState::kOpen;
-        /// For an open one. One of an earlier run was either refused or counts as unanswered.
+        /// For an open one. One of an earlier run counts as unanswered.
         ReplyState reply = ReplyState::kUnknown;
         /// Of this run only.
         RequestTimes times;

@@ -200,7 +200,8 @@ TEST_F(AccountClientTest, TheExtraRewardIsCreditedOnceAndOnlyWhenAccepted) {
     intercept(kExtraReward, HttpInterception::answer(200, R"({"code":500})"));
     EXPECT_EQ(tapTwice(), 0);
     EXPECT_EQ(extraClaim("7"), RewardState::kOpen);
-    // Only a list can tell whether the backend refused it; this one says that it did.
+    // Only a list asked a minute later can tell that the backend did not pay it; this one says so.
+    frame(kDoubtSeconds);
     intercept(kInvitations, HttpInterception::answer(200, R"({"data":[{"id":7,"inviter_reward_extra":0}]})"));
     client().shareData({});
     frame();

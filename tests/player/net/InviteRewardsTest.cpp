@@ -121,7 +121,7 @@ TEST_F(InviteRewardsTest, ARewardWithoutAnAcceptanceIsCreditedOnceWithWhatTheBac
         {"paid, then garbage", HttpInterception::actThenAnswer(200, "\x13\xfe<html"), kOpen, kCredited, kCredited, 3.25,
          1},
         {"paid, reply lost", HttpInterception::loseReply(), kOpen, kCredited, kCredited, 3.25, 1},
-        {"a refusal inside a 200", HttpInterception::answer(200, R"({"code":500})"), kOpen, kUnpaid, kUnpaid, 0, 2},
+        {"another code inside a 200", HttpInterception::answer(200, R"({"code":500})"), kOpen, kOpen, kUnpaid, 0, 2},
         {"not paid, no reply", unanswered(), kOpen, kOpen, kUnpaid, 0, 2},
     };
     for (const Restart restart : {Restart::kNone, Restart::kCrash}) {
@@ -187,7 +187,7 @@ TEST_F(InviteRewardsTest, AClaimWhoseSaveFailsNeverLeavesAndLeavesTheRewardAsItW
     const double before = balance(kMoney);
     intercept(kClaim, HttpInterception::answer(200, R"({"code":500})"));
     client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
-    frame();
+    frame(kDoubtSeconds);
     list();
     run->http.setInterceptor({});
 
