@@ -71,7 +71,7 @@ void BalanceBook::answered(const Report& report, const HttpReply& reply) {
             account.withdrawn -= report.told;
             account.doubtEnds.reset();
         }
-    } else if (moneyReplyOf(reply) == MoneyReply::kUnknown) {
+    } else {
         account.doubtEnds = later(account.doubtEnds, doubtEndsAt(ReplyState::kUnknown, {.sent = report.sent}));
     }
     store();

@@ -24,8 +24,6 @@ const char* pathOf(InviteReward reward) {
     return reward == InviteReward::kFriend ? "/qv/inviter/reward/money/test" : "/qv/inviter/reward2/money/test";
 }
 
-bool isObject(const Value& value) { return value.isTable() && !value.asTable().isList(); }
-
 }  // namespace
 
 Listed listedAs(const Value& record, InviteReward reward) {
@@ -41,13 +39,13 @@ Listed listedAs(const Value& record, InviteReward reward) {
 }
 
 std::optional<std::vector<Value>> readInvitationList(const Value& reply) {
-    const Value& code = reply["code"];
     const Value& data = reply["data"];
     const bool isList = data.isTable() && (data.asTable().isList() || data.asTable().empty());
-    if (!isObject(reply) || !(code.isNil() || code == 200) || !(data.isNil() || isList)) return std::nullopt;
+    const bool isAccepted = reply["code"].isNil() || codeOf(reply) == 200;
+    if (!isJsonObject(reply) || !isAccepted || !(data.isNil() || isList)) return std::nullopt;
     std::vector<Value> records;
     for (const Value& item : data.asTable().items()) {
-        if (isObject(item)) records.push_back(item);
+        if (isJsonObject(item)) records.push_back(item);
     }
     return records;
 }
