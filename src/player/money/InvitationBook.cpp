@@ -74,8 +74,10 @@ RewardClaim InvitationBook::claimOf(InviteReward reward, const std::string& rowI
 }
 
 void InvitationBook::sendClaim(InviteReward reward, const Table& amounts, ClaimDone done) {
+    load();
+    // Its record could not be committed before the save is loaded.
     const auto account = _rSession.account();
-    if (!account) return;
+    if (!account || !_bLoaded) return;
     const SentClaim claim = recordClaim(*account, reward, amounts);
     if (claim.amounts.empty()) return;
     // A request that moves money leaves only once its record is on the disk.
@@ -134,8 +136,10 @@ void InvitationBook::settleReply(const SentClaim& claim, const HttpReply& reply)
 }
 
 void InvitationBook::askList(std::function<void(const Value& reply)> callback) {
+    load();
+    // Until the save is loaded the book knows no claim that the list could settle.
     const auto account = _rSession.account();
-    if (!account) return;
+    if (!account || !_bLoaded) return;
     send(accountRequest("POST", kListPath),
          [this, callback, asked = ListAsk{*account, _rClock.now()}](const HttpReply& reply) {
              if (!reply.ok()) return;

@@ -76,12 +76,13 @@ public:
 
     /// Claims `amounts` {row id: amount}: the rows that may be claimed, each for its kept amount where it has one. The
     /// claim is recorded under the session's account and sent once that is committed, and `done` hears its reply, after
-    /// what it credits. Nothing is sent, nor heard, when no account holds the session or no row may be claimed.
+    /// what it credits. Nothing is sent, nor heard, when no account holds the session, the save is not loaded yet, or
+    /// no row may be claimed.
     void sendClaim(InviteReward reward, const Table& amounts, ClaimDone done = {});
 
     /// Asks for the invitation list of the session's account. Before `callback` hears a readable reply, the list
     /// settles that account's claims and credits what it shows paid. The callback hears nothing when the session has
-    /// changed meanwhile, nor without an account, when nothing is asked.
+    /// changed meanwhile, nor without an account or before the save is loaded, when nothing is asked.
     void askList(std::function<void(const Value& reply)> callback);
 
     /// Keeps {progress, max} as the newest progress report of the session's account until the backend takes it, and

@@ -238,6 +238,29 @@ TEST_F(InviteRewardsTest, AKillWhileATappedClaimWaitsForItsReplyLosesNothingAndP
     EXPECT_EQ(balance(kMoney), paidByTheBackend());
 }
 
+TEST_F(InviteRewardsTest, NothingBeforeTheSaveIsLoadedWritesOverTheBookOrSendsAClaim) {
+    const std::string id = inviteAFriend();
+    const double before = balance(kMoney);
+    intercept(kClaim, HttpInterception::loseReply());
+    client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
+    frame();
+    run->http.setInterceptor({});
+
+    // The next start logs in before its save is loaded, and a claim is tried meanwhile.
+    newRun();
+    run->http.onFinished.connect(listener, [this](const HttpExchange& exchange) { exchanges.push_back(exchange); });
+    client().login();
+    frame();
+    client().putRewardCompleteV2({{id, kFriendMoney}});
+    EXPECT_TRUE(list().isNil()) << "its payment check would not know the claims";
+    EXPECT_TRUE(sent("PUT", kReport).empty());
+    load();
+    list();
+    EXPECT_EQ(book().claimOf(InviteReward::kExtra, id).state, kCredited);
+    EXPECT_EQ(balance(kMoney), before + kExtraMoney);
+    EXPECT_EQ(balance(kMoney), paidByTheBackend());
+}
+
 TEST_F(InviteRewardsTest, AListThatShowsAClaimPaidBeforeItsAcceptanceComesCreditsItOnce) {
     const std::string id = inviteAFriend();
     const double before = balance(kMoney);
@@ -269,6 +292,49 @@ TEST_F(InviteRewardsTest, OnlyTheListsOfTheAccountThatClaimedSettleIt) {
     EXPECT_EQ(balance(kMoney), before);
     EXPECT_EQ(book().claimOf(InviteReward::kExtra, id).state, kNone);
 
+    backToTheInviter();
+    EXPECT_EQ(book().claimOf(InviteReward::kExtra, id).state, kCredited);
+    EXPECT_EQ(balance(kMoney), before + kExtraMoney);
+}
+
+TEST_F(InviteRewardsTest, WithoutAnAccountOfTheSessionNothingLeavesAndAProgressReportWaitsForTheLogin) {
+    const std::string id = inviteAFriend();
+    joinAsAFriend();
+    // A new run that has not logged in yet: no account holds the session.
+    crash();
+    exchanges.clear();
+    client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
+    client().sendShareTaskProgress({{"progress", 30}, {"max", 30}});
+    EXPECT_TRUE(list().isNil());
+    EXPECT_TRUE(exchanges.empty());
+    EXPECT_EQ(book().claimOf(InviteReward::kExtra, id).state, kNone);
+
+    login();
+    EXPECT_EQ(sent("POST", kProgress).size(), 1u);
+    EXPECT_TRUE(sent("PUT", kClaim).empty());
+    backToTheInviter();
+    EXPECT_EQ(list()["data"][friends]["invitee_task_extra"]["progress"], 30);
+    EXPECT_EQ(book().claimOf(InviteReward::kExtra, id).state, kNone) << "the claim was never made";
+}
+
+TEST_F(InviteRewardsTest, AListAnsweredAfterASwitchSettlesTheAccountThatAskedAndIsShownToNoOther) {
+    const std::string id = inviteAFriend();
+    const double before = balance(kMoney);
+    intercept(kClaim, HttpInterception::loseReply());
+    client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
+    frame();
+
+    intercept(kList, HttpInterception::delay(1));
+    Value heard;
+    client().shareData([&](const Value& list) { heard = list; });
+    frame();
+    run->http.setInterceptor({});
+    signInAs("someone else");
+    frame(1);
+    frame();
+    ASSERT_FALSE(sent("POST", kList).empty());
+    EXPECT_TRUE(heard.isNil());
+    EXPECT_EQ(balance(kMoney), before + kExtraMoney);
     backToTheInviter();
     EXPECT_EQ(book().claimOf(InviteReward::kExtra, id).state, kCredited);
     EXPECT_EQ(balance(kMoney), before + kExtraMoney);
