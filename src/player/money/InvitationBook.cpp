@@ -125,7 +125,7 @@ void InvitationBook::settleReply(const SentClaim& claim, const HttpReply& reply)
         } else if (accepted) {
             credited += markCredited(*record);
         } else {
-            // Whatever else came, a refusal inside a 200 too, the backend may have paid it, or may still.
+            // Whatever else came, a 200 whose code is not 200 too: the backend may have paid it, or may still.
             record->reply = ReplyState::kUnknown;
             record->times.replied = now;
         }
