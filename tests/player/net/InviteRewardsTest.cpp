@@ -317,6 +317,25 @@ TEST_F(InviteRewardsTest, WithoutAnAccountOfTheSessionNothingLeavesAndAProgressR
     EXPECT_EQ(book().claimOf(InviteReward::kExtra, id).state, kNone) << "the claim was never made";
 }
 
+TEST_F(InviteRewardsTest, AProgressReportMadeWhileALoginChangesTheSessionWaitsForTheAccountOfTheLastMerge) {
+    joinAsAFriend();
+    const std::string friendsLogin = save().getUserLoginInfo();
+    // A login under way has saved another session's cookie; the game played is still the friend's.
+    save().saveUserCookie("session=of-a-login-under-way;");
+    exchanges.clear();
+    client().sendShareTaskProgress({{"progress", 30}, {"max", 30}});
+    frame();
+    EXPECT_TRUE(sent("POST", kProgress).empty());
+
+    backToTheInviter();
+    EXPECT_TRUE(sent("POST", kProgress).empty()) << "never under another account";
+    save().saveUserLoginInfo(friendsLogin);
+    login();
+    EXPECT_EQ(sent("POST", kProgress).size(), 1u);
+    backToTheInviter();
+    EXPECT_EQ(list()["data"][friends]["invitee_task_extra"]["progress"], 30);
+}
+
 TEST_F(InviteRewardsTest, AListAnsweredAfterASwitchSettlesTheAccountThatAskedAndIsShownToNoOther) {
     const std::string id = inviteAFriend();
     const double before = balance(kMoney);
