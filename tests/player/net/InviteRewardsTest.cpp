@@ -1,109 +1,10 @@
-#include <fmt/format.h>
+#include "player/net/InviteRewardsTest.h"
 
 #include "base/TableText.h"
-#include "player/money/MoneyLedger.h"
-#include "player/net/AccountClient.h"
-#include "player/net/NetTest.h"
 #include "support/Faults.h"
 
 namespace qm {
 namespace {
-
-using enum RewardState;
-
-constexpr char kReport[] = "/qv/inviter/reward/money/test";
-constexpr char kList[] = "/qv/inviter/reward2/test";
-constexpr char kClaim[] = "/qv/inviter/reward2/money/test";
-constexpr char kProgress[] = "/qv/inviter/reward2/extra/test";
-constexpr double kFriendMoney = 1.25;
-constexpr double kExtraMoney = 2;
-
-/// The request never reaches the backend, and no reply comes.
-HttpInterception unanswered() { return {HttpReply{.error = "timed out"}, false}; }
-
-/// A player whose invited friends finish the extra mission, so that both rewards are due for each.
-class InviteRewardsTest : public NetTest {
-protected:
-    enum class Restart { kNone, kCrash };
-
-    InviteRewardsTest() {
-        login();
-        inviter = save().getUserLoginInfo();
-        code = user().getUserTable().user_id;
-        // The money would ask for a rating, on a screen that this floor has not.
-        save().setIsOpenEvaluate(1);
-    }
-
-    static AccountClient& client() { return AccountClient::getInstance(); }
-    static InvitationBook& book() { return MoneyLedger::getInstance().invitations(); }
-
-    /// The id of the new friend's invitation.
-    std::string inviteAFriend() {
-        joinAsAFriend();
-        client().sendShareTaskProgress({{"progress", 30}, {"max", 30}});
-        frame();
-        return backToTheInviter();
-    }
-
-    /// Signed in on this device as a new friend, who has reported the invitation.
-    void joinAsAFriend() {
-        signInAs(fmt::format("friend{}", ++friends));
-        client().sendShareUserFlag(code);
-        frame();
-    }
-
-    void signInAs(const std::string& openId) {
-        save().saveUserLoginInfo(fmt::format(R"({{"openid":"{}","platform":0}})", openId));
-        login();
-    }
-
-    /// The id of the newest friend's invitation.
-    std::string backToTheInviter() {
-        save().saveUserLoginInfo(inviter);
-        login();
-        return list()["data"][friends]["id"].toText();
-    }
-
-    /// A crash between two frames: the save keeps what the frames committed. The exchanges before it stay recorded.
-    void crash() {
-        const auto before = exchanges;
-        startOn(Platform::kAndroid);
-        exchanges = before;
-    }
-
-    /// With the login of the next start, under the account signed in last.
-    void restartAs(Restart restart) {
-        if (restart == Restart::kNone) return;
-        crash();
-        login();
-    }
-
-    Value list() {
-        Value reply;
-        client().shareData([&](const Value& list) { reply = list; });
-        frame();
-        return reply;
-    }
-
-    /// Both rewards of that invitation, with those amounts, and a frame for their replies to be heard.
-    void sendBoth(const std::string& id, double friendMoney = kFriendMoney, double extraMoney = kExtraMoney) {
-        client().putRewardCompleteV2({{id, friendMoney}});
-        client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", extraMoney}});
-        frame();
-        frame();
-    }
-
-    static std::pair<RewardState, RewardState> statesOf(const std::string& id) {
-        return {book().claimOf(InviteReward::kFriend, id).state, book().claimOf(InviteReward::kExtra, id).state};
-    }
-
-    /// What the backend has paid, as the list tells it.
-    double paidByTheBackend() { return list()["inviter_money"].asNumber(); }
-
-    std::string inviter;
-    std::string code;
-    int friends = 0;
-};
 
 TEST_F(InviteRewardsTest, ARewardWithoutAnAcceptanceIsCreditedOnceWithWhatTheBackendPaid) {
     struct Fault {
@@ -317,25 +218,6 @@ TEST_F(InviteRewardsTest, WithoutAnAccountOfTheSessionNothingLeavesAndAProgressR
     EXPECT_EQ(book().claimOf(InviteReward::kExtra, id).state, kNone) << "the claim was never made";
 }
 
-TEST_F(InviteRewardsTest, AProgressReportMadeWhileALoginChangesTheSessionWaitsForTheAccountOfTheLastMerge) {
-    joinAsAFriend();
-    const std::string friendsLogin = save().getUserLoginInfo();
-    // A login under way has saved another session's cookie; the game played is still the friend's.
-    save().saveUserCookie("session=of-a-login-under-way;");
-    exchanges.clear();
-    client().sendShareTaskProgress({{"progress", 30}, {"max", 30}});
-    frame();
-    EXPECT_TRUE(sent("POST", kProgress).empty());
-
-    backToTheInviter();
-    EXPECT_TRUE(sent("POST", kProgress).empty()) << "never under another account";
-    save().saveUserLoginInfo(friendsLogin);
-    login();
-    EXPECT_EQ(sent("POST", kProgress).size(), 1u);
-    backToTheInviter();
-    EXPECT_EQ(list()["data"][friends]["invitee_task_extra"]["progress"], 30);
-}
-
 TEST_F(InviteRewardsTest, AListAnsweredAfterASwitchSettlesTheAccountThatAskedAndIsShownToNoOther) {
     const std::string id = inviteAFriend();
     const double before = balance(kMoney);
@@ -357,57 +239,6 @@ TEST_F(InviteRewardsTest, AListAnsweredAfterASwitchSettlesTheAccountThatAskedAnd
     backToTheInviter();
     EXPECT_EQ(book().claimOf(InviteReward::kExtra, id).state, kCredited);
     EXPECT_EQ(balance(kMoney), before + kExtraMoney);
-}
-
-TEST_F(InviteRewardsTest, AProgressReportIsSentOnlyUnderItsOwnAccountUntilTaken) {
-    struct Case {
-        const char* name;
-        HttpInterception failure;
-        Restart restart;
-    };
-    const Case cases[] = {
-        {"500", HttpInterception::answer(500), Restart::kNone},
-        {"no reply", HttpInterception::refuse(), Restart::kCrash},
-        {"a refusal inside a 200", HttpInterception::answer(200, R"({"code":404})"), Restart::kCrash},
-    };
-    for (const auto& [name, failure, restart] : cases) {
-        SCOPED_TRACE(name);
-        joinAsAFriend();
-        const std::string friendsLogin = save().getUserLoginInfo();
-        exchanges.clear();
-        intercept(kProgress, failure);
-        client().sendShareTaskProgress({{"progress", 28}, {"max", 30}});
-        client().sendShareTaskProgress({{"progress", 29}, {"max", 30}});
-        client().sendShareTaskProgress({{"progress", 30}, {"max", 30}});
-        frame();
-        EXPECT_EQ(sent("POST", kProgress).size(), 2u) << "only the newest waits for the one under way";
-        if (restart == Restart::kCrash) crash();
-        run->http.setInterceptor({});
-        exchanges.clear();
-
-        // The inviter signs in on this device: nothing of the friend's goes under that account.
-        backToTheInviter();
-        EXPECT_TRUE(sent("POST", kProgress).empty());
-
-        save().saveUserLoginInfo(friendsLogin);
-        login();
-        login();
-        ASSERT_EQ(sent("POST", kProgress).size(), 1u) << "sent once it is taken";
-        EXPECT_EQ(sent("POST", kProgress)[0].decodedRequest(), Value(Table{{"progress", 30}, {"max", 30}}));
-        backToTheInviter();
-        EXPECT_EQ(list()["data"][friends]["invitee_task_extra"]["progress"], 30);
-    }
-}
-
-TEST_F(InviteRewardsTest, AProgressReportIsTakenByA200ThatRefusesNothing) {
-    joinAsAFriend();
-    exchanges.clear();
-    intercept(kProgress, HttpInterception::actThenAnswer(200, "OK"));
-    client().sendShareTaskProgress({{"progress", 30}, {"max", 30}});
-    frame();
-    run->http.setInterceptor({});
-    login();
-    EXPECT_EQ(sent("POST", kProgress).size(), 1u);
 }
 
 TEST_F(InviteRewardsTest, WhatTheVersionBeforeKeptIsSettledAfterTheNextLogin) {
