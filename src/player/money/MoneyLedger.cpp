@@ -15,15 +15,12 @@ MoneyLedger::MoneyLedger() {
 void MoneyLedger::signIn(const std::string& userId) {
     _tSession.signIn(userId);
     _tBalances.signIn(userId);
-    _tInvitations.signedIn(userId);
+    _tInvitations.signIn(userId);
 }
 
 void MoneyLedger::putBack(const MoneySession& earlier) {
     _tSession = earlier;
-    if (const auto& userId = earlier.lastSignedIn()) {
-        _tBalances.signInAgain(*userId);
-        _tInvitations.signedIn(*userId);
-    }
+    if (const auto& userId = earlier.lastSignedIn()) _tBalances.signInAgain(*userId);
 }
 
 void MoneyLedger::tick() {
