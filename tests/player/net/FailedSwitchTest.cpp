@@ -70,7 +70,7 @@ protected:
         run->http.setInterceptor([this, facebookLoggedIn = false,
                                   dataFailed = false](const HttpRequest& request) mutable {
             if (const auto lost = losing.find(request.path()); lost != losing.end()) return lost->second;
-            // A login after the Facebook one, as the earlier version made to get back, fails as well.
+            // A login after the Facebook one fails as well: the earlier login is in force again without one.
             if (request.path() == kAuth) {
                 return std::exchange(facebookLoggedIn, true) ? HttpInterception::refuse() : GetParam().facebookLogin;
             }
