@@ -46,7 +46,7 @@ private:
 
     MoneyClock _tClock;
     MoneySession _tSession;
-    WithdrawalBook _tWithdrawals;
+    WithdrawalBook _tWithdrawals{_tClock, _tSession};
     BalanceBook _tBalances{_tClock};
     InvitationBook _tInvitations{_tClock};
     double _fLastTick = 0;
