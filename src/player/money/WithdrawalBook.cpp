@@ -128,11 +128,11 @@ void WithdrawalBook::take(const Request& request) {
 void WithdrawalBook::settle(const std::string& userId, MoneyMoment asked, const OrderRecords& orders) {
     load();
     adoptEarlierRequests(userId);
+    forgetExpired();
     ListReading reading = readAgainst(_tKnown[userId], candidatesFor(userId, asked), orders);
     _tKnown[userId] = std::move(reading.known);
     takeListed(reading.ordered);
     judgeFailed(userId, asked);
-    forgetExpired();
     save();
     showList(userId, asked, orders);
     changed.emit();

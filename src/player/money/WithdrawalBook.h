@@ -155,10 +155,11 @@ private:
     void settle(const std::string& userId, MoneyMoment asked, const OrderRecords& orders);
     /// A request of the version before joins the first account that reads its orders, which most likely sent it.
     void adoptEarlierRequests(const std::string& userId);
+    /// Those whose wait for a late order is over take none from this list on.
+    void forgetExpired();
     std::vector<OrderCandidate> candidatesFor(const std::string& userId, MoneyMoment asked) const;
     void takeListed(const std::vector<std::int64_t>& ordered);
     void judgeFailed(const std::string& userId, MoneyMoment asked);
-    void forgetExpired();
     /// A list asked earlier than the one shown already would show less.
     void showList(const std::string& userId, MoneyMoment asked, const OrderRecords& orders);
 

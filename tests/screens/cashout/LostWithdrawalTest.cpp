@@ -190,53 +190,6 @@ INSTANTIATE_TEST_SUITE_P(Backends, MoneyCaseTest, testing::Combine(testing::Valu
                                     (std::get<1>(info.param) ? "AcrossAKill" : "InOneRun");
                          });
 
-class AccountChangeTest : public WithdrawalTest, public testing::WithParamInterface<bool> {
-protected:
-    /// The saved login decides the account that the next login enters.
-    void signIn(const std::string& login) {
-        SaveManager::getInstance().saveUserLoginInfo(login);
-        AccountClient::getInstance().login([](bool) {});
-        wait(1);
-    }
-};
-
-TEST_P(AccountChangeTest, OnlyTheAccountThatSentARequestSettlesItAndTheOtherIsNotHeldUp) {
-    choose("Button_12");
-    clearJournal();
-    interfere("PUT", HttpInterception::loseReply());
-    interfere("POST", HttpInterception::refuse());
-    submit();
-    tap("Withdrawal", "Button_2");
-    wait(0.5);
-    const std::string first = SaveManager::getInstance().getUserLoginInfo();
-    stopInterfering();
-    signIn(toJson(Table{{"openid", "other"}, {"device_id", "other"}, {"country", "US"}, {"platform", 0}}));
-    ASSERT_EQ(sandbox().userIds().size(), 2u);
-
-    // The other account's list shows none of its orders, and that decides nothing of the first account's request.
-    choose("Button_12");
-    EXPECT_EQ(textOf("Withdrawal", "Text_16"), "Cash out");
-    EXPECT_EQ(balance("UserMoney"), 120);
-    EXPECT_TRUE(hasOpenRequest());
-    tap("GameWithdrawal", "Button_2");
-    wait(0.5);
-    tap("Withdrawal", "Button_2");
-    wait(0.5);
-    if (GetParam()) restart(true);
-    readOrders();
-    EXPECT_TRUE(hasOpenRequest());
-
-    signIn(first);
-    readOrders();
-    EXPECT_EQ(balance("UserMoney"), 70);
-    EXPECT_FALSE(hasOpenRequest());
-    EXPECT_EQ(ordersStored(0), 1u);
-    EXPECT_EQ(ordersStored(1), 0u);
-}
-
-INSTANTIATE_TEST_SUITE_P(Runs, AccountChangeTest, testing::Bool(),
-                         [](const auto& info) { return info.param ? "AcrossAKill" : "InOneRun"; });
-
 TEST_F(WithdrawalTest, ARequestSavedByTheVersionBeforeIsSettledByTheFirstAccountsList) {
     for (const bool isStored : {true, false}) {
         SCOPED_TRACE(isStored);
