@@ -48,9 +48,9 @@ TEST_F(WithdrawalTest, OnAcceptanceTheRequestDialogGoesAtOnceAndTheOrderShowsWhe
 TEST_F(WithdrawalTest, AnOrderOfAnotherStatusLeavesBothNodesAsTheLayoutHasThemAndHoldsTheNextRequest) {
     const Table order{{"wd_note", kLargeNote}, {"amount", 50}, {"apply_ts", 7}, {"finished_ts", 7}, {"status", 2}};
     open("GameWithdrawalWait", order);
-    // The layout shows both.
-    EXPECT_TRUE(isVisible("GameWithdrawalWait", "waitNode"));
-    EXPECT_TRUE(isVisible("GameWithdrawalWait", "finishNode"));
+    // The layout hides both, so that the order shows only its amount and time.
+    EXPECT_FALSE(isVisible("GameWithdrawalWait", "waitNode"));
+    EXPECT_FALSE(isVisible("GameWithdrawalWait", "finishNode"));
     tap("GameWithdrawalWait", "Button_1");
     wait(0.5);
 
