@@ -151,7 +151,7 @@ private:
     WithdrawalOutcome outcomeOf(std::int64_t id) const;
     void take(const Request& request);
 
-    // What a readable list of `userId`'s orders asked at `asked` settles, step by step.
+    // What a readable list of `userId`'s orders asked at `asked` settles, step by step (WithdrawalBookLists.cpp).
     void settle(const std::string& userId, MoneyMoment asked, const OrderRecords& orders);
     /// A request of the version before joins the first account that reads its orders, which most likely sent it.
     void adoptEarlierRequests(const std::string& userId);
