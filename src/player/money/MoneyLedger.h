@@ -48,7 +48,7 @@ private:
     MoneySession _tSession;
     WithdrawalBook _tWithdrawals{_tClock, _tSession};
     BalanceBook _tBalances{_tClock};
-    InvitationBook _tInvitations{_tClock};
+    InvitationBook _tInvitations{_tClock, _tSession};
     double _fLastTick = 0;
 };
 

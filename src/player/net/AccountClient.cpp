@@ -66,7 +66,7 @@ void AccountClient::onLoggedIn(const HttpReply& reply, const Outcome& callback) 
     UserManager::getInstance().setUserTable(user, balances().withdrawnFor(userId));
     // At every login: the account's figure may lack what this device earned, or still hold what it withdrew.
     synData();
-    sendUnsentProgress();
+    MoneyLedger::getInstance().invitations().sendOwedProgress();
     if (callback) getUserData(callback);
     trackLogin(true);
 }
