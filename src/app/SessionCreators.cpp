@@ -6,8 +6,8 @@
 #include "flow/Curtain.h"
 #include "flow/SceneManager.h"
 #include "host/HelpFunc.h"
+#include "player/money/MoneyLedger.h"
 #include "player/save/SaveManager.h"
-#include "screens/cashout/CashOutPage.h"
 #include "ui/AudioManager.h"
 #include "ui/Effects.h"
 #include "ui/UIManager.h"
@@ -41,7 +41,7 @@ public:
         addStep([](const Args&) { offerSignIn(); });
         addStep([](const Args&) { playThemeMusic(SaveManager::getInstance()._nCurThemeID); });
         // This list also settles a withdrawal request whose reply was lost, in this run or before a restart.
-        addStep([](const Args&) { requestOrderList(announcePaidWithdrawal); });
+        addStep([](const Args&) { MoneyLedger::getInstance().withdrawals().askOrders(announcePaidWithdrawal); });
     }
 
 private:

@@ -10,7 +10,7 @@ bool listTellsFailed(ReplyState reply, const RequestTimes& times, MoneyMoment as
         case ReplyState::kUnknown: break;
     }
     const double sentAt = times.sent ? times.sent->runSeconds : 0;
-    return asked.runSeconds - sentAt >= kDoubtSeconds && (!times.sent || asked.stamp > times.sent->stamp);
+    return asked.runSeconds - sentAt >= kDoubtSeconds;
 }
 
 std::optional<double> doubtEndsAt(ReplyState reply, const RequestTimes& times) {

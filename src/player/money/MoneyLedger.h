@@ -48,7 +48,7 @@ private:
     MoneyClock _tClock;
     MoneySession _tSession;
     BalanceBook _tBalances{_tClock, _tSession};
-    WithdrawalBook _tWithdrawals{_tBalances};
+    WithdrawalBook _tWithdrawals{_tClock, _tSession, _tBalances};
     InvitationBook _tInvitations{_tClock, _tSession};
     double _fLastTick = 0;
 };

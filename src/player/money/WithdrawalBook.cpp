@@ -5,51 +5,36 @@
 #include "base/Clock.h"
 #include "data/Settings.h"
 #include "player/finance/FinanceManager.h"
-#include "player/money/MoneyLedger.h"
 #include "player/money/MoneyReply.h"
 #include "player/net/AccountClient.h"
-#include "player/user/UserManager.h"
 
 namespace qm {
 namespace {
 
 std::int64_t deviceMillis() { return Clock::getInstance().nowMillis(); }
 
-bool isBrilliance(const WithdrawalAsk& ask) { return ask.wd_note == kBrillianceNote; }
-
 /// A record that stands for a request whose order may be in process and not listed yet.
-Value inProcessRecord(const WithdrawalAsk& ask) {
-    return Table{{"wd_note", ask.wd_note}, {"amount", ask.amount}, {"status", kOrderInProcess}};
-}
-
-OrderCandidate::Kind candidateKind(int state) {
-    constexpr OrderCandidate::Kind kinds[] = {OrderCandidate::Kind::kOpen, OrderCandidate::Kind::kAccepted,
-                                              OrderCandidate::Kind::kLate};
-    return kinds[state];
+Value inProcessRecord(const WithdrawalRequest& request) {
+    return Table{{"wd_note", request.wd_note}, {"amount", request.amount}, {"status", kOrderInProcess}};
 }
 
 }  // namespace
 
-OrderCandidate WithdrawalBook::candidateOf(const Claim& claim) {
-    return {claim.id, claim.ask.wd_note, claim.ask.amount, candidateKind(static_cast<int>(claim.state)),
-            claim.hasBaseline};
-}
+std::string WithdrawalBook::presentAccount() const { return _rSession.account().value_or(""); }
 
-std::string WithdrawalBook::presentAccount() const { return UserManager::getInstance().getUserTable().user_id; }
-
-WithdrawalBook::Claim* WithdrawalBook::find(std::int64_t id) const {
+WithdrawalBook::Request* WithdrawalBook::find(std::int64_t id) const {
     load();
-    const auto found = std::ranges::find(_tClaims, id, &Claim::id);
-    return found == _tClaims.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(_tRequests, id, &Request::id);
+    return found == _tRequests.end() ? nullptr : &*found;
 }
 
 void WithdrawalBook::remove(std::int64_t id) {
-    std::erase_if(_tClaims, [id](const Claim& claim) { return claim.id == id; });
+    std::erase_if(_tRequests, [id](const Request& request) { return request.id == id; });
 }
 
 bool WithdrawalBook::askOrders(std::function<void(const OrderList&)> callback) {
     const std::string account = presentAccount();
-    const MoneyMoment asked = MoneyLedger::getInstance().clock().now();
+    const MoneyMoment asked = _rClock.now();
     return AccountClient::getInstance().GameRequest(
         "POST", settings().withdrawalUrl, Table{{"wd_type", 1}},
         [this, account, asked, callback = std::move(callback)](const HttpReply& reply) {
@@ -59,78 +44,75 @@ bool WithdrawalBook::askOrders(std::function<void(const OrderList&)> callback) {
         });
 }
 
-void WithdrawalBook::request(const WithdrawalAsk& ask, const std::string& address,
-                             std::function<void(WithdrawalOutcome, const OrderList&)> done) {
+void WithdrawalBook::request(const WithdrawalRequest& request, const std::string& address, Done done) {
     const std::string account = presentAccount();
-    if (const auto refusal = whyNotNow()) return done(*refusal, std::nullopt);
-    if (_tLastLists.contains(account)) return send(ask, address, done);
+    if (const auto refusal = whyNotNow()) return done(*refusal);
+    if (_tLastLists.contains(account)) return send(request, address, done);
 
     // The account's known orders may miss one made elsewhere since, which a lost reply could then be taken for.
-    const bool isAsked = askOrders([this, account, ask, address, done](const OrderList& orders) {
-        if (!orders) return done(WithdrawalOutcome::kOrdersUnread, std::nullopt);
+    const bool isAsked = askOrders([this, account, request, address, done](const OrderList& orders) {
+        if (!orders) return done(WithdrawalOutcome::kOrdersUnread);
         // The account may have changed meanwhile, and the list may have left it a request of the version before.
-        if (presentAccount() != account) return done(WithdrawalOutcome::kNoAccount, std::nullopt);
-        if (const auto refusal = whyNotNow()) return done(*refusal, std::nullopt);
-        send(ask, address, done);
+        if (presentAccount() != account) return done(WithdrawalOutcome::kNoAccount);
+        if (const auto refusal = whyNotNow()) return done(*refusal);
+        send(request, address, done);
     });
-    if (!isAsked) done(WithdrawalOutcome::kNoNetwork, std::nullopt);
+    if (!isAsked) done(WithdrawalOutcome::kNoNetwork);
 }
 
-void WithdrawalBook::send(const WithdrawalAsk& ask, const std::string& address,
-                          const std::function<void(WithdrawalOutcome, const OrderList&)>& done) {
+void WithdrawalBook::send(const WithdrawalRequest& request, const std::string& address, const Done& done) {
     load();
     // Tells it from the requests before and after it; never compared with a time of the backend's.
     std::int64_t id = deviceMillis();
     while (find(id) || _tSettled.contains(id)) ++id;
-    Claim claim{presentAccount(), id, ask};
-    claim.reply = ReplyState::kDue;
-    claim.times.sent = MoneyLedger::getInstance().clock().now();
-    _tClaims.push_back(claim);
+    Request sent{presentAccount(), id, request};
+    sent.reply = ReplyState::kDue;
+    sent.times.sent = _rClock.now();
+    _tRequests.push_back(sent);
     save();
 
-    const Table body{{"wd_note", ask.wd_note}, {"wd_type", 1}, {"account", address}, {"amount", ask.amount}};
+    const Table body{{"wd_note", request.wd_note}, {"wd_type", 1}, {"account", address}, {"amount", request.amount}};
     const bool isSent = AccountClient::getInstance().GameRequest(
         "PUT", settings().withdrawalUrl, body, [this, id, done](const HttpReply& reply) { onReply(id, reply, done); },
         /*afterCommit=*/true);
     if (isSent) return changed.emit();
     remove(id);
     save();
-    done(WithdrawalOutcome::kNoNetwork, std::nullopt);
+    done(WithdrawalOutcome::kNoNetwork);
 }
 
-void WithdrawalBook::onReply(std::int64_t id, const HttpReply& reply,
-                             const std::function<void(WithdrawalOutcome, const OrderList&)>& done) {
-    Claim* claim = find(id);
+void WithdrawalBook::onReply(std::int64_t id, const HttpReply& reply, const Done& done) {
+    Request* request = find(id);
     if (!reply.wasSent) {
         // It never left, so the backend cannot have it.
-        if (claim) remove(id);
+        if (request) remove(id);
         save();
         changed.emit();
-        return done(WithdrawalOutcome::kNotSaved, std::nullopt);
+        return done(WithdrawalOutcome::kNotSaved);
     }
-    const MoneyReply outcome = moneyReplyOf(reply);
-    if (claim && claim->state == State::kOpen) {
-        if (outcome == MoneyReply::kAccepted) {
-            claim->state = State::kAccepted;
-            claim->since = deviceMillis();
-            take(*claim);
+    if (request && request->state == State::kOpen) {
+        if (moneyReplyOf(reply) == MoneyReply::kAccepted) {
+            request->state = State::kAccepted;
+            request->since = deviceMillis();
+            take(*request);
         } else {
-            claim->reply = ReplyState::kUnknown;
-            claim->times.replied = MoneyLedger::getInstance().clock().now();
+            request->reply = ReplyState::kUnknown;
+            request->times.replied = _rClock.now();
         }
         save();
         changed.emit();
     }
-    // The list tells what an unaccepted request came to, and shows the order of an accepted one.
-    const bool isAsked = askOrders([this, id, done](const OrderList& orders) { done(outcomeOf(id), orders); });
-    if (!isAsked) done(outcomeOf(id), std::nullopt);
+    // An accepted request is known at once; for any other, the list tells what it came to.
+    if (outcomeOf(id) == WithdrawalOutcome::kTaken) return done(WithdrawalOutcome::kTaken);
+    const bool isAsked = askOrders([this, id, done](const OrderList&) { done(outcomeOf(id)); });
+    if (!isAsked) done(outcomeOf(id));
 }
 
 WithdrawalOutcome WithdrawalBook::outcomeOf(std::int64_t id) const {
     if (const auto settled = _tSettled.find(id); settled != _tSettled.end()) return settled->second;
-    const Claim* claim = find(id);
-    if (!claim) return WithdrawalOutcome::kFailed;
-    switch (claim->state) {
+    const Request* request = find(id);
+    if (!request) return WithdrawalOutcome::kFailed;
+    switch (request->state) {
         case State::kOpen: return WithdrawalOutcome::kUnknown;
         case State::kAccepted: return WithdrawalOutcome::kTaken;
         case State::kFailed: return WithdrawalOutcome::kFailed;
@@ -138,74 +120,25 @@ WithdrawalOutcome WithdrawalBook::outcomeOf(std::int64_t id) const {
     return WithdrawalOutcome::kUnknown;
 }
 
-void WithdrawalBook::take(const Claim& claim) {
-    _tSettled[claim.id] = WithdrawalOutcome::kTaken;
+void WithdrawalBook::take(const Request& request) {
+    _tSettled[request.id] = WithdrawalOutcome::kTaken;
     FinanceManager& finance = FinanceManager::getInstance();
-    if (isBrilliance(claim.ask)) {
-        finance.subValueByFinanceType(kType::kFinance::kBrilliance, claim.ask.brillianceNum);
-        return;
-    }
+    const kType::kFinance currency = request.asked.currency();
     // Before the report of the new balance, which tells the backend of them.
-    _rBalances.noteWithdrawn(std::min(claim.ask.amount, finance.getValueByFinanceType(kType::kFinance::kMoney)));
-    finance.subValueByFinanceType(kType::kFinance::kMoney, claim.ask.amount);
-}
-
-void WithdrawalBook::settle(const std::string& userId, MoneyMoment asked, const OrderRecords& orders) {
-    load();
-    // A request of the version before joins the first account that reads its orders, which most likely sent it.
-    for (Claim& claim : _tClaims) {
-        if (claim.userId.empty() && std::ranges::none_of(_tClaims, [&](const Claim& other) {
-                return other.userId == userId && other.state == State::kOpen;
-            })) {
-            claim.userId = userId;
-        }
+    if (currency == kType::kFinance::kMoney) {
+        _rBalances.noteWithdrawn(std::min(request.asked.cost(), finance.getValueByFinanceType(currency)));
     }
-
-    std::vector<OrderCandidate> candidates;
-    for (const Claim& claim : _tClaims) {
-        // A list asked before the sending cannot show the order.
-        const bool mayBeListed = !claim.times.sent || claim.times.sent->stamp < asked.stamp;
-        if (claim.userId == userId && mayBeListed) candidates.push_back(candidateOf(claim));
-    }
-    ListReading reading = readAgainst(_tKnown[userId], candidates, orders);
-    _tKnown[userId] = std::move(reading.known);
-    for (const std::int64_t id : reading.ordered) {
-        const Claim explained = *find(id);
-        remove(id);
-        _tSettled[id] = WithdrawalOutcome::kTaken;
-        if (explained.state != State::kAccepted) take(explained);
-    }
-
-    for (Claim& claim : _tClaims) {
-        if (claim.userId != userId) continue;
-        claim.hasBaseline = true;
-        if (claim.state == State::kOpen && listTellsFailed(claim.reply, claim.times, asked)) {
-            claim.state = State::kFailed;
-            claim.since = deviceMillis();
-        }
-    }
-    forgetExpired();
-    save();
-
-    // A list asked earlier than the one shown already would show less.
-    const auto last = _tLastLists.find(userId);
-    if (last == _tLastLists.end() || last->second.asked.stamp < asked.stamp) _tLastLists[userId] = {asked, orders};
-    changed.emit();
-}
-
-void WithdrawalBook::forgetExpired() {
-    const std::int64_t now = deviceMillis();
-    std::erase_if(_tClaims, [now](const Claim& claim) {
-        return claim.state != State::kOpen && now - claim.since > kLateOrderMillis;
-    });
+    finance.subValueByFinanceType(currency, request.asked.cost());
 }
 
 OrderRecords WithdrawalBook::ordersForJudging() const {
     load();
     const std::string account = presentAccount();
     OrderRecords orders;
-    for (const Claim& claim : _tClaims) {
-        if (claim.userId == account && claim.state != State::kFailed) orders.push_back(inProcessRecord(claim.ask));
+    for (const Request& request : _tRequests) {
+        if (request.userId == account && request.state != State::kFailed) {
+            orders.push_back(inProcessRecord(request.asked));
+        }
     }
     if (const auto last = _tLastLists.find(account); last != _tLastLists.end()) {
         orders.insert(orders.end(), last->second.orders.begin(), last->second.orders.end());
@@ -213,16 +146,15 @@ OrderRecords WithdrawalBook::ordersForJudging() const {
     return orders;
 }
 
-double WithdrawalBook::spendable(bool brilliance) const {
+double WithdrawalBook::spendable(kType::kFinance currency) const {
     load();
     const std::string account = presentAccount();
     double held = 0;
-    for (const Claim& claim : _tClaims) {
-        if (claim.userId == account || claim.state != State::kOpen || isBrilliance(claim.ask) != brilliance) continue;
-        held += brilliance ? claim.ask.brillianceNum : claim.ask.amount;
+    for (const Request& request : _tRequests) {
+        const bool isHeld = request.userId != account && request.state == State::kOpen;
+        if (isHeld && request.asked.currency() == currency) held += request.asked.cost();
     }
-    const auto kind = brilliance ? kType::kFinance::kBrilliance : kType::kFinance::kMoney;
-    return std::max(FinanceManager::getInstance().getValueByFinanceType(kind) - held, 0.0);
+    return std::max(FinanceManager::getInstance().getValueByFinanceType(currency) - held, 0.0);
 }
 
 bool WithdrawalBook::hasOrderInProcess() const {
@@ -233,8 +165,8 @@ bool WithdrawalBook::hasOrderInProcess() const {
 bool WithdrawalBook::hasUnknownRequest() const {
     load();
     const std::string account = presentAccount();
-    return std::ranges::any_of(_tClaims, [&](const Claim& claim) {
-        return claim.state == State::kOpen && (claim.userId == account || claim.userId.empty());
+    return std::ranges::any_of(_tRequests, [&](const Request& request) {
+        return request.state == State::kOpen && (request.userId == account || request.userId.empty());
     });
 }
 
@@ -248,7 +180,7 @@ std::optional<WithdrawalOutcome> WithdrawalBook::whyNotNow() const {
 
 std::vector<double> WithdrawalBook::doubtEnds() const {
     load();
-    return doubtEndsOf(_tClaims, [](const Claim& claim) { return claim.state == State::kOpen; });
+    return doubtEndsOf(_tRequests, [](const Request& request) { return request.state == State::kOpen; });
 }
 
 }  // namespace qm

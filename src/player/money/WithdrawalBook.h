@@ -8,18 +8,35 @@
 #include <vector>
 
 #include "base/Signal.h"
+#include "base/Value.h"
+#include "data/Types.h"
 #include "player/money/BalanceBook.h"
 #include "player/money/MoneyClock.h"
+#include "player/money/MoneySession.h"
 #include "player/money/Orders.h"
 
 namespace qm {
 
 /// What is asked of the backend: a kind of order, its dollars, and what a brilliance order costs (0 for one paid in
-/// dollars).
-struct WithdrawalAsk {
+/// dollars). As a table, the arguments of the request dialog.
+struct WithdrawalRequest {
     std::string wd_note = kLargeNote;
     double amount = 50;
     int brillianceNum = 0;
+
+    static WithdrawalRequest fromArgs(const Args& args) {
+        return {args["wd_note"].asText(kLargeNote), args["amount"].asNumber(50), args["brillianceNum"].asInt()};
+    }
+    Args toArgs() const {
+        return {{"wd_note", wd_note},
+                {"amount", amount},
+                {"brillianceNum", brillianceNum > 0 ? Value(brillianceNum) : Value()}};
+    }
+    /// What it is paid from, and how much of that it costs.
+    kType::kFinance currency() const {
+        return wd_note == kBrillianceNote ? kType::kFinance::kBrilliance : kType::kFinance::kMoney;
+    }
+    double cost() const { return currency() == kType::kFinance::kBrilliance ? brillianceNum : amount; }
 };
 
 /// What became of a request, as far as is known when its callback runs.
@@ -36,10 +53,10 @@ enum class WithdrawalOutcome {
     kPending,       ///< since the account's newest order is in process, or may be.
 };
 
-/// The withdrawal requests of this device, each with the account that sent it, and the orders that each account's
-/// lists have shown. A request's cost leaves the balance once, when the backend's own records tell that it made the
-/// order: an acceptance, or a readable list of the same account that shows an order of its kind and amount that
-/// nothing else explains.
+/// The withdrawal requests of this device, each with the account whose session sent it, and the orders that each
+/// account's lists have shown. A request's cost leaves the balance once, when the backend's own records tell that it
+/// made the order: an acceptance, or a readable list of the same account that shows an order of its kind and amount
+/// that nothing else explains.
 ///
 /// What explains a listed order: an order listed before (the account's known orders, kept in the save), then a
 /// request that was accepted, then the oldest open request, then a request judged failed that is still waiting for a
@@ -47,31 +64,34 @@ enum class WithdrawalOutcome {
 /// does not show yet never becomes what the next request is compared against.
 class WithdrawalBook {
 public:
-    /// `balances` hears of the dollars that a request takes.
-    explicit WithdrawalBook(BalanceBook& balances) : _rBalances(balances) {}
+    /// Requests go out under, and are booked under, the account of `session`; `balances` hears of the dollars that a
+    /// request takes.
+    WithdrawalBook(MoneyClock& clock, const MoneySession& session, BalanceBook& balances)
+        : _rClock(clock), _rSession(session), _rBalances(balances) {}
 
-    /// Asks for the orders of the account signed in. Before the callback, a readable list settles what it can of that
+    /// Asks for the orders of the session's account. Before the callback, a readable list settles what it can of that
     /// account's requests, and becomes what the screens show. Without a network it shows a toast, never calls back,
     /// and answers false.
     bool askOrders(std::function<void(const OrderList&)> callback);
 
-    /// Saves the request, sends it once the save is committed, and calls back once with what became of it and, for
-    /// kTaken, the list asked right after. The callback needs no screen; the payout address is not stored.
-    void request(const WithdrawalAsk& ask, const std::string& address,
-                 std::function<void(WithdrawalOutcome, const OrderList&)> done);
+    /// Saves the request, sends it once the save is committed, and calls back once with what became of it: at once on
+    /// an acceptance, otherwise once the list asked after the reply has come. The callback needs no screen; the payout
+    /// address is not stored.
+    void request(const WithdrawalRequest& request, const std::string& address,
+                 std::function<void(WithdrawalOutcome)> done);
 
-    /// The orders of the account signed in, newest first, as its cash-out items are judged and shown: the last readable
-    /// list of this run, after a record in process for each of its requests that may be an order the list does not
-    /// show yet. Empty before the first list, but for those records.
+    /// The orders of the session's account, newest first, as its cash-out items are judged and shown: the last
+    /// readable list of this run, after a record in process for each of its requests that may be an order the list
+    /// does not show yet. Empty before the first list, but for those records.
     OrderRecords ordersForJudging() const;
-    /// The balance that a request may be made from, and that the screens show: dollars or brilliance, less what the
+    /// The balance of dollars or brilliance that a request may be made from, and that the screens show, less what the
     /// requests of other accounts may still take, which wait until that account signs in again.
-    double spendable(bool isBrilliance) const;
-    /// The newest order of the account signed in is in process, or may be: no request may follow it.
+    double spendable(kType::kFinance currency) const;
+    /// The newest order of the session's account is in process, or may be: no request may follow it.
     bool hasOrderInProcess() const;
-    /// A request of the account signed in is unknown yet.
+    /// A request of the session's account is unknown yet.
     bool hasUnknownRequest() const;
-    /// Why no request of the account signed in may be sent now; nothing when one may.
+    /// Why no request of the session's account may be sent now; nothing when one may.
     std::optional<WithdrawalOutcome> whyNotNow() const;
 
     /// When the minutes of doubt of the unknown requests end in this run.
@@ -92,10 +112,11 @@ private:
         kFailed,    ///< Judged failed; a late order of it is still taken.
     };
 
-    struct Claim {
+    /// A request of this device, as the save keeps it.
+    struct Request {
         std::string userId;  ///< Empty for one of the version before, until an account adopts it.
         std::int64_t id = 0;
-        WithdrawalAsk ask;
+        WithdrawalRequest asked;
         State state = State::kOpen;
         ReplyState reply = ReplyState::kUnknown;
         /// Device time of the acceptance or the failure, for kLateOrderMillis.
@@ -112,29 +133,44 @@ private:
         OrderRecords orders;
     };
 
+    using Done = std::function<void(WithdrawalOutcome)>;
+
+    // The save (WithdrawalBookSave.cpp).
     void load() const;
-    /// Those of the versions before become claims, in the same frame.
+    /// Those of the versions before become requests, in the same frame.
     void takeOverEarlierRecords() const;
+    /// One whose id is kept already gets a free one, so that each stays a request of its own.
+    void keep(Request request) const;
     void save() const;
+
+    /// The session's account; empty while there is none.
     std::string presentAccount() const;
-    Claim* find(std::int64_t id) const;
+    Request* find(std::int64_t id) const;
     void remove(std::int64_t id);
 
-    void send(const WithdrawalAsk& ask, const std::string& address,
-              const std::function<void(WithdrawalOutcome, const OrderList&)>& done);
-    void onReply(std::int64_t id, const HttpReply& reply,
-                 const std::function<void(WithdrawalOutcome, const OrderList&)>& done);
+    void send(const WithdrawalRequest& request, const std::string& address, const Done& done);
+    void onReply(std::int64_t id, const HttpReply& reply, const Done& done);
     /// What the request has come to, once it is no longer open.
     WithdrawalOutcome outcomeOf(std::int64_t id) const;
+    void take(const Request& request);
 
+    // What a readable list of `userId`'s orders asked at `asked` settles, step by step (WithdrawalBookLists.cpp).
     void settle(const std::string& userId, MoneyMoment asked, const OrderRecords& orders);
-    static OrderCandidate candidateOf(const Claim& claim);
-    void take(const Claim& claim);
+    /// A request of the version before joins the first account that reads its orders, which most likely sent it.
+    void adoptEarlierRequests(const std::string& userId);
+    /// Those whose wait for a late order is over take none from this list on.
     void forgetExpired();
+    std::vector<OrderCandidate> candidatesFor(const std::string& userId, MoneyMoment asked) const;
+    void takeListed(const std::vector<std::int64_t>& ordered);
+    void judgeFailed(const std::string& userId, MoneyMoment asked);
+    /// A list asked earlier than the one shown already would show less.
+    void showList(const std::string& userId, MoneyMoment asked, const OrderRecords& orders);
 
+    MoneyClock& _rClock;
+    const MoneySession& _rSession;
     BalanceBook& _rBalances;
     mutable bool _bLoaded = false;
-    mutable std::vector<Claim> _tClaims;
+    mutable std::vector<Request> _tRequests;
     /// By account: every order that its lists have shown, or that one of its requests became.
     mutable std::map<std::string, std::vector<OrderMark>> _tKnown;
     std::map<std::string, LastList> _tLastLists;

@@ -1,6 +1,7 @@
 // WithdrawalBook: its record in the save, and those of the versions before.
 
 #include "base/Log.h"
+#include "base/TableText.h"
 #include "player/money/WithdrawalBook.h"
 #include "player/save/SaveManager.h"
 #include "player/save/SavedValues.h"
@@ -8,7 +9,8 @@
 namespace qm {
 namespace {
 
-/// {"claims": [{user, id, wd_note, amount, brillianceNum, state, reply, since, baseline}],
+/// {"claims": [{user, id, wd_note, amount, brillianceNum, state, since, baseline}]; a reply that was due when the game
+/// ended can no longer come, so every request is read as one whose reply told nothing.
 ///  "known": {user: [[wd_note, amount, apply_ts], ...]}}.
 constexpr char kKey[] = "withdrawalLedger";
 /// What the versions before kept: a list of requests with the `apply_ts` of the orders of their kind known before them,
@@ -16,41 +18,53 @@ constexpr char kKey[] = "withdrawalLedger";
 constexpr char kListKey[] = "sentWithdrawals";
 constexpr char kSingleKey[] = "sentWithdrawal";
 
-constexpr const char* kStateNames[] = {"open", "accepted", "failed"};
-constexpr const char* kReplyNames[] = {"due", "unknown"};
+constexpr char kUnreadable[] = "a saved withdrawal request is unreadable and is dropped: nothing is taken for it";
 
-template <class Enum, std::size_t N>
-Enum enumNamed(const std::string& name, const char* const (&names)[N], Enum fallback) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (name == names[i]) return static_cast<Enum>(i);
+/// Of the book's own states, which are private to it.
+template <class State>
+const char* nameOf(State state) {
+    switch (state) {
+        case State::kOpen: return "open";
+        case State::kAccepted: return "accepted";
+        case State::kFailed: return "failed";
     }
-    return fallback;
+    return "open";
 }
 
-template <class Enum, std::size_t N>
-const char* nameOf(Enum value, const char* const (&names)[N]) {
-    return names[static_cast<std::size_t>(value)];
+/// The state whose name it is; `fallback` for any other name.
+template <class State>
+State stateNamed(const std::string& name, State fallback) {
+    for (const State state : {State::kOpen, State::kAccepted, State::kFailed}) {
+        if (name == nameOf(state)) return state;
+    }
+    return fallback;
 }
 
 Value markValue(const OrderMark& mark) { return Table::list({mark.note, mark.amount, mark.applied}); }
 
 OrderMark markOf(const Value& saved) { return {saved[1].asText(), saved[2].asNumber(), saved[3].asInt64()}; }
 
+/// The records of a key of the versions before; a record that cannot be read is one that is not whole.
+std::vector<Value> earlierRecords(const std::optional<std::string>& text, bool isList) {
+    if (!text) return {};
+    const Value records = transformStrToTable(*text).value_or(Table());
+    return isList ? records.asTable().items() : std::vector<Value>{records};
+}
+
 }  // namespace
 
 void WithdrawalBook::save() const {
     if (!_bLoaded) return;
-    Table claims = Table::list();
-    for (const Claim& claim : _tClaims) {
-        claims.append(Table{{"user", claim.userId},
-                            {"id", claim.id},
-                            {"wd_note", claim.ask.wd_note},
-                            {"amount", claim.ask.amount},
-                            {"brillianceNum", claim.ask.brillianceNum},
-                            {"state", nameOf(claim.state, kStateNames)},
-                            {"reply", nameOf(claim.reply, kReplyNames)},
-                            {"since", claim.since},
-                            {"baseline", claim.hasBaseline ? 1 : 0}});
+    Table requests = Table::list();
+    for (const Request& request : _tRequests) {
+        requests.append(Table{{"user", request.userId},
+                              {"id", request.id},
+                              {"wd_note", request.asked.wd_note},
+                              {"amount", request.asked.amount},
+                              {"brillianceNum", request.asked.brillianceNum},
+                              {"state", nameOf(request.state)},
+                              {"since", request.since},
+                              {"baseline", request.hasBaseline ? 1 : 0}});
     }
     Table known;
     for (const auto& [userId, marks] : _tKnown) {
@@ -58,7 +72,7 @@ void WithdrawalBook::save() const {
         for (const OrderMark& mark : marks) list.append(markValue(mark));
         if (!userId.empty()) known.set(userId, list);
     }
-    saveTable(kKey, Table{{"claims", claims}, {"known", known}});
+    saveTable(kKey, Table{{"claims", requests}, {"known", known}});
 }
 
 void WithdrawalBook::load() const {
@@ -67,20 +81,17 @@ void WithdrawalBook::load() const {
     _bLoaded = true;
     const Value saved = getSavedTable(kKey);
     for (const Value& record : saved["claims"].asTable().items()) {
-        Claim claim{record["user"].toText(),
-                    record["id"].asInt64(),
-                    {record["wd_note"].asText(), record["amount"].asNumber(), record["brillianceNum"].asInt()}};
-        claim.state = enumNamed(record["state"].asText(), kStateNames, State::kOpen);
-        // A reply that was due when the game ended can no longer come.
-        claim.reply = enumNamed(record["reply"].asText(), kReplyNames, ReplyState::kUnknown);
-        if (claim.reply == ReplyState::kDue) claim.reply = ReplyState::kUnknown;
-        claim.since = record["since"].asInt64();
-        claim.hasBaseline = record["baseline"].asInt(1) == 1;
-        if (claim.ask.wd_note.empty() || claim.ask.amount <= 0 || !record["id"].isNumber()) {
-            logWarning("a saved withdrawal request is unreadable and is dropped: nothing is taken for it");
+        Request request{record["user"].toText(),
+                        record["id"].asInt64(),
+                        {record["wd_note"].asText(), record["amount"].asNumber(), record["brillianceNum"].asInt()}};
+        request.state = stateNamed(record["state"].asText(), State::kOpen);
+        request.since = record["since"].asInt64();
+        request.hasBaseline = record["baseline"].asInt(1) == 1;
+        if (request.asked.wd_note.empty() || request.asked.amount <= 0 || !record["id"].isNumber()) {
+            logWarning(kUnreadable);
             continue;
         }
-        _tClaims.push_back(std::move(claim));
+        keep(std::move(request));
     }
     for (const auto& [userId, marks] : saved["known"].asTable()) {
         for (const Value& mark : marks.asTable().items()) _tKnown[userId.text()].push_back(markOf(mark));
@@ -88,25 +99,32 @@ void WithdrawalBook::load() const {
     takeOverEarlierRecords();
 }
 
+void WithdrawalBook::keep(Request request) const {
+    while (std::ranges::find(_tRequests, request.id, &Request::id) != _tRequests.end()) ++request.id;
+    _tRequests.push_back(std::move(request));
+}
+
 void WithdrawalBook::takeOverEarlierRecords() const {
-    if (!findStr(kListKey) && !findStr(kSingleKey)) return;
-    std::vector<Value> records = getSavedTable(kListKey).asTable().items();
-    if (findStr(kSingleKey)) records.push_back(getSavedTable(kSingleKey));
+    const auto list = findStr(kListKey);
+    const auto single = findStr(kSingleKey);
+    if (!list && !single) return;
+    std::vector<Value> records = earlierRecords(list, true);
+    std::ranges::copy(earlierRecords(single, false), std::back_inserter(records));
     for (const Value& record : records) {
-        Claim claim{record["userId"].asText(),
-                    record["id"].asInt64(record["sentAt"].asInt64()),
-                    {record["wd_note"].asText(), record["amount"].asNumber(), record["brillianceNum"].asInt()}};
-        const bool isWhole = !claim.ask.wd_note.empty() && claim.ask.amount > 0 && claim.id != 0;
-        if (!isWhole || find(claim.id)) {
-            logWarning("a saved withdrawal request is unreadable and is dropped: nothing is taken for it");
+        Request request{record["userId"].asText(),
+                        record["id"].asInt64(record["sentAt"].asInt64()),
+                        {record["wd_note"].asText(), record["amount"].asNumber(), record["brillianceNum"].asInt()}};
+        const bool isWhole = !request.asked.wd_note.empty() && request.asked.amount > 0 && request.id != 0;
+        if (!isWhole || find(request.id)) {
+            logWarning(kUnreadable);
             continue;
         }
         // Its account's orders of its kind before it, where it kept them; the others are known by the first list.
-        claim.hasBaseline = record["known"].isTable() && !claim.userId.empty();
+        request.hasBaseline = record["known"].isTable() && !request.userId.empty();
         for (const Value& applied : record["known"].asTable().items()) {
-            _tKnown[claim.userId].push_back({claim.ask.wd_note, claim.ask.amount, applied.asInt64(-1)});
+            _tKnown[request.userId].push_back({request.asked.wd_note, request.asked.amount, applied.asInt64(-1)});
         }
-        _tClaims.push_back(std::move(claim));
+        _tRequests.push_back(std::move(request));
     }
     deleteStr(kListKey);
     deleteStr(kSingleKey);

@@ -14,7 +14,7 @@ constexpr int kTextCashOut = 10, kTextEnough = 23, kTextEarnMore = 57, kTextPend
 WithdrawalBook& book() { return MoneyLedger::getInstance().withdrawals(); }
 
 /// As the cash-out screen has it: less what another account's request may yet take.
-double money() { return book().spendable(false); }
+double money() { return book().spendable(kType::kFinance::kMoney); }
 
 bool hasEnoughForAnOrder() { return money() >= kLargeDollars; }
 
@@ -31,7 +31,7 @@ void CashOutDialog::initView(const Args&) {
     setText("money_txt", "$" + numberText(hasEnough ? kLargeDollars : money()));
     setText("btn_txt", TableLanguage::getLanForId(hasEnough ? kTextCashOut : kTextEarnMore));
     underlineBalanceLabel();
-    setControlsEnabled(!requestOrderList(bind([this](const OrderList& orders) { onOrders(orders); })));
+    setControlsEnabled(!book().askOrders(bind([this](const OrderList& orders) { onOrders(orders); })));
 }
 
 void CashOutDialog::underlineBalanceLabel() {

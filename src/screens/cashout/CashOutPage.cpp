@@ -8,10 +8,6 @@
 
 namespace qm {
 
-bool requestOrderList(std::function<void(const OrderList&)> callback) {
-    return MoneyLedger::getInstance().withdrawals().askOrders(std::move(callback));
-}
-
 CashOutPage::CashOutPage(std::string name) : Dialog(std::move(name)) { _strPicName = "WithdrawalViewRes"; }
 
 void CashOutPage::placeLayout() {

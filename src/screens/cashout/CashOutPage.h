@@ -10,10 +10,6 @@
 
 namespace qm {
 
-/// Asks for the orders of the account signed in (WithdrawalBook::askOrders). Without a network it shows a toast, never
-/// calls back, and answers false.
-bool requestOrderList(std::function<void(const OrderList&)> callback);
-
 /// What the dialogs of this feature share: their pictures, and how they fill and wire their widgets.
 class CashOutPage : public Dialog {
 protected:

@@ -26,12 +26,14 @@ void showNewestOrder(const OrderList& orders) {
 void toast(int text) { showGameErrorTip(TableLanguage::getLanForId(text)); }
 
 // This needs no screen: the request dialog may have been closed while its request was under way.
-void onOutcome(const Weak<GameWithdrawal>& dialog, WithdrawalOutcome outcome, const OrderList& orders) {
+void onOutcome(const Weak<GameWithdrawal>& dialog, WithdrawalOutcome outcome) {
     switch (outcome) {
         case WithdrawalOutcome::kTaken:
-            // Whichever request dialog is open: one opened during the wait rests on balances that no longer hold.
+            // At once, and whichever request dialog is open: one opened during the wait rests on balances that no
+            // longer hold. The order is shown once the list has come.
             UIManager::getInstance().removeDialogByName("GameWithdrawal");
-            return showNewestOrder(orders);
+            MoneyLedger::getInstance().withdrawals().askOrders(showNewestOrder);
+            return;
         case WithdrawalOutcome::kUnknown:
             // The player hears that it may have gone through; the cash-out screen shows it in process.
             toast(kTextUnconfirmed);
@@ -82,6 +84,11 @@ void GameWithdrawal::update(float) { _pSubmit->setEnabled(!inputStr.empty() || !
 void GameWithdrawal::resetBtn(bool enabled) {
     _pSubmit->setEnabled(enabled);
     find<Widget>("Button_2")->setEnabled(enabled);
+    // While a request is under way the entries keep the address that it is sent to.
+    for (TextField* entry : {_pEntry, _pSecondEntry}) {
+        entry->setEnabled(enabled);
+        if (!enabled) entry->setFocused(false);
+    }
     requesting = !enabled;
 }
 
@@ -94,9 +101,7 @@ void GameWithdrawal::openWitView() {
     if (_tRequest.amount == 1) trackAFB("1_cash_out_waiting");
     resetBtn(false);
     MoneyLedger::getInstance().withdrawals().request(
-        _tRequest.ask(), address, [dialog = Weak(this)](WithdrawalOutcome outcome, const OrderList& orders) {
-            onOutcome(dialog, outcome, orders);
-        });
+        _tRequest, address, [dialog = Weak(this)](WithdrawalOutcome outcome) { onOutcome(dialog, outcome); });
 }
 
 }  // namespace qm

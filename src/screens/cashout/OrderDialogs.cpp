@@ -3,6 +3,7 @@
 #include "base/Dates.h"
 #include "engine/widgets/ScrollView.h"
 #include "host/Analytics.h"
+#include "player/money/MoneyLedger.h"
 #include "player/save/SaveManager.h"
 #include "screens/cashout/WithdrawalRules.h"
 #include "ui/UIManager.h"
@@ -38,8 +39,11 @@ void GameWithdrawalWait::initView(const Args& order) {
     showSandboxNote();
     setText("money", "$ " + amountOf(order));
     setText("time", timeText(order["finished_ts"]));
-    find("waitNode")->setVisible(order["status"] != kOrderPaid);
-    find("finishNode")->setVisible(order["status"] == kOrderPaid);
+    // Any other status leaves both as the layout has them.
+    if (order["status"] == kOrderInProcess || order["status"] == kOrderPaid) {
+        find("waitNode")->setVisible(order["status"] == kOrderInProcess);
+        find("finishNode")->setVisible(order["status"] == kOrderPaid);
+    }
     closeOnPress("Button_1");
     closeOnPress("Button_2");
 }
@@ -62,7 +66,7 @@ void GameWithdrawalFinish::initView(const Args& order) {
 void WithdrawalHistory::initView(const Args&) {
     showSandboxNote();
     onRelease("Button_2", [this] { closeSelf(); });
-    requestOrderList(bind([this](const OrderList& orders) {
+    MoneyLedger::getInstance().withdrawals().askOrders(bind([this](const OrderList& orders) {
         if (orders) showRows(*orders);
     }));
 }

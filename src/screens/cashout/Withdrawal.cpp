@@ -27,7 +27,8 @@ WithdrawalBook& book() { return MoneyLedger::getInstance().withdrawals(); }
 
 /// The screen shows the same figures that it judges by.
 CashOutMeans presentMeans() {
-    return {book().spendable(false), book().spendable(true), playerLevel() >= host().getLittleCashLevel()};
+    return {book().spendable(kType::kFinance::kMoney), book().spendable(kType::kFinance::kBrilliance),
+            playerLevel() >= host().getLittleCashLevel()};
 }
 
 void openDialog(const char* name, const Args& args = {}) {
@@ -57,7 +58,7 @@ void Withdrawal::initView(const Args&) {
 }
 
 void Withdrawal::askOrders() {
-    const bool isSent = requestOrderList(bind([this](const OrderList&) { showOrders(); }));
+    const bool isSent = book().askOrders(bind([this](const OrderList&) { showOrders(); }));
     if (!_bShown) find("waiting")->setVisible(isSent);
 }
 
@@ -106,7 +107,9 @@ void Withdrawal::showChooseTip() {
     find("chooseTip")->setVisible(itemType == CashOutItem::kNone && isFootEmpty);
 }
 
-OrderState Withdrawal::presentOrders() const { return OrderState::of(book().ordersForJudging()); }
+OrderState Withdrawal::presentOrders() const {
+    return OrderState::of(book().ordersForJudging(), book().hasOrderInProcess());
+}
 
 void Withdrawal::showOrderState() {
     if (presentOrders().isPaypal1()) {
@@ -138,7 +141,7 @@ void Withdrawal::checkItemTip() {
 
 void Withdrawal::onButtonCloseClicked() {
     const OrderState present = presentOrders();
-    if (present.isPending()) return openDialog("WithdrawalHistory");
+    if (present.isPending) return openDialog("WithdrawalHistory");
     playSound(strSoundCloseWindows);
     const auto request = requestFor(itemType, present, presentMeans());
     request ? openDialog("GameWithdrawal", request->toArgs()) : closeView();

@@ -21,32 +21,19 @@ CashOutTip smallTip(const OrderState& orders, const CashOutMeans& means) {
 
 }  // namespace
 
-WithdrawalRequest WithdrawalRequest::fromArgs(const Args& args) {
-    return {args["wd_note"].asText(kLargeNote), args["amount"].asNumber(kLargeDollars), args["brillianceNum"].asInt()};
-}
-
-Args WithdrawalRequest::toArgs() const {
-    return {{"wd_note", wd_note},
-            {"amount", amount},
-            {"brillianceNum", brillianceNum > 0 ? Value(brillianceNum) : Value()}};
-}
-
-OrderState OrderState::of(const std::vector<Value>& orders) {
-    OrderState state;
+OrderState OrderState::of(const std::vector<Value>& orders, bool isPending) {
+    OrderState state{isPending};
+    // Oldest first, so that the $1 order's status is that of the first one.
     for (auto order = orders.rbegin(); order != orders.rend(); ++order) {
-        state.add((*order)["wd_note"].asText(), (*order)["status"].asInt(kOrderInProcess));
+        const std::string note = (*order)["wd_note"].asText();
+        if (note == kSmallNote && !state.paypal1State) state.paypal1State = (*order)["status"].asInt(kOrderInProcess);
+        if (note == kBrillianceNote) state.brillianceNum = kLaterBrillianceNum;
     }
     return state;
 }
 
-void OrderState::add(const std::string& note, int status) {
-    withState = status;
-    if (note == kSmallNote && !paypal1State) paypal1State = status;
-    if (note == kBrillianceNote) brillianceNum = kLaterBrillianceNum;
-}
-
 std::optional<WithdrawalRequest> requestFor(CashOutItem item, const OrderState& orders, const CashOutMeans& means) {
-    if (orders.isPending()) return std::nullopt;
+    if (orders.isPending) return std::nullopt;
     if (item == CashOutItem::kSmall) {
         if (orders.isPaypal1() || means.money < 1 || !means.hasLevel) return std::nullopt;
         return WithdrawalRequest{kSmallNote, 1};
@@ -59,7 +46,7 @@ std::optional<WithdrawalRequest> requestFor(CashOutItem item, const OrderState& 
 }
 
 CashOutTip tipFor(CashOutItem item, const OrderState& orders, const CashOutMeans& means) {
-    if (orders.isPending()) {
+    if (orders.isPending) {
         return {.showsReason = true,
                 .showsAction = true,
                 .label = "CHECK",

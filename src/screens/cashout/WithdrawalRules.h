@@ -12,31 +12,17 @@ namespace qm {
 
 inline constexpr int kLargeDollars = 50;
 
-/// What is asked of the backend; as a table, the arguments of the request dialog.
-struct WithdrawalRequest {
-    std::string wd_note = kLargeNote;
-    double amount = kLargeDollars;
-    /// What a brilliance order costs.
-    int brillianceNum = 0;
-
-    static WithdrawalRequest fromArgs(const Args& args);
-    Args toArgs() const;
-    WithdrawalAsk ask() const { return {wd_note, amount, brillianceNum}; }
-};
-
 /// What the player's orders mean for the next one.
 struct OrderState {
-    /// The status of the newest order, and of the once-only $1 order; nothing while there is none.
-    std::optional<int> withState;
+    /// The newest order is in process, or may be, as the withdrawal book judges it (WithdrawalBook::hasOrderInProcess).
+    bool isPending = false;
+    /// The status of the once-only $1 order; nothing while there is none.
     std::optional<int> paypal1State;
     int brillianceNum = 6000;
 
     /// `orders` are records of the backend's list, newest first.
-    static OrderState of(const std::vector<Value>& orders);
-    /// Counts an order as newer than all before it.
-    void add(const std::string& note, int status);
+    static OrderState of(const std::vector<Value>& orders, bool isPending);
 
-    bool isPending() const { return withState && *withState != kOrderPaid; }
     bool isPaypal1() const { return paypal1State.has_value(); }
     int brillianceDollars() const { return brillianceNum > 7000 ? 10 : 5; }
 };

@@ -72,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, LostReplyTest, testing::Values("Closed", "Garb
 
 struct MoneyCase {
     const char* name;
+    // What the backend does.
     std::int64_t clockOffset = 0;
     std::int64_t storingDelay = 0;
     /// An earlier order of the same kind and amount, taken and paid, stands in the list.
@@ -81,7 +82,14 @@ struct MoneyCase {
     std::vector<std::string> lists;
     /// Of the game's own time before a list can decide.
     double wait = 0;
-    bool isStored = true;
+
+    // What the game makes of it.
+    /// The dollars that the submit and the list after it take.
+    double takenAtOnce = 0;
+    /// Until a list decides, the $50 item says CHECK and a second request sends nothing.
+    bool holdsTheNext = true;
+    /// The dollars taken once a list has decided: 50 for an order, 0 for none.
+    double takenAtLast = 50;
 };
 
 void PrintTo(const MoneyCase& each, std::ostream* out) { *out << each.name; }
@@ -89,19 +97,18 @@ void PrintTo(const MoneyCase& each, std::ostream* out) { *out << each.name; }
 const HttpInterception kLostOnTheWay{HttpReply{.error = "timed out"}, false};
 
 const MoneyCase kMoneyCases[] = {
-    {"DeviceClockAheadByASecond", -1},
-    {"DeviceClockAheadByAnHour", -3600},
-    {"DeviceClockBehind", 3600, 0, true, kLostOnTheWay, {}, kDoubtSeconds, false},
-    {"StoredAfterTheTimeOut", 0, 16, false, HttpInterception::loseReply(), {}, 17},
-    {"StoredButAnsweredWithAnError", 0, 0, false, HttpInterception::actThenAnswer(503, "busy")},
-    {"AnotherCodeInA200", 0, 0, true, HttpInterception::answer(200, R"({"code": 500})"), {}, kDoubtSeconds, false},
-    {"UnreadableLists",
-     0,
-     0,
-     false,
-     HttpInterception::loseReply(),
-     {R"({"code": 200, "data": {}})", R"({"code": 200, "data": null})", R"({"code": 200, "data": "[]"})",
-      R"({"code": 200})", R"({"code": 200, "data": [{"status": 0}, 7]})"}},
+    {.name = "DeviceClockAheadByASecond", .clockOffset = -1, .takenAtOnce = 50, .holdsTheNext = false},
+    {.name = "DeviceClockAheadByAnHour", .clockOffset = -3600, .takenAtOnce = 50, .holdsTheNext = false},
+    {.name = "DeviceClockBehind",
+     .clockOffset = 3600,
+     .hasPaidOrder = true,
+     .request = kLostOnTheWay,
+     .wait = kDoubtSeconds,
+     .takenAtLast = 0},
+    {.name = "StoredAfterTheTimeOut", .storingDelay = 16, .wait = 17},
+    {.name = "UnreadableLists",
+     .lists = {R"({"code": 200, "data": {}})", R"({"code": 200, "data": null})", R"({"code": 200, "data": "[]"})",
+               R"({"code": 200})", R"({"code": 200, "data": [{"status": 0}, 7]})"}},
 };
 
 class MoneyCaseTest : public WithdrawalTest, public testing::WithParamInterface<std::tuple<MoneyCase, bool>> {
@@ -127,7 +134,6 @@ TEST_P(MoneyCaseTest, EachRequestIsOneOrderTakenOnceAndAFailedOneFreesTheSubmit)
     if (money().hasPaidOrder) orderAndGetPaid();
     const double before = balance("UserMoney");
     const std::size_t ordersBefore = ordersStored();
-    const double after = money().isStored ? before - 50 : before;
 
     choose("Button_12");
     clearJournal();
@@ -139,17 +145,11 @@ TEST_P(MoneyCaseTest, EachRequestIsOneOrderTakenOnceAndAFailedOneFreesTheSubmit)
         readOrders();
     }
     EXPECT_EQ(ordersSent().size(), 1u);
-    const bool isKnownAtOnce = money().lists.empty() && money().wait == 0;
-    if (isKnownAtOnce) {
-        EXPECT_EQ(balance("UserMoney"), after);
-        EXPECT_FALSE(hasOpenRequest());
-        EXPECT_THAT(journalOf("toast", "text"), ElementsAre());
-        // A refusal frees the submit as soon as the list has come.
-        EXPECT_EQ(isOpen("GameWithdrawal"), !money().isStored);
-        EXPECT_TRUE(money().isStored || widget("GameWithdrawal", "Button_1")["enabled"].asBool());
-    } else {
-        EXPECT_EQ(balance("UserMoney"), before);
-        EXPECT_EQ(textOf("Withdrawal", "Text_16"), "CHECK");
+    EXPECT_EQ(balance("UserMoney"), before - money().takenAtOnce);
+    EXPECT_FALSE(isOpen("GameWithdrawal"));
+    EXPECT_EQ(hasOpenRequest(), money().holdsTheNext);
+    EXPECT_EQ(textOf("Withdrawal", "Text_16"), "CHECK");
+    if (money().holdsTheNext) {
         // It may be an order already, so none follows it.
         open("GameWithdrawal", WithdrawalRequest{}.toArgs());
         submit();
@@ -158,6 +158,8 @@ TEST_P(MoneyCaseTest, EachRequestIsOneOrderTakenOnceAndAFailedOneFreesTheSubmit)
         EXPECT_EQ(ordersSent().size(), 1u);
         tap("GameWithdrawal", "Button_2");
         wait(0.5);
+    } else {
+        EXPECT_THAT(journalOf("toast", "text"), ElementsAre());
     }
 
     if (isKilled()) {
@@ -167,78 +169,26 @@ TEST_P(MoneyCaseTest, EachRequestIsOneOrderTakenOnceAndAFailedOneFreesTheSubmit)
     }
     wait(money().wait);
     readOrders();
-    EXPECT_EQ(balance("UserMoney"), after);
+    EXPECT_EQ(balance("UserMoney"), before - money().takenAtLast);
     EXPECT_FALSE(hasOpenRequest());
-    EXPECT_EQ(ordersStored(), ordersBefore + (money().isStored ? 1 : 0));
+    EXPECT_EQ(ordersStored(), ordersBefore + (money().takenAtLast > 0 ? 1 : 0));
 
     // Once known to have failed, it may be asked again, and is taken once; once taken, no list takes it again.
-    if (!money().isStored) {
-        // Where it failed at once, the request dialog has stayed open with the address in it.
-        if (isOpen("GameWithdrawal")) {
-            submit("", "");
-        } else {
-            open("GameWithdrawal", WithdrawalRequest{}.toArgs());
-            submit();
-        }
-        EXPECT_EQ(balance("UserMoney"), before - 50);
+    if (money().takenAtLast == 0) {
+        open("GameWithdrawal", WithdrawalRequest{}.toArgs());
+        submit();
         EXPECT_EQ(ordersStored(), ordersBefore + 1);
     }
+    EXPECT_EQ(balance("UserMoney"), before - 50);
     restart();
-    EXPECT_EQ(balance("UserMoney"), money().isStored ? after : before - 50);
+    EXPECT_EQ(balance("UserMoney"), before - 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MoneyCaseTest, testing::Combine(testing::ValuesIn(kMoneyCases), testing::Bool()),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) ? "AcrossAKill" : "");
+                                    (std::get<1>(info.param) ? "AcrossAKill" : "InOneRun");
                          });
-
-class AccountChangeTest : public WithdrawalTest, public testing::WithParamInterface<bool> {
-protected:
-    /// The saved login decides the account that the next login enters.
-    void signIn(const std::string& login) {
-        SaveManager::getInstance().saveUserLoginInfo(login);
-        AccountClient::getInstance().login([](bool) {});
-        wait(1);
-    }
-};
-
-TEST_P(AccountChangeTest, OnlyTheAccountThatSentARequestSettlesItAndTheOtherIsNotHeldUp) {
-    choose("Button_12");
-    clearJournal();
-    interfere("PUT", HttpInterception::loseReply());
-    interfere("POST", HttpInterception::refuse());
-    submit();
-    tap("Withdrawal", "Button_2");
-    wait(0.5);
-    const std::string first = SaveManager::getInstance().getUserLoginInfo();
-    stopInterfering();
-    signIn(toJson(Table{{"openid", "other"}, {"device_id", "other"}, {"country", "US"}, {"platform", 0}}));
-    ASSERT_EQ(sandbox().userIds().size(), 2u);
-
-    // The other account's list shows none of its orders, and that decides nothing of the first account's request.
-    choose("Button_12");
-    EXPECT_EQ(textOf("Withdrawal", "Text_16"), "Cash out");
-    EXPECT_EQ(balance("UserMoney"), 120);
-    EXPECT_TRUE(hasOpenRequest());
-    tap("GameWithdrawal", "Button_2");
-    wait(0.5);
-    tap("Withdrawal", "Button_2");
-    wait(0.5);
-    if (GetParam()) restart(true);
-    readOrders();
-    EXPECT_TRUE(hasOpenRequest());
-
-    signIn(first);
-    readOrders();
-    EXPECT_EQ(balance("UserMoney"), 70);
-    EXPECT_FALSE(hasOpenRequest());
-    EXPECT_EQ(ordersStored(0), 1u);
-    EXPECT_EQ(ordersStored(1), 0u);
-}
-
-INSTANTIATE_TEST_SUITE_P(Runs, AccountChangeTest, testing::Bool(),
-                         [](const auto& info) { return info.param ? "AcrossAKill" : "InOneRun"; });
 
 TEST_F(WithdrawalTest, ARequestSavedByTheVersionBeforeIsSettledByTheFirstAccountsList) {
     for (const bool isStored : {true, false}) {

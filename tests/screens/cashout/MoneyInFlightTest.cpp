@@ -277,185 +277,344 @@ void orderAgainAndListBoth(MoneyInFlightTest& test) {
     test.readOrders();
 }
 
+/// From `money` dollars, reported to the backend.
+void startWith(MoneyInFlightTest& test, double money) {
+    FinanceManager::getInstance().setValueByFinanceType(kType::kFinance::kMoney, money);
+    AccountClient::getInstance().synData();
+    test.wait(0.5);
+}
+
+/// A reply that tells nothing holds every further request until a list asked a minute after the sending decides.
+void orderUnknown(MoneyInFlightTest& test, const HttpInterception& reply) {
+    test.interfere("PUT", reply);
+    test.orderLarge();
+    EXPECT_EQ(test.largeItem(), "CHECK");
+    test.closeAll();
+    test.orderAnotherWay();
+    test.closeAll();
+}
+
 const MoneyRow kMoneyRows[] = {
-    {"AnAcceptedOrderListedLateIsNeverTakenAgain",
-     [](MoneyInFlightTest& test) {
-         test.sandbox().setOrderStoringDelay(20);
-         test.orderLarge();
-         EXPECT_EQ(test.balance("UserMoney"), 70);
-         test.closeAll();
-     },
-     [](MoneyInFlightTest& test) {
-         // The list does not show it yet, and that never makes it what the next request is compared against.
-         test.readOrders();
-         EXPECT_EQ(test.largeItem(), "CHECK");
-         test.interfere("PUT", HttpInterception::refuse());
-         test.orderAnotherWay();
-         test.stopInterfering();
-         test.wait(21);
-         test.readOrders();
-     },
-     70, 1, 1, "CHECK"},
-    {"AStoredOrderAnswered500AndListedLateIsTaken", orderAnsweredWithAnError, takeLateListedOrder, 70, 1, 1, "CHECK",
-     Runs::kBoth, 500},
-    {"AStoredOrderAnswered502AndListedLateIsTaken", orderAnsweredWithAnError, takeLateListedOrder, 70, 1, 1, "CHECK",
-     Runs::kBoth, 502},
-    {"AStoredOrderAnswered503AndListedLateIsTaken", orderAnsweredWithAnError, takeLateListedOrder, 70, 1, 1, "CHECK",
-     Runs::kBoth, 503},
-    {"AStoredOrderAnswered504AndListedLateIsTaken", orderAnsweredWithAnError, takeLateListedOrder, 70, 1, 1, "CHECK",
-     Runs::kBoth, 504},
-    {"AnOrderStoredAfterTheMinuteIsTakenLateAndTheNextIsTakenToo", orderStoredAfterTheMinute, orderAgainAndListBoth, 20,
-     2, 2, "CHECK"},
-    {"ALateOrderBeyondTheBalanceTakesWhatIsLeft", orderStoredAfterTheMinute, orderAgainAndListBoth, 0, 2, 2, "CHECK",
-     Runs::kBoth, 0, 60},
-    {"AKillRightAfterTheTapSendsNothingAndLosesNoRecord",
-     [](MoneyInFlightTest& test) {
-         test.choose("Button_12");
-         test.type("TextField_2", "a@example.org");
-         test.type("TextField_2_0", "a@example.org");
-         test.tap("GameWithdrawal", "Button_1");
-     },
-     [](MoneyInFlightTest& test) {
-         // The record was committed, so the request counts as unknown until the minute is over.
-         EXPECT_TRUE(test.hasOpenRequest());
-         EXPECT_EQ(test.largeItem(), "CHECK");
-         test.wait(kDoubtSeconds);
-         test.readOrders();
-         test.closeAll();
-     },
-     120, 0, 0, "Cash out", Runs::kOnlyAcrossAKill},
-    {"TwoAccountsEachTakeTheirOwnOrder",
-     [](MoneyInFlightTest& test) {
-         test.orderUnknownAndSwitchAccounts(HttpInterception::loseReply());
-         // The screen shows the balance that its items are judged by: less what the first account's request holds.
-         EXPECT_EQ(test.largeItem(), "Cash out");
-         EXPECT_EQ(test.textOf("Withdrawal", "balance"), "$ 70");
-         test.closeAll();
-         test.orderLarge();
-         test.closeAll();
-         EXPECT_EQ(test.balance("UserMoney"), 70);
-         EXPECT_EQ(test.ordersStored(1), 1u);
-     },
-     [](MoneyInFlightTest& test) {
-         test.signIn(test.firstLogin);
-         test.readOrders();
-     },
-     20, 1, 2, "CHECK"},
-    {"AnotherAccountsOrderNeverSettlesARequest",
-     [](MoneyInFlightTest& test) {
-         test.orderUnknownAndSwitchAccounts(kLostOnTheWay);
-         test.orderElsewhere(kLargeNote, 50);
-         test.readOrders();
-         EXPECT_EQ(test.balance("UserMoney"), 120);
-         EXPECT_EQ(test.ordersStored(1), 1u);
-     },
-     [](MoneyInFlightTest& test) {
-         test.signIn(test.firstLogin);
-         test.wait(kDoubtSeconds);
-         test.readOrders();
-     },
-     120, 0, 1, "Cash out"},
-    {"AListWithoutOrdersLetsTheRequestGo",
-     [](MoneyInFlightTest& test) {
-         test.interfere("POST", HttpInterception::answer(200, R"({"code": 200})"));
-         test.orderLarge();
-         EXPECT_THAT(test.journalOf("toast", "text"), testing::ElementsAre());
-         test.closeAll();
-     },
-     [](MoneyInFlightTest& test) { test.readOrders(); }, 70, 1, 1, "CHECK"},
-    {"AListAskedBeforeTheSendingTakesNoOrderForIt",
-     [](MoneyInFlightTest& test) {
-         test.choose("Button_12");
-         // Another device orders the same, and a list that shows it is asked for just before the request goes out.
-         test.orderElsewhere(kLargeNote, 50);
-         test.interfere("POST", HttpInterception::delay(3));
-         MoneyLedger::getInstance().withdrawals().askOrders({});
-         test.interfere("PUT", kLostOnTheWay);
-         test.submit();
-         test.wait(3);
-         test.closeAll();
-     },
-     [](MoneyInFlightTest& test) {
-         test.stopInterfering();
-         test.wait(kDoubtSeconds);
-         test.readOrders();
-         EXPECT_TRUE(test.sandbox().markWithdrawalPaid(test.sandbox().userIds().front()));
-         test.readOrders();
-     },
-     120, 1, 1, "Cash out"},
-    {"AListAskedEarlierNeverHidesAnOrderThatALaterOneShows",
-     [](MoneyInFlightTest& test) {
-         test.interfere("POST", HttpInterception::delay(3));
-         MoneyLedger::getInstance().withdrawals().askOrders({});
-         test.stopInterfering();
-         test.orderElsewhere(kLargeNote, 50);
-         EXPECT_EQ(test.largeItem(), "CHECK");
-         test.wait(3);
-         EXPECT_EQ(test.textOf("Withdrawal", "Text_16"), "CHECK");
-         test.closeAll();
-     },
-     [](MoneyInFlightTest&) {}, 120, 1, 0, "CHECK"},
+    {.name = "AnAcceptedOrderListedLateIsNeverTakenAgain",
+     .before =
+         [](MoneyInFlightTest& test) {
+             test.sandbox().setOrderStoringDelay(20);
+             test.orderLarge();
+             EXPECT_EQ(test.balance("UserMoney"), 70);
+             test.closeAll();
+         },
+     .after =
+         [](MoneyInFlightTest& test) {
+             // The list does not show it yet, and that never makes it what the next request is compared against.
+             test.readOrders();
+             EXPECT_EQ(test.largeItem(), "CHECK");
+             test.interfere("PUT", HttpInterception::refuse());
+             test.orderAnotherWay();
+             test.stopInterfering();
+             test.wait(21);
+             test.readOrders();
+         },
+     .money = 70,
+     .orders = 1,
+     .requestsSent = 1,
+     .largeItem = "CHECK"},
+    {.name = "AStoredOrderAnswered500AndListedLateIsTaken",
+     .before = orderAnsweredWithAnError,
+     .after = takeLateListedOrder,
+     .money = 70,
+     .orders = 1,
+     .requestsSent = 1,
+     .largeItem = "CHECK",
+     .gatewayStatus = 500},
+    {.name = "AStoredOrderAnswered502AndListedLateIsTaken",
+     .before = orderAnsweredWithAnError,
+     .after = takeLateListedOrder,
+     .money = 70,
+     .orders = 1,
+     .requestsSent = 1,
+     .largeItem = "CHECK",
+     .gatewayStatus = 502},
+    {.name = "AStoredOrderAnswered503AndListedLateIsTaken",
+     .before = orderAnsweredWithAnError,
+     .after = takeLateListedOrder,
+     .money = 70,
+     .orders = 1,
+     .requestsSent = 1,
+     .largeItem = "CHECK",
+     .gatewayStatus = 503},
+    {.name = "AStoredOrderAnswered504AndListedLateIsTaken",
+     .before = orderAnsweredWithAnError,
+     .after = takeLateListedOrder,
+     .money = 70,
+     .orders = 1,
+     .requestsSent = 1,
+     .largeItem = "CHECK",
+     .gatewayStatus = 504},
+    // A 200 whose code is not 200 tells nothing: from $60 a second order would be $40 too much.
+    {.name = "AStoredOrderAnsweredWithCode0AndListedLateIsTheOnlyOne",
+     .before =
+         [](MoneyInFlightTest& test) {
+             startWith(test, 60);
+             test.sandbox().setOrderStoringDelay(8);
+             orderUnknown(test, HttpInterception::actThenAnswer(200, R"({"code":0})"));
+         },
+     .after = takeLateListedOrder,
+     .money = 10,
+     .orders = 1,
+     .requestsSent = 1,
+     .largeItem = "CHECK"},
+    {.name = "AnUnstoredOrderAnsweredWithAnotherCodeFailsAfterTheMinute",
+     .before = [](MoneyInFlightTest& test) { orderUnknown(test, HttpInterception::answer(200, R"({"code":500})")); },
+     .after =
+         [](MoneyInFlightTest& test) {
+             test.stopInterfering();
+             test.wait(kDoubtSeconds);
+             test.readOrders();
+             EXPECT_EQ(test.largeItem(), "Cash out");
+             test.closeAll();
+             test.orderLarge();
+             test.closeAll();
+         },
+     .money = 70,
+     .orders = 1,
+     .requestsSent = 2,
+     .largeItem = "CHECK"},
+    {.name = "AnOrderStoredAfterTheMinuteIsTakenLateAndTheNextIsTakenToo",
+     .before = orderStoredAfterTheMinute,
+     .after = orderAgainAndListBoth,
+     .money = 20,
+     .orders = 2,
+     .requestsSent = 2,
+     .largeItem = "CHECK"},
+    {.name = "ALateOrderBeyondTheBalanceTakesWhatIsLeft",
+     .before = orderStoredAfterTheMinute,
+     .after = orderAgainAndListBoth,
+     .money = 0,
+     .orders = 2,
+     .requestsSent = 2,
+     .largeItem = "CHECK",
+     .startMoney = 60},
+    {.name = "AKillRightAfterTheTapSendsNothingAndLosesNoRecord",
+     .before =
+         [](MoneyInFlightTest& test) {
+             test.choose("Button_12");
+             test.type("TextField_2", "a@example.org");
+             test.type("TextField_2_0", "a@example.org");
+             test.tap("GameWithdrawal", "Button_1");
+         },
+     .after =
+         [](MoneyInFlightTest& test) {
+             // The record was committed, so the request counts as unknown until the minute is over.
+             EXPECT_TRUE(test.hasOpenRequest());
+             EXPECT_EQ(test.largeItem(), "CHECK");
+             test.wait(kDoubtSeconds);
+             test.readOrders();
+             test.closeAll();
+         },
+     .money = 120,
+     .orders = 0,
+     .requestsSent = 0,
+     .largeItem = "Cash out",
+     .runs = Runs::kOnlyAcrossAKill},
+    {.name = "TwoAccountsEachTakeTheirOwnOrder",
+     .before =
+         [](MoneyInFlightTest& test) {
+             test.orderUnknownAndSwitchAccounts(HttpInterception::loseReply());
+             // The screen shows the balance that its items are judged by: less what the first account's request holds.
+             EXPECT_EQ(test.largeItem(), "Cash out");
+             EXPECT_EQ(test.textOf("Withdrawal", "balance"), "$ 70");
+             test.closeAll();
+             test.orderLarge();
+             test.closeAll();
+             EXPECT_EQ(test.balance("UserMoney"), 70);
+             EXPECT_EQ(test.ordersStored(1), 1u);
+         },
+     .after =
+         [](MoneyInFlightTest& test) {
+             test.signIn(test.firstLogin);
+             test.readOrders();
+         },
+     .money = 20,
+     .orders = 1,
+     .requestsSent = 2,
+     .largeItem = "CHECK"},
+    {.name = "AnotherAccountsOrderNeverSettlesARequest",
+     .before =
+         [](MoneyInFlightTest& test) {
+             test.orderUnknownAndSwitchAccounts(kLostOnTheWay);
+             test.orderElsewhere(kLargeNote, 50);
+             test.readOrders();
+             EXPECT_EQ(test.balance("UserMoney"), 120);
+             EXPECT_EQ(test.ordersStored(1), 1u);
+         },
+     .after =
+         [](MoneyInFlightTest& test) {
+             test.signIn(test.firstLogin);
+             test.wait(kDoubtSeconds);
+             test.readOrders();
+         },
+     .money = 120,
+     .orders = 0,
+     .requestsSent = 1,
+     .largeItem = "Cash out"},
+    {.name = "AListWithoutOrdersLetsTheRequestGo",
+     .before =
+         [](MoneyInFlightTest& test) {
+             test.interfere("POST", HttpInterception::answer(200, R"({"code": 200})"));
+             test.orderLarge();
+             EXPECT_THAT(test.journalOf("toast", "text"), testing::ElementsAre());
+             test.closeAll();
+         },
+     .after = [](MoneyInFlightTest& test) { test.readOrders(); },
+     .money = 70,
+     .orders = 1,
+     .requestsSent = 1,
+     .largeItem = "CHECK"},
+    {.name = "AListAskedBeforeTheSendingTakesNoOrderForIt",
+     .before =
+         [](MoneyInFlightTest& test) {
+             test.choose("Button_12");
+             // Another device orders the same, and a list that shows it is asked for just before the request goes out.
+             test.orderElsewhere(kLargeNote, 50);
+             test.interfere("POST", HttpInterception::delay(3));
+             MoneyLedger::getInstance().withdrawals().askOrders({});
+             test.interfere("PUT", kLostOnTheWay);
+             test.submit();
+             test.wait(3);
+             test.closeAll();
+         },
+     .after =
+         [](MoneyInFlightTest& test) {
+             test.stopInterfering();
+             test.wait(kDoubtSeconds);
+             test.readOrders();
+             EXPECT_TRUE(test.sandbox().markWithdrawalPaid(test.sandbox().userIds().front()));
+             test.readOrders();
+         },
+     .money = 120,
+     .orders = 1,
+     .requestsSent = 1,
+     .largeItem = "Cash out"},
+    {.name = "AListAskedEarlierNeverHidesAnOrderThatALaterOneShows",
+     .before =
+         [](MoneyInFlightTest& test) {
+             test.interfere("POST", HttpInterception::delay(3));
+             MoneyLedger::getInstance().withdrawals().askOrders({});
+             test.stopInterfering();
+             test.orderElsewhere(kLargeNote, 50);
+             EXPECT_EQ(test.largeItem(), "CHECK");
+             test.wait(3);
+             EXPECT_EQ(test.textOf("Withdrawal", "Text_16"), "CHECK");
+             test.closeAll();
+         },
+     .after = [](MoneyInFlightTest&) {},
+     .money = 120,
+     .orders = 1,
+     .requestsSent = 0,
+     .largeItem = "CHECK"},
     // The balance after a withdrawal: the dollars withdrawn stay withdrawn under every account, while money earned on
     // another device still arrives.
-    {"ALateReportIsSentAgainInTheRun",
-     [](MoneyInFlightTest& test) {
-         test.loseReportOfACent();
-         test.orderLarge();
-         test.closeAll();
-         test.waitAfterTheLostReport(kDoubtSeconds + 5);
-     },
-     [](MoneyInFlightTest&) {}, 70.01, 1, 1, "CHECK", Runs::kBoth, 0, 120, true},
-    {"ALateReportLandsAfterTheRestart",
-     [](MoneyInFlightTest& test) {
-         test.loseReportOfACent();
-         test.orderLarge();
-         test.closeAll();
-     },
-     [](MoneyInFlightTest& test) { test.wait(kLateApplySeconds); }, 70.01, 1, 1, "CHECK", Runs::kBoth, 0, 120, true},
-    {"ALostReportIsNotSentBeforeTheLoginThatBringsMoneyEarnedElsewhere",
-     [](MoneyInFlightTest& test) { test.withdrawAndMeanwhile(HttpInterception::refuse(), 130); },
-     [](MoneyInFlightTest&) {}, 80, 1, 1, "CHECK", Runs::kBoth, 0, 120, true},
-    {"AnEmptyOkToAReportIsTaken",
-     [](MoneyInFlightTest& test) { test.withdrawAndMeanwhile(HttpInterception::actThenAnswer(200, ""), 80); },
-     [](MoneyInFlightTest&) {}, 80, 1, 1, "CHECK", Runs::kBoth, 0, 120, true},
-    {"WithdrawnUnderFacebookAndLoggedOut",
-     [](MoneyInFlightTest& test) {
-         test.makeFacebookAccount(0);
-         test.signInWithFacebook();
-         test.orderLarge();
-         test.closeAll();
-     },
-     [](MoneyInFlightTest& test) { test.logOut(); }, 70, 0, 1, "Cash out"},
-    {"UnreportedOnTheDeviceAccountThenFacebookAndBack",
-     [](MoneyInFlightTest& test) {
-         test.makeFacebookAccount(0);
-         test.withdrawAndMeanwhile(HttpInterception::refuse(), 0);
-     },
-     [](MoneyInFlightTest& test) {
-         test.signInWithFacebook();
-         test.logOut();
-     },
-     70, 1, 1, "CHECK"},
-    {"AnotherAccountKeepsWhatItHeldBeforeThisDevice",
-     [](MoneyInFlightTest& test) {
-         test.makeFacebookAccount(130);
-         test.withdrawAndMeanwhile(HttpInterception::refuse(), 0);
-     },
-     [](MoneyInFlightTest& test) { test.signInWithFacebook(); }, 130, 1, 1, "Cash out"},
-    {"TheOpenScreenShowsTheOutcomeWhenTheMinuteEnds",
-     [](MoneyInFlightTest& test) {
-         test.interfere("PUT", kLostOnTheWay);
-         test.orderLarge();
-         test.closeAll();
-     },
-     [](MoneyInFlightTest& test) {
-         test.stopInterfering();
-         EXPECT_EQ(test.largeItem(), "CHECK");
-         // Nobody reopens the screen: it asks again by itself once the minute is over.
-         test.wait(kDoubtSeconds);
-         EXPECT_EQ(test.textOf("Withdrawal", "Text_16"), "Cash out");
-     },
-     120, 0, 1, "Cash out"},
+    {.name = "ALateReportIsSentAgainInTheRun",
+     .before =
+         [](MoneyInFlightTest& test) {
+             test.loseReportOfACent();
+             test.orderLarge();
+             test.closeAll();
+             test.waitAfterTheLostReport(kDoubtSeconds + 5);
+         },
+     .after = [](MoneyInFlightTest&) {},
+     .money = 70.01,
+     .orders = 1,
+     .requestsSent = 1,
+     .largeItem = "CHECK",
+     .restarts = true},
+    {.name = "ALateReportLandsAfterTheRestart",
+     .before =
+         [](MoneyInFlightTest& test) {
+             test.loseReportOfACent();
+             test.orderLarge();
+             test.closeAll();
+         },
+     .after = [](MoneyInFlightTest& test) { test.wait(kLateApplySeconds); },
+     .money = 70.01,
+     .orders = 1,
+     .requestsSent = 1,
+     .largeItem = "CHECK",
+     .restarts = true},
+    {.name = "ALostReportIsNotSentBeforeTheLoginThatBringsMoneyEarnedElsewhere",
+     .before = [](MoneyInFlightTest& test) { test.withdrawAndMeanwhile(HttpInterception::refuse(), 130); },
+     .after = [](MoneyInFlightTest&) {},
+     .money = 80,
+     .orders = 1,
+     .requestsSent = 1,
+     .largeItem = "CHECK",
+     .restarts = true},
+    {.name = "AnEmptyOkToAReportIsTaken",
+     .before = [](MoneyInFlightTest& test) { test.withdrawAndMeanwhile(HttpInterception::actThenAnswer(200, ""), 80); },
+     .after = [](MoneyInFlightTest&) {},
+     .money = 80,
+     .orders = 1,
+     .requestsSent = 1,
+     .largeItem = "CHECK",
+     .restarts = true},
+    {.name = "WithdrawnUnderFacebookAndLoggedOut",
+     .before =
+         [](MoneyInFlightTest& test) {
+             test.makeFacebookAccount(0);
+             test.signInWithFacebook();
+             test.orderLarge();
+             test.closeAll();
+         },
+     .after = [](MoneyInFlightTest& test) { test.logOut(); },
+     .money = 70,
+     .orders = 0,
+     .requestsSent = 1,
+     .largeItem = "Cash out"},
+    {.name = "UnreportedOnTheDeviceAccountThenFacebookAndBack",
+     .before =
+         [](MoneyInFlightTest& test) {
+             test.makeFacebookAccount(0);
+             test.withdrawAndMeanwhile(HttpInterception::refuse(), 0);
+         },
+     .after =
+         [](MoneyInFlightTest& test) {
+             test.signInWithFacebook();
+             test.logOut();
+         },
+     .money = 70,
+     .orders = 1,
+     .requestsSent = 1,
+     .largeItem = "CHECK"},
+    {.name = "AnotherAccountKeepsWhatItHeldBeforeThisDevice",
+     .before =
+         [](MoneyInFlightTest& test) {
+             test.makeFacebookAccount(130);
+             test.withdrawAndMeanwhile(HttpInterception::refuse(), 0);
+         },
+     .after = [](MoneyInFlightTest& test) { test.signInWithFacebook(); },
+     .money = 130,
+     .orders = 1,
+     .requestsSent = 1,
+     .largeItem = "Cash out"},
+    {.name = "TheOpenScreenShowsTheOutcomeWhenTheMinuteEnds",
+     .before =
+         [](MoneyInFlightTest& test) {
+             test.interfere("PUT", kLostOnTheWay);
+             test.orderLarge();
+             test.closeAll();
+         },
+     .after =
+         [](MoneyInFlightTest& test) {
+             test.stopInterfering();
+             EXPECT_EQ(test.largeItem(), "CHECK");
+             // Nobody reopens the screen: it asks again by itself once the minute is over.
+             test.wait(kDoubtSeconds);
+             EXPECT_EQ(test.textOf("Withdrawal", "Text_16"), "Cash out");
+         },
+     .money = 120,
+     .orders = 0,
+     .requestsSent = 1,
+     .largeItem = "Cash out"},
 };
 
 TEST_P(MoneyInFlightTest, NoOrderIsTakenTwiceOrNever) {
@@ -497,7 +656,9 @@ std::vector<std::tuple<MoneyRow, bool>> runsOfEachRow() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MoneyInFlightTest, testing::ValuesIn(runsOfEachRow()), [](const auto& info) {
-    return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "AcrossAKill" : "InOneRun");
+    const MoneyRow& row = std::get<0>(info.param);
+    const bool isKilled = std::get<1>(info.param);
+    return std::string(row.name) + (isKilled ? "AcrossAKill" : row.restarts ? "AcrossARestart" : "InOneRun");
 });
 
 TEST_F(MoneyFixture, ARequestWhoseRecordCannotBeSavedNeverLeavesAndThePlayerIsTold) {

@@ -13,6 +13,8 @@ TEST(WithdrawalRules, EachItemCanBeRequestedExactlyAtItsThreshold) {
         CashOutMeans means;
         double dollars;
         std::string label;
+        /// As the withdrawal book judges the orders.
+        bool isPending = false;
     } cases[] = {
         {CashOutItem::kSmall, {}, {1, 0, true}, 1, "Cash out"},
         {CashOutItem::kSmall, {}, {1, 0, false}, 0, "Earn More"},
@@ -20,14 +22,14 @@ TEST(WithdrawalRules, EachItemCanBeRequestedExactlyAtItsThreshold) {
         {CashOutItem::kSmall, {order(kSmallNote, 1)}, {9, 0, true}, 0, ""},
         {CashOutItem::kLarge, {}, {50}, 50, "Cash out"},
         {CashOutItem::kLarge, {}, {49.99}, 0, "Earn More"},
-        {CashOutItem::kLarge, {order(kLargeNote, 2), order(kLargeNote, 1)}, {99}, 0, "CHECK"},
+        {CashOutItem::kLarge, {order(kLargeNote, 0)}, {99}, 0, "CHECK", true},
         {CashOutItem::kBrilliance, {}, {0, 6000}, 5, "Cash out"},
         {CashOutItem::kBrilliance, {order(kBrillianceNote, 1)}, {0, 9999}, 0, "Earn More"},
         {CashOutItem::kBrilliance, {order(kBrillianceNote, 1)}, {0, 10000}, 10, "Cash out"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(&each - cases);
-        const OrderState orders = OrderState::of(each.orders);
+        const OrderState orders = OrderState::of(each.orders, each.isPending);
         const auto request = requestFor(each.item, orders, each.means);
         const char* label = tipFor(each.item, orders, each.means).label;
         EXPECT_EQ(request ? request->amount : 0, each.dollars);

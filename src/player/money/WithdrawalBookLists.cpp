@@ -1,0 +1,90 @@
+// WithdrawalBook: what a readable list of an account's orders settles, step by step.
+
+#include <algorithm>
+
+#include "base/Clock.h"
+#include "player/money/WithdrawalBook.h"
+
+namespace qm {
+
+void WithdrawalBook::settle(const std::string& userId, MoneyMoment asked, const OrderRecords& orders) {
+    load();
+    adoptEarlierRequests(userId);
+    forgetExpired();
+    ListReading reading = readAgainst(_tKnown[userId], candidatesFor(userId, asked), orders);
+    _tKnown[userId] = std::move(reading.known);
+    takeListed(reading.ordered);
+    judgeFailed(userId, asked);
+    save();
+    showList(userId, asked, orders);
+    changed.emit();
+}
+
+void WithdrawalBook::adoptEarlierRequests(const std::string& userId) {
+    // One at a time, while the account has no open request that an order could be taken for instead.
+    const auto hasOpenRequest = [&] {
+        return std::ranges::any_of(_tRequests, [&](const Request& request) {
+            return request.userId == userId && request.state == State::kOpen;
+        });
+    };
+    for (Request& request : _tRequests) {
+        if (request.userId.empty() && !hasOpenRequest()) request.userId = userId;
+    }
+}
+
+std::vector<OrderCandidate> WithdrawalBook::candidatesFor(const std::string& userId, MoneyMoment asked) const {
+    constexpr auto kindOf = [](State state) {
+        switch (state) {
+            case State::kOpen: return OrderCandidate::Kind::kOpen;
+            case State::kAccepted: return OrderCandidate::Kind::kAccepted;
+            case State::kFailed: return OrderCandidate::Kind::kLate;
+        }
+        return OrderCandidate::Kind::kOpen;
+    };
+    std::vector<OrderCandidate> candidates;
+    for (const Request& request : _tRequests) {
+        // A list asked before the sending cannot show the order.
+        const bool mayBeListed = !request.times.sent || request.times.sent->stamp < asked.stamp;
+        if (request.userId != userId || !mayBeListed) continue;
+        candidates.push_back(
+            {request.id, request.asked.wd_note, request.asked.amount, kindOf(request.state), request.hasBaseline});
+    }
+    return candidates;
+}
+
+void WithdrawalBook::takeListed(const std::vector<std::int64_t>& ordered) {
+    for (const std::int64_t id : ordered) {
+        // Each request is taken once, however often a reading names it.
+        const Request* listed = find(id);
+        if (!listed) continue;
+        const Request request = *listed;
+        remove(id);
+        _tSettled[id] = WithdrawalOutcome::kTaken;
+        if (request.state != State::kAccepted) take(request);
+    }
+}
+
+void WithdrawalBook::judgeFailed(const std::string& userId, MoneyMoment asked) {
+    for (Request& request : _tRequests) {
+        if (request.userId != userId) continue;
+        request.hasBaseline = true;
+        if (request.state == State::kOpen && listTellsFailed(request.reply, request.times, asked)) {
+            request.state = State::kFailed;
+            request.since = Clock::getInstance().nowMillis();
+        }
+    }
+}
+
+void WithdrawalBook::forgetExpired() {
+    const std::int64_t now = Clock::getInstance().nowMillis();
+    std::erase_if(_tRequests, [now](const Request& request) {
+        return request.state != State::kOpen && now - request.since > kLateOrderMillis;
+    });
+}
+
+void WithdrawalBook::showList(const std::string& userId, MoneyMoment asked, const OrderRecords& orders) {
+    const auto last = _tLastLists.find(userId);
+    if (last == _tLastLists.end() || last->second.asked.stamp < asked.stamp) _tLastLists[userId] = {asked, orders};
+}
+
+}  // namespace qm
