@@ -13,7 +13,8 @@ class WithdrawalBookTest : public PlayerTest {
 protected:
     MoneyClock _tClock;
     MoneySession _tSession;
-    WithdrawalBook _tBook{_tClock, _tSession};
+    BalanceBook _tBalances{_tClock, _tSession};
+    WithdrawalBook _tBook{_tClock, _tSession, _tBalances};
 };
 
 TEST_F(WithdrawalBookTest, ABookAskedBeforeTheSaveIsLoadedReadsItOnceItIs) {

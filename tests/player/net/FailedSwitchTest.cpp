@@ -101,8 +101,8 @@ protected:
 
     WithdrawalOutcome requestLarge() {
         std::optional<WithdrawalOutcome> heard;
-        MoneyLedger::getInstance().withdrawals().request(
-            {}, "a@example.org", [&](WithdrawalOutcome outcome, const OrderList&) { heard = outcome; });
+        MoneyLedger::getInstance().withdrawals().request({}, "a@example.org",
+                                                         [&](WithdrawalOutcome outcome) { heard = outcome; });
         for (int i = 0; i < 10 && !heard; ++i) frame();
         return heard.value_or(WithdrawalOutcome::kNoNetwork);
     }
