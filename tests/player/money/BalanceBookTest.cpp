@@ -241,5 +241,16 @@ TEST_F(BalanceBookTest, AfterASwitchAFigureLosesNoMoreOfTheWithdrawnDollarsThanT
     EXPECT_EQ(book().merge(20, 30), 30) << "a switch: the larger of the two";
 }
 
+TEST_F(BalanceBookTest, AReportThatMayStillLandCountsAsToldUntilOneAfterItsMinuteIsTaken) {
+    signIn("A");
+    book().merge(0, 0);
+    book().answered(send(R"({"money":60})", 60), kLost);
+    signIn("B");
+    ASSERT_EQ(book().merge(60, 0), 60);
+    book().noteWithdrawn(50);
+    signIn("A");
+    EXPECT_EQ(book().merge(10, 60), 10) << "the lost report landed, and its figure holds the withdrawn dollars";
+}
+
 }  // namespace
 }  // namespace qm
