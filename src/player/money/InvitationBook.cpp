@@ -3,100 +3,102 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/Json.h"
+#include "base/Strings.h"
+#include "engine/io/HttpClient.h"
+#include "player/finance/FinanceManager.h"
 #include "player/money/MoneyReply.h"
-#include "player/save/SaveManager.h"
+#include "player/net/AccountRequests.h"
 #include "player/save/SavedValues.h"
 
 namespace qm {
 namespace {
 
-/// {"account": the account signed in last,
-///  "rewards": [{"account", "reward": "friend" or "extra", "id", "amount", "state": "open", "unpaid" or "credited",
-///               "refused": true for an open one whose reply was the backend's refusal}],
-///  "progress": [{"account", "report": {progress, max}}]}
-constexpr char kSavedKey[] = "invitationBook";
-/// The version before kept, without an account, {"friend": {id: amount}, "extra": {id: amount}} of the rewards sent
-/// and not settled, and {progress, max} of the newest progress report not taken. Each is read once.
-constexpr char kEarlierRewardsKey[] = "inviteRewardsUnsettled";
-constexpr char kEarlierProgressKey[] = "shareTaskProgressUnsent";
-
-const char* nameOf(InviteReward reward) { return reward == InviteReward::kFriend ? "friend" : "extra"; }
-
-const char* nameOf(RewardState state) {
-    switch (state) {
-        case RewardState::kOpen: return "open";
-        case RewardState::kUnpaid: return "unpaid";
-        default: return "credited";
-    }
-}
-
-/// A damaged entry waits for a list, like one whose reply was lost.
-RewardState stateNamed(const std::string& name) {
-    for (const RewardState state : {RewardState::kUnpaid, RewardState::kCredited}) {
-        if (name == nameOf(state)) return state;
-    }
-    return RewardState::kOpen;
-}
+constexpr char kListPath[] = "/qv/inviter/reward2/test";
 
 const char* fieldOf(InviteReward reward) {
     return reward == InviteReward::kFriend ? "inviter_coin" : "inviter_reward_extra";
 }
 
-bool isObject(const Value& value) { return value.isTable() && !value.asTable().isList(); }
+const char* pathOf(InviteReward reward) {
+    return reward == InviteReward::kFriend ? "/qv/inviter/reward/money/test" : "/qv/inviter/reward2/money/test";
+}
 
 }  // namespace
 
 Listed listedAs(const Value& record, InviteReward reward) {
-    const double mark = amountOf(record[fieldOf(reward)], -1);
-    if (mark < 0) return Listed::kUntold;
-    return mark == 0 ? Listed::kUnpaid : Listed::kPaid;
+    const Value& field = record[fieldOf(reward)];
+    if (reward == InviteReward::kFriend) {
+        const double paid = amountOf(field, -1);
+        if (paid < 0) return Listed::kUntold;
+        return paid == 0 ? Listed::kUnpaid : Listed::kPaid;
+    }
+    const Value mark = field.isText() ? parseNumber(field.asText()) : field;
+    if (mark == 1) return Listed::kPaid;
+    return mark == 0 ? Listed::kUnpaid : Listed::kUntold;
 }
 
 std::optional<std::vector<Value>> readInvitationList(const Value& reply) {
-    const Value& code = reply["code"];
     const Value& data = reply["data"];
     const bool isList = data.isTable() && (data.asTable().isList() || data.asTable().empty());
-    if (!isObject(reply) || !(code.isNil() || code == 200) || !(data.isNil() || isList)) return std::nullopt;
+    const bool isAccepted = reply["code"].isNil() || codeOf(reply) == 200;
+    if (!isJsonObject(reply) || !isAccepted || !(data.isNil() || isList)) return std::nullopt;
     std::vector<Value> records;
     for (const Value& item : data.asTable().items()) {
-        if (isObject(item)) records.push_back(item);
+        if (isJsonObject(item)) records.push_back(item);
     }
     return records;
 }
 
-void InvitationBook::signedIn(const std::string& userId) {
+void InvitationBook::signIn(const std::string& userId) {
     load();
-    _strAccount = userId;
-    for (Record& record : _tRecords) {
-        if (record.account.empty()) record.account = userId;
-    }
-    for (Progress& progress : _tProgress) {
-        if (progress.account.empty()) progress.account = userId;
-    }
+    adoptUnowned(userId);
     store();
 }
 
-const std::string& InvitationBook::account() const {
-    load();
-    return _strAccount;
+void InvitationBook::adoptUnowned(const std::string& account) const {
+    for (Record& record : _tRecords) {
+        if (record.account.empty()) record.account = account;
+    }
+    for (Progress& progress : _tProgress) {
+        if (progress.account.empty()) progress.account = account;
+    }
 }
 
 RewardClaim InvitationBook::claimOf(InviteReward reward, const std::string& rowId) const {
-    const Record* record = find(account(), reward, rowId);
+    const auto account = _rSession.account();
+    const Record* record = account ? find(*account, reward, rowId) : nullptr;
     if (!record) return {};
     if (record->state == RewardState::kCredited) return {record->state};
     return {record->state, record->amount};
 }
 
-SentClaim InvitationBook::claim(InviteReward reward, const Table& amounts) {
-    SentClaim sent{account(), reward, {}};
-    const MoneyMoment now = _tClock.now();
+void InvitationBook::sendClaim(InviteReward reward, const Table& amounts, ClaimDone done) {
+    load();
+    // Its record could not be committed before the save is loaded.
+    const auto account = _rSession.account();
+    if (!account || !_bLoaded) return;
+    const SentClaim claim = recordClaim(*account, reward, amounts);
+    if (claim.amounts.empty()) return;
+    // A request that moves money leaves only once its record is on the disk.
+    HttpRequest request = accountRequest("PUT", pathOf(reward), toJson(claim.amounts));
+    request.afterCommit = true;
+    send(std::move(request), [this, claim, done](const HttpReply& reply) {
+        settleReply(claim, reply);
+        if (done) done(reply.wasSent && moneyReplyOf(reply) == MoneyReply::kAccepted, reply);
+    });
+}
+
+InvitationBook::SentClaim InvitationBook::recordClaim(const std::string& account, InviteReward reward,
+                                                      const Table& amounts) {
+    SentClaim sent{account, reward, {}};
+    const MoneyMoment now = _rClock.now();
     for (const auto& [key, money] : amounts) {
         const std::string rowId = key.text();
-        Record* record = find(account(), reward, rowId);
+        Record* record = find(account, reward, rowId);
         if (!record) {
-            record = &_tRecords.emplace_back(Record{account(), reward, rowId, amountOf(money), RewardState::kNone});
-        } else if (!claimOf(reward, rowId).mayClaim()) {
+            record = &_tRecords.emplace_back(Record{account, reward, rowId, amountOf(money), RewardState::kNone});
+        } else if (record->state != RewardState::kNone && record->state != RewardState::kUnpaid) {
             continue;
         }
         record->before = record->state;
@@ -109,9 +111,10 @@ SentClaim InvitationBook::claim(InviteReward reward, const Table& amounts) {
     return sent;
 }
 
-double InvitationBook::answered(const SentClaim& claim, const HttpReply& reply) {
+void InvitationBook::settleReply(const SentClaim& claim, const HttpReply& reply) {
     load();
-    const MoneyMoment now = _tClock.now();
+    const bool accepted = moneyReplyOf(reply) == MoneyReply::kAccepted;
+    const MoneyMoment now = _rClock.now();
     double credited = 0;
     for (const auto& [rowId, money] : claim.amounts) {
         Record* record = find(claim.account, claim.reward, rowId.text());
@@ -119,23 +122,38 @@ double InvitationBook::answered(const SentClaim& claim, const HttpReply& reply) 
         if (!record || record->state != RewardState::kOpen) continue;
         if (!reply.wasSent) {
             record->state = record->before;
-            continue;
+        } else if (accepted) {
+            credited += markCredited(*record);
+        } else {
+            // Whatever else came, a 200 whose code is not 200 too: the backend may have paid it, or may still.
+            record->reply = ReplyState::kUnknown;
+            record->times.replied = now;
         }
-        switch (moneyReplyOf(reply)) {
-            case MoneyReply::kAccepted: credited += credit(*record); break;
-            case MoneyReply::kRefused: record->reply = ReplyState::kRefused; break;
-            case MoneyReply::kUnknown: record->reply = ReplyState::kUnknown; break;
-        }
-        record->times.replied = now;
     }
     std::erase_if(_tRecords, [](const Record& record) { return record.state == RewardState::kNone; });
     store();
-    return credited;
+    credit(credited);
 }
 
-ListAsk InvitationBook::askList() { return {account(), _tClock.now()}; }
+void InvitationBook::askList(std::function<void(const Value& reply)> callback) {
+    load();
+    // Until the save is loaded the book knows no claim that the list could settle.
+    const auto account = _rSession.account();
+    if (!account || !_bLoaded) return;
+    send(accountRequest("POST", kListPath),
+         [this, callback, asked = ListAsk{*account, _rClock.now()}](const HttpReply& reply) {
+             if (!reply.ok()) return;
+             const Value list = reply.json();
+             const auto records = readInvitationList(list);
+             if (!records) return;
+             // Before the callback, whose payment check must not pay again what the list has just settled.
+             settleList(*records, asked);
+             // Another account's rows would be judged by this account's claims.
+             if (callback && _rSession.account() == asked.account) callback(list);
+         });
+}
 
-double InvitationBook::judge(const std::vector<Value>& records, const ListAsk& asked) {
+void InvitationBook::settleList(const std::vector<Value>& records, const ListAsk& asked) {
     load();
     double credited = 0;
     for (Record& record : _tRecords) {
@@ -145,7 +163,7 @@ double InvitationBook::judge(const std::vector<Value>& records, const ListAsk& a
             std::ranges::find_if(records, [&](const Value& row) { return row["id"].toText() == record.rowId; });
         if (listed == records.end()) continue;
         switch (listedAs(*listed, record.reward)) {
-            case Listed::kPaid: credited += credit(record); break;
+            case Listed::kPaid: credited += markCredited(record); break;
             case Listed::kUnpaid:
                 if (record.state == RewardState::kOpen && listTellsFailed(record.reply, record.times, asked.moment)) {
                     record.state = RewardState::kUnpaid;
@@ -155,29 +173,7 @@ double InvitationBook::judge(const std::vector<Value>& records, const ListAsk& a
         }
     }
     store();
-    return credited;
-}
-
-void InvitationBook::keepProgress(const Table& report) {
-    load();
-    std::erase_if(_tProgress, [&](const Progress& progress) { return progress.account == _strAccount; });
-    _tProgress.push_back({_strAccount, report});
-    store();
-}
-
-Value InvitationBook::progressOwed() const {
-    load();
-    for (const Progress& progress : _tProgress) {
-        if (progress.account == _strAccount) return progress.report;
-    }
-    return {};
-}
-
-void InvitationBook::progressTaken(const std::string& account, const Value& report) {
-    load();
-    std::erase_if(_tProgress,
-                  [&](const Progress& progress) { return progress.account == account && progress.report == report; });
-    store();
+    credit(credited);
 }
 
 std::vector<double> InvitationBook::doubtEnds() const {
@@ -185,10 +181,14 @@ std::vector<double> InvitationBook::doubtEnds() const {
     return doubtEndsOf(_tRecords, [](const Record& record) { return record.state == RewardState::kOpen; });
 }
 
-double InvitationBook::credit(Record& record) {
+double InvitationBook::markCredited(Record& record) {
     if (record.state == RewardState::kCredited) return 0;
     record.state = RewardState::kCredited;
     return record.amount;
+}
+
+void InvitationBook::credit(double money) {
+    if (money > 0) FinanceManager::getInstance().addValueByFinanceType(kType::kFinance::kMoney, money);
 }
 
 InvitationBook::Record* InvitationBook::find(const std::string& account, InviteReward reward,
@@ -205,56 +205,8 @@ const InvitationBook::Record* InvitationBook::find(const std::string& account, I
     return found == _tRecords.end() ? nullptr : &*found;
 }
 
-void InvitationBook::load() const {
-    // Before the save is loaded there is nothing to read it by, and nothing may be written over it.
-    if (_bLoaded || !SaveManager::getInstance().isLoaded()) return;
-    _bLoaded = true;
-    const Value saved = getSavedTable(kSavedKey);
-    _tStored = saved.asTable();
-    _strAccount = saved["account"].toText();
-    for (const Value& item : saved["rewards"].asTable().items()) {
-        const InviteReward reward = item["reward"] == "friend" ? InviteReward::kFriend : InviteReward::kExtra;
-        const ReplyState reply = item["refused"].asBool() ? ReplyState::kRefused : ReplyState::kUnknown;
-        _tRecords.push_back({item["account"].toText(), reward, item["id"].toText(), amountOf(item["amount"]),
-                             stateNamed(item["state"].asText()), reply});
-    }
-    for (const Value& item : saved["progress"].asTable().items()) {
-        if (item["report"].isTable()) _tProgress.push_back({item["account"].toText(), item["report"]});
-    }
-
-    // What the version before sent counts as sent by the account that signs in next, before this run began.
-    const Value earlier = getSavedTable(kEarlierRewardsKey);
-    const Value earlierProgress = getSavedTable(kEarlierProgressKey);
-    if (earlier.isNil() && earlierProgress.isNil()) return;
-    for (const InviteReward reward : {InviteReward::kFriend, InviteReward::kExtra}) {
-        for (const auto& [rowId, money] : earlier[nameOf(reward)].asTable()) {
-            _tRecords.push_back({_strAccount, reward, rowId.text(), amountOf(money), RewardState::kOpen});
-        }
-    }
-    if (earlierProgress.isTable()) _tProgress.push_back({_strAccount, earlierProgress});
-    deleteStr(kEarlierRewardsKey);
-    deleteStr(kEarlierProgressKey);
-    store();
-}
-
-void InvitationBook::store() const {
-    Table rewards = Table::list();
-    for (const Record& record : _tRecords) {
-        Table item{{"account", record.account},
-                   {"reward", nameOf(record.reward)},
-                   {"id", record.rowId},
-                   {"state", nameOf(record.state)}};
-        if (record.state != RewardState::kCredited) item.set("amount", record.amount);
-        if (record.state == RewardState::kOpen && record.reply == ReplyState::kRefused) item.set("refused", true);
-        rewards.append(item);
-    }
-    Table progress = Table::list();
-    for (const Progress& entry : _tProgress)
-        progress.append(Table{{"account", entry.account}, {"report", entry.report}});
-    Table all{{"account", _strAccount}, {"rewards", rewards}, {"progress", progress}};
-    if (all == _tStored) return;
-    saveTable(kSavedKey, all);
-    _tStored = std::move(all);
+void InvitationBook::send(HttpRequest request, std::function<void(const HttpReply&)> completion) {
+    HttpClient::getInstance().send(std::move(request), _tRequests, std::move(completion));
 }
 
 }  // namespace qm

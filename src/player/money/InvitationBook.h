@@ -1,12 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "base/Owner.h"
 #include "base/Value.h"
 #include "engine/io/HttpMessage.h"
 #include "player/money/MoneyClock.h"
+#include "player/money/MoneySession.h"
 
 namespace qm {
 
@@ -17,7 +21,8 @@ enum class InviteReward {
 };
 
 /// How a readable invitation list shows one reward of one record. The share screen, the payment check and the book
-/// all read it so: a number 0 is unpaid, any other number (or a number's text) paid, anything else tells nothing.
+/// all read it so. The friend's reward is an amount: a number 0 (or its text) is unpaid, any other number paid. The
+/// extra reward is a mark: 1 is collected, 0 is not. Anything else tells nothing.
 enum class Listed { kUnpaid, kPaid, kUntold };
 
 Listed listedAs(const Value& record, InviteReward reward);
@@ -26,13 +31,18 @@ Listed listedAs(const Value& record, InviteReward reward);
 /// `data`, if any, is a list. Only the items that are objects count as records. Nothing for any other reply.
 std::optional<std::vector<Value>> readInvitationList(const Value& reply);
 
-/// Where the book stands with one reward of one invitation, for the account signed in.
+/// Where the book stands with one reward of one invitation, for the account of the session.
 enum class RewardState {
     kNone,      ///< Never claimed, or its claim never left.
     kOpen,      ///< Claimed, and neither an acceptance nor a list has told: it is not claimed again meanwhile.
     kUnpaid,    ///< A list told that the backend did not pay it: it may be claimed again, for the same amount.
     kCredited,  ///< Credited once: never claimed or credited again, whatever a late list shows.
 };
+
+/// The names that the save keeps them by: each value has its own, so that each reads back as itself. Nothing for a
+/// name that is none of them.
+const char* savedName(RewardState state);
+std::optional<RewardState> rewardStateNamed(std::string_view name);
 
 struct RewardClaim {
     RewardState state = RewardState::kNone;
@@ -42,57 +52,45 @@ struct RewardClaim {
     bool mayClaim() const { return state == RewardState::kNone || state == RewardState::kUnpaid; }
 };
 
-/// An invitation list request as it went out: the account whose session asked, and when.
-struct ListAsk {
-    std::string account;
-    MoneyMoment moment;
-};
-
-/// A claim that the book has recorded, to send as `amounts` {row id: amount} and to hand back with its reply.
-struct SentClaim {
-    std::string account;
-    InviteReward reward = InviteReward::kFriend;
-    Table amounts;
-};
-
 /// The invitation rewards in flight: the invitation report (kFriend) and the extra claim (kExtra), each for rows of
-/// the invitation list keyed by the row's `id` as text, and the invited player's progress reports. Everything is kept
-/// in the save with the account it belongs to, and only that account's lists settle it.
+/// the invitation list keyed by the row's `id` as text, and the invited player's progress reports. The book sends
+/// them itself, and its lists, under the account of the money session; without one it sends nothing. Everything is
+/// kept in the save with the account whose session sent it, and only that account's lists settle it.
 ///
-/// A claim is recorded before it is sent and credited once: at its acceptance, or when a readable list of its account
-/// shows it paid, whenever that comes. A list that shows it unpaid frees it for another claim only as
-/// listTellsFailed allows; a refusal by the backend itself is decided by the next such list asked after it.
+/// A claim is recorded, and leaves only once that record is committed. It is credited once: at its acceptance, or
+/// when a readable list of its account shows it paid, whenever that comes. Any other reply tells nothing, so a list
+/// that shows it unpaid frees it for another claim only as listTellsFailed allows.
 class InvitationBook {
 public:
-    explicit InvitationBook(MoneyClock& clock) : _tClock(clock) {}
+    /// What the sender of a claim hears once its reply is read: whether the backend accepted it, and the reply.
+    using ClaimDone = std::function<void(bool accepted, const HttpReply& reply)>;
 
-    /// The account whose session the game holds now: claims, lists and reports from now on are its. What was kept
-    /// without an account (before the first login, or by the version before) becomes its.
-    void signedIn(const std::string& userId);
-    const std::string& account() const;
+    InvitationBook(MoneyClock& clock, const MoneySession& session) : _rClock(clock), _rSession(session) {}
 
-    /// That reward of that row, for the account signed in.
+    /// A login's merge is about to make `userId` the account of the session. What was kept without an account (by the
+    /// version before, or before any sign-in of this run) becomes its.
+    void signIn(const std::string& userId);
+
+    /// That reward of that row, for the account of the session.
     RewardClaim claimOf(InviteReward reward, const std::string& rowId) const;
 
-    /// Records a claim of `amounts` {row id: amount} and hands back what to send: the rows that may be claimed, each
-    /// with its kept amount where it has one. Call it in the frame that sends it, whose commit comes before the request
-    /// leaves. Empty amounts when nothing may be claimed.
-    SentClaim claim(InviteReward reward, const Table& amounts);
-    /// What the reply to that claim tells: the money to credit now. One that never left is forgotten.
-    double answered(const SentClaim& claim, const HttpReply& reply);
+    /// Claims `amounts` {row id: amount}: the rows that may be claimed, each for its kept amount where it has one. The
+    /// claim is recorded under the session's account and sent once that is committed, and `done` hears its reply, after
+    /// what it credits. Nothing is sent, nor heard, when no account holds the session, the save is not loaded yet, or
+    /// no row may be claimed.
+    void sendClaim(InviteReward reward, const Table& amounts, ClaimDone done = {});
 
-    /// Call it as an invitation list request is sent.
-    ListAsk askList();
-    /// Settles what that list, read by readInvitationList, tells of the asking account's rewards: the money to credit
-    /// now.
-    double judge(const std::vector<Value>& records, const ListAsk& asked);
+    /// Asks for the invitation list of the session's account. Before `callback` hears a readable reply, the list
+    /// settles that account's claims and credits what it shows paid. The callback hears nothing when the session has
+    /// changed meanwhile, nor without an account or before the save is loaded, when nothing is asked.
+    void askList(std::function<void(const Value& reply)> callback);
 
-    /// Keeps {progress, max} as the newest progress report of the account signed in, until the backend takes it.
-    void keepProgress(const Table& report);
-    /// The signed-in account's newest report that the backend has not taken; nil when none.
-    Value progressOwed() const;
-    /// The backend took `report` from that account: it is forgotten unless a newer one replaced it.
-    void progressTaken(const std::string& account, const Value& report);
+    /// Keeps {progress, max} as the newest progress report of the session's account until the backend takes it, and
+    /// sends it.
+    void reportProgress(const Table& report);
+    /// Sends the newest report of the session's account that the backend has not taken. One is under way at a time,
+    /// since the backend keeps the greatest progress it has heard: the newest follows the one under way.
+    void sendOwedProgress();
 
     /// When the minutes of doubt of the open claims end, in the game's own time of this run.
     std::vector<double> doubtEnds() const;
@@ -104,7 +102,7 @@ private:
         std::string rowId;
         double amount = 0;
         RewardState state = RewardState::kOpen;
-        /// For an open one. One of an earlier run was either refused or counts as unanswered.
+        /// For an open one. One of an earlier run counts as unanswered.
         ReplyState reply = ReplyState::kUnknown;
         /// Of this run only.
         RequestTimes times;
@@ -115,21 +113,51 @@ private:
         std::string account;
         Value report;
     };
+    /// A claim as it was recorded, to send as `amounts` {row id: amount} and to settle by its reply.
+    struct SentClaim {
+        std::string account;
+        InviteReward reward = InviteReward::kFriend;
+        Table amounts;
+    };
+    /// A list request as it went out: the account whose session asked, and when.
+    struct ListAsk {
+        std::string account;
+        MoneyMoment moment;
+    };
 
-    /// Reads the save at the first use in a run once the save is loaded; until then the book holds nothing.
-    void load() const;
-    void store() const;
+    // InvitationBook.cpp: the claims and what settles them.
+    SentClaim recordClaim(const std::string& account, InviteReward reward, const Table& amounts);
+    void settleReply(const SentClaim& claim, const HttpReply& reply);
+    void settleList(const std::vector<Value>& records, const ListAsk& asked);
+    /// Marks it credited and gives its amount, once.
+    static double markCredited(Record& record);
+    /// After the record is stored: adds that to the balance.
+    static void credit(double money);
     Record* find(const std::string& account, InviteReward reward, const std::string& rowId);
     const Record* find(const std::string& account, InviteReward reward, const std::string& rowId) const;
-    /// Marks it credited and gives its amount, once.
-    double credit(Record& record);
+    void send(HttpRequest request, std::function<void(const HttpReply&)> completion);
 
-    MoneyClock& _tClock;
+    // InvitationProgress.cpp: the progress reports.
+    Value progressOwed(const std::string& account) const;
+    void progressTaken(const std::string& account, const Value& report);
+
+    // InvitationBookSave.cpp: the record in the save, and those of the version before.
+    /// Reads the save at the first use in a run once the save is loaded; until then the book holds nothing.
+    void load() const;
+    void takeOverEarlierRecords() const;
+    /// Nothing before the save is loaded, which it would write over.
+    void store() const;
+    void adoptUnowned(const std::string& account) const;
+
+    MoneyClock& _rClock;
+    const MoneySession& _rSession;
     mutable bool _bLoaded = false;
-    mutable std::string _strAccount;
     mutable std::vector<Record> _tRecords;
     mutable std::vector<Progress> _tProgress;
     mutable Table _tStored;
+    bool _bSendingProgress = false;
+    /// The requests' replies are heard only while the book lives.
+    Owner _tRequests;
 };
 
 }  // namespace qm

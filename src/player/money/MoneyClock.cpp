@@ -7,7 +7,6 @@ namespace qm {
 bool listTellsFailed(ReplyState reply, const RequestTimes& times, MoneyMoment asked) {
     switch (reply) {
         case ReplyState::kDue: return false;
-        case ReplyState::kRefused: return !times.replied || asked.stamp > times.replied->stamp;
         case ReplyState::kUnknown: break;
     }
     const double sentAt = times.sent ? times.sent->runSeconds : 0;
@@ -15,7 +14,7 @@ bool listTellsFailed(ReplyState reply, const RequestTimes& times, MoneyMoment as
 }
 
 std::optional<double> doubtEndsAt(ReplyState reply, const RequestTimes& times) {
-    if (reply != ReplyState::kUnknown) return std::nullopt;
+    if (reply == ReplyState::kDue) return std::nullopt;
     return (times.sent ? times.sent->runSeconds : 0) + kDoubtSeconds;
 }
 

@@ -22,7 +22,6 @@ struct MoneyMoment {
 /// What is known of the reply to a request that moves money.
 enum class ReplyState {
     kDue,      ///< It may still come in this run. Never so after a restart.
-    kRefused,  ///< The backend said itself that it did not act (MoneyReply::kRefused).
     kUnknown,  ///< No reply, or one that tells nothing (MoneyReply::kUnknown).
 };
 
@@ -34,8 +33,7 @@ struct RequestTimes {
 };
 
 /// Whether a readable list asked at `asked` that does not show what the request asked for tells that the backend did
-/// not act on it. A refusal is confirmed by any list asked after it came; anything else only by one asked a minute
-/// after the sending, or a minute into a later run.
+/// not act on it: only one asked a minute after the sending, or a minute into a later run, once no reply is due.
 bool listTellsFailed(ReplyState reply, const RequestTimes& times, MoneyMoment asked);
 
 /// When in this run a list first may tell that the request failed; nothing when one may already, or never can

@@ -15,7 +15,7 @@ MoneyLedger::MoneyLedger() {
 void MoneyLedger::signIn(const std::string& userId) {
     _tSession.signIn(userId);
     _tBalances.signIn(userId);
-    _tInvitations.signedIn(userId);
+    _tInvitations.signIn(userId);
 }
 
 void MoneyLedger::tick() {

@@ -46,7 +46,7 @@ private:
     MoneySession _tSession;
     BalanceBook _tBalances{_tClock, _tSession};
     WithdrawalBook _tWithdrawals{_tBalances};
-    InvitationBook _tInvitations{_tClock};
+    InvitationBook _tInvitations{_tClock, _tSession};
     double _fLastTick = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Json.h"
+#include "player/money/MoneyReply.h"
 
 namespace qm {
 namespace {
@@ -19,8 +20,7 @@ OrderList readOrderList(const HttpReply& reply) {
     // Nulls keep their places, so that a null among the orders makes the list unreadable rather than shorter, and a
     // `data` of null is told from a missing one.
     const Value body = parseJson(reply.body, nullptr, JsonNulls::kKeep).value_or(Value());
-    const bool isObject = body.isTable() && !body.asTable().isList();
-    if (!isObject || body["code"] != 200) return std::nullopt;
+    if (codeOf(body) != 200) return std::nullopt;
     const Value& data = body["data"];
     if (data.isNil()) return OrderRecords();
     if (!data.isTable() || !data.asTable().isList()) return std::nullopt;

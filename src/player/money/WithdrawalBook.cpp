@@ -115,7 +115,7 @@ void WithdrawalBook::onReply(std::int64_t id, const HttpReply& reply,
             claim->since = deviceMillis();
             take(*claim);
         } else {
-            claim->reply = outcome == MoneyReply::kRefused ? ReplyState::kRefused : ReplyState::kUnknown;
+            claim->reply = ReplyState::kUnknown;
             claim->times.replied = MoneyLedger::getInstance().clock().now();
         }
         save();

@@ -17,7 +17,7 @@ constexpr char kListKey[] = "sentWithdrawals";
 constexpr char kSingleKey[] = "sentWithdrawal";
 
 constexpr const char* kStateNames[] = {"open", "accepted", "failed"};
-constexpr const char* kReplyNames[] = {"due", "refused", "unknown"};
+constexpr const char* kReplyNames[] = {"due", "unknown"};
 
 template <class Enum, std::size_t N>
 Enum enumNamed(const std::string& name, const char* const (&names)[N], Enum fallback) {

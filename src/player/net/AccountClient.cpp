@@ -69,7 +69,7 @@ void AccountClient::onLoggedIn(const HttpReply& reply, const Outcome& callback) 
     const bool isChanged = UserManager::getInstance().setUserTable(user, money);
     // Only when the account's figure lacks what the merge gave, or may lack a report; and always for an empty account.
     if (isEmptyAccount || isChanged || balances().isOwedOrInDoubt()) synData();
-    sendUnsentProgress();
+    MoneyLedger::getInstance().invitations().sendOwedProgress();
     if (callback) getUserData(callback);
     trackLogin(true);
 }

@@ -102,14 +102,13 @@ void ShareTaskUILayer::fetchLeadboardData() {
 }
 
 void ShareTaskUILayer::updateInviteUi(const Value& reply) {
-    // A reply without its list leaves the rows of the last one.
-    const auto records = readInvitationList(reply);
-    if (records && reply["data"].isTable()) {
-        _tInvitationRows =
-            fillPanel(*csb().Panel_Invite, *records, kLeastInvitationRows, [this](int number, const Value& record) {
-                return ShareRow::ofInvitation(number, record, bind([this] { fetchShareData(); }));
-            });
-    }
+    // A readable reply without its list holds no invitation, as the book reads it: the empty-list text shows, and no
+    // row of an earlier list stays under it to be claimed.
+    const auto records = readInvitationList(reply).value_or(std::vector<Value>());
+    _tInvitationRows =
+        fillPanel(*csb().Panel_Invite, records, kLeastInvitationRows, [this](int number, const Value& record) {
+            return ShareRow::ofInvitation(number, record, bind([this] { fetchShareData(); }));
+        });
     _bKnownEmpty = _tInvitationRows.empty();
 }
 

@@ -110,7 +110,7 @@ TEST_F(BalanceBookTest, OnlyAReplyThatToldNothingLeavesADoubtInWhichATakenReport
     } cases[] = {
         {"taken", kTaken, 0, false, 0},
         {"taken as an empty 200", {200, ""}, 0, false, 0},
-        {"refused by the backend", {200, R"({"code":500})"}, 50, false, 0},
+        {"another code in a 200", {200, R"({"code":500})"}, 50, true, 50},
         {"lost", kLost, 50, true, 50},
         {"a gateway's 502", {502, "<html>Bad gateway"}, 50, true, 50},
     };
@@ -143,9 +143,10 @@ TEST_F(BalanceBookTest, OnceTheMinuteOfALostReplyIsOverTheNewestGoesAgainOnceAnd
     ASSERT_TRUE(again);
     EXPECT_EQ(again->body, R"({"money":70})");
     book().answered(*again, {200, R"({"code":500})"});
-    EXPECT_FALSE(book().oweAfterDoubt()) << "a refused report was sent after the minute";
+    EXPECT_FALSE(book().oweAfterDoubt()) << "its own minute has only begun";
     EXPECT_EQ(book().withdrawnFor("A"), 50);
 
+    frame(kDoubtSeconds);
     book().answered(send(), kTaken);
     EXPECT_EQ(book().withdrawnFor("A"), 0);
     EXPECT_THAT(book().doubtEnds(), IsEmpty());

@@ -21,6 +21,11 @@ TEST(InvitationList, IsReadOneWayForTheScreenAndForTheBook) {
         {R"({"code":200,"data":[{"id":"7","inviter_coin":0.8,"inviter_reward_extra":0}]})", true, 1, kPaid, kUnpaid},
         {R"({"data":[{"id":7,"inviter_coin":"0","inviter_reward_extra":"1"}]})", true, 1, kUnpaid, kPaid},
         {R"({"data":[{"id":7,"inviter_coin":null,"inviter_reward_extra":true}]})", true, 1, kUntold, kUntold},
+        // The friend's reward is an amount, the extra one a mark: only 1 is collected.
+        {R"({"data":[{"id":7,"inviter_coin":2,"inviter_reward_extra":2}]})", true, 1, kPaid, kUntold},
+        {R"({"data":[{"id":7,"inviter_coin":"1.5","inviter_reward_extra":1.5}]})", true, 1, kPaid, kUntold},
+        {R"({"data":[{"id":7,"inviter_coin":1,"inviter_reward_extra":-1}]})", true, 1, kPaid, kUntold},
+        {R"({"data":[{"id":7,"inviter_coin":1,"inviter_reward_extra":" 0 "}]})", true, 1, kPaid, kUnpaid},
         {R"({"data":[{"id":7,"inviter_coin":0},{"id":7,"inviter_coin":1}]})", true, 2, kUnpaid, kUntold},
         {R"({"data":[7,"x",{"id":7,"inviter_coin":1,"inviter_reward_extra":0}]})", true, 1, kPaid, kUnpaid},
         {R"({"re_count":3})", true, 0, kUntold, kUntold},

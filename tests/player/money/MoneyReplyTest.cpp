@@ -12,13 +12,14 @@ struct ReplyCase {
     bool isReportTaken;
 };
 
-TEST(MoneyReply, OnlyA200WithAnObjectWhoseCodeIs200AcceptsAndOnlyAnotherNumericCodeRefuses) {
+TEST(MoneyReply, OnlyA200WithAnObjectWhoseCodeIs200AcceptsAndAnyOtherReplyTellsNothing) {
     using enum MoneyReply;
     const ReplyCase cases[] = {
         {{200, R"({"code":200})"}, kAccepted, true},
         {{200, R"({"code":200,"data":[]})"}, kAccepted, true},
-        {{200, R"({"code":500})"}, kRefused, false},
-        {{200, R"({"code":409,"msg":"granted"})"}, kRefused, false},
+        {{200, R"({"code":0})"}, kUnknown, false},
+        {{200, R"({"code":500})"}, kUnknown, false},
+        {{200, R"({"code":409,"msg":"granted"})"}, kUnknown, false},
         {{200, R"({"code":"200"})"}, kUnknown, true},
         {{200, "{}"}, kUnknown, true},
         {{200, R"([{"code":200}])"}, kUnknown, true},

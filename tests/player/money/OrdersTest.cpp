@@ -130,7 +130,7 @@ TEST(Orders, ANewOrderIsTakenByAnAcceptedRequestFirstThenTheOldestOpenThenALateO
     }
 }
 
-TEST(MoneyClock, OnlyAStatedRefusalIsConfirmedAtOnceAndAnythingElseOnlyAfterTheMinute) {
+TEST(MoneyClock, AReplyThatToldNothingIsConfirmedFailedOnlyAfterTheMinute) {
     using enum ReplyState;
     const MoneyMoment sent{100, 1}, replied{101, 2};
     const struct {
@@ -141,9 +141,6 @@ TEST(MoneyClock, OnlyAStatedRefusalIsConfirmedAtOnceAndAnythingElseOnlyAfterTheM
         bool failed;
     } cases[] = {
         {"ReplyDue", kDue, {sent, {}}, {500, 9}, false},
-        {"RefusalAskedBefore", kRefused, {sent, replied}, {101, 2}, false},
-        {"RefusalAskedAfter", kRefused, {sent, replied}, {101, 3}, true},
-        {"RefusalOfAnEarlierRun", kRefused, {}, {0, 1}, true},
         {"UnknownInsideTheMinute", kUnknown, {sent, replied}, {159.9, 3}, false},
         {"UnknownAfterTheMinute", kUnknown, {sent, replied}, {160, 3}, true},
         {"UnknownOfAnEarlierRunEarly", kUnknown, {}, {59, 3}, false},
@@ -155,7 +152,7 @@ TEST(MoneyClock, OnlyAStatedRefusalIsConfirmedAtOnceAndAnythingElseOnlyAfterTheM
     }
     EXPECT_EQ(doubtEndsAt(kUnknown, {sent, replied}), 160);
     EXPECT_EQ(doubtEndsAt(kUnknown, {}), kDoubtSeconds);
-    EXPECT_EQ(doubtEndsAt(kRefused, {sent, replied}), std::nullopt);
+    EXPECT_EQ(doubtEndsAt(kDue, {sent, {}}), std::nullopt);
 }
 
 }  // namespace

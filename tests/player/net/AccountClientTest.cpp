@@ -200,11 +200,13 @@ TEST_F(AccountClientTest, TheExtraRewardIsCreditedOnceAndOnlyWhenAccepted) {
         frame();
         return finance().getValueByFinanceType(kMoney);
     };
+    tryLogin();
     intercept(kExtraReward, HttpInterception::answer(200, R"({"code":500})"));
     EXPECT_EQ(tapTwice(), 0);
     EXPECT_EQ(extraClaim("7"), RewardState::kOpen);
-    // Only a list can tell whether the backend refused it; this one says that it did.
+    // Only a list asked a minute after the sending can tell that the backend did not pay it; this one says so.
     intercept(kInvitations, HttpInterception::answer(200, R"({"data":[{"id":7,"inviter_reward_extra":0}]})"));
+    frame(kDoubtSeconds);
     client().shareData({});
     frame();
     EXPECT_EQ(extraClaim("7"), RewardState::kUnpaid);

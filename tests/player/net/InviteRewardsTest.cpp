@@ -1,103 +1,10 @@
-#include <fmt/format.h>
+#include "player/net/InviteRewardsTest.h"
 
 #include "base/TableText.h"
-#include "player/money/MoneyLedger.h"
-#include "player/net/AccountClient.h"
-#include "player/net/NetTest.h"
 #include "support/Faults.h"
 
 namespace qm {
 namespace {
-
-using enum RewardState;
-
-constexpr char kReport[] = "/qv/inviter/reward/money/test";
-constexpr char kList[] = "/qv/inviter/reward2/test";
-constexpr char kClaim[] = "/qv/inviter/reward2/money/test";
-constexpr char kProgress[] = "/qv/inviter/reward2/extra/test";
-constexpr double kFriendMoney = 1.25;
-constexpr double kExtraMoney = 2;
-
-/// The request never reaches the backend, and no reply comes.
-HttpInterception unanswered() { return {HttpReply{.error = "timed out"}, false}; }
-
-/// A player whose invited friends finish the extra mission, so that both rewards are due for each.
-class InviteRewardsTest : public NetTest {
-protected:
-    enum class Restart { kNone, kCrash };
-
-    InviteRewardsTest() {
-        login();
-        inviter = save().getUserLoginInfo();
-        code = user().getUserTable().user_id;
-        // The money would ask for a rating, on a screen that this floor has not.
-        save().setIsOpenEvaluate(1);
-    }
-
-    static AccountClient& client() { return AccountClient::getInstance(); }
-    static InvitationBook& book() { return MoneyLedger::getInstance().invitations(); }
-
-    /// The id of the new friend's invitation.
-    std::string inviteAFriend() {
-        joinAsAFriend();
-        client().sendShareTaskProgress({{"progress", 30}, {"max", 30}});
-        frame();
-        return backToTheInviter();
-    }
-
-    /// Signed in on this device as a new friend, who has reported the invitation.
-    void joinAsAFriend() {
-        signInAs(fmt::format("friend{}", ++friends));
-        client().sendShareUserFlag(code);
-        frame();
-    }
-
-    void signInAs(const std::string& openId) {
-        save().saveUserLoginInfo(fmt::format(R"({{"openid":"{}","platform":0}})", openId));
-        login();
-    }
-
-    /// The id of the newest friend's invitation.
-    std::string backToTheInviter() {
-        save().saveUserLoginInfo(inviter);
-        login();
-        return list()["data"][friends]["id"].toText();
-    }
-
-    /// A crash between two frames: the save keeps what the frames committed. The exchanges before it stay recorded.
-    void restartAs(Restart restart) {
-        if (restart == Restart::kNone) return;
-        const auto before = exchanges;
-        startOn(Platform::kAndroid);
-        exchanges = before;
-    }
-
-    Value list() {
-        Value reply;
-        client().shareData([&](const Value& list) { reply = list; });
-        frame();
-        return reply;
-    }
-
-    /// Both rewards of that invitation, with those amounts, and a frame for their replies to be heard.
-    void sendBoth(const std::string& id, double friendMoney = kFriendMoney, double extraMoney = kExtraMoney) {
-        client().putRewardCompleteV2({{id, friendMoney}});
-        client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", extraMoney}});
-        frame();
-        frame();
-    }
-
-    static std::pair<RewardState, RewardState> statesOf(const std::string& id) {
-        return {book().claimOf(InviteReward::kFriend, id).state, book().claimOf(InviteReward::kExtra, id).state};
-    }
-
-    /// What the backend has paid, as the list tells it.
-    double paidByTheBackend() { return list()["inviter_money"].asNumber(); }
-
-    std::string inviter;
-    std::string code;
-    int friends = 0;
-};
 
 TEST_F(InviteRewardsTest, ARewardWithoutAnAcceptanceIsCreditedOnceWithWhatTheBackendPaid) {
     struct Fault {
@@ -121,7 +28,8 @@ TEST_F(InviteRewardsTest, ARewardWithoutAnAcceptanceIsCreditedOnceWithWhatTheBac
         {"paid, then garbage", HttpInterception::actThenAnswer(200, "\x13\xfe<html"), kOpen, kCredited, kCredited, 3.25,
          1},
         {"paid, reply lost", HttpInterception::loseReply(), kOpen, kCredited, kCredited, 3.25, 1},
-        {"a refusal inside a 200", HttpInterception::answer(200, R"({"code":500})"), kOpen, kUnpaid, kUnpaid, 0, 2},
+        {"not paid, a 200 whose code is 500", HttpInterception::answer(200, R"({"code":500})"), kOpen, kOpen, kUnpaid,
+         0, 2},
         {"not paid, no reply", unanswered(), kOpen, kOpen, kUnpaid, 0, 2},
     };
     for (const Restart restart : {Restart::kNone, Restart::kCrash}) {
@@ -187,7 +95,7 @@ TEST_F(InviteRewardsTest, AClaimWhoseSaveFailsNeverLeavesAndLeavesTheRewardAsItW
     const double before = balance(kMoney);
     intercept(kClaim, HttpInterception::answer(200, R"({"code":500})"));
     client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
-    frame();
+    frame(kDoubtSeconds);
     list();
     run->http.setInterceptor({});
 
@@ -231,6 +139,29 @@ TEST_F(InviteRewardsTest, AKillWhileATappedClaimWaitsForItsReplyLosesNothingAndP
     EXPECT_EQ(balance(kMoney), paidByTheBackend());
 }
 
+TEST_F(InviteRewardsTest, NothingBeforeTheSaveIsLoadedWritesOverTheBookOrSendsAClaim) {
+    const std::string id = inviteAFriend();
+    const double before = balance(kMoney);
+    intercept(kClaim, HttpInterception::loseReply());
+    client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
+    frame();
+    run->http.setInterceptor({});
+
+    // The next start logs in before its save is loaded, and a claim is tried meanwhile.
+    newRun();
+    run->http.onFinished.connect(listener, [this](const HttpExchange& exchange) { exchanges.push_back(exchange); });
+    client().login();
+    frame();
+    client().putRewardCompleteV2({{id, kFriendMoney}});
+    EXPECT_TRUE(list().isNil()) << "its payment check would not know the claims";
+    EXPECT_TRUE(sent("PUT", kReport).empty());
+    load();
+    list();
+    EXPECT_EQ(book().claimOf(InviteReward::kExtra, id).state, kCredited);
+    EXPECT_EQ(balance(kMoney), before + kExtraMoney);
+    EXPECT_EQ(balance(kMoney), paidByTheBackend());
+}
+
 TEST_F(InviteRewardsTest, AListThatShowsAClaimPaidBeforeItsAcceptanceComesCreditsItOnce) {
     const std::string id = inviteAFriend();
     const double before = balance(kMoney);
@@ -267,55 +198,47 @@ TEST_F(InviteRewardsTest, OnlyTheListsOfTheAccountThatClaimedSettleIt) {
     EXPECT_EQ(balance(kMoney), before + kExtraMoney);
 }
 
-TEST_F(InviteRewardsTest, AProgressReportIsSentOnlyUnderItsOwnAccountUntilTaken) {
-    struct Case {
-        const char* name;
-        HttpInterception failure;
-        Restart restart;
-    };
-    const Case cases[] = {
-        {"500", HttpInterception::answer(500), Restart::kNone},
-        {"no reply", HttpInterception::refuse(), Restart::kCrash},
-        {"a refusal inside a 200", HttpInterception::answer(200, R"({"code":404})"), Restart::kCrash},
-    };
-    for (const auto& [name, failure, restart] : cases) {
-        SCOPED_TRACE(name);
-        joinAsAFriend();
-        const std::string friendsLogin = save().getUserLoginInfo();
-        exchanges.clear();
-        intercept(kProgress, failure);
-        client().sendShareTaskProgress({{"progress", 28}, {"max", 30}});
-        client().sendShareTaskProgress({{"progress", 29}, {"max", 30}});
-        client().sendShareTaskProgress({{"progress", 30}, {"max", 30}});
-        frame();
-        EXPECT_EQ(sent("POST", kProgress).size(), 2u) << "only the newest waits for the one under way";
-        restartAs(restart);
-        run->http.setInterceptor({});
-        exchanges.clear();
-
-        // The inviter signs in on this device: nothing of the friend's goes under that account.
-        backToTheInviter();
-        EXPECT_TRUE(sent("POST", kProgress).empty());
-
-        save().saveUserLoginInfo(friendsLogin);
-        login();
-        login();
-        ASSERT_EQ(sent("POST", kProgress).size(), 1u) << "sent once it is taken";
-        EXPECT_EQ(sent("POST", kProgress)[0].decodedRequest(), Value(Table{{"progress", 30}, {"max", 30}}));
-        backToTheInviter();
-        EXPECT_EQ(list()["data"][friends]["invitee_task_extra"]["progress"], 30);
-    }
-}
-
-TEST_F(InviteRewardsTest, AProgressReportIsTakenByA200ThatRefusesNothing) {
+TEST_F(InviteRewardsTest, WithoutAnAccountOfTheSessionNothingLeavesAndAProgressReportWaitsForTheLogin) {
+    const std::string id = inviteAFriend();
     joinAsAFriend();
+    // A new run that has not logged in yet: no account holds the session.
+    crash();
     exchanges.clear();
-    intercept(kProgress, HttpInterception::actThenAnswer(200, "OK"));
+    client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
     client().sendShareTaskProgress({{"progress", 30}, {"max", 30}});
-    frame();
-    run->http.setInterceptor({});
+    EXPECT_TRUE(list().isNil());
+    EXPECT_TRUE(exchanges.empty());
+    EXPECT_EQ(book().claimOf(InviteReward::kExtra, id).state, kNone);
+
     login();
     EXPECT_EQ(sent("POST", kProgress).size(), 1u);
+    EXPECT_TRUE(sent("PUT", kClaim).empty());
+    backToTheInviter();
+    EXPECT_EQ(list()["data"][friends]["invitee_task_extra"]["progress"], 30);
+    EXPECT_EQ(book().claimOf(InviteReward::kExtra, id).state, kNone) << "the claim was never made";
+}
+
+TEST_F(InviteRewardsTest, AListAnsweredAfterASwitchSettlesTheAccountThatAskedAndIsShownToNoOther) {
+    const std::string id = inviteAFriend();
+    const double before = balance(kMoney);
+    intercept(kClaim, HttpInterception::loseReply());
+    client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
+    frame();
+
+    intercept(kList, HttpInterception::delay(1));
+    Value heard;
+    client().shareData([&](const Value& list) { heard = list; });
+    frame();
+    run->http.setInterceptor({});
+    signInAs("someone else");
+    frame(1);
+    frame();
+    ASSERT_FALSE(sent("POST", kList).empty());
+    EXPECT_TRUE(heard.isNil());
+    EXPECT_EQ(balance(kMoney), before + kExtraMoney);
+    backToTheInviter();
+    EXPECT_EQ(book().claimOf(InviteReward::kExtra, id).state, kCredited);
+    EXPECT_EQ(balance(kMoney), before + kExtraMoney);
 }
 
 TEST_F(InviteRewardsTest, WhatTheVersionBeforeKeptIsSettledAfterTheNextLogin) {

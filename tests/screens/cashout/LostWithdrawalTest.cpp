@@ -94,7 +94,7 @@ const MoneyCase kMoneyCases[] = {
     {"DeviceClockBehind", 3600, 0, true, kLostOnTheWay, {}, kDoubtSeconds, false},
     {"StoredAfterTheTimeOut", 0, 16, false, HttpInterception::loseReply(), {}, 17},
     {"StoredButAnsweredWithAnError", 0, 0, false, HttpInterception::actThenAnswer(503, "busy")},
-    {"RefusedByTheBackend", 0, 0, true, HttpInterception::answer(200, R"({"code": 500})"), {}, 0, false},
+    {"AnotherCodeInA200", 0, 0, true, HttpInterception::answer(200, R"({"code": 500})"), {}, kDoubtSeconds, false},
     {"UnreadableLists",
      0,
      0,

@@ -126,16 +126,11 @@ TEST_F(WithdrawalTest, OnlyWhatTheReturnKeyConfirmedAndTheEntriesStillShowIsSent
     EXPECT_EQ(ordersSent()[0]["account"], "a@example.orgx");
 }
 
-TEST_F(WithdrawalTest, ARefusalCostsNothingAndASlowAnswerIsChargedOnceEvenAfterClosing) {
+TEST_F(WithdrawalTest, ASlowAnswerIsChargedOnceEvenAfterClosing) {
     choose("Button_14");
-    interfere("PUT", HttpInterception::answer(200, R"({"code": 409})"));
-    submit();
-    EXPECT_EQ(balance("Brilliance"), 6500);
-    EXPECT_TRUE(widget("GameWithdrawal", "Button_1")["enabled"].asBool());
-
     clearJournal();
     interfere("PUT", HttpInterception::delay(8));
-    submit("", "");
+    submit();
     back();
     wait(0.5);
     // While it is under way the order counts as in process, and a request dialog opened another way sends nothing.

@@ -92,6 +92,15 @@ protected:
         return {row, before, parseNumber(textOf(kScreen, row + "Button_Action").substr(4)).asNumber()};
     }
 
+    /// The rows of the invitations tab.
+    int invitationRows() {
+        int rows = 0;
+        for (const Value& entry : run("tree", {{"screen", kScreen}})["widgets"].asTable().items()) {
+            rows += entry["name"].asText().starts_with("row_") && entry["visible"].asBool();
+        }
+        return rows;
+    }
+
     static void interfere(std::string path, HttpInterception interception) {
         HttpClient::getInstance().setInterceptor([=](const HttpRequest& request) {
             return request.path().starts_with(path) ? interception : HttpInterception();
@@ -263,14 +272,57 @@ INSTANTIATE_TEST_SUITE_P(
                     ClaimFault{"paid, then garbage", HttpInterception::actThenAnswer(200, "\x13\xfe<html"), true, true,
                                false, false},
                     ClaimFault{"paid, reply lost", HttpInterception::loseReply(), false, true, false, false},
-                    ClaimFault{"a refusal inside a 200", HttpInterception::answer(200, R"({"code":500})"), false, false,
-                               true, true},
-                    ClaimFault{"a refusal inside a 200", HttpInterception::answer(200, R"({"code":500})"), true, false,
-                               true, true},
+                    ClaimFault{"not paid, a 200 whose code is 500", HttpInterception::answer(200, R"({"code":500})"),
+                               false, false, false, true},
+                    ClaimFault{"not paid, a 200 whose code is 0", HttpInterception::answer(200, R"({"code":0})"), true,
+                               false, false, true},
                     ClaimFault{"not paid, no reply", HttpInterception::refuse(), false, false, false, true},
                     ClaimFault{"not paid, no reply", HttpInterception::refuse(), true, false, false, true},
                     ClaimFault{"killed before its reply", HttpInterception::delay(5), true, true, false, false}),
     [](const testing::TestParamInfo<ClaimFault>& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(ShareTest, OnlyAnExtraMarkOf1IsCollectedAndAListWithoutDataEmptiesTheTab) {
+    startInCashMode();
+    const auto record = [](int id, const Value& mark) {
+        return Table{{"id", id},
+                     {"invitee_id", 20000 + id},
+                     {"inviter_coin", 1},
+                     {"inviter_reward_extra", mark},
+                     {"invitee_task_extra", Table{{"progress", 30}, {"max", 30}}}};
+    };
+    struct Row {
+        Value mark;
+        bool collected;
+        bool claimable;
+    };
+    const Row rows[] = {{1, true, false}, {"1", true, false}, {0, false, true}, {2, false, false}, {-1, false, false}};
+    Table list = Table::list();
+    for (int id = 1; const Row& row : rows) list.append(record(id++, row.mark));
+    std::string listReply = toJson(Table{{"code", 200}, {"data", list}});
+    HttpClient::getInstance().setInterceptor([&](const HttpRequest& request) {
+        if (request.path() == "/qv/inviter/reward2/test") return HttpInterception::answer(200, listReply);
+        if (request.path() == "/qv/inviter/reward2/money/test") return HttpInterception::answer(200, R"({"code":200})");
+        return HttpInterception();
+    });
+    visit();
+    for (int number = 1; const Row& row : rows) {
+        const std::string path = fmt::format("Panel_Invite/row_{}/", number++);
+        SCOPED_TRACE(path);
+        EXPECT_EQ(isVisible(kScreen, path + "Button_Complete"), row.collected);
+        EXPECT_EQ(isVisible(kScreen, path + "Button_Action"), !row.collected);
+        EXPECT_EQ(widget(kScreen, path + "Button_Action")["enabled"].asBool(), row.claimable);
+    }
+    EXPECT_FALSE(isVisible(kScreen, "Text_Empty"));
+    EXPECT_EQ(invitationRows(), std::size(rows));
+
+    // The claim is accepted, and the list asked after it comes without its rows.
+    listReply = R"({"code":200,"inviter_money":3})";
+    tap(kScreen, "Panel_Invite/row_3/Button_Action");
+    wait(0.5);
+    EXPECT_TRUE(isVisible(kScreen, "Text_Empty"));
+    EXPECT_EQ(invitationRows(), 0);
+    EXPECT_EQ(textOf(kScreen, "Text_Invite"), "Invite Friends (0/10)");
+}
 
 TEST_F(ShareTest, AListThatLagsBehindAnAcceptedReportPaysNobodyAgain) {
     startInCashMode();

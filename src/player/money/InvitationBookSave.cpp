@@ -1,0 +1,115 @@
+// InvitationBook: its record in the save, and those of the version before.
+
+#include "base/Log.h"
+#include "player/money/InvitationBook.h"
+#include "player/save/SaveManager.h"
+#include "player/save/SavedValues.h"
+
+namespace qm {
+namespace {
+
+/// {"rewards": [{"account", "reward": "friend" or "extra", "id", "amount", "state"}],
+///  "progress": [{"account", "report": {progress, max}}]}
+constexpr char kSavedKey[] = "invitationBook";
+/// The version before kept, without an account, {"friend": {id: amount}, "extra": {id: amount}} of the rewards sent
+/// and not settled, and {progress, max} of the newest progress report not taken. Each is read once.
+constexpr char kEarlierRewardsKey[] = "inviteRewardsUnsettled";
+constexpr char kEarlierProgressKey[] = "shareTaskProgressUnsent";
+
+const char* nameOf(InviteReward reward) {
+    switch (reward) {
+        case InviteReward::kFriend: return "friend";
+        case InviteReward::kExtra: return "extra";
+    }
+    return "";
+}
+
+std::optional<InviteReward> rewardNamed(const Value& name) {
+    for (const InviteReward reward : {InviteReward::kFriend, InviteReward::kExtra}) {
+        if (name == nameOf(reward)) return reward;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+const char* savedName(RewardState state) {
+    switch (state) {
+        case RewardState::kNone: return "none";
+        case RewardState::kOpen: return "open";
+        case RewardState::kUnpaid: return "unpaid";
+        case RewardState::kCredited: return "credited";
+    }
+    return "";
+}
+
+std::optional<RewardState> rewardStateNamed(std::string_view name) {
+    for (const RewardState state :
+         {RewardState::kNone, RewardState::kOpen, RewardState::kUnpaid, RewardState::kCredited}) {
+        if (name == savedName(state)) return state;
+    }
+    return std::nullopt;
+}
+
+void InvitationBook::load() const {
+    // Before the save is loaded there is nothing to read it by, and nothing may be written over it.
+    if (_bLoaded || !SaveManager::getInstance().isLoaded()) return;
+    _bLoaded = true;
+    const Value saved = getSavedTable(kSavedKey);
+    _tStored = saved.asTable();
+    for (const Value& item : saved["rewards"].asTable().items()) {
+        const auto reward = rewardNamed(item["reward"]);
+        if (!reward || item["id"].toText().empty()) {
+            logWarning("a saved invitation reward is unreadable and is dropped");
+            continue;
+        }
+        // A damaged state waits for a list, like a claim whose reply was lost.
+        const RewardState state = rewardStateNamed(item["state"].asText()).value_or(RewardState::kOpen);
+        _tRecords.push_back({item["account"].toText(), *reward, item["id"].toText(), amountOf(item["amount"]), state});
+    }
+    for (const Value& item : saved["progress"].asTable().items()) {
+        if (item["report"].isTable()) _tProgress.push_back({item["account"].toText(), item["report"]});
+    }
+    takeOverEarlierRecords();
+    // A merge of this run came before the save was loaded.
+    if (const auto& account = _rSession.lastSignedIn()) adoptUnowned(*account);
+    store();
+}
+
+void InvitationBook::takeOverEarlierRecords() const {
+    // What the version before sent counts as sent by the account that signs in next, before this run began.
+    const Value earlier = getSavedTable(kEarlierRewardsKey);
+    const Value earlierProgress = getSavedTable(kEarlierProgressKey);
+    if (earlier.isNil() && earlierProgress.isNil()) return;
+    for (const InviteReward reward : {InviteReward::kFriend, InviteReward::kExtra}) {
+        for (const auto& [rowId, money] : earlier[nameOf(reward)].asTable()) {
+            _tRecords.push_back({"", reward, rowId.text(), amountOf(money), RewardState::kOpen});
+        }
+    }
+    if (earlierProgress.isTable()) _tProgress.push_back({"", earlierProgress});
+    deleteStr(kEarlierRewardsKey);
+    deleteStr(kEarlierProgressKey);
+}
+
+void InvitationBook::store() const {
+    if (!_bLoaded) return;
+    Table rewards = Table::list();
+    for (const Record& record : _tRecords) {
+        Table item{{"account", record.account},
+                   {"reward", nameOf(record.reward)},
+                   {"id", record.rowId},
+                   {"state", savedName(record.state)}};
+        if (record.state != RewardState::kCredited) item.set("amount", record.amount);
+        rewards.append(item);
+    }
+    Table progress = Table::list();
+    for (const Progress& entry : _tProgress) {
+        progress.append(Table{{"account", entry.account}, {"report", entry.report}});
+    }
+    Table all{{"rewards", rewards}, {"progress", progress}};
+    if (all == _tStored) return;
+    saveTable(kSavedKey, all);
+    _tStored = std::move(all);
+}
+
+}  // namespace qm
