@@ -116,7 +116,7 @@ void BalanceBook::answered(const Report& report, const HttpReply& reply) {
     _strUnderWayFor.reset();
     Account& account = accounts()[report.userId];
     // One whose record could not be saved never left; the next change of the balance owes the newest again.
-    const bool toldNothing = reply.wasSent && !isReportTaken(reply) && moneyReplyOf(reply) == MoneyReply::kUnknown;
+    const bool toldNothing = reply.wasSent && !isReportTaken(reply);
     if (!toldNothing) {
         const auto doubt = std::ranges::find(account.mayApply, report.money);
         if (doubt != account.mayApply.end()) account.mayApply.erase(doubt);

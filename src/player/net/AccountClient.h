@@ -14,8 +14,9 @@ namespace qm {
 ///
 /// Callbacks run on the game thread in a later frame, and may be empty. The client outlives screens, so a screen
 /// wraps its callbacks in bind(). A failure is silent unless said otherwise. Nothing is retried but what the backend
-/// must hear at last: the newest balance report, sent again once the minute of doubt after a lost one is over and after
-/// every login, and the newest progress report, kept in the save until taken and sent again after the next login.
+/// must hear at last: the newest balance report, sent again once when the minute of doubt after a lost one is over and
+/// at a login while one is owed or in doubt, and the newest progress report, kept in the save until taken and sent
+/// again after the next login.
 class AccountClient : public Service<AccountClient> {
 public:
     using Outcome = std::function<void(bool)>;
@@ -34,9 +35,10 @@ public:
     /// The callback gets 1 for a blocked user, 0 otherwise. No callback on failure.
     void getServerShield(std::function<void(int)> callback);
 
-    /// Reports the balances to the account signed in, under the session of its merge; until a login's merge in this
-    /// run, and while a login or a log-out has changed the session since, the report waits. One report is under way at
-    /// a time, so an older one never overtakes a newer one (BalanceBook).
+    /// Reports the balances to the account signed in, under the session of its merge, once the balance book's record of
+    /// it is committed; until a login's merge in this run, and while a login or a log-out has changed the session
+    /// since, the report waits. One report is under way at a time, so an older one never overtakes a newer one
+    /// (BalanceBook).
     void synData();
     /// Sends one user game data record, as JSON. `done` always hears the status, 0 when there was no reply.
     void putUserGameData(std::string record, std::function<void(int)> done);

@@ -192,5 +192,66 @@ TEST_F(BalanceBookTest, WhatAnEarlierVersionSavedIsReadOnce) {
     }
 }
 
+TEST_F(BalanceBookTest, BackOnTheSameAccountOnlyWhatChangedHereCountsOverItsFigureWhetherALostReportLandedOrNot) {
+    const struct {
+        const char* name;
+        std::optional<HttpReply> reply;  ///< None: under way as the run ended.
+        double backend;
+        double earnedSince;
+        double kept;
+    } cases[] = {
+        {"taken", kTaken, 70, 0, 70},
+        {"taken, and $5 earned since", kTaken, 70, 5, 75},
+        {"lost and never applied", kLost, 120, 0, 70},
+        {"lost and applied", kLost, 70, 0, 70},
+        {"lost, while another device withdrew $20", kLost, 100, 0, 50},
+        {"under way as the run ended, and applied", std::nullopt, 70, 0, 70},
+        {"under way as the run ended, and never sent", std::nullopt, 120, 5, 75},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        deleteStr(kSavedKey);
+        restartBook();
+        signIn("A");
+        ASSERT_EQ(book().merge(120, 120), 120);
+        book().noteWithdrawn(50);
+        const BalanceBook::Report report = send();
+        if (each.reply) book().answered(report, *each.reply);
+
+        restartBook();
+        signIn("A");
+        EXPECT_EQ(book().merge(70 + each.earnedSince, each.backend), each.kept);
+    }
+}
+
+TEST_F(BalanceBookTest, AfterASwitchAFigureLosesNoMoreOfTheWithdrawnDollarsThanThisDeviceLastToldIt) {
+    signIn("A");
+    book().merge(0, 0);
+    signIn("B");
+    book().merge(60, 60);
+    book().noteWithdrawn(50);
+    signIn("A");
+    EXPECT_EQ(book().merge(10, 30), 30) << "A was told $0, and got $30 on another device";
+    EXPECT_EQ(book().withdrawnFor("A"), 0) << "its figure can never hold them";
+
+    signIn("B");
+    EXPECT_EQ(book().withdrawnFor("B"), 50);
+    EXPECT_EQ(book().merge(20, 70), 20) << "B's figure may still hold all of them";
+    restartBook();
+    signIn("A");
+    EXPECT_EQ(book().merge(20, 30), 30) << "a switch: the larger of the two";
+}
+
+TEST_F(BalanceBookTest, AReportThatMayStillLandCountsAsToldUntilOneAfterItsMinuteIsTaken) {
+    signIn("A");
+    book().merge(0, 0);
+    book().answered(send(R"({"money":60})", 60), kLost);
+    signIn("B");
+    ASSERT_EQ(book().merge(60, 0), 60);
+    book().noteWithdrawn(50);
+    signIn("A");
+    EXPECT_EQ(book().merge(10, 60), 10) << "the lost report landed, and its figure holds the withdrawn dollars";
+}
+
 }  // namespace
 }  // namespace qm

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "player/money/MoneyClock.h"
 #include "player/net/AccountClient.h"
 #include "player/net/NetTest.h"
 #include "player/user/FacebookAccount.h"
@@ -20,6 +21,8 @@ protected:
         save().setIsOpenEvaluate(1);
         login();
         finance().addValueByFinanceType(kMoney, kStartMoney);
+        // The report leaves at the end of the first, and is answered in the second.
+        frame();
         frame();
     }
 
@@ -119,6 +122,57 @@ TEST_F(BalanceReportTest, TheMergeStillBringsWhatAnotherDeviceEarnedWhileDollars
     EXPECT_EQ(moneyOnTheBackend(), kStartMoney + earned);
     EXPECT_EQ(balance(kMoney), kStartMoney - kWithdrawn + earned);
     EXPECT_EQ(balance(kCoin), coins);
+}
+
+TEST_F(BalanceReportTest, ALoginReportsOnlyWhatTheBackendLacksOrMayLack) {
+    const auto reportsAtTheLogin = [this] {
+        exchanges.clear();
+        login();
+        frame();
+        return sent("PUT", kBalances).size();
+    };
+    restart(true);
+    EXPECT_EQ(reportsAtTheLogin(), 0u) << "nothing changed";
+
+    restart(true);
+    finance().addValueByFinanceType(kMoney, 1);
+    frame();
+    EXPECT_EQ(reportsAtTheLogin(), 1u) << "earned before the login";
+
+    intercept(kBalances, HttpInterception::refuse());
+    finance().addValueByFinanceType(kMoney, 1);
+    frame();
+    restart(true);
+    EXPECT_EQ(reportsAtTheLogin(), 1u) << "the report may have been lost";
+    EXPECT_EQ(reportsAtTheLogin(), 1u) << "the lost one may still be applied over the one taken";
+    for (int second = 0; second <= kDoubtSeconds; ++second) frame(1);
+    EXPECT_EQ(reportsAtTheLogin(), 0u) << "one was taken after the minute";
+
+    // Another device of the account withdrew ten dollars, and this one takes its figure.
+    const double elsewhere = balance(kMoney) - 10;
+    client().GameRequest("PUT", kBalances, Table{{"coin", balance(kCoin)}, {"money", elsewhere}}, {});
+    frame();
+    restart(true);
+    EXPECT_EQ(reportsAtTheLogin(), 0u);
+    EXPECT_EQ(balance(kMoney), elsewhere);
+}
+
+TEST_F(BalanceReportTest, AReportThatToldNothingGoesOnceMoreAfterItsMinuteThenWaitsForAChangeOrALogin) {
+    intercept(kBalances, HttpInterception::answer(401, R"({"code":401})"));
+    exchanges.clear();
+    const auto reportsAfterMinutes = [this](int minutes) {
+        for (int second = 0; second < minutes * kDoubtSeconds + 2; ++second) frame(1);
+        return sent("PUT", kBalances).size();
+    };
+    finance().addValueByFinanceType(kMoney, 1);
+    EXPECT_EQ(reportsAfterMinutes(0), 1u);
+    EXPECT_EQ(reportsAfterMinutes(1), 2u);
+    EXPECT_EQ(reportsAfterMinutes(3), 2u);
+
+    finance().addValueByFinanceType(kMoney, 1);
+    EXPECT_EQ(reportsAfterMinutes(3), 4u);
+    login();
+    EXPECT_EQ(reportsAfterMinutes(3), 6u);
 }
 
 }  // namespace
