@@ -42,19 +42,6 @@ protected:
             });
     }
 
-    /// Asks for a $50 order by the request dialog, with the order list read first.
-    void withdraw50() {
-        open("GameWithdrawal", WithdrawalRequest{}.toArgs());
-        for (const char* entry : {"TextField_2", "TextField_2_0"}) {
-            tap("GameWithdrawal", entry);
-            run("type", {{"text", "a@example.org"}, {"enter", true}});
-        }
-        tap("GameWithdrawal", "Button_1");
-        wait(1);
-        if (isOpen("GameWithdrawal")) back();
-        wait(0.5);
-    }
-
     /// As another phone would: a Facebook account of its own with that identity.
     void makeFacebookAccountElsewhere(const Table& identity) {
         HttpRequest login = anonymousRequest("POST", "/qv/auth/test", packageName());

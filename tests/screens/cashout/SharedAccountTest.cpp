@@ -11,19 +11,6 @@ class SharedAccountTest : public TwoDevicesTest {
 protected:
     SharedAccountTest() { hostAnswers = {{"getLoadingResultOK", 1}, {"getLittleCashLevel", 1}}; }
 
-    /// Asks for a $50 order by the request dialog, with the order list read first, and lets it be answered.
-    void withdraw50() {
-        // A paid order is announced first.
-        if (isOpen("GameWithdrawalFinish")) tap("GameWithdrawalFinish", "Button_1");
-        open("GameWithdrawal", WithdrawalRequest{}.toArgs());
-        for (const char* entry : {"TextField_2", "TextField_2_0"}) {
-            tap("GameWithdrawal", entry);
-            run("type", {{"text", "a@example.org"}, {"enter", true}});
-        }
-        tap("GameWithdrawal", "Button_1");
-        wait(1);
-    }
-
     /// As if by playing: the report of the new balance follows.
     void earn(double dollars) {
         FinanceManager::getInstance().addValueByFinanceType(kType::kFinance::kMoney, dollars);
