@@ -1,4 +1,5 @@
 #include "base/Json.h"
+#include "base/Log.h"
 #include "engine/scene/Director.h"
 #include "player/finance/FinanceManager.h"
 #include "player/money/MoneyLedger.h"
@@ -22,7 +23,8 @@ class MoneyInFlightTest;
 enum class Runs { kBoth, kOnlyAcrossAKill };
 
 struct MoneyRow {
-    const char* name;
+    /// For a row played once for each gateway status, with "{}" where the status goes.
+    std::string name;
     /// Up to where the game may be killed.
     void (*before)(MoneyInFlightTest&);
     /// After the kill, or straight on.
@@ -34,7 +36,10 @@ struct MoneyRow {
     /// What the $50 item's action says at the end.
     const char* largeItem;
     Runs runs = Runs::kBoth;
-    /// What the backend or a gateway before it answers to a request that it stored, for the rows that have one.
+    /// What the backend or a gateway before it answers to a request that it stored, for the rows that have one: the row
+    /// is played once for each.
+    std::vector<int> gatewayStatuses;
+    /// The one of them that this run plays.
     int gatewayStatus = 0;
     /// The dollars at the start.
     double startMoney = 120;
@@ -318,38 +323,14 @@ const MoneyRow kMoneyRows[] = {
      .orders = 1,
      .requestsSent = 1,
      .largeItem = "CHECK"},
-    {.name = "AStoredOrderAnswered500AndListedLateIsTaken",
+    {.name = "AStoredOrderAnswered{}AndListedLateIsTaken",
      .before = orderAnsweredWithAnError,
      .after = takeLateListedOrder,
      .money = 70,
      .orders = 1,
      .requestsSent = 1,
      .largeItem = "CHECK",
-     .gatewayStatus = 500},
-    {.name = "AStoredOrderAnswered502AndListedLateIsTaken",
-     .before = orderAnsweredWithAnError,
-     .after = takeLateListedOrder,
-     .money = 70,
-     .orders = 1,
-     .requestsSent = 1,
-     .largeItem = "CHECK",
-     .gatewayStatus = 502},
-    {.name = "AStoredOrderAnswered503AndListedLateIsTaken",
-     .before = orderAnsweredWithAnError,
-     .after = takeLateListedOrder,
-     .money = 70,
-     .orders = 1,
-     .requestsSent = 1,
-     .largeItem = "CHECK",
-     .gatewayStatus = 503},
-    {.name = "AStoredOrderAnswered504AndListedLateIsTaken",
-     .before = orderAnsweredWithAnError,
-     .after = takeLateListedOrder,
-     .money = 70,
-     .orders = 1,
-     .requestsSent = 1,
-     .largeItem = "CHECK",
-     .gatewayStatus = 504},
+     .gatewayStatuses = {500, 502, 503, 504}},
     // A 200 whose code is not 200 tells nothing: from $60 a second order would be $40 too much.
     {.name = "AStoredOrderAnsweredWithCode0AndListedLateIsTheOnlyOne",
      .before =
@@ -645,12 +626,26 @@ TEST_P(MoneyInFlightTest, NoOrderIsTakenTwiceOrNever) {
     EXPECT_EQ(largeItem(), row().largeItem);
 }
 
+/// The row, or one for each of its gateway statuses.
+std::vector<MoneyRow> playsOf(const MoneyRow& row) {
+    if (row.gatewayStatuses.empty()) return {row};
+    std::vector<MoneyRow> plays;
+    for (const int status : row.gatewayStatuses) {
+        MoneyRow& play = plays.emplace_back(row);
+        play.name = fmt::format(fmt::runtime(row.name), status);
+        play.gatewayStatus = status;
+    }
+    return plays;
+}
+
 /// Each row in one run and across a kill, where it can be played both ways.
 std::vector<std::tuple<MoneyRow, bool>> runsOfEachRow() {
     std::vector<std::tuple<MoneyRow, bool>> runs;
     for (const MoneyRow& row : kMoneyRows) {
-        if (row.runs == Runs::kBoth) runs.emplace_back(row, false);
-        runs.emplace_back(row, true);
+        for (const MoneyRow& play : playsOf(row)) {
+            if (play.runs == Runs::kBoth) runs.emplace_back(play, false);
+            runs.emplace_back(play, true);
+        }
     }
     return runs;
 }
@@ -658,7 +653,7 @@ std::vector<std::tuple<MoneyRow, bool>> runsOfEachRow() {
 INSTANTIATE_TEST_SUITE_P(Cases, MoneyInFlightTest, testing::ValuesIn(runsOfEachRow()), [](const auto& info) {
     const MoneyRow& row = std::get<0>(info.param);
     const bool isKilled = std::get<1>(info.param);
-    return std::string(row.name) + (isKilled ? "AcrossAKill" : row.restarts ? "AcrossARestart" : "InOneRun");
+    return row.name + (isKilled ? "AcrossAKill" : row.restarts ? "AcrossARestart" : "InOneRun");
 });
 
 TEST_F(MoneyFixture, ARequestWhoseRecordCannotBeSavedNeverLeavesAndThePlayerIsTold) {
