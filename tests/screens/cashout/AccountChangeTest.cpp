@@ -66,14 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, AccountChangeTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "AcrossAKill" : "InOneRun"; });
 
 TEST_F(TwoAccountsTest, ASwitchWhileTheListBeforeTheSendingIsReadSendsNothing) {
-    // A run whose first list could not be read, so that the request first asks for the orders, here slowly.
-    quit();
-    driver();
-    interfere("POST", HttpInterception::answer(200, "<html>"));
-    startAtHome();
-    open("GameWithdrawal", WithdrawalRequest{}.toArgs());
-    clearJournal();
-    interfere("POST", HttpInterception::delay(3));
+    openTheDialogWithTheOrdersUnread();
     submit();
     signInToTheOther();
     wait(3);

@@ -11,13 +11,7 @@ class FirstListTest : public WithdrawalTest {
 protected:
     void SetUp() override {
         WithdrawalTest::SetUp();
-        quit();
-        driver();
-        interfere("POST", HttpInterception::answer(200, "<html>"));
-        startAtHome();
-        open("GameWithdrawal", WithdrawalRequest{}.toArgs());
-        clearJournal();
-        interfere("POST", HttpInterception::delay(3));
+        openTheDialogWithTheOrdersUnread();
     }
 };
 

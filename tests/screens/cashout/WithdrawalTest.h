@@ -37,6 +37,18 @@ protected:
         run("type", {{"text", text}, {"enter", isConfirmed}});
     }
 
+    /// A new run whose first order list could not be read, with the request dialog open: a request there first asks for
+    /// the orders, and that list comes 3 s late.
+    void openTheDialogWithTheOrdersUnread() {
+        quit();
+        driver();
+        interfere("POST", HttpInterception::answer(200, "<html>"));
+        startAtHome();
+        open("GameWithdrawal", WithdrawalRequest{}.toArgs());
+        clearJournal();
+        interfere("POST", HttpInterception::delay(3));
+    }
+
     /// Types into both entries, confirms them and submits.
     void submit(const std::string& first = "a@example.org", const std::string& second = "a@example.org") {
         type("TextField_2", first);
