@@ -22,8 +22,9 @@ int main(int argc, char** argv) {
 // The graphics driver keeps memory for good. It stays loaded, so that its leaks can be told from ours by its name.
 extern "C" int dlclose(void*) { return 0; }
 extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:libEGL_mesa.so\n"; }
-// The runtime's own record of dynamic thread storage guesses at blocks that it did not allocate, and a wrong guess
-// sends the leak check at exit reading far outside them. Without that record the blocks are still found, as any heap
-// memory is, from the table that each thread keeps of them.
+// The runtime keeps its own record of dynamic thread storage. A block of the graphics driver that starts 16 bytes past
+// a page boundary is taken there for one of an old glibc, its size and start are read from the bytes in front of it,
+// and the leak check at exit then scans memory that does not exist. Without that record the blocks are still found, as
+// any heap memory is, from the table that each thread keeps of them.
 extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
