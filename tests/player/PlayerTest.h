@@ -13,6 +13,7 @@
 #include "host/DesktopHost.h"
 #include "player/Player.h"
 #include "player/save/SavedStrings.h"
+#include "player/user/Login.h"
 #include "sandbox/Sandbox.h"
 #include "ui/ScreenTable.h"
 #include "ui/Ui.h"
@@ -60,7 +61,7 @@ protected:
     }
     /// As the loading screen does it.
     void login() {
-        AccountClient::getInstance().login([](bool applied) {
+        logIn([](bool applied) {
             EXPECT_TRUE(applied);
             save().loadSavings();
         });

@@ -1,5 +1,6 @@
 #include "base/Json.h"
 #include "player/PlayerTest.h"
+#include "player/money/MoneyLedger.h"
 
 namespace qm {
 namespace {
@@ -185,7 +186,8 @@ TEST_F(UserGameDataTest, TheServerWinsWithMoreLevelsAndIsNotOverwrittenBeforeThe
 TEST_F(UserGameDataTest, AnotherUsersRecordWinsWhateverTheDeviceHolds) {
     interceptUploads(HttpInterception::refuse());
     clearLevelsUpTo(100105);
-    user().setUserTable(Table{{"user_id", 77}, {"coin", 300}, {"money", 2.5}});
+    const MoneyLedger::Merged merged = MoneyLedger::getInstance().signIn({"77", 300, 2.5});
+    user().setUserTable(Table{{"user_id", 77}, {"coin", merged.coins}, {"money", merged.money}});
     user().setUserGameData(recordAt(100102));
     EXPECT_EQ(save()._nSectionID, 100102);
     EXPECT_EQ(user().getUserTable().coin, 500) << "the larger balance wins";

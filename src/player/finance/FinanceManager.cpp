@@ -7,8 +7,8 @@
 #include "base/Log.h"
 #include "host/Analytics.h"
 #include "host/HelpFunc.h"
+#include "host/Platform.h"
 #include "player/finance/ShopData.h"
-#include "player/net/AccountClient.h"
 #include "player/save/SaveManager.h"
 #include "player/save/SavedValues.h"
 #include "player/user/UserManager.h"
@@ -108,6 +108,14 @@ double FinanceManager::getValueByFinanceType(kType::kFinance kind) const {
     return balance == _tCurrency.end() ? 0 : balance->second;
 }
 
+void FinanceManager::announceBalances() {
+    if (isAndroidMobilePlatform()) {
+        host().setTotalCoin(getValueByFinanceType(kCoin));
+        host().setTotalMoney(getValueByFinanceType(kMoney));
+    }
+    balancesChanged.emit();
+}
+
 void FinanceManager::setValueByFinanceType(kType::kFinance kind, double value) {
     if (!std::isnan(value)) store(kind, value);
 }
@@ -123,7 +131,7 @@ double FinanceManager::addValueByFinanceType(kType::kFinance kind, double amount
 
     if (kind == kCoin) recordCoinGain(amount, balance);
     if (kind == kMoney) recordMoneyGain(amount, balance);
-    if (kind == kCoin || kind == kMoney) AccountClient::getInstance().synData();
+    if (kind == kCoin || kind == kMoney) announceBalances();
     reportUserProperties();
     synUserGameData();
     synUserRes();
@@ -136,7 +144,7 @@ double FinanceManager::subValueByFinanceType(kType::kFinance kind, double amount
     recordSpend(kind, amount);
 
     reportUserProperties();
-    AccountClient::getInstance().synData();
+    announceBalances();
     synUserGameData();
     synUserRes();
     return balance;

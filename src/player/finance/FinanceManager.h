@@ -21,6 +21,8 @@ public:
 
     Signal<> bundleCredited;  ///< A purchase has brought tools: their badges are out of date.
     Signal<> adsCleared;      ///< The room kept for the banner is free.
+    /// Coins or money were gained, or something was spent: the account backend should hear the balances.
+    Signal<> balancesChanged;
 
     double getValueByFinanceType(kType::kFinance kind) const;
     /// The balance as a whole number, which all but money are.
@@ -44,6 +46,8 @@ public:
     void update(float dt);
 
 private:
+    /// Tells the host, and whoever listens, that the coins or the money changed.
+    void announceBalances();
     double store(kType::kFinance kind, double value);
 
     std::map<kType::kFinance, double> _tCurrency;

@@ -2,16 +2,20 @@
 
 #include <algorithm>
 
+#include "base/Json.h"
 #include "player/money/MergeRules.h"
-#include "player/money/MoneyReply.h"
+#include "player/net/BackendReply.h"
 #include "player/save/SavedValues.h"
 
 namespace qm {
 namespace {
 
+constexpr char kReportPath[] = "/qv/user/info/test";
+
 /// {"lastMerged": the account of the last merge, "accounts": [{"user": the account's id, "withdrawn": dollars,
-/// "inDoubt": whether a report to it may still be applied, "inStep" and "told": figures, if known, "mayApply": the
-/// figures that it may still apply}]}. A report under way counts as in doubt, should the run end before its reply.
+/// "inDoubt": whether a report to it may still be applied, "inStep" and "told" (the most held): figures, if known,
+/// "mayApply": the figures that it may still apply}]}. A report under way counts as in doubt, should the run end before
+/// its reply.
 constexpr char kSavedKey[] = "balanceBook";
 /// What an earlier version kept: {"user": the account, "report": the JSON of the report owed, "untold": dollars}.
 constexpr char kOldSavedKey[] = "balanceReport";
@@ -29,6 +33,11 @@ Value savedFigure(std::optional<double> figure) { return figure ? Value(*figure)
 
 }  // namespace
 
+BalanceBook::BalanceBook(const MoneyPorts& ports, const MoneySession& session)
+    : _tPorts(ports), _rSession(session), _tLine([this](std::function<void()> done) { return sendNext(done); }) {
+    _tPorts.wallet.changed.connect(_tReplies, [this] { owe(); });
+}
+
 void BalanceBook::noteWithdrawn(double dollars) {
     Accounts& known = accounts();
     if (known.empty()) known[""];
@@ -36,10 +45,9 @@ void BalanceBook::noteWithdrawn(double dollars) {
     store();
 }
 
-double BalanceBook::withdrawnFor(const std::string& userId) const {
-    const Accounts& known = accounts();
-    const auto found = known.find(userId);
-    return found == known.end() ? 0 : found->second.withdrawn;
+void BalanceBook::noteWithdrawnFrom(const std::string& userId, double dollars) {
+    accounts()[userId].withdrawn += dollars;
+    store();
 }
 
 void BalanceBook::signIn(const std::string& userId) {
@@ -50,14 +58,17 @@ void BalanceBook::signIn(const std::string& userId) {
         account.withdrawn += unowned.mapped().withdrawn;
         account.doubtEnds = later(account.doubtEnds, unowned.mapped().doubtEnds);
     }
+    // What changed while the balance stood for another account is that account's, and its next merge weighs it.
+    if (_strOwedTo && !_strOwedTo->empty() && *_strOwedTo != userId) _strOwedTo.reset();
+    if (_strOwedTo) _strOwedTo = userId;
     _bSentAfterDoubt = false;
     store();
 }
 
-double BalanceBook::merge(double device, double backend) {
-    const std::string userId = _rSession.lastSignedIn().value_or("");
+double BalanceBook::merge(const std::string& userId, double device, double backend) {
     Account& account = accounts()[userId];
-    MoneyAtMerge money{.device = device, .backend = backend, .withdrawn = account.withdrawn, .told = account.told};
+    MoneyAtMerge money{
+        .device = device, .backend = backend, .withdrawn = account.withdrawn, .mostHeld = account.mostHeld};
     if (userId == _strLastMerged) {
         // A report that may have been applied is what the figure shows, if it shows one.
         const bool showsOne = std::ranges::find(account.mayApply, backend) != account.mayApply.end();
@@ -66,62 +77,64 @@ double BalanceBook::merge(double device, double backend) {
     // What the figure cannot hold, it never will: from now on the device's dollars come out of this figure.
     account.withdrawn = withdrawnHeld(money);
     account.inStep = backend;
-    account.told = account.mayApply.empty() ? backend : std::max(account.told.value_or(backend), backend);
+    account.mostHeld = account.mayApply.empty() ? backend : std::max(account.mostHeld.value_or(backend), backend);
     _strLastMerged = userId;
     store();
     return mergedMoney(money);
 }
 
-void BalanceBook::signInAgain(const std::string& userId) {
-    signIn(userId);
-    _strLastMerged = userId;
-    store();
-}
-
-void BalanceBook::owe(std::string body, double money) {
-    _strNewest = std::move(body);
-    _fNewestMoney = money;
-    _bOwed = true;
+void BalanceBook::owe() {
+    _strOwedTo = _rSession.lastSignedIn().value_or("");
     _bSentAfterDoubt = false;
+    _tLine.send();
 }
 
 bool BalanceBook::isOwedOrInDoubt() const {
-    if (_bOwed || _strUnderWayFor) return true;
+    if (_strOwedTo || _strUnderWayFor) return true;
     const auto userId = _rSession.account();
     const auto found = userId ? accounts().find(*userId) : accounts().end();
     return found != accounts().end() && (found->second.doubtEnds || !found->second.mayApply.empty());
 }
 
-std::optional<BalanceBook::Report> BalanceBook::nextReport() {
-    // A login or a log-out has changed the session: the report would not reach the account that the book names.
+bool BalanceBook::sendNext(std::function<void()> answered) {
+    // No account holds the session, or another than the one whose figure the balance stands for.
     const auto userId = _rSession.account();
-    if (!_bOwed || !userId || _strUnderWayFor) return std::nullopt;
-    _bOwed = false;
+    if (!_strOwedTo || !userId || *_strOwedTo != *userId) return false;
     Account& account = accounts()[*userId];
-    Report report{*userId, _strNewest, _fNewestMoney, account.withdrawn, _rClock.now()};
+    const Table body = _tPorts.wallet.report();
+    const Report report{*userId, amountOf(body["money"]), account.withdrawn, _tPorts.clock.now()};
+    // Once the book's record of it is committed: a run that ends before knows that it never left.
+    const bool isSent = _tPorts.link.send("PUT", kReportPath, toJson(body), /*afterCommit=*/true, _tReplies,
+                                          [this, report, answered](const HttpReply& reply) {
+                                              this->answered(report, reply);
+                                              answered();
+                                          });
+    if (!isSent) return false;
+    _strOwedTo.reset();
     account.lastSent = report.sent.runSeconds;
     sent(account, report.money);
     _strUnderWayFor = report.userId;
     store();
-    return report;
+    return true;
 }
 
 void BalanceBook::sent(Account& account, double money) {
     // Until its reply, the figure may become this one, or stay as it was.
-    account.told = std::max(account.told.value_or(money), money);
+    account.mostHeld = std::max(account.mostHeld.value_or(money), money);
     account.mayApply.push_back(money);
 }
 
 void BalanceBook::answered(const Report& report, const HttpReply& reply) {
     _strUnderWayFor.reset();
     Account& account = accounts()[report.userId];
+    const bool isTaken = readReply(ReplyForm::kReport, reply).isTaken;
     // One whose record could not be saved never left; the next change of the balance owes the newest again.
-    const bool toldNothing = reply.wasSent && !isReportTaken(reply);
+    const bool toldNothing = reply.wasSent && !isTaken;
     if (!toldNothing) {
         const auto doubt = std::ranges::find(account.mayApply, report.money);
         if (doubt != account.mayApply.end()) account.mayApply.erase(doubt);
     }
-    if (isReportTaken(reply)) {
+    if (isTaken) {
         taken(account, report);
     } else if (toldNothing) {
         account.doubtEnds = later(account.doubtEnds, doubtEndsAt(ReplyState::kUnknown, {.sent = report.sent}));
@@ -133,20 +146,24 @@ void BalanceBook::taken(Account& account, const Report& report) {
     account.inStep = report.money;
     // One sent inside the minute may still be overwritten by the report whose reply told nothing.
     if (account.doubtEnds && report.sent.runSeconds < *account.doubtEnds) return;
-    account.withdrawn -= report.told;
-    account.told = report.money;
+    account.withdrawn -= report.withdrawn;
+    account.mostHeld = report.money;
     account.mayApply.clear();
     account.doubtEnds.reset();
+}
+
+void BalanceBook::doubtEnded() {
+    if (oweAfterDoubt()) _tLine.send();
 }
 
 bool BalanceBook::oweAfterDoubt() {
     const auto userId = _rSession.account();
     if (!userId || _bSentAfterDoubt) return false;
     const Account& account = accounts()[*userId];
-    const bool isOver = account.doubtEnds && *account.doubtEnds <= _rClock.now().runSeconds;
+    const bool isOver = account.doubtEnds && *account.doubtEnds <= _tPorts.clock.now().runSeconds;
     const bool wasSentSince = account.lastSent && account.lastSent >= account.doubtEnds;
     if (!isOver || wasSentSince) return false;
-    _bOwed = true;
+    _strOwedTo = *userId;
     _bSentAfterDoubt = true;
     return true;
 }
@@ -166,7 +183,7 @@ BalanceBook::Accounts& BalanceBook::accounts() const {
 
 void BalanceBook::load() const {
     _tAccounts.emplace();
-    const Value saved = getSavedTable(kSavedKey);
+    const Value saved = _tPorts.store.read(kSavedKey);
     _strLastMerged = saved["lastMerged"].toText();
     // What an earlier run sent and never heard of counts as sent at the start of this one.
     const std::optional<double> fromTheStart = doubtEndsAt(ReplyState::kUnknown, {});
@@ -174,15 +191,15 @@ void BalanceBook::load() const {
         Account& account = (*_tAccounts)[each["user"].toText()];
         account.withdrawn = amountOf(each["withdrawn"]);
         account.inStep = figureOf(each["inStep"]);
-        account.told = figureOf(each["told"]);
+        account.mostHeld = figureOf(each["told"]);
         for (const Value& figure : each["mayApply"].asTable().items()) account.mayApply.push_back(amountOf(figure));
         if (each["inDoubt"].asBool()) account.doubtEnds = fromTheStart;
     }
-    if (const Value old = getSavedTable(kOldSavedKey); old.isTable()) {
+    if (const Value old = _tPorts.store.read(kOldSavedKey); old.isTable()) {
         // Its owner was the account that its reports went to; none yet means the first to sign in.
         Account& account = (*_tAccounts)[old["user"].toText()];
         account.withdrawn += amountOf(old["untold"]);
-        deleteStr(kOldSavedKey);
+        _tPorts.store.erase(kOldSavedKey);
         store();
     }
 }
@@ -197,10 +214,10 @@ void BalanceBook::store() const {
                            {"withdrawn", account.withdrawn},
                            {"inDoubt", inDoubt},
                            {"inStep", savedFigure(account.inStep)},
-                           {"told", savedFigure(account.told)},
+                           {"told", savedFigure(account.mostHeld)},
                            {"mayApply", mayApply}});
     }
-    saveTable(kSavedKey, Table{{"lastMerged", _strLastMerged}, {"accounts", saved}});
+    _tPorts.store.write(kSavedKey, Table{{"lastMerged", _strLastMerged}, {"accounts", saved}});
 }
 
 }  // namespace qm

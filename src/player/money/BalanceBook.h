@@ -5,74 +5,68 @@
 #include <string>
 #include <vector>
 
+#include "base/Owner.h"
 #include "engine/io/HttpMessage.h"
-#include "player/money/MoneyClock.h"
+#include "player/money/FailureRules.h"
+#include "player/money/MoneyPorts.h"
 #include "player/money/MoneySession.h"
+#include "player/money/ReportLine.h"
 
 namespace qm {
 
-/// The reports of the balance, and what the login's merge needs to know of each account that this device has signed
-/// in to: the figure that the device was last in step with under it, the most of this device's dollars that its
-/// figure can hold, and the dollars withdrawn here that it may still hold (MergeRules.h).
+/// The reports of the balances, which the book sends itself, and what the login's merge needs to know of each account
+/// that this device has signed in to: the figure that the device was last in step with under it, the most of this
+/// device's dollars that its figure can hold, and the dollars withdrawn here that it may still hold (MergeRules.h).
 ///
-/// A report whose reply told nothing may still be applied later, over a newer one. So for the minute of doubt after
-/// its sending, an accepted report of the same account clears nothing; once the minute is over, the newest report is
-/// sent again, once, and only one sent after the minute clears the dollars. A report of an earlier run that was never
-/// answered counts as sent at the start of this one. Reports go one at a time, under the session of the merge of the
-/// account they are for (MoneySession), so an older one never overtakes a newer one.
+/// When a report is sent: whenever the coins or the money change, and at a login that the ledger says must report.
+/// It goes to the account whose figure the balance stands for, under that account's session, and waits while there is
+/// none; one is under way at a time, the newest next (ReportLine). When it is sent again: a report whose reply told
+/// nothing may still be applied later, over a newer one, so once the minute of doubt after its sending is over, the
+/// newest report is sent again, once; only one sent after the minute clears the withdrawn dollars. A report of an
+/// earlier run that was never answered counts as sent at the start of this one.
 class BalanceBook {
 public:
-    /// A report under way, and what its acceptance may clear.
-    struct Report {
-        std::string userId;  ///< The account it is sent to, under that account's session.
-        std::string body;
-        double money = 0;  ///< The figure of money in it.
-        double told = 0;   ///< The account's withdrawn dollars as it was sent, which the balance in it no longer holds.
-        MoneyMoment sent;
-    };
-
-    BalanceBook(MoneyClock& clock, const MoneySession& session) : _rClock(clock), _rSession(session) {}
+    BalanceBook(const MoneyPorts& ports, const MoneySession& session);
 
     /// Dollars have left the balance, a withdrawal's. They count for every account that this device has signed in to,
     /// since the device has one balance and any of their figures may still hold them; before the first sign-in, for the
     /// first account to sign in.
     void noteWithdrawn(double dollars);
-    /// Those of them that the account's figure on the backend may still hold.
-    double withdrawnFor(const std::string& userId) const;
+    /// Dollars that only `userId`'s figure held: those of its request taken once the balance stood for another account.
+    void noteWithdrawnFrom(const std::string& userId, double dollars);
 
-    /// Call it as a login names the account, just before its merge: dollars withdrawn before any sign-in become its
-    /// own, and a report whose reply told nothing may go once more after its minute.
+    /// A login of `userId` is whole, and its merge follows: dollars withdrawn before any sign-in become its own, a
+    /// report owed to another account is left to that account's next merge, and a report whose reply told nothing may
+    /// go once more after its minute.
     void signIn(const std::string& userId);
-    /// The login's merge of the account signed in: the money that the device keeps, given its balance and the
-    /// account's figure in the login reply (mergedMoney). From then on the device is in step with that figure.
-    double merge(double device, double backend);
-    /// A switch of account failed after its merge, and `userId` is signed in again: the device is in step with it as
-    /// it was before that merge.
-    void signInAgain(const std::string& userId);
-
-    /// Makes `body`, which reports `money`, the newest report, to go out in place of any that has not.
-    void owe(std::string body, double money);
-    /// A report is owed, or one to the account signed in may have been lost: a login must report.
+    /// The money that the device keeps at the merge of `userId`'s login, given its balance and the account's figure in
+    /// the login reply (mergedMoney). From then on the device is in step with that figure.
+    double merge(const std::string& userId, double device, double backend);
+    /// A report is owed, or one to the account of the session may have been lost: a login must report.
     bool isOwedOrInDoubt() const;
-    /// The report to send now, if one is owed, the session is still that of the merge of the account signed in, and
-    /// no report is under way; it is under way from then on.
-    std::optional<Report> nextReport();
-    /// What the backend replied to the report under way; a status 0 when no reply came.
-    void answered(const Report& report, const HttpReply& reply);
 
-    /// Owes the newest report again once the minute of doubt of the account signed in is over and nothing has been
-    /// sent to it since; only once, until the next report owed or the next sign-in. True when it did.
-    bool oweAfterDoubt();
+    /// The balances changed: the newest report is owed, and goes as soon as it may.
+    void owe();
+    /// The ledger's minute of doubt of some report may have ended: the newest goes once more if it is due.
+    void doubtEnded();
     /// When in this run the minutes of doubt of the accounts end.
     std::vector<double> doubtEnds() const;
 
 private:
+    /// A report under way, and what its acceptance may clear.
+    struct Report {
+        std::string userId;  ///< The account it is sent to, under that account's session.
+        double money = 0;    ///< The figure of money in it.
+        /// The account's withdrawn dollars as it was sent, which the balance in it no longer holds.
+        double withdrawn = 0;
+        MoneyMoment sent;
+    };
     struct Account {
         double withdrawn = 0;
         /// The figure of the last report that it surely took, or the one of its last merge.
         std::optional<double> inStep;
         /// The most of this device's dollars that its figure can hold; nothing when not known.
-        std::optional<double> told;
+        std::optional<double> mostHeld;
         /// The figures of reports to it whose reply told nothing, or never came, which it may still apply.
         std::vector<double> mayApply;
         /// The end of the minute of doubt of the newest report whose reply told nothing, while no report sent after
@@ -83,24 +77,32 @@ private:
     };
     using Accounts = std::map<std::string, Account>;
 
+    bool sendNext(std::function<void()> answered);
+    void answered(const Report& report, const HttpReply& reply);
+    void sent(Account& account, double money);
+    void taken(Account& account, const Report& report);
+    /// Owes the newest report again once the minute of doubt of the account of the session is over and nothing has
+    /// been sent to it since; only once, until the next report owed or the next sign-in.
+    bool oweAfterDoubt();
+
     Accounts& accounts() const;
     void load() const;
     void store() const;
-    void sent(Account& account, double money);
-    void taken(Account& account, const Report& report);
 
-    MoneyClock& _rClock;
+    MoneyPorts _tPorts;
     const MoneySession& _rSession;
     /// Read from the save at the first use, after whatever the start has written. Under "" are dollars withdrawn before
     /// any account signed in: they go to the first one that does.
     mutable std::optional<Accounts> _tAccounts;
     /// The account of the last merge on this device, kept in the save.
     mutable std::string _strLastMerged;
-    std::string _strNewest;
-    double _fNewestMoney = 0;
-    bool _bOwed = false;
+    /// The account that the report owed is for; "" for the first to sign in. Nothing while none is owed.
+    std::optional<std::string> _strOwedTo;
     bool _bSentAfterDoubt = false;
     std::optional<std::string> _strUnderWayFor;
+    ReportLine _tLine;
+    /// The replies are heard only while the book lives.
+    Owner _tReplies;
 };
 
 }  // namespace qm

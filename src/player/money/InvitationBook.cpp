@@ -5,10 +5,7 @@
 
 #include "base/Json.h"
 #include "base/Strings.h"
-#include "engine/io/HttpClient.h"
-#include "player/finance/FinanceManager.h"
-#include "player/money/MoneyReply.h"
-#include "player/net/AccountRequests.h"
+#include "player/net/BackendReply.h"
 #include "player/save/SavedValues.h"
 
 namespace qm {
@@ -39,10 +36,8 @@ Listed listedAs(const Value& record, InviteReward reward) {
 }
 
 std::optional<std::vector<Value>> readInvitationList(const Value& reply) {
+    if (!takesBody(ReplyForm::kInvitationList, reply)) return std::nullopt;
     const Value& data = reply["data"];
-    const bool isList = data.isTable() && (data.asTable().isList() || data.asTable().empty());
-    const bool isAccepted = reply["code"].isNil() || codeOf(reply) == 200;
-    if (!isJsonObject(reply) || !isAccepted || !(data.isNil() || isList)) return std::nullopt;
     std::vector<Value> records;
     for (const Value& item : data.asTable().items()) {
         if (isJsonObject(item)) records.push_back(item);
@@ -81,18 +76,17 @@ void InvitationBook::sendClaim(InviteReward reward, const Table& amounts, ClaimD
     const SentClaim claim = recordClaim(*account, reward, amounts);
     if (claim.amounts.empty()) return;
     // A request that moves money leaves only once its record is on the disk.
-    HttpRequest request = accountRequest("PUT", pathOf(reward), toJson(claim.amounts));
-    request.afterCommit = true;
-    send(std::move(request), [this, claim, done](const HttpReply& reply) {
-        settleReply(claim, reply);
-        if (done) done(reply.wasSent && moneyReplyOf(reply) == MoneyReply::kAccepted, reply);
-    });
+    send("PUT", pathOf(reward), toJson(claim.amounts), /*afterCommit=*/true,
+         [this, claim, done](const HttpReply& reply) {
+             settleReply(claim, reply);
+             if (done) done(reply.wasSent && readReply(ReplyForm::kMoneyRequest, reply).isTaken, reply);
+         });
 }
 
 InvitationBook::SentClaim InvitationBook::recordClaim(const std::string& account, InviteReward reward,
                                                       const Table& amounts) {
     SentClaim sent{account, reward, {}};
-    const MoneyMoment now = _rClock.now();
+    const MoneyMoment now = _tPorts.clock.now();
     for (const auto& [key, money] : amounts) {
         const std::string rowId = key.text();
         Record* record = find(account, reward, rowId);
@@ -104,7 +98,7 @@ InvitationBook::SentClaim InvitationBook::recordClaim(const std::string& account
         record->before = record->state;
         record->state = RewardState::kOpen;
         record->reply = ReplyState::kDue;
-        record->times = {now, std::nullopt};
+        record->times = {now};
         sent.amounts.set(rowId, record->amount);
     }
     store();
@@ -113,8 +107,7 @@ InvitationBook::SentClaim InvitationBook::recordClaim(const std::string& account
 
 void InvitationBook::settleReply(const SentClaim& claim, const HttpReply& reply) {
     load();
-    const bool accepted = moneyReplyOf(reply) == MoneyReply::kAccepted;
-    const MoneyMoment now = _rClock.now();
+    const bool accepted = readReply(ReplyForm::kMoneyRequest, reply).isTaken;
     double credited = 0;
     for (const auto& [rowId, money] : claim.amounts) {
         Record* record = find(claim.account, claim.reward, rowId.text());
@@ -127,7 +120,6 @@ void InvitationBook::settleReply(const SentClaim& claim, const HttpReply& reply)
         } else {
             // Whatever else came, a 200 whose code is not 200 too: the backend may have paid it, or may still.
             record->reply = ReplyState::kUnknown;
-            record->times.replied = now;
         }
     }
     std::erase_if(_tRecords, [](const Record& record) { return record.state == RewardState::kNone; });
@@ -140,10 +132,11 @@ void InvitationBook::askList(std::function<void(const Value& reply)> callback) {
     // Until the save is loaded the book knows no claim that the list could settle.
     const auto account = _rSession.account();
     if (!account || !_bLoaded) return;
-    send(accountRequest("POST", kListPath),
-         [this, callback, asked = ListAsk{*account, _rClock.now()}](const HttpReply& reply) {
-             if (!reply.ok()) return;
-             const Value list = reply.json();
+    send("POST", kListPath, "", false,
+         [this, callback, asked = ListAsk{*account, _tPorts.clock.now()}](const HttpReply& reply) {
+             const BackendReply read = readReply(ReplyForm::kInvitationList, reply);
+             if (!read.isTaken) return;
+             const Value& list = read.body;
              const auto records = readInvitationList(list);
              if (!records) return;
              // Before the callback, whose payment check must not pay again what the list has just settled.
@@ -188,7 +181,7 @@ double InvitationBook::markCredited(Record& record) {
 }
 
 void InvitationBook::credit(double money) {
-    if (money > 0) FinanceManager::getInstance().addValueByFinanceType(kType::kFinance::kMoney, money);
+    if (money > 0) _tPorts.wallet.credit(kType::kFinance::kMoney, money);
 }
 
 InvitationBook::Record* InvitationBook::find(const std::string& account, InviteReward reward,
@@ -205,8 +198,9 @@ const InvitationBook::Record* InvitationBook::find(const std::string& account, I
     return found == _tRecords.end() ? nullptr : &*found;
 }
 
-void InvitationBook::send(HttpRequest request, std::function<void(const HttpReply&)> completion) {
-    HttpClient::getInstance().send(std::move(request), _tRequests, std::move(completion));
+void InvitationBook::send(std::string method, std::string_view path, std::string body, bool afterCommit,
+                          std::function<void(const HttpReply&)> completion) {
+    _tPorts.link.send(std::move(method), path, std::move(body), afterCommit, _tRequests, std::move(completion));
 }
 
 }  // namespace qm

@@ -9,7 +9,8 @@
 #include "base/Owner.h"
 #include "base/Value.h"
 #include "engine/io/HttpMessage.h"
-#include "player/money/MoneyClock.h"
+#include "player/money/FailureRules.h"
+#include "player/money/MoneyPorts.h"
 #include "player/money/MoneySession.h"
 
 namespace qm {
@@ -65,7 +66,7 @@ public:
     /// What the sender of a claim hears once its reply is read: whether the backend accepted it, and the reply.
     using ClaimDone = std::function<void(bool accepted, const HttpReply& reply)>;
 
-    InvitationBook(MoneyClock& clock, const MoneySession& session) : _rClock(clock), _rSession(session) {}
+    InvitationBook(const MoneyPorts& ports, const MoneySession& session) : _tPorts(ports), _rSession(session) {}
 
     /// A login's merge is about to make `userId` the account of the session. What was kept without an account (by the
     /// version before, or before any sign-in of this run) becomes its.
@@ -132,10 +133,11 @@ private:
     /// Marks it credited and gives its amount, once.
     static double markCredited(Record& record);
     /// After the record is stored: adds that to the balance.
-    static void credit(double money);
+    void credit(double money);
     Record* find(const std::string& account, InviteReward reward, const std::string& rowId);
     const Record* find(const std::string& account, InviteReward reward, const std::string& rowId) const;
-    void send(HttpRequest request, std::function<void(const HttpReply&)> completion);
+    void send(std::string method, std::string_view path, std::string body, bool afterCommit,
+              std::function<void(const HttpReply&)> completion);
 
     // InvitationProgress.cpp: the progress reports.
     Value progressOwed(const std::string& account) const;
@@ -149,7 +151,7 @@ private:
     void store() const;
     void adoptUnowned(const std::string& account) const;
 
-    MoneyClock& _rClock;
+    MoneyPorts _tPorts;
     const MoneySession& _rSession;
     mutable bool _bLoaded = false;
     mutable std::vector<Record> _tRecords;

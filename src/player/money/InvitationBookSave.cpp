@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 #include "player/money/InvitationBook.h"
-#include "player/save/SaveManager.h"
 #include "player/save/SavedValues.h"
 
 namespace qm {
@@ -53,9 +52,9 @@ std::optional<RewardState> rewardStateNamed(std::string_view name) {
 
 void InvitationBook::load() const {
     // Before the save is loaded there is nothing to read it by, and nothing may be written over it.
-    if (_bLoaded || !SaveManager::getInstance().isLoaded()) return;
+    if (_bLoaded || !_tPorts.store.isLoaded()) return;
     _bLoaded = true;
-    const Value saved = getSavedTable(kSavedKey);
+    const Value saved = _tPorts.store.read(kSavedKey);
     _tStored = saved.asTable();
     for (const Value& item : saved["rewards"].asTable().items()) {
         const auto reward = rewardNamed(item["reward"]);
@@ -78,8 +77,8 @@ void InvitationBook::load() const {
 
 void InvitationBook::takeOverEarlierRecords() const {
     // What the version before sent counts as sent by the account that signs in next, before this run began.
-    const Value earlier = getSavedTable(kEarlierRewardsKey);
-    const Value earlierProgress = getSavedTable(kEarlierProgressKey);
+    const Value earlier = _tPorts.store.read(kEarlierRewardsKey);
+    const Value earlierProgress = _tPorts.store.read(kEarlierProgressKey);
     if (earlier.isNil() && earlierProgress.isNil()) return;
     for (const InviteReward reward : {InviteReward::kFriend, InviteReward::kExtra}) {
         for (const auto& [rowId, money] : earlier[nameOf(reward)].asTable()) {
@@ -87,8 +86,8 @@ void InvitationBook::takeOverEarlierRecords() const {
         }
     }
     if (earlierProgress.isTable()) _tProgress.push_back({"", earlierProgress});
-    deleteStr(kEarlierRewardsKey);
-    deleteStr(kEarlierProgressKey);
+    _tPorts.store.erase(kEarlierRewardsKey);
+    _tPorts.store.erase(kEarlierProgressKey);
 }
 
 void InvitationBook::store() const {
@@ -108,7 +107,7 @@ void InvitationBook::store() const {
     }
     Table all{{"rewards", rewards}, {"progress", progress}};
     if (all == _tStored) return;
-    saveTable(kSavedKey, all);
+    _tPorts.store.write(kSavedKey, all);
     _tStored = std::move(all);
 }
 

@@ -4,8 +4,7 @@
 
 #include "base/Json.h"
 #include "player/money/InvitationBook.h"
-#include "player/money/MoneyReply.h"
-#include "player/net/AccountRequests.h"
+#include "player/net/BackendReply.h"
 
 namespace qm {
 namespace {
@@ -32,9 +31,9 @@ void InvitationBook::sendOwedProgress() {
     const Value owed = progressOwed(*account);
     if (!owed.isTable()) return;
     _bSendingProgress = true;
-    send(accountRequest("POST", kProgressPath, toJson(owed)), [this, account = *account, owed](const HttpReply& reply) {
+    send("POST", kProgressPath, toJson(owed), false, [this, account = *account, owed](const HttpReply& reply) {
         _bSendingProgress = false;
-        if (isReportTaken(reply)) progressTaken(account, owed);
+        if (readReply(ReplyForm::kReport, reply).isTaken) progressTaken(account, owed);
         // One that failed waits for the next login; a newer one, or another account's held back by this one, goes now.
         if (_rSession.account() != account || progressOwed(account) != owed) sendOwedProgress();
     });

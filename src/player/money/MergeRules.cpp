@@ -5,7 +5,7 @@
 namespace qm {
 
 double withdrawnHeld(const MoneyAtMerge& money) {
-    return std::max(money.told ? std::min(money.withdrawn, *money.told) : money.withdrawn, 0.0);
+    return std::max(money.mostHeld ? std::min(money.withdrawn, *money.mostHeld) : money.withdrawn, 0.0);
 }
 
 double mergedMoney(const MoneyAtMerge& money) {

@@ -17,7 +17,7 @@ struct MoneyAtMerge {
     double withdrawn = 0;
     /// The most of this device's dollars that the account's figure can hold: the figure that the device last told it,
     /// or the largest of those that may still be applied. Nothing when it is not known, which bounds nothing.
-    std::optional<double> told;
+    std::optional<double> mostHeld;
 };
 
 /// What of the device's withdrawn dollars the account's figure may still hold.

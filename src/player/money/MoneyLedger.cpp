@@ -4,34 +4,51 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/Director.h"
-
 namespace qm {
+namespace {
+
+constexpr double kEmptyAccountCoins = 500;
+
+}  // namespace
 
 MoneyLedger::MoneyLedger() {
-    Director::getInstance().updated.connect(*this, [this](float) { tick(); });
+    _tGame.onEachFrame(*this, [this] { tick(); });
 }
 
-void MoneyLedger::signIn(const std::string& userId) {
-    _tSession.signIn(userId);
-    _tBalances.signIn(userId);
-    _tInvitations.signIn(userId);
+MoneyLedger::Merged MoneyLedger::signIn(const LoginFigures& login) {
+    const MoneyPorts ports = _tGame.ports();
+    _tSession.signIn(login.userId);
+    _tBalances.signIn(login.userId);
+    _tInvitations.signIn(login.userId);
+
+    const bool isEmptyAccount = login.coins == 0 && login.money == 0;
+    const double coinsThere = isEmptyAccount ? kEmptyAccountCoins : login.coins;
+    const Merged merged{std::max(ports.wallet.balance(kType::kFinance::kCoin), coinsThere),
+                        _tBalances.merge(login.userId, ports.wallet.balance(kType::kFinance::kMoney), login.money)};
+    ports.wallet.settle(kType::kFinance::kCoin, merged.coins);
+    ports.wallet.settle(kType::kFinance::kMoney, merged.money);
+
+    // Only when the account's figures lack what the merge gave, or may lack a report; and always for an empty account,
+    // whose coins the backend does not know of.
+    const bool isNews = merged.coins != login.coins || merged.money != login.money;
+    if (isEmptyAccount || isNews || _tBalances.isOwedOrInDoubt()) _tBalances.owe();
+    _tInvitations.sendOwedProgress();
+    return merged;
 }
 
-void MoneyLedger::putBack(const MoneySession& earlier) {
-    _tSession = earlier;
-    if (const auto& userId = earlier.lastSignedIn()) _tBalances.signInAgain(*userId);
-}
+void MoneyLedger::switchStarted() { _tSession.setSwitching(true); }
+
+void MoneyLedger::switchFailed() { _tSession.setSwitching(false); }
 
 void MoneyLedger::tick() {
-    const double now = Director::getInstance().getRunSeconds();
+    const double now = _tGame.ports().clock.now().runSeconds;
     const double last = std::exchange(_fLastTick, now);
-    const auto emitIfEnded = [&](const std::vector<double>& ends, Signal<>& ended) {
-        if (std::ranges::any_of(ends, [&](double end) { return last < end && end <= now; })) ended.emit();
+    const auto hasEnded = [&](const std::vector<double>& ends) {
+        return std::ranges::any_of(ends, [&](double end) { return last < end && end <= now; });
     };
-    emitIfEnded(_tWithdrawals.doubtEnds(), withdrawalDoubtEnded);
-    emitIfEnded(_tBalances.doubtEnds(), balanceDoubtEnded);
-    emitIfEnded(_tInvitations.doubtEnds(), invitationDoubtEnded);
+    if (hasEnded(_tWithdrawals.doubtEnds())) withdrawalDoubtEnded.emit();
+    if (hasEnded(_tBalances.doubtEnds())) _tBalances.doubtEnded();
+    if (hasEnded(_tInvitations.doubtEnds())) invitationDoubtEnded.emit();
 }
 
 }  // namespace qm

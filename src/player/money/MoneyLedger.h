@@ -1,10 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "base/Service.h"
 #include "base/Signal.h"
 #include "player/money/BalanceBook.h"
+#include "player/money/GamePorts.h"
 #include "player/money/InvitationBook.h"
-#include "player/money/MoneyClock.h"
 #include "player/money/MoneySession.h"
 #include "player/money/WithdrawalBook.h"
 
@@ -17,39 +19,56 @@ namespace qm {
 /// Rules shared by every book:
 /// - A request leaves only after its record is committed (HttpRequest::afterCommit); when the save cannot be written,
 ///   it does not leave, and the player is told.
-/// - An acceptance (MoneyReply::kAccepted) settles at once. Anything else leaves the request open until a readable list
-///   of its account shows what the backend did, and "failed" is told only as listTellsFailed allows.
-/// - Only lists of the account that sent a request settle it.
+/// - A reply is read by the form of its kind (BackendReply.h). An acceptance settles at once. Anything else leaves the
+///   request open until a readable list of its account shows what the backend did, and "failed" is told only as
+///   listTellsFailed allows (FailureRules.h).
+/// - A request is booked under the account whose session sends it (MoneySession), and only lists of that account
+///   settle it.
+/// - A login's money is applied here, whole, once the login is whole (signIn).
 class MoneyLedger : public Service<MoneyLedger> {
 public:
     MoneyLedger();
 
-    MoneyClock& clock() { return _tClock; }
     const MoneySession& session() const { return _tSession; }
     WithdrawalBook& withdrawals() { return _tWithdrawals; }
     BalanceBook& balances() { return _tBalances; }
     InvitationBook& invitations() { return _tInvitations; }
 
-    /// A login's merge is about to make `userId` the account of the session held now: every book books under it.
-    void signIn(const std::string& userId);
-    /// A switch of account failed half-way, and the saved cookie is that of `earlier` again: so is the session, and
-    /// every book books under its account.
-    void putBack(const MoneySession& earlier);
+    /// The account's figures as its login reply gives them.
+    struct LoginFigures {
+        std::string userId;
+        double coins = 0;
+        double money = 0;
+    };
+    /// What the merge left on the device.
+    struct Merged {
+        double coins = 0;
+        double money = 0;
+    };
+    /// A login is whole, and its session is the one saved now: in one step, `login.userId` becomes the account of the
+    /// session, every book signs in to it, the balances are merged with its figures, and the reports that it owes go.
+    /// The coins keep the larger of the device's and the account's; an account with neither starts with 500 coins. The
+    /// money is weighed by mergedMoney (MergeRules.h).
+    Merged signIn(const LoginFigures& login);
+    /// A switch to another account has begun: until its login is whole (signIn) or has failed (switchFailed), no
+    /// account holds the session, and nothing that moves money leaves. What was under way stays with its account.
+    void switchStarted();
+    /// The switch ended without its login: the account before it holds the session again, as if none had begun.
+    void switchFailed();
 
-    // The minute of doubt of some request or report of that book has just ended in this run. A screen that shows one
-    // asks for its list again, and shows the outcome.
+    // The minute of doubt of some request of that book has just ended in this run. A screen that shows one asks for
+    // its list again, and shows the outcome.
     Signal<> withdrawalDoubtEnded;
-    Signal<> balanceDoubtEnded;
     Signal<> invitationDoubtEnded;
 
 private:
     void tick();
 
-    MoneyClock _tClock;
-    MoneySession _tSession;
-    BalanceBook _tBalances{_tClock, _tSession};
-    WithdrawalBook _tWithdrawals{_tClock, _tSession, _tBalances};
-    InvitationBook _tInvitations{_tClock, _tSession};
+    GamePorts _tGame;
+    MoneySession _tSession{_tGame.ports().store};
+    BalanceBook _tBalances{_tGame.ports(), _tSession};
+    WithdrawalBook _tWithdrawals{_tGame.ports(), _tSession, _tBalances};
+    InvitationBook _tInvitations{_tGame.ports(), _tSession};
     double _fLastTick = 0;
 };
 

@@ -1,16 +1,15 @@
 #include "player/money/MoneySession.h"
 
-#include "player/save/SaveManager.h"
-
 namespace qm {
 
 void MoneySession::signIn(std::string userId) {
     _strUserId = std::move(userId);
-    _strCookie = SaveManager::getInstance().getUserCookie();
+    _strCookie = _rStore.cookie();
+    _bSwitching = false;
 }
 
 std::optional<std::string> MoneySession::account() const {
-    if (!_strUserId || SaveManager::getInstance().getUserCookie() != _strCookie) return std::nullopt;
+    if (!_strUserId || _bSwitching || _rStore.cookie() != _strCookie) return std::nullopt;
     return _strUserId;
 }
 

@@ -3,24 +3,34 @@
 #include <optional>
 #include <string>
 
+#include "player/money/MoneyPorts.h"
+
 namespace qm {
 
-/// The account that money requests and reports go out under and are booked under: the one that the last login's merge
-/// made the account of this session, for as long as the session (the saved cookie) is still the one that merge was made
-/// under. Before the first merge of a run, and while a login or a log-out has changed the session since, there is none,
-/// and nothing that moves money may be sent.
+/// Which account a request or report that moves money is booked under, and goes out under: the one that the last
+/// whole login made the account of this session, for as long as the session (the saved cookie) is still the one it was
+/// made under. Before the first login of a run, while a switch of account is under way, and once a log-out has changed
+/// the session, there is none, and nothing that moves money may be sent.
 class MoneySession {
 public:
-    /// A login's merge has made `userId` the account of the session held now.
+    explicit MoneySession(const MoneyStore& store) : _rStore(store) {}
+
+    /// A whole login has made `userId` the account of the session saved now.
     void signIn(std::string userId);
-    /// The account of the session held now; nothing while no merge has made it so.
+    /// A switch to another account has begun, or has ended without its login.
+    void setSwitching(bool switching) { _bSwitching = switching; }
+
+    /// The account of the session held now; nothing while no login has made it so.
     std::optional<std::string> account() const;
-    /// The account of the last merge, whatever the session has become since.
+    /// The account of the last whole login, whatever the session has become since.
+    /// The device's balance stands for its figure until the next whole login.
     const std::optional<std::string>& lastSignedIn() const { return _strUserId; }
 
 private:
+    const MoneyStore& _rStore;
     std::optional<std::string> _strUserId;
     std::string _strCookie;
+    bool _bSwitching = false;
 };
 
 }  // namespace qm

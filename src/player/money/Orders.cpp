@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "base/Json.h"
-#include "player/money/MoneyReply.h"
+#include "player/net/BackendReply.h"
 
 namespace qm {
 namespace {
@@ -16,15 +15,10 @@ bool isOrderRecord(const Value& order) {
 }  // namespace
 
 OrderList readOrderList(const HttpReply& reply) {
-    if (!reply.ok()) return std::nullopt;
-    // Nulls keep their places, so that a null among the orders makes the list unreadable rather than shorter, and a
-    // `data` of null is told from a missing one.
-    const Value body = parseJson(reply.body, nullptr, JsonNulls::kKeep).value_or(Value());
-    if (codeOf(body) != 200) return std::nullopt;
-    const Value& data = body["data"];
-    if (data.isNil()) return OrderRecords();
-    if (!data.isTable() || !data.asTable().isList()) return std::nullopt;
-    OrderRecords orders = data.asTable().items();
+    const BackendReply read = readReply(ReplyForm::kOrderList, reply);
+    if (!read.isTaken) return std::nullopt;
+    // A null among the orders is no whole record, so it makes the list unreadable rather than shorter.
+    OrderRecords orders = read.data().asTable().items();
     return std::ranges::all_of(orders, isOrderRecord) ? std::optional(std::move(orders)) : std::nullopt;
 }
 

@@ -2,16 +2,11 @@
 
 #include <algorithm>
 
-#include "base/Clock.h"
-#include "data/Settings.h"
-#include "player/finance/FinanceManager.h"
-#include "player/money/MoneyReply.h"
-#include "player/net/AccountClient.h"
+#include "base/Json.h"
+#include "player/net/BackendReply.h"
 
 namespace qm {
 namespace {
-
-std::int64_t deviceMillis() { return Clock::getInstance().nowMillis(); }
 
 /// A record that stands for a request whose order may be in process and not listed yet.
 Value inProcessRecord(const WithdrawalRequest& request) {
@@ -34,14 +29,13 @@ void WithdrawalBook::remove(std::int64_t id) {
 
 bool WithdrawalBook::askOrders(std::function<void(const OrderList&)> callback) {
     const std::string account = presentAccount();
-    const MoneyMoment asked = _rClock.now();
-    return AccountClient::getInstance().GameRequest(
-        "POST", settings().withdrawalUrl, Table{{"wd_type", 1}},
-        [this, account, asked, callback = std::move(callback)](const HttpReply& reply) {
-            const OrderList orders = readOrderList(reply);
-            if (orders && !account.empty()) settle(account, asked, *orders);
-            if (callback) callback(orders);
-        });
+    const MoneyMoment asked = _tPorts.clock.now();
+    return _tPorts.link.send("POST", _tPorts.link.withdrawalPath(), toJson(Table{{"wd_type", 1}}), false, _tReplies,
+                             [this, account, asked, callback = std::move(callback)](const HttpReply& reply) {
+                                 const OrderList orders = readOrderList(reply);
+                                 if (orders && !account.empty()) settle(account, asked, *orders);
+                                 if (callback) callback(orders);
+                             });
 }
 
 void WithdrawalBook::request(const WithdrawalRequest& request, const std::string& address, Done done) {
@@ -63,18 +57,18 @@ void WithdrawalBook::request(const WithdrawalRequest& request, const std::string
 void WithdrawalBook::send(const WithdrawalRequest& request, const std::string& address, const Done& done) {
     load();
     // Tells it from the requests before and after it; never compared with a time of the backend's.
-    std::int64_t id = deviceMillis();
+    std::int64_t id = _tPorts.clock.deviceMillis();
     while (find(id) || _tSettled.contains(id)) ++id;
     Request sent{presentAccount(), id, request};
     sent.reply = ReplyState::kDue;
-    sent.times.sent = _rClock.now();
+    sent.times.sent = _tPorts.clock.now();
     _tRequests.push_back(sent);
     save();
 
     const Table body{{"wd_note", request.wd_note}, {"wd_type", 1}, {"account", address}, {"amount", request.amount}};
-    const bool isSent = AccountClient::getInstance().GameRequest(
-        "PUT", settings().withdrawalUrl, body, [this, id, done](const HttpReply& reply) { onReply(id, reply, done); },
-        /*afterCommit=*/true);
+    const bool isSent =
+        _tPorts.link.send("PUT", _tPorts.link.withdrawalPath(), toJson(body), /*afterCommit=*/true, _tReplies,
+                          [this, id, done](const HttpReply& reply) { onReply(id, reply, done); });
     if (isSent) return changed.emit();
     remove(id);
     save();
@@ -91,13 +85,12 @@ void WithdrawalBook::onReply(std::int64_t id, const HttpReply& reply, const Done
         return done(WithdrawalOutcome::kNotSaved);
     }
     if (request && request->state == State::kOpen) {
-        if (moneyReplyOf(reply) == MoneyReply::kAccepted) {
+        if (readReply(ReplyForm::kMoneyRequest, reply).isTaken) {
             request->state = State::kAccepted;
-            request->since = deviceMillis();
+            request->since = _tPorts.clock.deviceMillis();
             take(*request);
         } else {
             request->reply = ReplyState::kUnknown;
-            request->times.replied = _rClock.now();
         }
         save();
         changed.emit();
@@ -122,13 +115,16 @@ WithdrawalOutcome WithdrawalBook::outcomeOf(std::int64_t id) const {
 
 void WithdrawalBook::take(const Request& request) {
     _tSettled[request.id] = WithdrawalOutcome::kTaken;
-    FinanceManager& finance = FinanceManager::getInstance();
     const kType::kFinance currency = request.asked.currency();
+    if (currency == kType::kFinance::kMoney && request.userId != _rSession.lastSignedIn()) {
+        // Its account's figure held those dollars; the balance stands for another account's figure since a switch.
+        return _rBalances.noteWithdrawnFrom(request.userId, request.asked.cost());
+    }
     // Before the report of the new balance, which tells the backend of them.
     if (currency == kType::kFinance::kMoney) {
-        _rBalances.noteWithdrawn(std::min(request.asked.cost(), finance.getValueByFinanceType(currency)));
+        _rBalances.noteWithdrawn(std::min(request.asked.cost(), _tPorts.wallet.balance(currency)));
     }
-    finance.subValueByFinanceType(currency, request.asked.cost());
+    _tPorts.wallet.take(currency, request.asked.cost());
 }
 
 OrderRecords WithdrawalBook::ordersForJudging() const {
@@ -154,7 +150,7 @@ double WithdrawalBook::spendable(kType::kFinance currency) const {
         const bool isHeld = request.userId != account && request.state == State::kOpen;
         if (isHeld && request.asked.currency() == currency) held += request.asked.cost();
     }
-    return std::max(FinanceManager::getInstance().getValueByFinanceType(currency) - held, 0.0);
+    return std::max(_tPorts.wallet.balance(currency) - held, 0.0);
 }
 
 bool WithdrawalBook::hasOrderInProcess() const {

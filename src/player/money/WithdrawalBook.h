@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "base/Owner.h"
 #include "base/Signal.h"
 #include "base/Value.h"
 #include "data/Types.h"
 #include "player/money/BalanceBook.h"
-#include "player/money/MoneyClock.h"
+#include "player/money/FailureRules.h"
+#include "player/money/MoneyPorts.h"
 #include "player/money/MoneySession.h"
 #include "player/money/Orders.h"
 
@@ -66,8 +68,8 @@ class WithdrawalBook {
 public:
     /// Requests go out under, and are booked under, the account of `session`; `balances` hears of the dollars that a
     /// request takes.
-    WithdrawalBook(MoneyClock& clock, const MoneySession& session, BalanceBook& balances)
-        : _rClock(clock), _rSession(session), _rBalances(balances) {}
+    WithdrawalBook(const MoneyPorts& ports, const MoneySession& session, BalanceBook& balances)
+        : _tPorts(ports), _rSession(session), _rBalances(balances) {}
 
     /// Asks for the orders of the session's account. Before the callback, a readable list settles what it can of that
     /// account's requests, and becomes what the screens show. Without a network it shows a toast, never calls back,
@@ -166,7 +168,7 @@ private:
     /// A list asked earlier than the one shown already would show less.
     void showList(const std::string& userId, MoneyMoment asked, const OrderRecords& orders);
 
-    MoneyClock& _rClock;
+    MoneyPorts _tPorts;
     const MoneySession& _rSession;
     BalanceBook& _rBalances;
     mutable bool _bLoaded = false;
@@ -176,6 +178,8 @@ private:
     std::map<std::string, LastList> _tLastLists;
     /// The requests of this run that are settled, and how.
     std::map<std::int64_t, WithdrawalOutcome> _tSettled;
+    /// The replies are heard only while the book lives.
+    Owner _tReplies;
 };
 
 }  // namespace qm

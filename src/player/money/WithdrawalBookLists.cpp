@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/Clock.h"
 #include "player/money/WithdrawalBook.h"
 
 namespace qm {
@@ -70,13 +69,13 @@ void WithdrawalBook::judgeFailed(const std::string& userId, MoneyMoment asked) {
         request.hasBaseline = true;
         if (request.state == State::kOpen && listTellsFailed(request.reply, request.times, asked)) {
             request.state = State::kFailed;
-            request.since = Clock::getInstance().nowMillis();
+            request.since = _tPorts.clock.deviceMillis();
         }
     }
 }
 
 void WithdrawalBook::forgetExpired() {
-    const std::int64_t now = Clock::getInstance().nowMillis();
+    const std::int64_t now = _tPorts.clock.deviceMillis();
     std::erase_if(_tRequests, [now](const Request& request) {
         return request.state != State::kOpen && now - request.since > kLateOrderMillis;
     });

@@ -3,7 +3,6 @@
 #include "base/Log.h"
 #include "base/TableText.h"
 #include "player/money/WithdrawalBook.h"
-#include "player/save/SaveManager.h"
 #include "player/save/SavedValues.h"
 
 namespace qm {
@@ -72,14 +71,14 @@ void WithdrawalBook::save() const {
         for (const OrderMark& mark : marks) list.append(markValue(mark));
         if (!userId.empty()) known.set(userId, list);
     }
-    saveTable(kKey, Table{{"claims", requests}, {"known", known}});
+    _tPorts.store.write(kKey, Table{{"claims", requests}, {"known", known}});
 }
 
 void WithdrawalBook::load() const {
     // Before the save is loaded there is nothing to read it by, and nothing may be written over it.
-    if (_bLoaded || !SaveManager::getInstance().isLoaded()) return;
+    if (_bLoaded || !_tPorts.store.isLoaded()) return;
     _bLoaded = true;
-    const Value saved = getSavedTable(kKey);
+    const Value saved = _tPorts.store.read(kKey);
     for (const Value& record : saved["claims"].asTable().items()) {
         Request request{record["user"].toText(),
                         record["id"].asInt64(),
@@ -105,8 +104,8 @@ void WithdrawalBook::keep(Request request) const {
 }
 
 void WithdrawalBook::takeOverEarlierRecords() const {
-    const auto list = findStr(kListKey);
-    const auto single = findStr(kSingleKey);
+    const auto list = _tPorts.store.readText(kListKey);
+    const auto single = _tPorts.store.readText(kSingleKey);
     if (!list && !single) return;
     std::vector<Value> records = earlierRecords(list, true);
     std::ranges::copy(earlierRecords(single, false), std::back_inserter(records));
@@ -126,8 +125,8 @@ void WithdrawalBook::takeOverEarlierRecords() const {
         }
         _tRequests.push_back(std::move(request));
     }
-    deleteStr(kListKey);
-    deleteStr(kSingleKey);
+    _tPorts.store.erase(kListKey);
+    _tPorts.store.erase(kSingleKey);
     save();
 }
 }  // namespace qm

@@ -3,85 +3,50 @@
 #include "base/Json.h"
 #include "base/Log.h"
 #include "engine/io/HttpClient.h"
-#include "host/Analytics.h"
 #include "host/HelpFunc.h"
 #include "host/Platform.h"
-#include "player/finance/FinanceManager.h"
-#include "player/money/MoneyLedger.h"
 #include "player/net/AccountRequests.h"
+#include "player/net/BackendReply.h"
 #include "player/save/SaveManager.h"
 #include "player/save/SavedValues.h"
-#include "player/user/UserManager.h"
 #include "ui/Effects.h"
 
 namespace qm {
 namespace {
 
 constexpr char kUserGameDataPath[] = "/qv/client/data/test";
-constexpr int kEmptyAccountCoins = 500;
 constexpr int kOrganicUser = 0;
 
-void trackLogin(bool succeeded) {
-    const char* event = succeeded ? "log_in_success" : "log_in_fail";
-    trackAFB(event, event);
-}
-
-BalanceBook& balances() { return MoneyLedger::getInstance().balances(); }
-
 }  // namespace
-
-AccountClient::AccountClient() {
-    // A lost report may still be applied over a newer one until its minute is over, so the newest goes once more.
-    MoneyLedger::getInstance().balanceDoubtEnded.connect(*this, [this] {
-        if (balances().oweAfterDoubt()) sendOwedBalances();
-    });
-}
 
 void AccountClient::send(HttpRequest request, std::function<void(const HttpReply&)> completion) {
     HttpClient::getInstance().send(std::move(request), *this, std::move(completion));
 }
 
-void AccountClient::login(Outcome callback, std::function<void()> onRequestFailed) {
-    send(accountRequest("POST", "/qv/auth/test", loginBody()),
-         [this, callback, onRequestFailed](const HttpReply& reply) {
-             if (reply.ok()) return onLoggedIn(reply, callback);
-             logWarning("the login failed: status {} {}", reply.status, reply.error);
-             trackLogin(false);
-             if (onRequestFailed) onRequestFailed();
-         });
+void AccountClient::requestLogin(std::string body, std::string cookie,
+                                 std::function<void(const std::optional<LoginReply>&)> done) {
+    HttpRequest request = accountRequest("POST", "/qv/auth/test", std::move(body));
+    request.headers.back().value = std::move(cookie);
+    send(std::move(request), [done](const HttpReply& reply) {
+        if (!reply.ok()) {
+            logWarning("the login failed: status {} {}", reply.status, reply.error);
+            return done(std::nullopt);
+        }
+        const BackendReply read = readReply(ReplyForm::kLogin, reply);
+        if (!read.isTaken) logWarning("the login failed: the reply holds no user");
+        done(LoginReply{cookieOf(headerValue(reply.headers, "Set-Cookie")), reply.body,
+                        read.isTaken ? read.data().asTable() : Table()});
+    });
 }
 
-void AccountClient::onLoggedIn(const HttpReply& reply, const Outcome& callback) {
-    saveCookie(headerValue(reply.headers, "Set-Cookie"));
-    host().sendUserInfo(reply.body);
-
-    Table user = reply.json()["data"].asTable();
-    if (user.empty() || user.isList()) {
-        logWarning("the login failed: the reply holds no user");
-        if (callback) callback(false);
-        // The backend answered the login, which is all that the event tells.
-        return trackLogin(true);
-    }
-    const bool isEmptyAccount = user["coin"] == 0 && user["money"] == 0;
-    if (isEmptyAccount) user.set("coin", kEmptyAccountCoins);
-    MoneyLedger::getInstance().signIn(userIdOf(user["user_id"]));
-    const double device = FinanceManager::getInstance().getValueByFinanceType(kType::kFinance::kMoney);
-    const double money = balances().merge(device, amountOf(user["money"]));
-    const bool isChanged = UserManager::getInstance().setUserTable(user, money);
-    // Only when the account's figure lacks what the merge gave, or may lack a report; and always for an empty account.
-    if (isEmptyAccount || isChanged || balances().isOwedOrInDoubt()) synData();
-    MoneyLedger::getInstance().invitations().sendOwedProgress();
-    if (callback) getUserData(callback);
-    trackLogin(true);
-}
-
-void AccountClient::getUserData(Outcome callback) {
-    send(accountRequest("POST", kUserGameDataPath), [this, callback, stored = _nRecordsStored](const HttpReply& reply) {
+void AccountClient::requestUserData(std::string cookie, std::function<void(const Value&)> done) {
+    HttpRequest request = accountRequest("POST", kUserGameDataPath);
+    if (!cookie.empty()) request.headers.back().value = cookie;
+    send(std::move(request), [this, cookie, done, stored = _nRecordsStored](const HttpReply& reply) {
         // An upload was acknowledged meanwhile, so this reply may be older than what the backend holds now.
-        if (stored != _nRecordsStored) return getUserData(callback);
+        if (stored != _nRecordsStored) return requestUserData(cookie, done);
         const Value record = reply.ok() ? reply.json()["data"] : Value();
-        if (record.isTable()) UserManager::getInstance().setUserGameData(record);
-        if (callback) callback(record.isTable());
+        done(record.isTable() ? record : Value());
     });
 }
 
@@ -107,33 +72,6 @@ void AccountClient::getServerShield(std::function<void(int)> callback) {
     send(anonymousRequest("POST", "/is/forbidden/test", packageName()), [callback](const HttpReply& reply) {
         const Value blocked = reply.json()["ret"];
         if (blocked.isNumber() && callback) callback(blocked.asInt());
-    });
-}
-
-void AccountClient::synData() {
-    const auto& save = SaveManager::getInstance();
-    const double coins = FinanceManager::getInstance().getValueByFinanceType(kType::kFinance::kCoin);
-    const double money = FinanceManager::getInstance().getValueByFinanceType(kType::kFinance::kMoney);
-    if (isAndroidMobilePlatform()) {
-        host().setTotalCoin(coins);
-        host().setTotalMoney(money);
-    }
-    balances().owe(
-        toJson(Table{
-            {"coin", coins}, {"money", money}, {"money_today", save.dayMoneyCount}, {"coin_today", save.dayCoinCount}}),
-        money);
-    sendOwedBalances();
-}
-
-void AccountClient::sendOwedBalances() {
-    const auto report = balances().nextReport();
-    if (!report) return;
-    // Once the book's record of it is committed: a run that ends before knows that it never left.
-    HttpRequest request = accountRequest("PUT", "/qv/user/info/test", report->body);
-    request.afterCommit = true;
-    send(std::move(request), [this, report](const HttpReply& reply) {
-        balances().answered(*report, reply);
-        sendOwedBalances();
     });
 }
 

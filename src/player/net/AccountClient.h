@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,33 +14,31 @@ namespace qm {
 /// The client of the account and cash-out backend.
 ///
 /// Callbacks run on the game thread in a later frame, and may be empty. The client outlives screens, so a screen
-/// wraps its callbacks in bind(). A failure is silent unless said otherwise. Nothing is retried but what the backend
-/// must hear at last: the newest balance report, sent again once when the minute of doubt after a lost one is over and
-/// at a login while one is owed or in doubt, and the newest progress report, kept in the save until taken and sent
-/// again after the next login.
+/// wraps its callbacks in bind(). A failure is silent unless said otherwise. Nothing here is retried: what moves money,
+/// and the reports that the backend must hear at last, are sent by the money ledger (player/money).
 class AccountClient : public Service<AccountClient> {
 public:
     using Outcome = std::function<void(bool)>;
     using Receiver = std::function<void(const Value&)>;
 
-    AccountClient();
-
-    /// Logs in and, given a callback, fetches the user game data too. The callback hears whether both were applied;
-    /// when the login request itself fails, `onRequestFailed` is called in its place.
-    void login(Outcome callback = {}, std::function<void()> onRequestFailed = {});
-    /// The callback always hears whether a record was applied.
-    void getUserData(Outcome callback);
+    /// What a login reply brought.
+    struct LoginReply {
+        std::string cookie;  ///< The session that it opened, as it is saved; empty when it set none.
+        std::string body;
+        Table user;  ///< Empty when the reply holds no user.
+    };
+    /// Sends a login body with a session cookie, empty for none. `done` hears the reply as read, or nothing when the
+    /// request failed, which is logged.
+    void requestLogin(std::string body, std::string cookie, std::function<void(const std::optional<LoginReply>&)> done);
+    /// Fetches the user game data under the session `cookie`, or under the one saved now when it is empty. `done`
+    /// always hears the record, nil when none came.
+    void requestUserData(std::string cookie, std::function<void(const Value&)> done);
 
     /// Saves the cash-features flag for that kind of user (0 is organic), then calls back. No callback on failure.
     void getConfigAndServerShield(int userType, Outcome callback);
     /// The callback gets 1 for a blocked user, 0 otherwise. No callback on failure.
     void getServerShield(std::function<void(int)> callback);
 
-    /// Reports the balances to the account signed in, under the session of its merge, once the balance book's record of
-    /// it is committed; until a login's merge in this run, and while a login or a log-out has changed the session
-    /// since, the report waits. One report is under way at a time, so an older one never overtakes a newer one
-    /// (BalanceBook).
-    void synData();
     /// Sends one user game data record, as JSON. `done` always hears the status, 0 when there was no reply.
     void putUserGameData(std::string record, std::function<void(int)> done);
 
@@ -77,8 +76,6 @@ public:
 
 private:
     void send(HttpRequest request, std::function<void(const HttpReply&)> completion = {});
-    void onLoggedIn(const HttpReply& reply, const Outcome& callback);
-    void sendOwedBalances();
 
     int _nRecordsStored = 0;
 };

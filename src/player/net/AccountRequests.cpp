@@ -64,10 +64,14 @@ HttpRequest accountRequest(std::string method, std::string_view path, std::strin
     return request;
 }
 
-void saveCookie(std::string_view header) {
+std::string cookieOf(std::string_view header) {
     std::string cookie;
     for (const std::string& piece : split(header, "Path=/,")) cookie += piece.substr(0, piece.find(';')) + ";";
-    if (cookie.find_first_not_of(';') != std::string::npos) SaveManager::getInstance().saveUserCookie(cookie);
+    return cookie.find_first_not_of(';') == std::string::npos ? "" : cookie;
+}
+
+void saveCookie(std::string_view header) {
+    if (const std::string cookie = cookieOf(header); !cookie.empty()) SaveManager::getInstance().saveUserCookie(cookie);
 }
 
 std::string loginBody() {

@@ -23,6 +23,8 @@ HttpRequest anonymousRequest(std::string method, std::string_view path, std::str
 /// With the session cookie that is saved now.
 HttpRequest accountRequest(std::string method, std::string_view path, std::string body = {});
 
+/// The name=value pairs of a Set-Cookie header, as a session cookie is kept; empty when it has none.
+std::string cookieOf(std::string_view header);
 /// Keeps the name=value pairs of a Set-Cookie header as the session cookie; one with none changes nothing.
 void saveCookie(std::string_view header);
 

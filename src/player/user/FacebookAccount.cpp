@@ -7,33 +7,15 @@
 #include "base/Json.h"
 #include "data/Settings.h"
 #include "host/HelpFunc.h"
-#include "player/money/MoneyLedger.h"
 #include "player/net/AccountClient.h"
 #include "player/net/AccountRequests.h"
 #include "player/save/SaveManager.h"
-#include "player/user/UserManager.h"
+#include "player/user/Login.h"
 
 namespace qm {
 namespace {
 
 constexpr char kAvatarName[] = "personal_header";
-
-/// What a failed switch puts back: the whole login before it, so that every request still goes out under the session
-/// of the account that it is booked under. That login needs no second one: its session, its account, the record that
-/// arrived for it and the balances less what the other account's merge added are in force again.
-struct EarlierLogin {
-    std::string body = SaveManager::getInstance().getUserLoginInfo();
-    std::string cookie = SaveManager::getInstance().getUserCookie();
-    UserManager::SignedIn user = UserManager::getInstance().signedIn();
-    MoneySession session = MoneyLedger::getInstance().session();
-
-    void restore() const {
-        SaveManager::getInstance().saveUserLoginInfo(body);
-        SaveManager::getInstance().saveUserCookie(cookie);
-        UserManager::getInstance().putBack(user);
-        MoneyLedger::getInstance().putBack(session);
-    }
-};
 
 Value savedLoginBody() { return parseJson(SaveManager::getInstance().getUserLoginInfo()).value_or(Value()); }
 
@@ -63,12 +45,9 @@ bool loginAccountWithFacebook(std::function<void()> onLoggedIn) {
     body.set("openid", openid).set("pl_avatar_url", pictureAddressOf(openid)).set("platform", kFacebookLogin);
     for (const char* key : {"token", "pl_name", "token_for_business"}) body.set(key, identity[key]);
 
-    const EarlierLogin earlier;
-    SaveManager::getInstance().saveUserCookie("");
-    SaveManager::getInstance().saveUserLoginInfo(toJson(body));
-    AccountClient::getInstance().login(
-        [earlier, onLoggedIn](bool succeeded) { succeeded ? onLoggedIn() : earlier.restore(); },
-        [earlier] { earlier.restore(); });
+    switchAccount(toJson(body), [onLoggedIn](bool succeeded) {
+        if (succeeded) onLoggedIn();
+    });
     return true;
 }
 

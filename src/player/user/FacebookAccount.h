@@ -12,8 +12,7 @@ namespace qm {
 std::string getFacebookOpenID();
 
 bool isLoggedInWithFacebook();
-/// Logs in to the account backend as whoever the host has logged in. If any step fails, even after the merge, the whole
-/// earlier login is in force again, with no login of its own: its cookie, login body, user table and money session.
+/// Switches to the account backend's account of whoever the host has logged in, whole or not at all (switchAccount).
 /// False, with nothing done, when the identity or the saved login body cannot be read.
 bool loginAccountWithFacebook(std::function<void()> onLoggedIn);
 /// Forgets the session, the login body and the picture; the next login is the device's.

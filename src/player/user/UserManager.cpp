@@ -28,57 +28,25 @@ void markSynced(const std::string& userId, const Table& record) {
     setStr(kSyncedRecordKey, playedPartOf(record));
 }
 
-/// Raises the device's balance to the server's, and answers the larger.
-double raiseBalance(kType::kFinance kind, double onServer) {
-    FinanceManager& finance = FinanceManager::getInstance();
-    if (!finance.isEnoughForCost(kind, onServer)) finance.setValueByFinanceType(kind, onServer);
-    return finance.getValueByFinanceType(kind);
-}
-
-double balanceOf(kType::kFinance kind) { return FinanceManager::getInstance().getValueByFinanceType(kind); }
-
-/// Takes a merge's change off again. Not as spending: nothing was withdrawn, and the account signed in again never
-/// heard of it.
-void undo(kType::kFinance kind, double change) {
-    if (change != 0) FinanceManager::getInstance().setValueByFinanceType(kind, std::max(balanceOf(kind) - change, 0.0));
-}
-
 }  // namespace
 
 std::string userIdOf(const Value& id) { return id.isNumber() ? std::to_string(id.asInt64()) : id.asText(); }
 
-bool UserManager::setUserTable(const Value& table, std::optional<double> money) {
-    const Merged before{balanceOf(kType::kFinance::kCoin), balanceOf(kType::kFinance::kMoney)};
+void UserManager::setUserTable(const Value& table) {
     const std::string userId = userIdOf(table["user_id"]);
     if (userId != _tUserTable.user_id) _bRecordArrived = false;
     _tUserTable = {.user_id = userId,
+                   .coin = amountOf(table["coin"]),
+                   .money = amountOf(table["money"]),
                    .create_time = timeOf(table["create_time"]),
                    .login_time = timeOf(table["login_time"]),
                    .country = table["country"].asText(),
                    .ratio = amountOf(table["ratio"], 1)};
     TimeManager::getInstance().update();
 
-    const double coinsThere = amountOf(table["coin"]);
-    const double moneyThere = amountOf(table["money"]);
-    _tUserTable.coin = raiseBalance(kType::kFinance::kCoin, coinsThere);
-    if (money) FinanceManager::getInstance().setValueByFinanceType(kType::kFinance::kMoney, *money);
-    _tUserTable.money = money ? FinanceManager::getInstance().getValueByFinanceType(kType::kFinance::kMoney)
-                              : raiseBalance(kType::kFinance::kMoney, moneyThere);
     host().setTotalCoin(_tUserTable.coin);
     host().setTotalMoney(_tUserTable.money);
     SaveManager::getInstance().updateDayData();
-    _tMerged.coins += _tUserTable.coin - before.coins;
-    _tMerged.money += _tUserTable.money - before.money;
-    return _tUserTable.coin != coinsThere || _tUserTable.money != moneyThere;
-}
-
-void UserManager::putBack(const SignedIn& earlier) {
-    undo(kType::kFinance::kCoin, _tMerged.coins - earlier.merged.coins);
-    undo(kType::kFinance::kMoney, _tMerged.money - earlier.merged.money);
-    _tMerged = earlier.merged;
-    _tUserTable = earlier.table;
-    _bRecordArrived = earlier.recordArrived;
-    sendIfDue();
 }
 
 void UserManager::setUserGameData(const Value& record) {

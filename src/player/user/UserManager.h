@@ -26,28 +26,10 @@ struct UserTable {
 /// own record has arrived, lest they overwrite one that the device has not seen.
 class UserManager : public Service<UserManager> {
 public:
-    /// Takes the user record of a login reply. Coins end at the larger of its balance and the device's. Money ends at
-    /// `money`, what the balance book's merge gave (BalanceBook::merge), or without it at the larger of the two. True
-    /// when either differs from the reply's, which the backend then lacks.
-    bool setUserTable(const Value& table, std::optional<double> money = {});
+    /// Takes the user record of a whole login, whose `coin` and `money` are what the ledger's merge left on the device
+    /// (MoneyLedger::signIn). Uploads wait until that account's own record has arrived.
+    void setUserTable(const Value& table);
     const UserTable& getUserTable() const { return _tUserTable; }
-
-    /// What the merges of the logins of this run have changed the balances by.
-    struct Merged {
-        double coins = 0;
-        double money = 0;
-    };
-    /// What a login has made of the account here, for a switch of account that fails half-way to put back.
-    struct SignedIn {
-        UserTable table;
-        bool recordArrived = false;
-        Merged merged;
-    };
-    SignedIn signedIn() const { return {_tUserTable, _bRecordArrived, _tMerged}; }
-    /// The account is `earlier` again, whatever login came since: uploads go to it, once its record has arrived. What
-    /// the merges since changed the balances by is taken off again, since it came of another account; what was earned
-    /// or spent meanwhile stays.
-    void putBack(const SignedIn& earlier);
 
     /// Takes the backend's record, unless the device holds one for this user that was never acknowledged and has no
     /// fewer levels cleared: that one is kept and sent.
@@ -66,7 +48,6 @@ private:
     void onUploadAnswered(const std::string& userId, int status);
 
     UserTable _tUserTable;
-    Merged _tMerged;
     Value _tKnownRecord;
     Value _tRecordInFlight;
     bool _bRecordArrived = false;  ///< For the user of _tUserTable.

@@ -5,6 +5,7 @@
 #include "host/HelpFunc.h"
 #include "player/net/AccountClient.h"
 #include "player/save/SaveManager.h"
+#include "player/user/Login.h"
 #include "player/user/UserProperties.h"
 #include "ui/ResManager.h"
 #include "ui/UIManager.h"
@@ -26,7 +27,7 @@ std::optional<int> readUserType() {
 void GameLoadingLayer::initData(const Args&) {
     _tState.isMobile = isMobilePlatform();
     if (!isAndroidMobilePlatform()) _tState.shield = 0;
-    AccountClient::getInstance().login(bind([this](bool succeeded) {
+    logIn(bind([this](bool succeeded) {
         _tState.loginSuccess = succeeded;
         checkNextAction();
     }));

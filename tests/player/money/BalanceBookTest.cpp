@@ -1,6 +1,10 @@
-#include "player/PlayerTest.h"
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "base/Json.h"
 #include "player/money/BalanceBook.h"
-#include "player/save/SavedValues.h"
+#include "player/money/MoneyFakes.h"
 
 namespace qm {
 namespace {
@@ -12,48 +16,67 @@ constexpr char kSavedKey[] = "balanceBook";
 const HttpReply kTaken{200, R"({"code":200})"};
 const HttpReply kLost{0, "", {}, "reply lost"};
 
-/// A book of its own over the save of a run, whose game time the test moves on.
-class BalanceBookTest : public PlayerTest {
+/// A book of its own over fakes: the test moves the game's time on, changes the balance and answers each report.
+class BalanceBookTest : public testing::Test {
 protected:
-    BalanceBookTest() {
-        load();
-        _tBook.emplace(_tClock, _tSession);
-    }
+    BalanceBookTest() { restartBook(); }
 
     BalanceBook& book() { return *_tBook; }
 
-    /// Ends the frame, whose end commits the save, and starts a new run on it, as after a kill between two frames: what
-    /// was under way is never answered.
+    /// A new run on the same save, as after a kill: what was under way is never answered.
     void restartBook() {
-        frame();
-        restart();
-        _tSession = {};
-        _tBook.emplace(_tClock, _tSession);
+        fakes.link.sent.clear();
+        fakes.seconds = 0;
+        _tBook.reset();
+        _tSession.emplace(fakes.store);
+        _tBook.emplace(fakes.ports(), *_tSession);
+    }
+    void forgetTheBook() {
+        fakes.store.erase(kSavedKey);
+        restartBook();
     }
 
-    /// Makes a report the newest, and sends it.
-    BalanceBook::Report send(const std::string& body = R"({"money":70})", double money = 70) {
-        book().owe(body, money);
-        const auto report = book().nextReport();
-        EXPECT_TRUE(report);
-        return report.value_or(BalanceBook::Report{});
+    /// The balance becomes `money`: the book owes a report, which leaves if it may.
+    void change(double money = 70) {
+        fakes.wallet.balances[kType::kFinance::kMoney] = money;
+        fakes.wallet.changed.emit();
+    }
+    /// The same, and the report must have left.
+    void send(double money = 70) {
+        const std::size_t before = fakes.link.sent.size();
+        change(money);
+        ASSERT_EQ(fakes.link.sent.size(), before + 1) << "no report left";
+    }
+    void answer(const HttpReply& reply) { fakes.link.answer(reply); }
+    /// The money in the oldest report unanswered; nothing when none is under way.
+    std::optional<double> reportedMoney() const {
+        if (fakes.link.sent.empty()) return std::nullopt;
+        return parseJson(fakes.link.sent.front().body).value_or(Value())["money"].asNumber();
     }
 
-    /// As a login's merge does it.
+    /// As a whole login does it.
     void signIn(const std::string& userId) {
-        _tSession.signIn(userId);
+        _tSession->signIn(userId);
         book().signIn(userId);
     }
-
     /// Signs in to "A", which has 50 withdrawn.
     void withdrawUnderA() {
         signIn("A");
         book().noteWithdrawn(50);
     }
 
+    /// The dollars withdrawn here that the account's figure may still hold, as the save keeps them.
+    double withdrawn(const std::string& userId) const {
+        for (const Value& account : fakes.store.read(kSavedKey)["accounts"].asTable().items()) {
+            if (account["user"].toText() == userId) return account["withdrawn"].asNumber();
+        }
+        return 0;
+    }
+
+    FakePorts fakes;
+
 private:
-    MoneyClock _tClock;
-    MoneySession _tSession;
+    std::optional<MoneySession> _tSession;
     std::optional<BalanceBook> _tBook;
 };
 
@@ -61,42 +84,55 @@ TEST_F(BalanceBookTest, WithdrawnDollarsCountForEveryAccountSignedInHereAndATake
     withdrawUnderA();
     signIn("B");
     book().noteWithdrawn(50);
-    EXPECT_EQ(book().withdrawnFor("A"), 100);
-    EXPECT_EQ(book().withdrawnFor("B"), 50);
-    EXPECT_EQ(book().withdrawnFor("C"), 0) << "an account never signed in here never held this device's balance";
+    EXPECT_EQ(withdrawn("A"), 100);
+    EXPECT_EQ(withdrawn("B"), 50);
+    EXPECT_EQ(withdrawn("C"), 0) << "an account never signed in here never held this device's balance";
 
-    const BalanceBook::Report report = send();
-    EXPECT_EQ(report.userId, "B");
-    EXPECT_EQ(report.told, 50);
+    send();
     book().noteWithdrawn(20);
-    book().answered(report, kTaken);
-    EXPECT_EQ(book().withdrawnFor("B"), 20) << "withdrawn while the report was under way";
-    EXPECT_EQ(book().withdrawnFor("A"), 120);
+    answer(kTaken);
+    EXPECT_EQ(withdrawn("B"), 20) << "withdrawn while the report was under way";
+    EXPECT_EQ(withdrawn("A"), 120);
 
     restartBook();
-    EXPECT_EQ(book().withdrawnFor("A"), 120);
-    EXPECT_EQ(book().withdrawnFor("B"), 20);
+    EXPECT_EQ(withdrawn("A"), 120);
+    EXPECT_EQ(withdrawn("B"), 20);
 }
 
 TEST_F(BalanceBookTest, DollarsWithdrawnBeforeAnySignInGoToTheFirstAccountAlone) {
     book().noteWithdrawn(50);
     restartBook();
     signIn("A");
-    EXPECT_EQ(book().withdrawnFor("A"), 50);
+    EXPECT_EQ(withdrawn("A"), 50);
     signIn("B");
-    EXPECT_EQ(book().withdrawnFor("B"), 0);
+    EXPECT_EQ(withdrawn("B"), 0);
 }
 
 TEST_F(BalanceBookTest, ReportsWaitForASignInAndGoOneAtATimeTheNewestFirst) {
-    book().owe("1", 1);
-    EXPECT_FALSE(book().nextReport());
+    change(1);
+    EXPECT_THAT(fakes.link.sent, IsEmpty());
     signIn("A");
-    const BalanceBook::Report first = send("2", 2);
-    book().owe("3", 3);
-    book().owe("4", 4);
-    EXPECT_FALSE(book().nextReport());
-    book().answered(first, kTaken);
-    EXPECT_EQ(book().nextReport().value_or(BalanceBook::Report{}).body, "4");
+    EXPECT_TRUE(book().isOwedOrInDoubt()) << "the login reports what waited for it";
+    send(2);
+    change(3);
+    change(4);
+    EXPECT_EQ(fakes.link.sent.size(), 1u);
+    EXPECT_TRUE(fakes.link.sent.front().afterCommit);
+    answer(kTaken);
+    EXPECT_EQ(reportedMoney(), 4);
+    EXPECT_EQ(fakes.link.sent.size(), 1u);
+}
+
+TEST_F(BalanceBookTest, AReportOwedWhileTheBalanceStoodForAnotherAccountIsNotSentToTheNext) {
+    signIn("A");
+    fakes.link.online = false;
+    change(10);
+    fakes.link.online = true;
+    signIn("B");
+    EXPECT_FALSE(book().isOwedOrInDoubt()) << "A's next merge weighs what changed under it";
+    signIn("A");
+    change(20);
+    EXPECT_EQ(reportedMoney(), 20);
 }
 
 TEST_F(BalanceBookTest, OnlyAReplyThatToldNothingLeavesADoubtInWhichATakenReportClearsNothing) {
@@ -116,39 +152,43 @@ TEST_F(BalanceBookTest, OnlyAReplyThatToldNothingLeavesADoubtInWhichATakenReport
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
-        deleteStr(kSavedKey);
-        restartBook();
+        forgetTheBook();
         withdrawUnderA();
-        book().answered(send(), each.reply);
-        EXPECT_EQ(book().withdrawnFor("A"), each.withdrawn);
+        send();
+        answer(each.reply);
+        EXPECT_EQ(withdrawn("A"), each.withdrawn);
         EXPECT_EQ(book().doubtEnds().size(), each.leavesDoubt ? 1u : 0u);
-        frame(1);
-        book().answered(send(), kTaken);
-        EXPECT_EQ(book().withdrawnFor("A"), each.withdrawnAfterTheNext);
+        fakes.seconds += 1;
+        send();
+        answer(kTaken);
+        EXPECT_EQ(withdrawn("A"), each.withdrawnAfterTheNext);
     }
 }
 
 TEST_F(BalanceBookTest, OnceTheMinuteOfALostReplyIsOverTheNewestGoesAgainOnceAndClearsTheDollars) {
     withdrawUnderA();
-    frame(5);
-    const double sentAt = run->engine.director.getRunSeconds();
-    book().answered(send(), kLost);
-    EXPECT_THAT(book().doubtEnds(), ElementsAre(sentAt + kDoubtSeconds));
-    frame(kDoubtSeconds - 1);
-    EXPECT_FALSE(book().oweAfterDoubt());
+    fakes.seconds = 5;
+    send();
+    answer(kLost);
+    EXPECT_THAT(book().doubtEnds(), ElementsAre(5 + kDoubtSeconds));
+    fakes.seconds += kDoubtSeconds - 1;
+    book().doubtEnded();
+    EXPECT_THAT(fakes.link.sent, IsEmpty());
 
-    frame(1);
-    ASSERT_TRUE(book().oweAfterDoubt());
-    const auto again = book().nextReport();
-    ASSERT_TRUE(again);
-    EXPECT_EQ(again->body, R"({"money":70})");
-    book().answered(*again, {200, R"({"code":500})"});
-    EXPECT_FALSE(book().oweAfterDoubt()) << "its own minute has only begun";
-    EXPECT_EQ(book().withdrawnFor("A"), 50);
+    fakes.seconds += 1;
+    book().doubtEnded();
+    EXPECT_EQ(reportedMoney(), 70);
+    book().doubtEnded();
+    EXPECT_EQ(fakes.link.sent.size(), 1u) << "once";
+    answer({200, R"({"code":500})"});
+    book().doubtEnded();
+    EXPECT_THAT(fakes.link.sent, IsEmpty()) << "its own minute has only begun";
+    EXPECT_EQ(withdrawn("A"), 50);
 
-    frame(kDoubtSeconds);
-    book().answered(send(), kTaken);
-    EXPECT_EQ(book().withdrawnFor("A"), 0);
+    fakes.seconds += kDoubtSeconds;
+    send();
+    answer(kTaken);
+    EXPECT_EQ(withdrawn("A"), 0);
     EXPECT_THAT(book().doubtEnds(), IsEmpty());
 }
 
@@ -157,17 +197,19 @@ TEST_F(BalanceBookTest, AReportOfAnEarlierRunThatWasNeverAnsweredCountsAsLostAtT
     send();
     restartBook();
     EXPECT_THAT(book().doubtEnds(), ElementsAre(kDoubtSeconds));
-    frame(kDoubtSeconds);
-    EXPECT_FALSE(book().oweAfterDoubt()) << "no account is signed in";
+    fakes.seconds = kDoubtSeconds;
+    book().doubtEnded();
+    EXPECT_THAT(fakes.link.sent, IsEmpty()) << "no account is signed in";
 
     restartBook();
     signIn("A");
-    book().answered(send(), kTaken);
-    EXPECT_EQ(book().withdrawnFor("A"), 50);
-    frame(kDoubtSeconds);
-    ASSERT_TRUE(book().oweAfterDoubt());
-    book().answered(send(), kTaken);
-    EXPECT_EQ(book().withdrawnFor("A"), 0);
+    send();
+    answer(kTaken);
+    EXPECT_EQ(withdrawn("A"), 50);
+    fakes.seconds = kDoubtSeconds;
+    book().doubtEnded();
+    answer(kTaken);
+    EXPECT_EQ(withdrawn("A"), 0);
 
     restartBook();
     EXPECT_THAT(book().doubtEnds(), IsEmpty());
@@ -181,14 +223,14 @@ TEST_F(BalanceBookTest, WhatAnEarlierVersionSavedIsReadOnce) {
     } cases[] = {{"A", "A", 50}, {"", "B", 50}, {"A", "B", 0}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.owner);
-        deleteStr(kSavedKey);
-        saveTable("balanceReport", {{"user", each.owner}, {"report", R"({"money":70})"}, {"untold", 50}});
+        fakes.store.erase(kSavedKey);
+        fakes.store.write("balanceReport", {{"user", each.owner}, {"report", R"({"money":70})"}, {"untold", 50}});
         restartBook();
         signIn(each.signsIn);
-        EXPECT_EQ(book().withdrawnFor(each.signsIn), each.withdrawn);
-        EXPECT_EQ(findStr("balanceReport"), std::nullopt);
+        EXPECT_EQ(withdrawn(each.signsIn), each.withdrawn);
+        EXPECT_TRUE(fakes.store.read("balanceReport").isNil());
         restartBook();
-        EXPECT_EQ(book().withdrawnFor(each.signsIn), each.withdrawn);
+        EXPECT_EQ(withdrawn(each.signsIn), each.withdrawn);
     }
 }
 
@@ -210,47 +252,47 @@ TEST_F(BalanceBookTest, BackOnTheSameAccountOnlyWhatChangedHereCountsOverItsFigu
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
-        deleteStr(kSavedKey);
-        restartBook();
+        forgetTheBook();
         signIn("A");
-        ASSERT_EQ(book().merge(120, 120), 120);
+        ASSERT_EQ(book().merge("A", 120, 120), 120);
         book().noteWithdrawn(50);
-        const BalanceBook::Report report = send();
-        if (each.reply) book().answered(report, *each.reply);
+        send();
+        if (each.reply) answer(*each.reply);
 
         restartBook();
         signIn("A");
-        EXPECT_EQ(book().merge(70 + each.earnedSince, each.backend), each.kept);
+        EXPECT_EQ(book().merge("A", 70 + each.earnedSince, each.backend), each.kept);
     }
 }
 
 TEST_F(BalanceBookTest, AfterASwitchAFigureLosesNoMoreOfTheWithdrawnDollarsThanThisDeviceLastToldIt) {
     signIn("A");
-    book().merge(0, 0);
+    book().merge("A", 0, 0);
     signIn("B");
-    book().merge(60, 60);
+    book().merge("B", 60, 60);
     book().noteWithdrawn(50);
     signIn("A");
-    EXPECT_EQ(book().merge(10, 30), 30) << "A was told $0, and got $30 on another device";
-    EXPECT_EQ(book().withdrawnFor("A"), 0) << "its figure can never hold them";
+    EXPECT_EQ(book().merge("A", 10, 30), 30) << "A was told $0, and got $30 on another device";
+    EXPECT_EQ(withdrawn("A"), 0) << "its figure can never hold them";
 
     signIn("B");
-    EXPECT_EQ(book().withdrawnFor("B"), 50);
-    EXPECT_EQ(book().merge(20, 70), 20) << "B's figure may still hold all of them";
+    EXPECT_EQ(withdrawn("B"), 50);
+    EXPECT_EQ(book().merge("B", 20, 70), 20) << "B's figure may still hold all of them";
     restartBook();
     signIn("A");
-    EXPECT_EQ(book().merge(20, 30), 30) << "a switch: the larger of the two";
+    EXPECT_EQ(book().merge("A", 20, 30), 30) << "a switch: the larger of the two";
 }
 
 TEST_F(BalanceBookTest, AReportThatMayStillLandCountsAsToldUntilOneAfterItsMinuteIsTaken) {
     signIn("A");
-    book().merge(0, 0);
-    book().answered(send(R"({"money":60})", 60), kLost);
+    book().merge("A", 0, 0);
+    send(60);
+    answer(kLost);
     signIn("B");
-    ASSERT_EQ(book().merge(60, 0), 60);
+    ASSERT_EQ(book().merge("B", 60, 0), 60);
     book().noteWithdrawn(50);
     signIn("A");
-    EXPECT_EQ(book().merge(10, 60), 10) << "the lost report landed, and its figure holds the withdrawn dollars";
+    EXPECT_EQ(book().merge("A", 10, 60), 10) << "the lost report landed, and its figure holds the withdrawn dollars";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "player/money/MoneyClock.h"
+#include "player/money/FailureRules.h"
 #include "player/money/Orders.h"
 
 namespace qm {
@@ -130,9 +130,9 @@ TEST(Orders, ANewOrderIsTakenByAnAcceptedRequestFirstThenTheOldestOpenThenALateO
     }
 }
 
-TEST(MoneyClock, AReplyThatToldNothingIsConfirmedFailedOnlyAfterTheMinute) {
+TEST(FailureRules, AReplyThatToldNothingIsConfirmedFailedOnlyAfterTheMinute) {
     using enum ReplyState;
-    const MoneyMoment sent{100, 1}, replied{101, 2};
+    const MoneyMoment sent{100, 1};
     const struct {
         const char* name;
         ReplyState reply;
@@ -140,9 +140,9 @@ TEST(MoneyClock, AReplyThatToldNothingIsConfirmedFailedOnlyAfterTheMinute) {
         MoneyMoment asked;
         bool failed;
     } cases[] = {
-        {"ReplyDue", kDue, {sent, {}}, {500, 9}, false},
-        {"UnknownInsideTheMinute", kUnknown, {sent, replied}, {159.9, 3}, false},
-        {"UnknownAfterTheMinute", kUnknown, {sent, replied}, {160, 3}, true},
+        {"ReplyDue", kDue, {sent}, {500, 9}, false},
+        {"UnknownInsideTheMinute", kUnknown, {sent}, {159.9, 3}, false},
+        {"UnknownAfterTheMinute", kUnknown, {sent}, {160, 3}, true},
         {"UnknownOfAnEarlierRunEarly", kUnknown, {}, {59, 3}, false},
         {"UnknownOfAnEarlierRunAMinuteIn", kUnknown, {}, {60, 3}, true},
     };
@@ -150,9 +150,9 @@ TEST(MoneyClock, AReplyThatToldNothingIsConfirmedFailedOnlyAfterTheMinute) {
         SCOPED_TRACE(each.name);
         EXPECT_EQ(listTellsFailed(each.reply, each.times, each.asked), each.failed);
     }
-    EXPECT_EQ(doubtEndsAt(kUnknown, {sent, replied}), 160);
+    EXPECT_EQ(doubtEndsAt(kUnknown, {sent}), 160);
     EXPECT_EQ(doubtEndsAt(kUnknown, {}), kDoubtSeconds);
-    EXPECT_EQ(doubtEndsAt(kDue, {sent, {}}), std::nullopt);
+    EXPECT_EQ(doubtEndsAt(kDue, {sent}), std::nullopt);
 }
 
 }  // namespace

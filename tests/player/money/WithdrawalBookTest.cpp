@@ -1,5 +1,6 @@
 #include "base/TableText.h"
 #include "player/PlayerTest.h"
+#include "player/money/GamePorts.h"
 #include "player/money/WithdrawalBook.h"
 
 namespace qm {
@@ -11,10 +12,10 @@ using testing::IsEmpty;
 /// A book of its own over a run whose save is not loaded yet.
 class WithdrawalBookTest : public PlayerTest {
 protected:
-    MoneyClock _tClock;
-    MoneySession _tSession;
-    BalanceBook _tBalances{_tClock, _tSession};
-    WithdrawalBook _tBook{_tClock, _tSession, _tBalances};
+    GamePorts _tGame;
+    MoneySession _tSession{_tGame.ports().store};
+    BalanceBook _tBalances{_tGame.ports(), _tSession};
+    WithdrawalBook _tBook{_tGame.ports(), _tSession, _tBalances};
 };
 
 TEST_F(WithdrawalBookTest, ABookAskedBeforeTheSaveIsLoadedReadsItOnceItIs) {

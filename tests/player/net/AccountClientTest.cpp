@@ -1,8 +1,10 @@
 #include "base/Files.h"
 #include "base/Log.h"
+#include "player/money/MoneyLedger.h"
 #include "player/net/AccountClient.h"
 #include "player/net/AccountRequests.h"
 #include "player/net/NetTest.h"
+#include "player/user/Login.h"
 #include "ui/EventManager.h"
 
 namespace qm {
@@ -26,7 +28,7 @@ protected:
     /// What the callback heard, if it was called.
     std::optional<bool> tryLogin() {
         std::optional<bool> outcome;
-        client().login([&](bool succeeded) { outcome = succeeded; });
+        logIn([&](bool succeeded) { outcome = succeeded; });
         frame();
         return outcome;
     }
@@ -111,7 +113,7 @@ TEST_F(AccountClientTest, ARecordFetchedBeforeAnAcknowledgedUploadIsNotApplied) 
     synUserGameData();
     frame();
 
-    client().getUserData({});
+    client().requestUserData("", [](const Value&) {});
     save()._OverLevelCount = 2;
     synUserGameData();
     frame(1);
@@ -181,7 +183,7 @@ TEST_F(AccountClientTest, BalanceReportsCannotOvertakeEachOther) {
     intercept(kBalances, HttpInterception::delay(1));
     for (const int coins : {400, 300, 200}) {
         finance().setValueByFinanceType(kCoin, coins);
-        client().synData();
+        MoneyLedger::getInstance().balances().owe();
     }
     // Its end commits the record of the first, which leaves then.
     frame();

@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include "player/money/MoneyClock.h"
+#include "player/money/FailureRules.h"
 #include "player/net/AccountClient.h"
 #include "player/net/NetTest.h"
 #include "player/user/FacebookAccount.h"

@@ -150,7 +150,7 @@ TEST_F(InviteRewardsTest, NothingBeforeTheSaveIsLoadedWritesOverTheBookOrSendsAC
     // The next start logs in before its save is loaded, and a claim is tried meanwhile.
     newRun();
     run->http.onFinished.connect(listener, [this](const HttpExchange& exchange) { exchanges.push_back(exchange); });
-    client().login();
+    logIn();
     frame();
     client().putRewardCompleteV2({{id, kFriendMoney}});
     EXPECT_TRUE(list().isNil()) << "its payment check would not know the claims";

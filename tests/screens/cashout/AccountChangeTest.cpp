@@ -1,6 +1,7 @@
 #include "base/Json.h"
-#include "player/money/MoneyClock.h"
+#include "player/money/FailureRules.h"
 #include "player/save/SaveManager.h"
+#include "player/user/Login.h"
 #include "screens/cashout/WithdrawalTest.h"
 
 // Withdrawal requests and the accounts that send them.
@@ -16,7 +17,7 @@ protected:
     /// The saved login decides the account that the next login enters.
     void signIn(const std::string& login) {
         SaveManager::getInstance().saveUserLoginInfo(login);
-        AccountClient::getInstance().login([](bool) {});
+        logIn([](bool) {});
         wait(1);
     }
     void signInToTheOther() {

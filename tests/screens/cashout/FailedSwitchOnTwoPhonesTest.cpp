@@ -1,6 +1,6 @@
 #include "base/Json.h"
 #include "engine/io/HttpClient.h"
-#include "player/money/MoneyClock.h"
+#include "player/money/FailureRules.h"
 #include "player/net/AccountRequests.h"
 #include "sandbox/Sandbox.h"
 #include "screens/cashout/WithdrawalRules.h"

@@ -1,5 +1,5 @@
 #include "base/Json.h"
-#include "player/money/MoneyClock.h"
+#include "player/money/FailureRules.h"
 #include "player/save/SaveManager.h"
 #include "screens/cashout/WithdrawalTest.h"
 

@@ -5,6 +5,7 @@
 #include "player/money/MoneyLedger.h"
 #include "player/net/AccountRequests.h"
 #include "player/save/SaveManager.h"
+#include "player/user/Login.h"
 #include "player/user/UserManager.h"
 #include "screens/cashout/WithdrawalTest.h"
 #include "support/Faults.h"
@@ -125,7 +126,7 @@ public:
 
     void signIn(const std::string& login) {
         SaveManager::getInstance().saveUserLoginInfo(login);
-        AccountClient::getInstance().login([](bool) {});
+        logIn([](bool) {});
         wait(1);
     }
 
@@ -263,7 +264,7 @@ void takeLateListedOrder(MoneyInFlightTest& test) {
 
 void orderStoredAfterTheMinute(MoneyInFlightTest& test) {
     FinanceManager::getInstance().setValueByFinanceType(kType::kFinance::kMoney, test.row().startMoney);
-    AccountClient::getInstance().synData();
+    MoneyLedger::getInstance().balances().owe();
     test.sandbox().setOrderStoringDelay(75);
     test.interfere("PUT", HttpInterception::loseReply());
     test.orderLarge();
@@ -285,7 +286,7 @@ void orderAgainAndListBoth(MoneyInFlightTest& test) {
 /// From `money` dollars, reported to the backend.
 void startWith(MoneyInFlightTest& test, double money) {
     FinanceManager::getInstance().setValueByFinanceType(kType::kFinance::kMoney, money);
-    AccountClient::getInstance().synData();
+    MoneyLedger::getInstance().balances().owe();
     test.wait(0.5);
 }
 

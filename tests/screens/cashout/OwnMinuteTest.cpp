@@ -1,6 +1,6 @@
 #include "engine/io/HttpClient.h"
 #include "player/finance/FinanceManager.h"
-#include "player/money/MoneyClock.h"
+#include "player/money/FailureRules.h"
 #include "support/game/GameTest.h"
 
 namespace qm {

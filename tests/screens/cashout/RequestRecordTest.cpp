@@ -1,4 +1,4 @@
-#include "player/money/MoneyClock.h"
+#include "player/money/FailureRules.h"
 #include "player/money/WithdrawalBook.h"
 #include "screens/cashout/WithdrawalTest.h"
 

@@ -1,7 +1,7 @@
 #include "screens/cashout/WithdrawalTest.h"
 
 #include "host/HostTypes.h"
-#include "player/money/MoneyClock.h"
+#include "player/money/FailureRules.h"
 #include "player/save/SaveManager.h"
 
 namespace qm {

@@ -5,7 +5,7 @@
 #include "base/Json.h"
 #include "base/Strings.h"
 #include "engine/io/HttpClient.h"
-#include "player/money/MoneyClock.h"
+#include "player/money/FailureRules.h"
 #include "player/net/AccountClient.h"
 #include "player/save/SaveManager.h"
 #include "sandbox/Sandbox.h"

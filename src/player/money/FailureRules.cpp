@@ -1,14 +1,9 @@
-#include "player/money/MoneyClock.h"
-
-#include "engine/scene/Director.h"
+#include "player/money/FailureRules.h"
 
 namespace qm {
 
 bool listTellsFailed(ReplyState reply, const RequestTimes& times, MoneyMoment asked) {
-    switch (reply) {
-        case ReplyState::kDue: return false;
-        case ReplyState::kUnknown: break;
-    }
+    if (reply == ReplyState::kDue) return false;
     const double sentAt = times.sent ? times.sent->runSeconds : 0;
     return asked.runSeconds - sentAt >= kDoubtSeconds;
 }
@@ -17,7 +12,5 @@ std::optional<double> doubtEndsAt(ReplyState reply, const RequestTimes& times) {
     if (reply == ReplyState::kDue) return std::nullopt;
     return (times.sent ? times.sent->runSeconds : 0) + kDoubtSeconds;
 }
-
-MoneyMoment MoneyClock::now() { return {Director::getInstance().getRunSeconds(), ++_nStamp}; }
 
 }  // namespace qm

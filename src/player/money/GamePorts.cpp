@@ -1,0 +1,85 @@
+#include "player/money/GamePorts.h"
+
+#include "base/Clock.h"
+#include "data/Settings.h"
+#include "engine/io/HttpClient.h"
+#include "engine/scene/Director.h"
+#include "host/HelpFunc.h"
+#include "player/finance/FinanceManager.h"
+#include "player/net/AccountRequests.h"
+#include "player/save/SaveManager.h"
+#include "player/save/SavedStrings.h"
+#include "player/save/SavedValues.h"
+#include "ui/NoticeManager.h"
+
+namespace qm {
+namespace {
+
+FinanceManager& finance() { return FinanceManager::getInstance(); }
+
+class GameWallet : public Wallet, public Owner {
+public:
+    GameWallet() {
+        finance().balancesChanged.connect(*this, [this] { changed.emit(); });
+    }
+
+    double balance(kType::kFinance currency) const override { return finance().getValueByFinanceType(currency); }
+    void credit(kType::kFinance currency, double amount) override { finance().addValueByFinanceType(currency, amount); }
+    void take(kType::kFinance currency, double amount) override { finance().subValueByFinanceType(currency, amount); }
+    void settle(kType::kFinance currency, double amount) override { finance().setValueByFinanceType(currency, amount); }
+    Table report() const override {
+        const SaveManager& save = SaveManager::getInstance();
+        return {{"coin", balance(kType::kFinance::kCoin)},
+                {"money", balance(kType::kFinance::kMoney)},
+                {"money_today", save.dayMoneyCount},
+                {"coin_today", save.dayCoinCount}};
+    }
+};
+
+class GameStore : public MoneyStore {
+public:
+    bool isLoaded() const override { return SaveManager::getInstance().isLoaded(); }
+    Value read(std::string_view key) const override { return getSavedTable(key); }
+    std::optional<std::string> readText(std::string_view key) const override { return findStr(key); }
+    void write(std::string_view key, const Table& table) override { saveTable(key, table); }
+    void erase(std::string_view key) override { deleteStr(key); }
+    std::string cookie() const override { return SaveManager::getInstance().getUserCookie(); }
+};
+
+class GameLink : public MoneyLink {
+public:
+    bool send(std::string method, std::string_view path, std::string body, bool afterCommit, const Owner& owner,
+              Completion completion) override {
+        if (host().getNetWorkTypeContent() == kType::kNetWorkType::noNet) {
+            showGameErrorTip("Please make sure the network is connected");
+            return false;
+        }
+        HttpRequest request = accountRequest(std::move(method), path, std::move(body));
+        request.afterCommit = afterCommit;
+        HttpClient::getInstance().send(std::move(request), owner, std::move(completion));
+        return true;
+    }
+    std::string withdrawalPath() const override { return settings().withdrawalUrl; }
+};
+
+}  // namespace
+
+struct GamePorts::Parts {
+    MoneyClock clock{[] { return Director::getInstance().getRunSeconds(); },
+                     [] { return Clock::getInstance().nowMillis(); }};
+    GameWallet wallet;
+    GameStore store;
+    GameLink link;
+};
+
+GamePorts::GamePorts() : _pParts(std::make_unique<Parts>()) {}
+
+GamePorts::~GamePorts() = default;
+
+void GamePorts::onEachFrame(const Owner& owner, std::function<void()> tick) {
+    Director::getInstance().updated.connect(owner, [tick = std::move(tick)](float) { tick(); });
+}
+
+MoneyPorts GamePorts::ports() const { return {_pParts->clock, _pParts->wallet, _pParts->store, _pParts->link}; }
+
+}  // namespace qm

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/Owner.h"
+#include "base/Signal.h"
+#include "base/Value.h"
+#include "data/Types.h"
+#include "engine/io/HttpMessage.h"
+#include "player/money/MoneyClock.h"
+
+// What the money books use of the rest of the game. They reach nothing else of it: the ledger hands each book these,
+// made by GamePorts for the game, so that a book can be read, and tested, on its own.
+
+namespace qm {
+
+/// The device's balances, as the books move them.
+class Wallet {
+public:
+    virtual ~Wallet() = default;
+    virtual double balance(kType::kFinance currency) const = 0;
+    /// A reward paid: an earning, with its sound and records.
+    virtual void credit(kType::kFinance currency, double amount) = 0;
+    /// A withdrawal's cost, once the backend has the order.
+    virtual void take(kType::kFinance currency, double amount) = 0;
+    /// What a login's merge leaves the balance at: neither an earning nor a spending.
+    virtual void settle(kType::kFinance currency, double amount) = 0;
+    /// The balances as a balance report tells them: {coin, money, coin_today, money_today}.
+    virtual Table report() const = 0;
+    /// The coins or the money changed, by whatever means: the backend should hear of it.
+    Signal<> changed;
+};
+
+/// The part of the save that the books keep, and the session cookie saved now.
+class MoneyStore {
+public:
+    virtual ~MoneyStore() = default;
+    /// Before the save is loaded there is nothing to read, and nothing may be written over it.
+    virtual bool isLoaded() const = 0;
+    /// The table kept under `key`; nil when there is none.
+    virtual Value read(std::string_view key) const = 0;
+    /// The text kept under `key`, for the records of versions before, which were no tables of this form.
+    virtual std::optional<std::string> readText(std::string_view key) const = 0;
+    virtual void write(std::string_view key, const Table& table) = 0;
+    virtual void erase(std::string_view key) = 0;
+    virtual std::string cookie() const = 0;
+};
+
+/// The account backend, under the session cookie saved now.
+class MoneyLink {
+public:
+    using Completion = std::function<void(const HttpReply&)>;
+
+    virtual ~MoneyLink() = default;
+    /// Sends a JSON body; `completion` hears the reply, whatever its status, while `owner` lives. `afterCommit` holds
+    /// the request until the save is committed (HttpRequest::afterCommit). Without a network nothing leaves, a toast
+    /// says so, and the answer is false.
+    virtual bool send(std::string method, std::string_view path, std::string body, bool afterCommit, const Owner& owner,
+                      Completion completion) = 0;
+    /// Where withdrawals are asked for and listed.
+    virtual std::string withdrawalPath() const = 0;
+};
+
+/// What the ledger hands its books.
+struct MoneyPorts {
+    MoneyClock& clock;
+    Wallet& wallet;
+    MoneyStore& store;
+    MoneyLink& link;
+};
+
+}  // namespace qm

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+namespace qm {
+
+/// Reports of one kind go one at a time, the newest next, so that an older one never overtakes a newer one: the
+/// backend keeps what it heard last. While one is under way, whatever becomes owed waits, and goes once it is
+/// answered. The owner says what is owed and may go now, sends it, and calls back when its reply has been read.
+class ReportLine {
+public:
+    /// Sends the report owed now, if one is and may go, and calls `answered` once its reply has been read; false when
+    /// nothing went.
+    using SendNext = std::function<bool(std::function<void()> answered)>;
+
+    explicit ReportLine(SendNext sendNext) : _sendNext(std::move(sendNext)) {}
+
+    /// Sends what is owed now, or once the report under way is answered.
+    void send() {
+        if (_bUnderWay) return;
+        _bUnderWay = true;
+        _bUnderWay = _sendNext([this] {
+            _bUnderWay = false;
+            send();
+        });
+    }
+    bool isUnderWay() const { return _bUnderWay; }
+
+private:
+    SendNext _sendNext;
+    bool _bUnderWay = false;
+};
+
+}  // namespace qm

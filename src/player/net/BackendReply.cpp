@@ -1,0 +1,44 @@
+#include "player/net/BackendReply.h"
+
+#include <optional>
+
+#include "base/Json.h"
+
+namespace qm {
+namespace {
+
+std::optional<double> codeOf(const Value& body) {
+    if (!isJsonObject(body) || !body["code"].isNumber()) return std::nullopt;
+    return body["code"].asNumber();
+}
+
+/// `orEmpty`: an empty object counts as an empty list.
+bool isListOrNone(const Value& data, bool orEmpty = false) {
+    return data.isNil() || (data.isTable() && (data.asTable().isList() || (orEmpty && data.asTable().empty())));
+}
+
+}  // namespace
+
+bool takesBody(ReplyForm form, const Value& body) {
+    const auto code = codeOf(body);
+    switch (form) {
+        case ReplyForm::kMoneyRequest: return code == 200;
+        case ReplyForm::kReport: return !code || *code == 200;
+        case ReplyForm::kOrderList: return code == 200 && isListOrNone(body["data"]);
+        case ReplyForm::kInvitationList:
+            return isJsonObject(body) && (body["code"].isNil() || code == 200) && isListOrNone(body["data"], true);
+        case ReplyForm::kLogin: return isJsonObject(body["data"]) && !body["data"].asTable().empty();
+    }
+    return false;
+}
+
+bool isJsonObject(const Value& body) { return body.isTable() && !body.asTable().isList(); }
+
+BackendReply readReply(ReplyForm form, const HttpReply& reply) {
+    const JsonNulls nulls = form == ReplyForm::kOrderList ? JsonNulls::kKeep : JsonNulls::kDrop;
+    BackendReply read{false, parseJson(reply.body, nullptr, nulls).value_or(Value())};
+    read.isTaken = reply.ok() && takesBody(form, read.body);
+    return read;
+}
+
+}  // namespace qm

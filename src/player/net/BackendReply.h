@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/Value.h"
+#include "engine/io/HttpMessage.h"
+
+// What the account backend's replies mean. Every reply of the ledger and of the login is read here, once, by the form
+// of its kind; where the forms differ, this table is the one place that says so.
+//
+// | form              | taken when                                                                 |
+// |-------------------|----------------------------------------------------------------------------|
+// | kMoneyRequest     | HTTP 200 with a JSON object whose `code` is 200                            |
+// | kReport           | HTTP 200, unless the body is a JSON object whose `code` is another number  |
+// | kOrderList        | HTTP 200 with a JSON object whose `code` is 200 and whose `data` is missing |
+// |                   | or a list; a null keeps its place, so that it spoils the list              |
+// | kInvitationList   | HTTP 200 with a JSON object whose `code`, if any, is 200 and whose `data`, |
+// |                   | if any, is a list                                                          |
+// | kLogin            | HTTP 200 with a JSON object whose `data` is an object with fields          |
+//
+// A money request whose reply is not taken may still have been acted on: only a later list tells (FailureRules.h).
+
+namespace qm {
+
+enum class ReplyForm { kMoneyRequest, kReport, kOrderList, kInvitationList, kLogin };
+
+/// A reply read by its form.
+struct BackendReply {
+    bool isTaken = false;
+    /// The body as JSON; nil when it is none.
+    Value body;
+
+    /// The `data` of the body; nil when it has none.
+    const Value& data() const { return body["data"]; }
+};
+
+BackendReply readReply(ReplyForm form, const HttpReply& reply);
+/// Whether the form takes a body that came with HTTP 200 and has been read as JSON already.
+bool takesBody(ReplyForm form, const Value& body);
+
+/// The one reading of what the backend's bodies are made of: a JSON object (a table that is not a list).
+bool isJsonObject(const Value& body);
+
+}  // namespace qm

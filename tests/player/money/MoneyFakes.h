@@ -1,0 +1,102 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "player/money/MoneyPorts.h"
+
+namespace qm {
+
+/// Balances that only the books move.
+class FakeWallet : public Wallet {
+public:
+    std::map<kType::kFinance, double> balances;
+
+    double balance(kType::kFinance currency) const override {
+        const auto found = balances.find(currency);
+        return found == balances.end() ? 0 : found->second;
+    }
+    void credit(kType::kFinance currency, double amount) override { change(currency, amount); }
+    void take(kType::kFinance currency, double amount) override { change(currency, -amount); }
+    void settle(kType::kFinance currency, double amount) override { balances[currency] = amount; }
+    Table report() const override {
+        return {{"coin", balance(kType::kFinance::kCoin)}, {"money", balance(kType::kFinance::kMoney)}};
+    }
+    /// As an earning or a spending elsewhere in the game does it.
+    void change(kType::kFinance currency, double amount) {
+        balances[currency] = std::max(balance(currency) + amount, 0.0);
+        changed.emit();
+    }
+};
+
+/// A save that outlives the books made over it, as a save outlives a run.
+class FakeStore : public MoneyStore {
+public:
+    std::map<std::string, Value, std::less<>> tables;
+    std::map<std::string, std::string, std::less<>> texts;
+    std::string sessionCookie = "session";
+    bool loaded = true;
+
+    bool isLoaded() const override { return loaded; }
+    Value read(std::string_view key) const override {
+        const auto found = tables.find(key);
+        return found == tables.end() ? Value() : found->second;
+    }
+    std::optional<std::string> readText(std::string_view key) const override {
+        const auto found = texts.find(key);
+        return found == texts.end() ? std::nullopt : std::optional(found->second);
+    }
+    void write(std::string_view key, const Table& table) override { tables[std::string(key)] = table; }
+    void erase(std::string_view key) override {
+        if (const auto found = tables.find(key); found != tables.end()) tables.erase(found);
+        if (const auto found = texts.find(key); found != texts.end()) texts.erase(found);
+    }
+    std::string cookie() const override { return sessionCookie; }
+};
+
+/// Keeps what the books send until the test answers it, oldest first.
+class FakeLink : public MoneyLink {
+public:
+    struct Sent {
+        std::string method;
+        std::string path;
+        std::string body;
+        bool afterCommit = false;
+        std::shared_ptr<const bool> alive;
+        Completion completion;
+    };
+    std::deque<Sent> sent;
+    bool online = true;
+
+    bool send(std::string method, std::string_view path, std::string body, bool afterCommit, const Owner& owner,
+              Completion completion) override {
+        if (!online) return false;
+        sent.push_back({std::move(method), std::string(path), std::move(body), afterCommit, owner.aliveFlag(),
+                        std::move(completion)});
+        return true;
+    }
+    std::string withdrawalPath() const override { return "/qv/withdraw/cash/test"; }
+
+    /// The oldest request still unanswered hears `reply`.
+    void answer(const HttpReply& reply) {
+        Sent request = std::move(sent.front());
+        sent.pop_front();
+        if (*request.alive && request.completion) request.completion(reply);
+    }
+};
+
+/// Ports of fakes, with a clock of the game's time that the test moves on.
+struct FakePorts {
+    double seconds = 0;
+    std::int64_t deviceMillis = 1'700'000'000'000;
+    MoneyClock clock{[this] { return seconds; }, [this] { return deviceMillis; }};
+    FakeWallet wallet;
+    FakeStore store;
+    FakeLink link;
+
+    MoneyPorts ports() { return {clock, wallet, store, link}; }
+};
+
+}  // namespace qm
