@@ -47,6 +47,8 @@ public:
 
     /// The balances changed: the newest report is owed, and goes as soon as it may.
     void owe();
+    /// The account of the session holds it again: what waited for it goes.
+    void sendOwed() { _tLine.send(); }
     /// The ledger's minute of doubt of some report may have ended: the newest goes once more if it is due.
     void doubtEnded();
     /// When in this run the minutes of doubt of the accounts end.

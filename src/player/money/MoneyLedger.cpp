@@ -38,7 +38,12 @@ MoneyLedger::Merged MoneyLedger::signIn(const LoginFigures& login) {
 
 void MoneyLedger::switchStarted() { _tSession.setSwitching(true); }
 
-void MoneyLedger::switchFailed() { _tSession.setSwitching(false); }
+void MoneyLedger::switchFailed() {
+    _tSession.setSwitching(false);
+    // What became owed meanwhile waited for this session.
+    _tBalances.sendOwed();
+    _tInvitations.sendOwedProgress();
+}
 
 void MoneyLedger::tick() {
     const double now = _tGame.ports().clock.now().runSeconds;

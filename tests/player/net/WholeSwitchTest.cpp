@@ -1,0 +1,276 @@
+#include "base/Json.h"
+#include "data/Settings.h"
+#include "player/money/MoneyLedger.h"
+#include "player/net/AccountRequests.h"
+#include "player/net/NetTest.h"
+#include "player/user/FacebookAccount.h"
+
+// A switch to a Facebook account applies whole or not at all: whatever step fails, the device is as it was, and what
+// was under way when it began stays with the account that it went out under. So nothing is paid twice and nothing is
+// lost, whether the switch reaches another account or the device's own.
+
+namespace qm {
+namespace {
+
+constexpr char kAuth[] = "/qv/auth/test";
+constexpr char kData[] = "/qv/client/data/test";
+constexpr char kBalances[] = "/qv/user/info/test";
+constexpr char kProgress[] = "/qv/inviter/reward2/extra/test";
+
+/// How the switch ends: what its Facebook login and that account's user game data meet. The default leaves a step
+/// alone; a switch whose steps are all left alone is whole.
+struct SwitchEnd {
+    const char* name;
+    HttpInterception facebookLogin;
+    HttpInterception facebookData;
+
+    bool isWhole() const { return !facebookLogin.reply && !facebookData.reply; }
+};
+
+const SwitchEnd kEnds[] = {
+    {"TheLoginFails", HttpInterception::refuse()},
+    {"TheLoginIsMadeButItsReplyLost", HttpInterception::loseReply()},
+    {"TheLoginBringsNoUser", HttpInterception::answer(200, R"({"code":200})")},
+    {"TheUserGameDataFails", {}, HttpInterception::answer(500)},
+    {"TheUserGameDataIsLost", {}, HttpInterception::loseReply()},
+    {"ItIsWhole"},
+};
+
+enum class Target { kAnotherAccount, kTheSameAccount };
+
+using Param = std::tuple<SwitchEnd, Target>;
+
+void PrintTo(const SwitchEnd& end, std::ostream* out) { *out << end.name; }
+
+class WholeSwitchTest : public NetTest, public testing::WithParamInterface<Param> {
+protected:
+    WholeSwitchTest() {
+        signInOnTheDevice();
+        deviceUser = user().getUserTable().user_id;
+        deviceCookie = save().getUserCookie();
+        finance().setValueByFinanceType(kMoney, 120);
+        finance().setValueByFinanceType(kCoin, 500);
+        MoneyLedger::getInstance().balances().owe();
+        settle();
+        if (target() == Target::kAnotherAccount) {
+            // Another phone's account, with more of both: a switch that fails must leave it alone.
+            const auto [cookie, facebook] = loginElsewhere(toJson(Table(kIdentity).set("device_id", "another phone")));
+            facebookUser = facebook["user_id"].toText();
+            reportElsewhere(cookie, 900, 300);
+        } else {
+            // The backend joins a new Facebook identity to the device's own account.
+            facebookUser = deviceUser;
+        }
+    }
+
+    const SwitchEnd& end() const { return std::get<0>(GetParam()); }
+    Target target() const { return std::get<1>(GetParam()); }
+    /// The switch is whole and reaches another account: the device's balances stand for that one's from then on.
+    bool endsElsewhere() const { return end().isWhole() && target() == Target::kAnotherAccount; }
+
+    /// As the loading screen does it; the money would ask for a rating, on a screen that this floor has not.
+    void signInOnTheDevice() {
+        login();
+        save().setIsOpenEvaluate(1);
+        answer("getFacebookID", toJson(kIdentity));
+    }
+
+    /// Starts the switch, its steps meeting what the row says, each delayed by `stepSeconds` of frames.
+    void startTheSwitch(double stepSeconds = 0) {
+        run->http.setInterceptor([this, stepSeconds](const HttpRequest& request) {
+            HttpInterception interception;
+            if (const auto slowed = slow.find(request.path()); slowed != slow.end()) interception = slowed->second;
+            // The Facebook login, and the user game data under any session but the device's.
+            const std::string session = headerValue(request.headers, "Set-Cookie");
+            const bool isFacebookLogin = request.path() == kAuth && request.body.find("fb-robin") != std::string::npos;
+            const bool isItsData = request.path() == kData && session != deviceCookie;
+            if (isFacebookLogin || isItsData) {
+                interception = isFacebookLogin ? end().facebookLogin : end().facebookData;
+                interception.delaySeconds = stepSeconds;
+            }
+            return interception;
+        });
+        ASSERT_TRUE(loginAccountWithFacebook([] {}));
+    }
+
+    /// Lets every reply come, and then nothing interferes.
+    void settle() {
+        for (int i = 0; i < 8; ++i) frame(1);
+        run->http.setInterceptor({});
+        slow.clear();
+        frame();
+    }
+
+    /// A crash, and a start on the same save with the login that it holds.
+    void restart() {
+        newRun();
+        load();
+        signInOnTheDevice();
+    }
+
+    /// Logs in as another device would, leaving the game's own login alone: that device's cookie and user.
+    std::pair<std::string, Value> loginElsewhere(const std::string& body) {
+        HttpRequest request = anonymousRequest("POST", kAuth, packageName());
+        request.body = body;
+        HttpReply heard;
+        run->http.send(std::move(request), listener, [&](const HttpReply& reply) { heard = reply; });
+        frame();
+        const std::string cookie = headerValue(heard.headers, "Set-Cookie");
+        return {cookie.substr(0, cookie.find(';')), heard.json()["data"]};
+    }
+    void sendElsewhere(const std::string& cookie, const char* method, const std::string& path, const Table& body) {
+        HttpRequest request = accountRequest(method, path, toJson(body));
+        request.headers.back().value = cookie;
+        run->http.send(std::move(request), listener);
+        frame();
+    }
+    void reportElsewhere(const std::string& cookie, double coins, double money) {
+        sendElsewhere(cookie, "PUT", kBalances, {{"coin", coins}, {"money", money}});
+    }
+    /// The device's own account, from another phone of the same device id.
+    std::string cookieOfAnotherPhone() { return loginElsewhere(save().getUserLoginInfo()).first; }
+
+    void requestLarge(double replySeconds) {
+        MoneyLedger::getInstance().withdrawals().askOrders({});
+        frame();
+        slow[settings().withdrawalUrl] = HttpInterception::delay(replySeconds);
+        run->http.setInterceptor([this](const HttpRequest& request) {
+            const auto slowed = slow.find(request.path());
+            return slowed == slow.end() ? HttpInterception() : slowed->second;
+        });
+        MoneyLedger::getInstance().withdrawals().request({}, "a@example.org", [](WithdrawalOutcome) {});
+        // Its record is committed at the end of this frame, and it leaves with the next.
+        frame();
+    }
+
+    /// A $50 request of the device's account whose reply comes after `replySeconds`, and a switch at once, each of
+    /// whose steps takes `stepSeconds`.
+    void withdrawAcrossTheSwitch(double replySeconds, double stepSeconds) {
+        requestLarge(replySeconds);
+        startTheSwitch(stepSeconds);
+        settle();
+
+        EXPECT_EQ(ordersOf(deviceUser), 1u);
+        if (target() == Target::kAnotherAccount) {
+            EXPECT_EQ(ordersOf(facebookUser), 0u);
+            EXPECT_EQ(moneyOf(facebookUser), 300) << "the other account paid nothing";
+            // Once the switch is whole, the device's account hears of its order at its own next login.
+            EXPECT_EQ(moneyOf(deviceUser), endsElsewhere() ? 120 : 70);
+        } else {
+            EXPECT_EQ(moneyOf(deviceUser), 70);
+        }
+        EXPECT_EQ(balance(kMoney), endsElsewhere() ? 300 : 70);
+        EXPECT_EQ(MoneyLedger::getInstance().session().account(), end().isWhole() ? facebookUser : deviceUser);
+    }
+
+    double moneyOf(const std::string& userId) const {
+        return sandbox->balances(std::stoll(userId))["money"].asNumber();
+    }
+    double coinsOf(const std::string& userId) const { return sandbox->balances(std::stoll(userId))["coin"].asNumber(); }
+    std::size_t ordersOf(const std::string& userId) const { return sandbox->withdrawals(std::stoll(userId)).size(); }
+
+    const Table kIdentity{
+        {"openid", "fb-robin"}, {"token", "t"}, {"pl_name", "Robin"}, {"country", "US"}, {"platform", 1}};
+    std::string deviceUser;
+    std::string deviceCookie;
+    std::string facebookUser;
+    /// Requests by path that meet these.
+    std::map<std::string, HttpInterception> slow;
+};
+
+TEST_P(WholeSwitchTest, AReportUnderWayWhenItBeginsCarriesOnlyTheFiguresOfItsOwnAccount) {
+    slow[kBalances] = HttpInterception::delay(3);
+    run->http.setInterceptor([this](const HttpRequest& request) {
+        return request.path() == kBalances ? slow[kBalances] : HttpInterception();
+    });
+    // The offer wall pays 50 coins, and their report is slow to be answered.
+    finance().addValueByFinanceType(kCoin, 50);
+    frame();
+    startTheSwitch();
+    settle();
+
+    EXPECT_EQ(moneyOf(deviceUser), 120);
+    EXPECT_EQ(coinsOf(deviceUser), 550);
+    if (target() == Target::kAnotherAccount) {
+        EXPECT_EQ(moneyOf(facebookUser), 300);
+        EXPECT_EQ(coinsOf(facebookUser), 900);
+    }
+    EXPECT_EQ(balance(kMoney), endsElsewhere() ? 300 : 120);
+    EXPECT_EQ(balance(kCoin), endsElsewhere() ? 900 : 550);
+    EXPECT_EQ(MoneyLedger::getInstance().session().account(), end().isWhole() ? facebookUser : deviceUser);
+}
+
+TEST_P(WholeSwitchTest, AWithdrawalAcceptedWhileTheSwitchIsUnderWayIsBookedUnderTheAccountThatAskedForIt) {
+    withdrawAcrossTheSwitch(/*replySeconds=*/1, /*stepSeconds=*/2);
+}
+
+TEST_P(WholeSwitchTest, AWithdrawalAcceptedAfterTheSwitchEndedIsBookedUnderTheAccountThatAskedForIt) {
+    withdrawAcrossTheSwitch(/*replySeconds=*/3, /*stepSeconds=*/0);
+}
+
+TEST_P(WholeSwitchTest, AnotherPhonesChangeOfTheDevicesAccountCountsAtTheNextStart) {
+    const struct {
+        const char* name;
+        bool withdraws;
+        double figure;
+    } changes[] = {{"it withdrew $50", true, 70}, {"it earned $10", false, 130}};
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        const std::string other = cookieOfAnotherPhone();
+        if (change.withdraws) {
+            sendElsewhere(other, "PUT", settings().withdrawalUrl,
+                          {{"wd_note", kLargeNote}, {"wd_type", 1}, {"account", "b@example.org"}, {"amount", 50}});
+        }
+        reportElsewhere(other, 500, change.figure);
+
+        startTheSwitch();
+        settle();
+        restart();
+        settle();
+        EXPECT_EQ(moneyOf(deviceUser), change.figure);
+        EXPECT_EQ(balance(kMoney), endsElsewhere() ? 300 : change.figure) << "nothing withdrawn comes back";
+        if (endsElsewhere()) return;
+        if (change.withdraws) {
+            ASSERT_TRUE(sandbox->markWithdrawalPaid(std::stoll(deviceUser)));
+            settle();
+        }
+    }
+}
+
+TEST_P(WholeSwitchTest, AProgressReportMadeBeforeAnyLoginGoesToTheAccountOfTheFirstWholeOne) {
+    // A start whose login fails: the game played so far is of no account yet.
+    startOn(Platform::kAndroid);
+    intercept(kAuth, HttpInterception::refuse());
+    logIn();
+    frame();
+    run->http.setInterceptor({});
+    answer("getFacebookID", toJson(kIdentity));
+    MoneyLedger::getInstance().invitations().reportProgress(Table{{"progress", 3}, {"max", 10}});
+    frame();
+    exchanges.clear();
+
+    startTheSwitch();
+    settle();
+    if (!end().isWhole()) {
+        EXPECT_TRUE(sent("POST", kProgress).empty()) << "nothing left while no account held the session";
+        login();
+        settle();
+    }
+    const auto reports = sent("POST", kProgress);
+    ASSERT_EQ(reports.size(), 1u);
+    const std::string owner = endsElsewhere() ? facebookUser : deviceUser;
+    EXPECT_EQ(MoneyLedger::getInstance().session().account(), owner);
+    EXPECT_EQ(headerValue(reports[0].request.headers, "Set-Cookie"), save().getUserCookie());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, WholeSwitchTest,
+                         testing::Combine(testing::ValuesIn(kEnds),
+                                          testing::Values(Target::kAnotherAccount, Target::kTheSameAccount)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == Target::kTheSameAccount ? "ToTheSameAccount"
+                                                                                        : "ToAnotherAccount");
+                         });
+
+}  // namespace
+}  // namespace qm
