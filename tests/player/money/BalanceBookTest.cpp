@@ -295,5 +295,34 @@ TEST_F(BalanceBookTest, AReportThatMayStillLandCountsAsToldUntilOneAfterItsMinut
     EXPECT_EQ(book().merge("A", 10, 60), 10) << "the lost report landed, and its figure holds the withdrawn dollars";
 }
 
+TEST_F(BalanceBookTest, AnAnsweredReportLeavesTheFiguresOfTheOthersThatMayStillBeApplied) {
+    signIn("A");
+    book().merge("A", 120, 120);
+    send(60);
+    answer(kLost);
+    send(70);
+    answer(kTaken);
+
+    // Taken inside the minute of the lost one, which the backend may still apply over it.
+    restartBook();
+    signIn("A");
+    EXPECT_EQ(book().merge("A", 70, 60), 70)
+        << "the figure shows the lost report, and the device changed nothing since";
+}
+
+TEST_F(BalanceBookTest, AMergeForgetsNoReportThatMayStillLand) {
+    signIn("A");
+    book().merge("A", 0, 0);
+    send(60);
+    answer(kLost);
+    signIn("A");
+    book().merge("A", 60, 0);
+    signIn("B");
+    book().merge("B", 60, 60);
+    book().noteWithdrawn(50);
+    signIn("A");
+    EXPECT_EQ(book().merge("A", 10, 60), 10) << "the lost report landed after the merge that did not show it";
+}
+
 }  // namespace
 }  // namespace qm

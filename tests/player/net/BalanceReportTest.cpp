@@ -175,5 +175,17 @@ TEST_F(BalanceReportTest, AReportThatToldNothingGoesOnceMoreAfterItsMinuteThenWa
     EXPECT_EQ(reportsAfterMinutes(3), 6u);
 }
 
+TEST_F(BalanceReportTest, ALoginReportsWhenTheDeviceHoldsMoreCoinsEvenWithTheSameMoney) {
+    // Nothing is owed or in doubt: only the coins differ from the account's figures.
+    finance().setValueByFinanceType(kCoin, balance(kCoin) + 300);
+    frame();
+    restart(/*crashes=*/true);
+    exchanges.clear();
+    login();
+    frame();
+    ASSERT_FALSE(sent("PUT", kBalances).empty());
+    EXPECT_EQ(sent("PUT", kBalances).back().decodedRequest()["coin"], balance(kCoin));
+}
+
 }  // namespace
 }  // namespace qm

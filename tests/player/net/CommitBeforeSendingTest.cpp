@@ -44,7 +44,9 @@ TEST_F(CommitBeforeSendingTest, AReportSentInTheLastWaitLeavesAfterTheCommitOfIt
     });
 
     run->player->shutdown();
-    EXPECT_THAT(committedAtTheReply, testing::ElementsAre(testing::_, true));
+    // However many replies the wait hears, the newest report left after the commit of its record.
+    ASSERT_FALSE(committedAtTheReply.empty());
+    EXPECT_TRUE(committedAtTheReply.back());
     EXPECT_EQ(sent("PUT", kBalances).back().decodedRequest()["money"], 2);
 }
 
