@@ -666,7 +666,7 @@ TEST_F(MoneyFixture, ARequestWhoseRecordCannotBeSavedNeverLeavesAndThePlayerIsTo
     const auto sent = journal("http");
     EXPECT_TRUE(std::ranges::none_of(
         sent, [](const Value& exchange) { return exchange["body"]["account"].isText() && exchange["sent"] != false; }));
-    EXPECT_THAT(journalOf("toast", "text"), testing::Contains(testing::HasSubstr("Nothing was sent")));
+    EXPECT_THAT(journalOf("toast", "text"), testing::Contains(testing::HasSubstr("nothing was sent")));
     EXPECT_EQ(balance("UserMoney"), 120);
     EXPECT_FALSE(hasOpenRequest());
 
