@@ -30,9 +30,10 @@ std::unique_ptr<Player> Player::create(KeyValueStore& store, std::string& error)
 }
 
 Player::Player(KeyValueStore& store) : _tStore(store), _bSetAsideUntold(!store.getSetAsideFile().empty()) {
-    store.commitFailed.connect(*this, [](const std::string&) { showGameErrorTip(lang("LANG_SAVE_FAILED")); });
+    store.commitFailed.connect(*this, [this](const std::string&) { _bSaveFailureUntold = true; });
     Director::getInstance().updated.connect(*this, [this](float dt) { _nEnergyClockUnsaved += dt; });
     Director::getInstance().frameEnded.connect(*this, [this] {
+        tellOfASaveFailure();
         commit(_nEnergyClockUnsaved >= kEnergyClockSavePeriod);
         if (std::exchange(_bSetAsideUntold, false)) showGameErrorTip(lang("LANG_SAVE_DAMAGED"));
     });
@@ -44,6 +45,13 @@ void Player::shutdown() {
     if (_tSave.isLoaded()) _tUser.checkSynDataToServer();
     if (_tUser.isUploading()) waitForTheLastUpload();
     commit();
+}
+
+void Player::tellOfASaveFailure() {
+    // A frame late, once the requests that the failed commit held have heard that they never left: a screen that then
+    // tells of the full storage in its own words has said it for this toast too.
+    if (!std::exchange(_bSaveFailureUntold, false) || isGameErrorTipShown(ToastTopic::kStorage)) return;
+    showGameErrorTip(lang("LANG_SAVE_FAILED"), ToastTopic::kStorage);
 }
 
 void Player::waitForTheLastUpload() {

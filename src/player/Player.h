@@ -32,6 +32,8 @@ public:
 private:
     explicit Player(KeyValueStore& store);
 
+    /// The toast of a commit that failed in the frame before, unless another has told of it.
+    void tellOfASaveFailure();
     void waitForTheLastUpload();
     /// Durably when it releases a request held for it.
     void commit(bool withEnergyClock = true);
@@ -46,6 +48,7 @@ private:
     AccountClient _tAccount;
     GameServerClient _tGameServer;
     bool _bSetAsideUntold;
+    bool _bSaveFailureUntold = false;
     float _nEnergyClockUnsaved = 0;
 };
 

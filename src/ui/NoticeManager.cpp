@@ -14,6 +14,9 @@ constexpr int kMarqueeTag = 9999;
 
 SceneNode& scene() { return Director::getInstance().getScene(); }
 
+/// The name of a toast of the topic.
+std::string nameOf(ToastTopic topic) { return "GameErrorTip_" + std::to_string(static_cast<int>(topic)); }
+
 struct Notice {
     NineSlice* background;
     Label* text;
@@ -65,13 +68,21 @@ void NoticeManager::showScrollTipNotice(const std::string& msg, float delayTime,
     text->runAction(act::sequence(act::delay(delayTime), act::moveBy(moveTime, {2 * kInset - width - textWidth, 0})));
 }
 
-void showGameErrorTip(const std::string& text) {
+void showGameErrorTip(const std::string& text, ToastTopic topic) {
     NoticeManager::getInstance().shown.emit(text);
+    if (topic != ToastTopic::kNone) {
+        if (SceneNode* earlier = scene().getChildByName(nameOf(topic))) earlier->removeFromParent();
+    }
     LayoutNode* toast = scene().addChild(loadLayout("GameErrorTip.csb"), kZorder::kEffect);
+    if (topic != ToastTopic::kNone) toast->setName(nameOf(topic));
     toast->find<Text>("errorTip")->setString(text);
     toast->setPosition(getWinSize().center());
     toast->runAction(
         act::sequence(act::delay(3), act::parallel(act::moveBy(1, {0, 100}), act::fadeOut(1)), act::removeSelf()));
+}
+
+bool isGameErrorTipShown(ToastTopic topic) {
+    return topic != ToastTopic::kNone && scene().getChildByName(nameOf(topic)) != nullptr;
 }
 
 }  // namespace qm

@@ -23,7 +23,13 @@ public:
     Signal<const std::string&> shown;
 };
 
-/// A toast that stays for three seconds, then rises and fades.
-void showGameErrorTip(const std::string& text);
+/// What a toast tells of, when several parts of the game may tell of one fault.
+enum class ToastTopic { kNone, kStorage };
+
+/// A toast that stays for three seconds, then rises and fades. One of a topic takes the place of the one of that topic
+/// still shown, so that a fault is told once.
+void showGameErrorTip(const std::string& text, ToastTopic topic = ToastTopic::kNone);
+/// Whether a toast of the topic is still shown.
+bool isGameErrorTipShown(ToastTopic topic);
 
 }  // namespace qm

@@ -98,6 +98,8 @@ TEST_F(SaveLoadTest, ARequestHeldForTheSaveLeavesAfterItsFrameIsCommittedAndNeve
         EXPECT_EQ(heard->status, isDiskFull ? 0 : 401);
         EXPECT_EQ(heard->wasSent, !isDiskFull);
     }
+    // A frame later, once what the failed commit held has heard of it.
+    frame();
     EXPECT_THAT(toasts, ElementsAre(HasSubstr("cannot be saved")));
 }
 

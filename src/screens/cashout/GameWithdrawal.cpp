@@ -42,7 +42,9 @@ void onOutcome(const Weak<GameWithdrawal>& dialog, WithdrawalOutcome outcome) {
         case WithdrawalOutcome::kUnsettled: toast(kTextUnconfirmed); break;
         case WithdrawalOutcome::kOrdersUnread: toast(kTextOrdersUnread); break;
         case WithdrawalOutcome::kNoAccount: toast(kTextNotSignedIn); break;
-        case WithdrawalOutcome::kNotSaved: showGameErrorTip(lang("LANG_SAVE_FAILED_NOT_SENT")); break;
+        case WithdrawalOutcome::kNotSaved:
+            showGameErrorTip(lang("LANG_SAVE_FAILED_NOT_SENT"), ToastTopic::kStorage);
+            break;
         case WithdrawalOutcome::kFailed:
         case WithdrawalOutcome::kPending:
         case WithdrawalOutcome::kNoNetwork: break;

@@ -35,15 +35,15 @@ void fillRow(LayoutNode& row, const Value& order) {
 }  // namespace
 
 void GameWithdrawalWait::initView(const Args& order) {
-    showTaggedTexts({"Text_2", "Text_2_0", "Text_1"});
+    showTaggedTexts({"Text_2", "Text_2_0", "Text_2_1", "Text_1"});
     showSandboxNote();
     setText("money", "$ " + amountOf(order));
     setText("time", timeText(order["finished_ts"]));
-    // Any other status leaves both as the layout has them.
-    if (order["status"] == kOrderInProcess || order["status"] == kOrderPaid) {
-        find("waitNode")->setVisible(order["status"] == kOrderInProcess);
-        find("finishNode")->setVisible(order["status"] == kOrderPaid);
-    }
+    const bool isInProcess = order["status"] == kOrderInProcess, isPaid = order["status"] == kOrderPaid;
+    find("waitNode")->setVisible(isInProcess);
+    find("finishNode")->setVisible(isPaid);
+    // The game counts any other status as in process for good, but cannot tell the player what it means.
+    find("otherNode")->setVisible(!isInProcess && !isPaid);
     closeOnPress("Button_1");
     closeOnPress("Button_2");
 }

@@ -26,7 +26,9 @@ OrderState OrderState::of(const std::vector<Value>& orders, bool isPending) {
     // Oldest first, so that the $1 order's status is that of the first one.
     for (auto order = orders.rbegin(); order != orders.rend(); ++order) {
         const std::string note = (*order)["wd_note"].asText();
-        if (note == kSmallNote && !state.paypal1State) state.paypal1State = (*order)["status"].asInt(kOrderInProcess);
+        // Any status but that of a payment counts as in process, even one that is no whole number.
+        if (note == kSmallNote && !state.paypal1State)
+            state.paypal1State = (*order)["status"] == kOrderPaid ? kOrderPaid : kOrderInProcess;
         if (note == kBrillianceNote) state.brillianceNum = kLaterBrillianceNum;
     }
     return state;

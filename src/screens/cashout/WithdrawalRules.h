@@ -16,7 +16,7 @@ inline constexpr int kLargeDollars = 50;
 struct OrderState {
     /// The newest order is in process, or may be, as the withdrawal book judges it (WithdrawalBook::hasOrderInProcess).
     bool isPending = false;
-    /// The status of the once-only $1 order; nothing while there is none.
+    /// The status of the once-only $1 order, paid or in process; nothing while there is none.
     std::optional<int> paypal1State;
     int brillianceNum = 6000;
 

@@ -124,6 +124,15 @@ public:
         }
     }
 
+    /// The texts of the toasts on screen.
+    std::vector<std::string> toastsShown() {
+        std::vector<std::string> texts;
+        for (const Value& widget : run("tree", {{"screen", "Scene"}})["widgets"].asTable().items()) {
+            if (widget["name"] == "errorTip" && widget["visible"].asBool()) texts.push_back(widget["text"].asText());
+        }
+        return texts;
+    }
+
     void signIn(const std::string& login) {
         SaveManager::getInstance().saveUserLoginInfo(login);
         logIn([](bool) {});
@@ -657,7 +666,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, MoneyInFlightTest, testing::ValuesIn(runsOfEachR
     return row.name + (isKilled ? "AcrossAKill" : row.restarts ? "AcrossARestart" : "InOneRun");
 });
 
-TEST_F(MoneyFixture, ARequestWhoseRecordCannotBeSavedNeverLeavesAndThePlayerIsTold) {
+TEST_F(MoneyFixture, ARequestWhoseRecordCannotBeSavedNeverLeavesAndThePlayerIsToldOnce) {
+    using testing::ElementsAre;
+    using testing::HasSubstr;
     choose("Button_12");
     clearJournal();
     {
@@ -667,9 +678,22 @@ TEST_F(MoneyFixture, ARequestWhoseRecordCannotBeSavedNeverLeavesAndThePlayerIsTo
     const auto sent = journal("http");
     EXPECT_TRUE(std::ranges::none_of(
         sent, [](const Value& exchange) { return exchange["body"]["account"].isText() && exchange["sent"] != false; }));
-    EXPECT_THAT(journalOf("toast", "text"), testing::Contains(testing::HasSubstr("Nothing was sent")));
+    // The request's toast tells of the full storage, and the save's does not show beside it.
+    EXPECT_THAT(toastsShown(), ElementsAre(HasSubstr("nothing was sent")));
+    EXPECT_THAT(journalOf("toast", "text"), ElementsAre(HasSubstr("nothing was sent")));
     EXPECT_EQ(balance("UserMoney"), 120);
     EXPECT_FALSE(hasOpenRequest());
+
+    // Once the save has failed just before, the request's toast takes the place of the save's.
+    wait(4);
+    {
+        FullDisk full;
+        FinanceManager::getInstance().addValueByFinanceType(kType::kFinance::kCoin, 10);
+        wait(0.5);
+        EXPECT_THAT(toastsShown(), ElementsAre(HasSubstr("cannot be saved")));
+        submit("", "");
+        EXPECT_THAT(toastsShown(), ElementsAre(HasSubstr("nothing was sent")));
+    }
 
     // The dialog stays, and once the save can be written the request goes.
     submit("", "");

@@ -37,14 +37,16 @@ TEST_F(WithdrawalTest, OnAcceptanceTheRequestDialogGoesAtOnceAndTheOrderShowsWhe
     wait(5);
     EXPECT_TRUE(isVisible("GameWithdrawalWait", "waitNode"));
     EXPECT_FALSE(isVisible("GameWithdrawalWait", "finishNode"));
+    EXPECT_FALSE(isVisible("GameWithdrawalWait", "otherNode"));
 }
 
-TEST_F(WithdrawalTest, AnOrderOfAnotherStatusLeavesBothNodesAsTheLayoutHasThemAndHoldsTheNextRequest) {
+TEST_F(WithdrawalTest, AnOrderOfAnotherStatusShowsAsOnRecordAndHoldsTheNextRequest) {
     const Table order{{"wd_note", kLargeNote}, {"amount", 50}, {"apply_ts", 7}, {"finished_ts", 7}, {"status", 2}};
     open("GameWithdrawalWait", order);
-    // The layout hides both, so that the order shows only its amount and time.
     EXPECT_FALSE(isVisible("GameWithdrawalWait", "waitNode"));
     EXPECT_FALSE(isVisible("GameWithdrawalWait", "finishNode"));
+    EXPECT_TRUE(isVisible("GameWithdrawalWait", "otherNode"));
+    EXPECT_EQ(textOf("GameWithdrawalWait", "Text_2_1"), "This order is on record.");
     tap("GameWithdrawalWait", "Button_1");
     wait(0.5);
 

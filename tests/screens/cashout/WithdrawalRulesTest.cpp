@@ -37,5 +37,15 @@ TEST(WithdrawalRules, EachItemCanBeRequestedExactlyAtItsThreshold) {
     }
 }
 
+TEST(WithdrawalRules, OnlyAStatusOfOneIsAPaymentOfTheOnceOnlyOrder) {
+    for (const double status : {0.0, 1.0, 1.5, 2.0, -1.0}) {
+        SCOPED_TRACE(status);
+        const OrderState orders = OrderState::of({Table{{"wd_note", kSmallNote}, {"status", status}}}, false);
+        const CashOutTip tip = tipFor(CashOutItem::kSmall, orders, {9, 0, true});
+        EXPECT_FALSE(requestFor(CashOutItem::kSmall, orders, {9, 0, true}));
+        EXPECT_EQ(tip.showsAction, status != 1) << "only an order in process is there to check";
+    }
+}
+
 }  // namespace
 }  // namespace qm
