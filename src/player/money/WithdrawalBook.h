@@ -121,7 +121,7 @@ private:
         WithdrawalRequest asked;
         State state = State::kOpen;
         ReplyState reply = ReplyState::kUnknown;
-        /// Device time of the acceptance or the failure, for kLateOrderMillis.
+        /// When it was accepted or judged failed, by lateOrderClock.
         std::int64_t since = 0;
         /// Known orders were kept when it was sent. One of the version before had none: its order can only be the
         /// newest, in process.
@@ -149,6 +149,13 @@ private:
     std::string presentAccount() const;
     Request* find(std::int64_t id) const;
     void remove(std::int64_t id);
+    /// Past every id that the book keeps, saved or settled in this run, and every one that it gave before: an id tells
+    /// one request from all the others, and says nothing of when it was made.
+    std::int64_t newId();
+    /// The device clock, read here alone. Nothing else of the money reads it: this wait for a late order
+    /// (kLateOrderMillis) outlasts the run, so the game's own time cannot measure it, and it may go by the device clock
+    /// since it decides no outcome and is never compared with a time of the backend's.
+    std::int64_t lateOrderClock() const;
 
     void send(const WithdrawalRequest& request, const std::string& address, const Done& done);
     void onReply(std::int64_t id, const HttpReply& reply, const Done& done);
@@ -178,6 +185,7 @@ private:
     std::map<std::string, LastList> _tLastLists;
     /// The requests of this run that are settled, and how.
     std::map<std::int64_t, WithdrawalOutcome> _tSettled;
+    std::int64_t _nLastId = 0;
     /// The replies are heard only while the book lives.
     Owner _tReplies;
 };

@@ -69,13 +69,13 @@ void WithdrawalBook::judgeFailed(const std::string& userId, MoneyMoment asked) {
         request.hasBaseline = true;
         if (request.state == State::kOpen && listTellsFailed(request.reply, request.times, asked)) {
             request.state = State::kFailed;
-            request.since = _tPorts.clock.deviceMillis();
+            request.since = lateOrderClock();
         }
     }
 }
 
 void WithdrawalBook::forgetExpired() {
-    const std::int64_t now = _tPorts.clock.deviceMillis();
+    const std::int64_t now = lateOrderClock();
     std::erase_if(_tRequests, [now](const Request& request) {
         return request.state != State::kOpen && now - request.since > kLateOrderMillis;
     });
