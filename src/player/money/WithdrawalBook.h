@@ -20,20 +20,12 @@
 namespace qm {
 
 /// What is asked of the backend: a kind of order, its dollars, and what a brilliance order costs (0 for one paid in
-/// dollars). As a table, the arguments of the request dialog.
+/// dollars). By default, the large order.
 struct WithdrawalRequest {
     std::string wd_note = kLargeNote;
-    double amount = 50;
+    double amount = kLargeDollars;
     int brillianceNum = 0;
 
-    static WithdrawalRequest fromArgs(const Args& args) {
-        return {args["wd_note"].asText(kLargeNote), args["amount"].asNumber(50), args["brillianceNum"].asInt()};
-    }
-    Args toArgs() const {
-        return {{"wd_note", wd_note},
-                {"amount", amount},
-                {"brillianceNum", brillianceNum > 0 ? Value(brillianceNum) : Value()}};
-    }
     /// What it is paid from, and how much of that it costs.
     kType::kFinance currency() const {
         return wd_note == kBrillianceNote ? kType::kFinance::kBrilliance : kType::kFinance::kMoney;

@@ -144,7 +144,7 @@ void Withdrawal::onButtonCloseClicked() {
     if (present.isPending) return openDialog("WithdrawalHistory");
     playSound(strSoundCloseWindows);
     const auto request = requestFor(itemType, present, presentMeans());
-    request ? openDialog("GameWithdrawal", request->toArgs()) : closeView();
+    request ? openDialog("GameWithdrawal", requestArgs(*request)) : closeView();
 }
 
 void Withdrawal::closeView() {

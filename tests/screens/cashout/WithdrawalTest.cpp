@@ -52,7 +52,7 @@ TEST_F(WithdrawalTest, AStarterRequestIsLoggedOnceAtEachSubmitAlsoWhenItsOrdersC
     driver();
     interfere("POST", HttpInterception::answer(200, "<html>"));
     startAtHome();
-    open("GameWithdrawal", WithdrawalRequest{kSmallNote, 1}.toArgs());
+    open("GameWithdrawal", requestArgs(WithdrawalRequest{kSmallNote, 1}));
     clearJournal();
     submit();
     EXPECT_THAT(journalOf("toast", "text"), ElementsAre(testing::HasSubstr("could not be checked")));
@@ -75,7 +75,7 @@ TEST_F(WithdrawalTest, WithNoAccountSignedInNothingIsSentAndThePlayerHearsWhy) {
     // The loading screen waits for a login, which fails: a request dialog opened over it has no account to send for.
     run("start");
     wait(0.5);
-    open("GameWithdrawal", WithdrawalRequest{}.toArgs());
+    open("GameWithdrawal", requestArgs(WithdrawalRequest{}));
     clearJournal();
     submit();
     EXPECT_THAT(journalOf("toast", "text"), ElementsAre(testing::HasSubstr("not signed in")));
@@ -137,7 +137,7 @@ TEST_F(WithdrawalTest, ASlowAnswerIsChargedOnceEvenAfterClosing) {
     tap("Withdrawal", "Button_13");
     wait(0.5);
     EXPECT_TRUE(isOpen("WithdrawalHistory"));
-    open("GameWithdrawal", WithdrawalRequest{kBrillianceNote, 5, 6000}.toArgs());
+    open("GameWithdrawal", requestArgs(WithdrawalRequest{kBrillianceNote, 5, 6000}));
     submit();
     wait(10);
     EXPECT_EQ(ordersSent().size(), 1u);

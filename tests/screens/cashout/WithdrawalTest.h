@@ -44,7 +44,7 @@ protected:
         driver();
         interfere("POST", HttpInterception::answer(200, "<html>"));
         startAtHome();
-        open("GameWithdrawal", WithdrawalRequest{}.toArgs());
+        open("GameWithdrawal", requestArgs(WithdrawalRequest{}));
         clearJournal();
         interfere("POST", HttpInterception::delay(3));
     }

@@ -1,7 +1,7 @@
 #include "support/game/TwoDevicesTest.h"
 
 #include "base/Json.h"
-#include "player/money/WithdrawalBook.h"
+#include "screens/cashout/WithdrawalRules.h"
 #include "player/user/UserManager.h"
 #include "sandbox/Sandbox.h"
 
@@ -54,7 +54,7 @@ void TwoDevicesTest::loginWithFacebook() {
 
 void TwoDevicesTest::withdraw50() {
     if (isOpen("GameWithdrawalFinish")) tap("GameWithdrawalFinish", "Button_1");
-    open("GameWithdrawal", WithdrawalRequest{}.toArgs());
+    open("GameWithdrawal", requestArgs(WithdrawalRequest{}));
     for (const char* entry : {"TextField_2", "TextField_2_0"}) {
         tap("GameWithdrawal", entry);
         run("type", {{"text", "a@example.org"}, {"enter", true}});
