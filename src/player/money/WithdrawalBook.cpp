@@ -180,6 +180,10 @@ std::optional<WithdrawalOutcome> WithdrawalBook::whyNotNow() const {
     return std::nullopt;
 }
 
+void WithdrawalBook::doubtEnded() {
+    if (!presentAccount().empty() && _tPorts.link.isOnline()) askOrders({});
+}
+
 std::vector<double> WithdrawalBook::doubtEnds() const {
     load();
     return doubtEndsOf(_tRequests, [](const Request& request) { return request.state == State::kOpen; });

@@ -90,6 +90,10 @@ public:
 
     /// When the minutes of doubt of the unknown requests end in this run.
     std::vector<double> doubtEnds() const;
+    /// The minute of doubt of some request has just ended: asks for the orders of the session's account, so that a
+    /// list settles what it can whether or not a screen is open. No screen asked, so without a network or an account
+    /// it asks nothing, and no toast says so; a later list settles them as well.
+    void doubtEnded();
 
     /// A request was taken or failed, or a list came that the screens show.
     Signal<> changed;

@@ -120,6 +120,18 @@ TEST_F(BookOverFakesTest, EachNewRequestIsOneOfItsOwnBesideThoseKeptAndThoseSett
     EXPECT_EQ(money(), 70);
 }
 
+TEST_F(BookOverFakesTest, WhenAMinuteEndsTheBookAsksOnlyForTheOrdersOfTheAccountOfTheSession) {
+    putSaved({savedRequest("A", 1, "open")});
+    fakes.seconds = kDoubtSeconds;
+    book().doubtEnded();
+    EXPECT_EQ(underWay("POST"), 0u) << "no account, so no list could settle it";
+
+    signIn("A");
+    book().doubtEnded();
+    answer("POST", listOf({}));
+    EXPECT_FALSE(book().hasUnknownRequest());
+}
+
 /// A book of its own over a run whose save is not loaded yet.
 class WithdrawalBookTest : public PlayerTest {
 protected:
