@@ -132,6 +132,74 @@ TEST_F(BookOverFakesTest, WhenAMinuteEndsTheBookAsksOnlyForTheOrdersOfTheAccount
     EXPECT_FALSE(book().hasUnknownRequest());
 }
 
+TEST_F(BookOverFakesTest, OfTwoOpenRequestsOfTheVersionBeforeAccountsTheSecondStillHoldsANewOneBack) {
+    fakes.store.texts["sentWithdrawals"] = R"({{wd_note = "wd_note_large", amount = 50, id = 1},)"
+                                           R"( {wd_note = "wd_note_large", amount = 50, id = 2}})";
+    signIn("A");
+    // A minute into the run, each list of the account adopts one of them, and finds it failed.
+    fakes.seconds = kDoubtSeconds;
+    readOrders(listOf({}));
+    request();
+    EXPECT_EQ(heard, WithdrawalOutcome::kUnsettled);
+    EXPECT_EQ(underWay("PUT"), 0u);
+
+    readOrders(listOf({}));
+    request();
+    EXPECT_EQ(underWay("PUT"), 1u);
+}
+
+TEST_F(BookOverFakesTest, AnotherAccountsOpenRequestHoldsBackWhatItCostsOfItsOwnCurrencyOnly) {
+    Table brilliance = savedRequest("B", 1, "open");
+    brilliance.set("wd_note", kBrillianceNote).set("amount", 5).set("brillianceNum", 6000);
+    const struct {
+        const char* name;
+        Table request;
+        double money;
+        double brilliance;
+    } cases[] = {{"dollars", savedRequest("B", 1, "open"), 70, 6500}, {"brilliance", brilliance, 120, 500}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        putSaved({each.request});
+        restartBook();
+        signIn("A");
+        EXPECT_EQ(book().spendable(kType::kFinance::kMoney), each.money);
+        EXPECT_EQ(book().spendable(kType::kFinance::kBrilliance), each.brilliance);
+    }
+}
+
+TEST_F(BookOverFakesTest, ARequestOfAVersionBeforeThatKnewNoOrdersTakesOnlyTheNewestInProcessUntilAListIsRead) {
+    // A request of a version before, under the key of that version, and whether it knew its account's orders before
+    // it was sent.
+    const struct {
+        const char* key;
+        const char* record;
+        bool hasBaseline;
+    } cases[] = {
+        {"sentWithdrawal", R"({wd_note = "wd_note_large", amount = 50, brillianceNum = 0, sentAt = 1})", false},
+        {"sentWithdrawals", R"({{wd_note = "wd_note_large", amount = 50, id = 1, userId = "A"}})", false},
+        // The orders that it knew are of no account.
+        {"sentWithdrawals", R"({{wd_note = "wd_note_large", amount = 50, id = 1, known = {3}}})", false},
+        {"sentWithdrawals", R"({{wd_note = "wd_note_large", amount = 50, id = 1, userId = "A", known = {}}})", true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.record);
+        fakes.store = FakeStore();
+        fakes.store.texts[each.key] = each.record;
+        restartBook();
+        // Read, and kept in the book's own record, which the next run reads.
+        EXPECT_EQ(book().doubtEnds().size(), 1u);
+        restartBook();
+        signIn("A");
+        fakes.wallet.balances[kType::kFinance::kMoney] = 120;
+        // An order of its kind that no order known before explains, but one that is paid.
+        readOrders(listOf({orderOf(50, 7, kOrderPaid)}));
+        EXPECT_EQ(money(), each.hasBaseline ? 70 : 120);
+        // From that list on, the account's orders are known.
+        readOrders(listOf({orderOf(50, 8, kOrderPaid), orderOf(50, 7, kOrderPaid)}));
+        EXPECT_EQ(money(), 70);
+    }
+}
+
 /// A book of its own over a run whose save is not loaded yet.
 class WithdrawalBookTest : public PlayerTest {
 protected:
