@@ -85,7 +85,7 @@ void WithdrawalBook::onReply(std::int64_t id, const HttpReply& reply, const Done
     Request* request = find(id);
     if (!reply.wasSent) {
         // It never left, so the backend cannot have it.
-        if (request) remove(id);
+        remove(id);
         save();
         changed.emit();
         return done(WithdrawalOutcome::kNotSaved);

@@ -52,11 +52,9 @@ std::vector<OrderCandidate> WithdrawalBook::candidatesFor(const std::string& use
 }
 
 void WithdrawalBook::takeListed(const std::vector<std::int64_t>& ordered) {
+    // A reading names each of the requests that it was given at most once.
     for (const std::int64_t id : ordered) {
-        // Each request is taken once, however often a reading names it.
-        const Request* listed = find(id);
-        if (!listed) continue;
-        const Request request = *listed;
+        const Request request = *find(id);
         remove(id);
         _tSettled[id] = WithdrawalOutcome::kTaken;
         if (request.state != State::kAccepted) take(request);
