@@ -46,7 +46,7 @@ TEST_P(LostReplyTest, WhenNoListComesTheOrderWaitsAsInProcessUntilTheListAtTheNe
     tap("Withdrawal", "Button_13");
     wait(0.5);
     EXPECT_TRUE(isOpen("WithdrawalHistory"));
-    open("GameWithdrawal", requestArgs(WithdrawalRequest{}));
+    openRequestDialog();
     submit();
     EXPECT_EQ(journalOf("toast", "text").size(), 2u);
     EXPECT_EQ(ordersSent().size(), 1u);
@@ -152,7 +152,7 @@ TEST_P(MoneyCaseTest, EachRequestIsOneOrderTakenOnceAndAFailedOneFreesTheSubmit)
     EXPECT_EQ(textOf("Withdrawal", "Text_16"), "CHECK");
     if (money().holdsTheNext) {
         // It may be an order already, so none follows it.
-        open("GameWithdrawal", requestArgs(WithdrawalRequest{}));
+        openRequestDialog();
         submit();
         EXPECT_THAT(journalOf("toast", "text"), testing::Each(testing::HasSubstr("could not be confirmed")));
         EXPECT_EQ(journalOf("toast", "text").size(), 2u);
@@ -176,7 +176,7 @@ TEST_P(MoneyCaseTest, EachRequestIsOneOrderTakenOnceAndAFailedOneFreesTheSubmit)
 
     // Once known to have failed, it may be asked again, and is taken once; once taken, no list takes it again.
     if (money().takenAtLast == 0) {
-        open("GameWithdrawal", requestArgs(WithdrawalRequest{}));
+        openRequestDialog();
         submit();
         EXPECT_EQ(ordersStored(), ordersBefore + 1);
     }
