@@ -79,14 +79,12 @@ public:
     /// does not show yet. Empty before the first list, but for those records.
     OrderRecords ordersForJudging() const;
     /// The balance of dollars or brilliance that a request may be made from, and that the screens show, less what the
-    /// requests of other accounts may still take, which wait until that account signs in again.
+    /// open requests of other accounts may still take of it, which wait until that account signs in again.
     double spendable(kType::kFinance currency) const;
     /// The newest order of the session's account is in process, or may be: no request may follow it.
     bool hasOrderInProcess() const;
-    /// A request of the session's account is unknown yet.
+    /// A request of the session's account, or one of the version before that no account has adopted, is unknown yet.
     bool hasUnknownRequest() const;
-    /// Why no request of the session's account may be sent now; nothing when one may.
-    std::optional<WithdrawalOutcome> whyNotNow() const;
 
     /// When the minutes of doubt of the unknown requests end in this run.
     std::vector<double> doubtEnds() const;
@@ -143,6 +141,8 @@ private:
 
     /// The session's account; empty while there is none.
     std::string presentAccount() const;
+    /// Why no request of the session's account may be sent now; nothing when one may.
+    std::optional<WithdrawalOutcome> whyNotNow() const;
     Request* find(std::int64_t id) const;
     void remove(std::int64_t id);
     /// Past every id that the book keeps, saved or settled in this run, and every one that it gave before: an id tells
