@@ -50,7 +50,7 @@ class GameLink : public MoneyLink {
 public:
     bool send(std::string method, std::string_view path, std::string body, bool afterCommit, const Owner& owner,
               Completion completion) override {
-        if (host().getNetWorkTypeContent() == kType::kNetWorkType::noNet) {
+        if (!isOnline()) {
             showGameErrorTip("Please make sure the network is connected");
             return false;
         }
@@ -59,6 +59,7 @@ public:
         HttpClient::getInstance().send(std::move(request), owner, std::move(completion));
         return true;
     }
+    bool isOnline() const override { return host().getNetWorkTypeContent() != kType::kNetWorkType::noNet; }
     std::string withdrawalPath() const override { return settings().withdrawalUrl; }
 };
 

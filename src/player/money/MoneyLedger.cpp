@@ -51,7 +51,7 @@ void MoneyLedger::tick() {
     const auto hasEnded = [&](const std::vector<double>& ends) {
         return std::ranges::any_of(ends, [&](double end) { return last < end && end <= now; });
     };
-    if (hasEnded(_tWithdrawals.doubtEnds())) withdrawalDoubtEnded.emit();
+    if (hasEnded(_tWithdrawals.doubtEnds())) _tWithdrawals.doubtEnded();
     if (hasEnded(_tBalances.doubtEnds())) _tBalances.doubtEnded();
     if (hasEnded(_tInvitations.doubtEnds())) invitationDoubtEnded.emit();
 }

@@ -56,9 +56,8 @@ public:
     /// The switch ended without its login: the account before it holds the session again, as if none had begun.
     void switchFailed();
 
-    // The minute of doubt of some request of that book has just ended in this run. A screen that shows one asks for
-    // its list again, and shows the outcome.
-    Signal<> withdrawalDoubtEnded;
+    // The minute of doubt of some invitation reward has just ended in this run. A screen that shows one asks for its
+    // list again, and shows the outcome.
     Signal<> invitationDoubtEnded;
 
 private:

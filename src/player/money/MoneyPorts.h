@@ -60,6 +60,8 @@ public:
     /// says so, and the answer is false.
     virtual bool send(std::string method, std::string_view path, std::string body, bool afterCommit, const Owner& owner,
                       Completion completion) = 0;
+    /// Whether there is a network: a request that the player did not ask for stays unsent without one, and untold.
+    virtual bool isOnline() const = 0;
     /// Where withdrawals are asked for and listed.
     virtual std::string withdrawalPath() const = 0;
 };

@@ -23,6 +23,15 @@ WithdrawalBook::Request* WithdrawalBook::find(std::int64_t id) const {
     return found == _tRequests.end() ? nullptr : &*found;
 }
 
+std::int64_t WithdrawalBook::newId() {
+    load();
+    for (const Request& request : _tRequests) _nLastId = std::max(_nLastId, request.id);
+    if (!_tSettled.empty()) _nLastId = std::max(_nLastId, _tSettled.rbegin()->first);
+    return ++_nLastId;
+}
+
+std::int64_t WithdrawalBook::lateOrderClock() const { return _tPorts.clock.deviceMillis(); }
+
 void WithdrawalBook::remove(std::int64_t id) {
     std::erase_if(_tRequests, [id](const Request& request) { return request.id == id; });
 }
@@ -55,10 +64,7 @@ void WithdrawalBook::request(const WithdrawalRequest& request, const std::string
 }
 
 void WithdrawalBook::send(const WithdrawalRequest& request, const std::string& address, const Done& done) {
-    load();
-    // Tells it from the requests before and after it; never compared with a time of the backend's.
-    std::int64_t id = _tPorts.clock.deviceMillis();
-    while (find(id) || _tSettled.contains(id)) ++id;
+    const std::int64_t id = newId();
     Request sent{presentAccount(), id, request};
     sent.reply = ReplyState::kDue;
     sent.times.sent = _tPorts.clock.now();
@@ -79,7 +85,7 @@ void WithdrawalBook::onReply(std::int64_t id, const HttpReply& reply, const Done
     Request* request = find(id);
     if (!reply.wasSent) {
         // It never left, so the backend cannot have it.
-        if (request) remove(id);
+        remove(id);
         save();
         changed.emit();
         return done(WithdrawalOutcome::kNotSaved);
@@ -87,7 +93,7 @@ void WithdrawalBook::onReply(std::int64_t id, const HttpReply& reply, const Done
     if (request && request->state == State::kOpen) {
         if (readReply(ReplyForm::kMoneyRequest, reply).isTaken) {
             request->state = State::kAccepted;
-            request->since = _tPorts.clock.deviceMillis();
+            request->since = lateOrderClock();
             take(*request);
         } else {
             request->reply = ReplyState::kUnknown;
@@ -172,6 +178,10 @@ std::optional<WithdrawalOutcome> WithdrawalBook::whyNotNow() const {
     // Whatever a screen offered: a second order must never follow one that may still be paid.
     if (hasOrderInProcess()) return WithdrawalOutcome::kPending;
     return std::nullopt;
+}
+
+void WithdrawalBook::doubtEnded() {
+    if (!presentAccount().empty() && _tPorts.link.isOnline()) askOrders({});
 }
 
 std::vector<double> WithdrawalBook::doubtEnds() const {

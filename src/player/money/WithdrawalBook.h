@@ -20,20 +20,12 @@
 namespace qm {
 
 /// What is asked of the backend: a kind of order, its dollars, and what a brilliance order costs (0 for one paid in
-/// dollars). As a table, the arguments of the request dialog.
+/// dollars). By default, the large order.
 struct WithdrawalRequest {
     std::string wd_note = kLargeNote;
-    double amount = 50;
+    double amount = kLargeDollars;
     int brillianceNum = 0;
 
-    static WithdrawalRequest fromArgs(const Args& args) {
-        return {args["wd_note"].asText(kLargeNote), args["amount"].asNumber(50), args["brillianceNum"].asInt()};
-    }
-    Args toArgs() const {
-        return {{"wd_note", wd_note},
-                {"amount", amount},
-                {"brillianceNum", brillianceNum > 0 ? Value(brillianceNum) : Value()}};
-    }
     /// What it is paid from, and how much of that it costs.
     kType::kFinance currency() const {
         return wd_note == kBrillianceNote ? kType::kFinance::kBrilliance : kType::kFinance::kMoney;
@@ -87,17 +79,19 @@ public:
     /// does not show yet. Empty before the first list, but for those records.
     OrderRecords ordersForJudging() const;
     /// The balance of dollars or brilliance that a request may be made from, and that the screens show, less what the
-    /// requests of other accounts may still take, which wait until that account signs in again.
+    /// open requests of other accounts may still take of it, which wait until that account signs in again.
     double spendable(kType::kFinance currency) const;
     /// The newest order of the session's account is in process, or may be: no request may follow it.
     bool hasOrderInProcess() const;
-    /// A request of the session's account is unknown yet.
+    /// A request of the session's account, or one of the version before that no account has adopted, is unknown yet.
     bool hasUnknownRequest() const;
-    /// Why no request of the session's account may be sent now; nothing when one may.
-    std::optional<WithdrawalOutcome> whyNotNow() const;
 
     /// When the minutes of doubt of the unknown requests end in this run.
     std::vector<double> doubtEnds() const;
+    /// The minute of doubt of some request has just ended: asks for the orders of the session's account, so that a
+    /// list settles what it can whether or not a screen is open. No screen asked, so without a network or an account
+    /// it asks nothing, and no toast says so; a later list settles them as well.
+    void doubtEnded();
 
     /// A request was taken or failed, or a list came that the screens show.
     Signal<> changed;
@@ -121,7 +115,7 @@ private:
         WithdrawalRequest asked;
         State state = State::kOpen;
         ReplyState reply = ReplyState::kUnknown;
-        /// Device time of the acceptance or the failure, for kLateOrderMillis.
+        /// When it was accepted or judged failed, by lateOrderClock.
         std::int64_t since = 0;
         /// Known orders were kept when it was sent. One of the version before had none: its order can only be the
         /// newest, in process.
@@ -147,8 +141,17 @@ private:
 
     /// The session's account; empty while there is none.
     std::string presentAccount() const;
+    /// Why no request of the session's account may be sent now; nothing when one may.
+    std::optional<WithdrawalOutcome> whyNotNow() const;
     Request* find(std::int64_t id) const;
     void remove(std::int64_t id);
+    /// Past every id that the book keeps, saved or settled in this run, and every one that it gave before: an id tells
+    /// one request from all the others, and says nothing of when it was made.
+    std::int64_t newId();
+    /// The device clock, read here alone. Nothing else of the money reads it: this wait for a late order
+    /// (kLateOrderMillis) outlasts the run, so the game's own time cannot measure it, and it may go by the device clock
+    /// since it decides no outcome and is never compared with a time of the backend's.
+    std::int64_t lateOrderClock() const;
 
     void send(const WithdrawalRequest& request, const std::string& address, const Done& done);
     void onReply(std::int64_t id, const HttpReply& reply, const Done& done);
@@ -178,6 +181,7 @@ private:
     std::map<std::string, LastList> _tLastLists;
     /// The requests of this run that are settled, and how.
     std::map<std::int64_t, WithdrawalOutcome> _tSettled;
+    std::int64_t _nLastId = 0;
     /// The replies are heard only while the book lives.
     Owner _tReplies;
 };

@@ -52,11 +52,9 @@ std::vector<OrderCandidate> WithdrawalBook::candidatesFor(const std::string& use
 }
 
 void WithdrawalBook::takeListed(const std::vector<std::int64_t>& ordered) {
+    // A reading names each of the requests that it was given at most once.
     for (const std::int64_t id : ordered) {
-        // Each request is taken once, however often a reading names it.
-        const Request* listed = find(id);
-        if (!listed) continue;
-        const Request request = *listed;
+        const Request request = *find(id);
         remove(id);
         _tSettled[id] = WithdrawalOutcome::kTaken;
         if (request.state != State::kAccepted) take(request);
@@ -69,13 +67,13 @@ void WithdrawalBook::judgeFailed(const std::string& userId, MoneyMoment asked) {
         request.hasBaseline = true;
         if (request.state == State::kOpen && listTellsFailed(request.reply, request.times, asked)) {
             request.state = State::kFailed;
-            request.since = _tPorts.clock.deviceMillis();
+            request.since = lateOrderClock();
         }
     }
 }
 
 void WithdrawalBook::forgetExpired() {
-    const std::int64_t now = _tPorts.clock.deviceMillis();
+    const std::int64_t now = lateOrderClock();
     std::erase_if(_tRequests, [now](const Request& request) {
         return request.state != State::kOpen && now - request.since > kLateOrderMillis;
     });

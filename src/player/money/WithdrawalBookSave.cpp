@@ -3,7 +3,6 @@
 #include "base/Log.h"
 #include "base/TableText.h"
 #include "player/money/WithdrawalBook.h"
-#include "player/save/SavedValues.h"
 
 namespace qm {
 namespace {

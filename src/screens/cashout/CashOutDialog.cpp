@@ -69,7 +69,8 @@ void CashOutDialog::cashOut() {
     find<Widget>("btn_img")->setEnabled(false);
     playSound(strSoundCloseWindows);
     if (!hasEnoughForAnOrder() || isPending()) return;
-    UIManager::getInstance().showDialogByName("GameWithdrawal", kZorder::kNormalDialog, WithdrawalRequest{}.toArgs());
+    UIManager::getInstance().showDialogByName("GameWithdrawal", kZorder::kNormalDialog,
+                                              requestArgs(WithdrawalRequest{}));
 }
 
 }  // namespace qm

@@ -17,7 +17,7 @@ public:
     void resetBtn(bool enabled);
 
 private:
-    void initData(const Args& args) override { _tRequest = WithdrawalRequest::fromArgs(args); }
+    void initData(const Args& args) override { _tRequest = requestOfArgs(args); }
     void initView(const Args& args) override;
     void initContrl(const Args& args) override;
 

@@ -54,12 +54,7 @@ void Withdrawal::initView(const Args&) {
     list->refreshView();
     trackAFB("cash5_cash_show");
 
-    askOrders();
-}
-
-void Withdrawal::askOrders() {
-    const bool isSent = book().askOrders(bind([this](const OrderList&) { showOrders(); }));
-    if (!_bShown) find("waiting")->setVisible(isSent);
+    find("waiting")->setVisible(book().askOrders(bind([this](const OrderList&) { showOrders(); })));
 }
 
 void Withdrawal::offerSmallItem() {
@@ -80,7 +75,6 @@ void Withdrawal::initContrl(const Args&) {
     book().changed.connect(*this, [this] {
         if (_bShown) showOrderState();
     });
-    MoneyLedger::getInstance().withdrawalDoubtEnded.connect(*this, [this] { askOrders(); });
 }
 
 void Withdrawal::showBalances() {
@@ -144,7 +138,7 @@ void Withdrawal::onButtonCloseClicked() {
     if (present.isPending) return openDialog("WithdrawalHistory");
     playSound(strSoundCloseWindows);
     const auto request = requestFor(itemType, present, presentMeans());
-    request ? openDialog("GameWithdrawal", request->toArgs()) : closeView();
+    request ? openDialog("GameWithdrawal", requestArgs(*request)) : closeView();
 }
 
 void Withdrawal::closeView() {

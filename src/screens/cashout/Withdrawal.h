@@ -6,8 +6,8 @@
 namespace qm {
 
 /// The cash-out screen: three items, and for the chosen one why it can or cannot be cashed out. It shows what the
-/// withdrawal book has, and shows it anew when that changes; when the minute of doubt of a request ends, it asks for
-/// the orders again.
+/// withdrawal book has, and shows it anew when that changes, as when the book has read its orders at the end of the
+/// minute of doubt of a request.
 class Withdrawal : public CashOutPage {
 public:
     Withdrawal() : CashOutPage("Withdrawal") {}
@@ -16,7 +16,6 @@ private:
     void initView(const Args& args) override;
     void initContrl(const Args& args) override;
 
-    void askOrders();
     /// The first list has come, readable or not.
     void showOrders();
     void offerSmallItem();

@@ -47,6 +47,16 @@ std::optional<WithdrawalRequest> requestFor(CashOutItem item, const OrderState& 
     return means.money >= kLargeDollars ? std::optional(WithdrawalRequest{}) : std::nullopt;
 }
 
+Args requestArgs(const WithdrawalRequest& request) {
+    return {{"wd_note", request.wd_note},
+            {"amount", request.amount},
+            {"brillianceNum", request.brillianceNum > 0 ? Value(request.brillianceNum) : Value()}};
+}
+
+WithdrawalRequest requestOfArgs(const Args& args) {
+    return {args["wd_note"].asText(kLargeNote), args["amount"].asNumber(kLargeDollars), args["brillianceNum"].asInt()};
+}
+
 CashOutTip tipFor(CashOutItem item, const OrderState& orders, const CashOutMeans& means) {
     if (orders.isPending) {
         return {.showsReason = true,

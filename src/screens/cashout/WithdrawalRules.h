@@ -10,8 +10,6 @@
 
 namespace qm {
 
-inline constexpr int kLargeDollars = 50;
-
 /// What the player's orders mean for the next one.
 struct OrderState {
     /// The newest order is in process, or may be, as the withdrawal book judges it (WithdrawalBook::hasOrderInProcess).
@@ -39,6 +37,11 @@ struct CashOutMeans {
 
 /// Nothing when the item cannot be cashed out now.
 std::optional<WithdrawalRequest> requestFor(CashOutItem item, const OrderState& orders, const CashOutMeans& means);
+
+/// The request dialog's arguments (GameWithdrawal): wd_note, amount, and brillianceNum for a brilliance order.
+Args requestArgs(const WithdrawalRequest& request);
+/// The request that the arguments ask for; what they lack is that of the large order.
+WithdrawalRequest requestOfArgs(const Args& args);
 
 /// What the foot of the cash-out screen shows. A null text keeps what was there.
 struct CashOutTip {

@@ -77,6 +77,7 @@ public:
                         std::move(completion)});
         return true;
     }
+    bool isOnline() const override { return online; }
     std::string withdrawalPath() const override { return "/qv/withdraw/cash/test"; }
 
     /// The oldest request still unanswered hears `reply`.

@@ -1,6 +1,8 @@
+#include "base/Json.h"
 #include "base/TableText.h"
 #include "player/PlayerTest.h"
 #include "player/money/GamePorts.h"
+#include "player/money/MoneyFakes.h"
 #include "player/money/WithdrawalBook.h"
 
 namespace qm {
@@ -8,6 +10,195 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+constexpr char kSavedKey[] = "withdrawalLedger";
+const HttpReply kAccepted{200, R"({"code":200})"};
+const HttpReply kLost{0, "", {}, "reply lost"};
+
+Table orderOf(double amount, std::int64_t applied, int status, const char* note = kLargeNote) {
+    return {{"wd_note", note}, {"amount", amount}, {"apply_ts", applied}, {"status", status}};
+}
+
+HttpReply listOf(std::initializer_list<Value> orders) {
+    return {200, toJson(Table{{"code", 200}, {"data", Table::list(orders)}})};
+}
+
+/// A request as the save keeps it.
+Table savedRequest(const char* userId, std::int64_t id, const char* state, std::int64_t since = 0) {
+    return {{"user", userId}, {"id", id}, {"wd_note", kLargeNote}, {"amount", 50}, {"state", state}, {"since", since}};
+}
+
+/// A book of its own over fakes, on $120 and 6500 brilliance: the test moves the game's time on, and answers what the
+/// book sends.
+class BookOverFakesTest : public testing::Test {
+protected:
+    BookOverFakesTest() {
+        fakes.wallet.balances = {{kType::kFinance::kMoney, 120}, {kType::kFinance::kBrilliance, 6500}};
+        restartBook();
+    }
+
+    WithdrawalBook& book() { return *_tBook; }
+
+    /// A new run on the same save: what was under way is never answered.
+    void restartBook() {
+        fakes.link.sent.clear();
+        fakes.seconds = 0;
+        _tBook.reset();
+        _tBalances.reset();
+        _tSession.emplace(fakes.store);
+        _tBalances.emplace(fakes.ports(), *_tSession);
+        _tBook.emplace(fakes.ports(), *_tSession, *_tBalances);
+    }
+    void putSaved(std::initializer_list<Value> requests) {
+        fakes.store.write(kSavedKey, Table{{"claims", Table::list(requests)}});
+    }
+
+    /// As a whole login does it.
+    void signIn(const std::string& userId) {
+        _tSession->signIn(userId);
+        _tBalances->signIn(userId);
+    }
+
+    /// The oldest withdrawal request or order list still unanswered (a PUT or a POST) hears `reply`.
+    void answer(const char* method, const HttpReply& reply) {
+        auto& sent = fakes.link.sent;
+        const auto found = std::ranges::find_if(sent, [&](const FakeLink::Sent& request) {
+            return request.method == method && request.path == fakes.link.withdrawalPath();
+        });
+        ASSERT_NE(found, sent.end()) << "no " << method << " under way";
+        const FakeLink::Sent request = *found;
+        sent.erase(found);
+        if (*request.alive) request.completion(reply);
+    }
+    std::size_t underWay(const char* method) const {
+        return std::ranges::count(fakes.link.sent, std::string(method), &FakeLink::Sent::method);
+    }
+
+    /// Asks for a $50 order; what became of it, once the book has called back.
+    std::optional<WithdrawalOutcome> heard;
+    void request(const WithdrawalRequest& asked = {}) {
+        heard.reset();
+        book().request(asked, "a@example.org", [this](WithdrawalOutcome outcome) { heard = outcome; });
+    }
+    /// The same, where the account's orders have been read: its reply hears `reply`, and the list after it `list`.
+    void requestAnswered(const HttpReply& reply, const HttpReply& list = listOf({})) {
+        request();
+        answer("PUT", reply);
+        if (!heard) answer("POST", list);
+    }
+    void readOrders(const HttpReply& list) {
+        book().askOrders({});
+        answer("POST", list);
+    }
+
+    double money() const { return fakes.wallet.balance(kType::kFinance::kMoney); }
+
+    FakePorts fakes;
+
+private:
+    std::optional<MoneySession> _tSession;
+    std::optional<BalanceBook> _tBalances;
+    std::optional<WithdrawalBook> _tBook;
+};
+
+TEST_F(BookOverFakesTest, EachNewRequestIsOneOfItsOwnBesideThoseKeptAndThoseSettledWhateverTheDeviceClockSays) {
+    // Judged failed, and still waiting for a late order: one of a version whose ids were read off the device clock,
+    // which reads the same millisecond again.
+    putSaved({savedRequest("A", 1, "failed", fakes.deviceMillis),
+              savedRequest("A", fakes.deviceMillis, "failed", fakes.deviceMillis)});
+    signIn("A");
+    readOrders(listOf({}));
+    requestAnswered(kAccepted);
+    EXPECT_EQ(heard, WithdrawalOutcome::kTaken);
+    EXPECT_EQ(money(), 70);
+
+    // Listed, then paid: that request is settled, and no longer kept.
+    readOrders(listOf({orderOf(50, 7, kOrderInProcess)}));
+    readOrders(listOf({orderOf(50, 7, kOrderPaid)}));
+    requestAnswered(kLost, listOf({orderOf(50, 7, kOrderPaid)}));
+    EXPECT_EQ(heard, WithdrawalOutcome::kUnknown) << "the outcome of the one before is not this one's";
+    EXPECT_EQ(money(), 70);
+}
+
+TEST_F(BookOverFakesTest, WhenAMinuteEndsTheBookAsksOnlyForTheOrdersOfTheAccountOfTheSession) {
+    putSaved({savedRequest("A", 1, "open")});
+    fakes.seconds = kDoubtSeconds;
+    book().doubtEnded();
+    EXPECT_EQ(underWay("POST"), 0u) << "no account, so no list could settle it";
+
+    signIn("A");
+    book().doubtEnded();
+    answer("POST", listOf({}));
+    EXPECT_FALSE(book().hasUnknownRequest());
+}
+
+TEST_F(BookOverFakesTest, OfTwoOpenRequestsOfTheVersionBeforeAccountsTheSecondStillHoldsANewOneBack) {
+    fakes.store.texts["sentWithdrawals"] = R"({{wd_note = "wd_note_large", amount = 50, id = 1},)"
+                                           R"( {wd_note = "wd_note_large", amount = 50, id = 2}})";
+    signIn("A");
+    // A minute into the run, each list of the account adopts one of them, and finds it failed.
+    fakes.seconds = kDoubtSeconds;
+    readOrders(listOf({}));
+    request();
+    EXPECT_EQ(heard, WithdrawalOutcome::kUnsettled);
+    EXPECT_EQ(underWay("PUT"), 0u);
+
+    readOrders(listOf({}));
+    request();
+    EXPECT_EQ(underWay("PUT"), 1u);
+}
+
+TEST_F(BookOverFakesTest, AnotherAccountsOpenRequestHoldsBackWhatItCostsOfItsOwnCurrencyOnly) {
+    Table brilliance = savedRequest("B", 1, "open");
+    brilliance.set("wd_note", kBrillianceNote).set("amount", 5).set("brillianceNum", 6000);
+    const struct {
+        const char* name;
+        Table request;
+        double money;
+        double brilliance;
+    } cases[] = {{"dollars", savedRequest("B", 1, "open"), 70, 6500}, {"brilliance", brilliance, 120, 500}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        putSaved({each.request});
+        restartBook();
+        signIn("A");
+        EXPECT_EQ(book().spendable(kType::kFinance::kMoney), each.money);
+        EXPECT_EQ(book().spendable(kType::kFinance::kBrilliance), each.brilliance);
+    }
+}
+
+TEST_F(BookOverFakesTest, ARequestOfAVersionBeforeThatKnewNoOrdersTakesOnlyTheNewestInProcessUntilAListIsRead) {
+    // A request of a version before, under the key of that version, and whether it knew its account's orders before
+    // it was sent.
+    const struct {
+        const char* key;
+        const char* record;
+        bool hasBaseline;
+    } cases[] = {
+        {"sentWithdrawal", R"({wd_note = "wd_note_large", amount = 50, brillianceNum = 0, sentAt = 1})", false},
+        {"sentWithdrawals", R"({{wd_note = "wd_note_large", amount = 50, id = 1, userId = "A"}})", false},
+        // The orders that it knew are of no account.
+        {"sentWithdrawals", R"({{wd_note = "wd_note_large", amount = 50, id = 1, known = {3}}})", false},
+        {"sentWithdrawals", R"({{wd_note = "wd_note_large", amount = 50, id = 1, userId = "A", known = {}}})", true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.record);
+        fakes.store = FakeStore();
+        fakes.store.texts[each.key] = each.record;
+        restartBook();
+        // Read, and kept in the book's own record, which the next run reads.
+        EXPECT_EQ(book().doubtEnds().size(), 1u);
+        restartBook();
+        signIn("A");
+        fakes.wallet.balances[kType::kFinance::kMoney] = 120;
+        // An order of its kind that no order known before explains, but one that is paid.
+        readOrders(listOf({orderOf(50, 7, kOrderPaid)}));
+        EXPECT_EQ(money(), each.hasBaseline ? 70 : 120);
+        // From that list on, the account's orders are known.
+        readOrders(listOf({orderOf(50, 8, kOrderPaid), orderOf(50, 7, kOrderPaid)}));
+        EXPECT_EQ(money(), 70);
+    }
+}
 
 /// A book of its own over a run whose save is not loaded yet.
 class WithdrawalBookTest : public PlayerTest {

@@ -3,8 +3,7 @@
 #include "player/money/FailureRules.h"
 #include "player/net/AccountRequests.h"
 #include "sandbox/Sandbox.h"
-#include "screens/cashout/WithdrawalRules.h"
-#include "support/game/TwoDevicesTest.h"
+#include "screens/cashout/TwoPhonesTest.h"
 
 // Two phones of one account, and a switch to a Facebook account that fails on one of them after its merge: what that
 // phone asks for afterwards stays its own account's, and it is in step with that account as before.
@@ -12,7 +11,7 @@
 namespace qm {
 namespace {
 
-class FailedSwitchOnTwoPhonesTest : public TwoDevicesTest {
+class FailedSwitchOnTwoPhonesTest : public TwoPhonesTest {
 protected:
     FailedSwitchOnTwoPhonesTest() {
         sharing = Sharing::kFacebook;

@@ -1,4 +1,5 @@
 #include "base/Json.h"
+#include "host/HostTypes.h"
 #include "player/money/FailureRules.h"
 #include "player/save/SaveManager.h"
 #include "screens/cashout/WithdrawalTest.h"
@@ -45,7 +46,7 @@ TEST_P(LostReplyTest, WhenNoListComesTheOrderWaitsAsInProcessUntilTheListAtTheNe
     tap("Withdrawal", "Button_13");
     wait(0.5);
     EXPECT_TRUE(isOpen("WithdrawalHistory"));
-    open("GameWithdrawal", WithdrawalRequest{}.toArgs());
+    openRequestDialog();
     submit();
     EXPECT_EQ(journalOf("toast", "text").size(), 2u);
     EXPECT_EQ(ordersSent().size(), 1u);
@@ -151,7 +152,7 @@ TEST_P(MoneyCaseTest, EachRequestIsOneOrderTakenOnceAndAFailedOneFreesTheSubmit)
     EXPECT_EQ(textOf("Withdrawal", "Text_16"), "CHECK");
     if (money().holdsTheNext) {
         // It may be an order already, so none follows it.
-        open("GameWithdrawal", WithdrawalRequest{}.toArgs());
+        openRequestDialog();
         submit();
         EXPECT_THAT(journalOf("toast", "text"), testing::Each(testing::HasSubstr("could not be confirmed")));
         EXPECT_EQ(journalOf("toast", "text").size(), 2u);
@@ -175,7 +176,7 @@ TEST_P(MoneyCaseTest, EachRequestIsOneOrderTakenOnceAndAFailedOneFreesTheSubmit)
 
     // Once known to have failed, it may be asked again, and is taken once; once taken, no list takes it again.
     if (money().takenAtLast == 0) {
-        open("GameWithdrawal", WithdrawalRequest{}.toArgs());
+        openRequestDialog();
         submit();
         EXPECT_EQ(ordersStored(), ordersBefore + 1);
     }
@@ -189,6 +190,44 @@ INSTANTIATE_TEST_SUITE_P(Backends, MoneyCaseTest, testing::Combine(testing::Valu
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) ? "AcrossAKill" : "InOneRun");
                          });
+
+struct UnaskedCase {
+    const char* name;
+    HttpInterception request;
+    bool isOnline = true;
+    /// At the end of the minute.
+    double money = 120;
+    std::vector<std::string> kept;
+};
+
+void PrintTo(const UnaskedCase& each, std::ostream* out) { *out << each.name; }
+
+class UnaskedMinuteTest : public WithdrawalTest, public testing::WithParamInterface<UnaskedCase> {};
+
+/// A request whose reply told nothing, and no list after it; no screen is open when its minute ends.
+TEST_P(UnaskedMinuteTest, TheBookAsksForItsListWhenTheMinuteEndsAndSettlesTheRequestQuietly) {
+    choose("Button_12");
+    interfere("PUT", GetParam().request);
+    interfere("POST", HttpInterception::refuse());
+    submit();
+    tap("Withdrawal", "Button_2");
+    wait(0.5);
+    ASSERT_TRUE(hasOpenRequest());
+    stopInterfering();
+    if (!GetParam().isOnline) setHost({{"getNetWorkTypeContent", kType::kNetWorkType::noNet}});
+    clearJournal();
+
+    wait(kDoubtSeconds);
+    EXPECT_EQ(balance("UserMoney"), GetParam().money);
+    EXPECT_EQ(requestsKept(), GetParam().kept);
+    EXPECT_THAT(journalOf("toast", "text"), ElementsAre()) << "nobody asked, so nobody hears that it could not go";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, UnaskedMinuteTest,
+                         testing::Values(UnaskedCase{"Stored", HttpInterception::loseReply(), true, 70},
+                                         UnaskedCase{"NeverArrived", kLostOnTheWay, true, 120, {"failed"}},
+                                         UnaskedCase{"NoNetwork", HttpInterception::loseReply(), false, 120, {"open"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WithdrawalTest, ARequestSavedByTheVersionBeforeIsSettledByTheFirstAccountsList) {
     for (const bool isStored : {true, false}) {

@@ -116,7 +116,7 @@ public:
 
     /// A request dialog opened some other way than by the screen, which would send a second order if nothing held it.
     void orderAnotherWay() {
-        open("GameWithdrawal", WithdrawalRequest{}.toArgs());
+        openRequestDialog();
         submit();
         if (isOpen("GameWithdrawal")) {
             back();

@@ -8,7 +8,7 @@ namespace {
 
 using OwnMinuteTest = GameTest;
 
-TEST_F(OwnMinuteTest, TheCashOutScreenAsksForItsOrdersAgainOnlyWhenAMinuteOfAWithdrawalEnds) {
+TEST_F(OwnMinuteTest, TheOrdersAreAskedForAgainOnlyWhenAMinuteOfAWithdrawalEnds) {
     setHost({{"getLoadingResultOK", 1}, {"getLittleCashLevel", 1}});
     startAtHome();
     HttpClient::getInstance().setInterceptor([](const HttpRequest& request) {

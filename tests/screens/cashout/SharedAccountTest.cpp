@@ -1,13 +1,12 @@
 #include "player/finance/FinanceManager.h"
 #include "sandbox/Sandbox.h"
-#include "screens/cashout/WithdrawalRules.h"
-#include "support/game/TwoDevicesTest.h"
+#include "screens/cashout/TwoPhonesTest.h"
 
 namespace qm {
 namespace {
 
 /// One player's two phones, on which cash-out is open from the first level.
-class SharedAccountTest : public TwoDevicesTest {
+class SharedAccountTest : public TwoPhonesTest {
 protected:
     SharedAccountTest() { hostAnswers = {{"getLoadingResultOK", 1}, {"getLittleCashLevel", 1}}; }
 

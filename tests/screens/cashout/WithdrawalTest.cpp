@@ -52,7 +52,7 @@ TEST_F(WithdrawalTest, AStarterRequestIsLoggedOnceAtEachSubmitAlsoWhenItsOrdersC
     driver();
     interfere("POST", HttpInterception::answer(200, "<html>"));
     startAtHome();
-    open("GameWithdrawal", WithdrawalRequest{kSmallNote, 1}.toArgs());
+    openRequestDialog({kSmallNote, 1});
     clearJournal();
     submit();
     EXPECT_THAT(journalOf("toast", "text"), ElementsAre(testing::HasSubstr("could not be checked")));
@@ -75,7 +75,7 @@ TEST_F(WithdrawalTest, WithNoAccountSignedInNothingIsSentAndThePlayerHearsWhy) {
     // The loading screen waits for a login, which fails: a request dialog opened over it has no account to send for.
     run("start");
     wait(0.5);
-    open("GameWithdrawal", WithdrawalRequest{}.toArgs());
+    openRequestDialog();
     clearJournal();
     submit();
     EXPECT_THAT(journalOf("toast", "text"), ElementsAre(testing::HasSubstr("not signed in")));
@@ -92,7 +92,7 @@ TEST_F(WithdrawalTest, OnlyTwoEqualWholeAddressesAsShownAreSent) {
     } cases[] = {{"a@example.org", "b@example.org", "The two addresses differ"},
                  {"pay a@example.org now", "pay a@example.org now", "Please enter one valid e-mail address"}};
     for (const auto& each : cases) {
-        open("GameWithdrawal");
+        openRequestDialog();
         clearJournal();
         submit(each.first, each.second);
         EXPECT_THAT(journalOf("toast", "text"), ElementsAre(each.toast));
@@ -101,7 +101,7 @@ TEST_F(WithdrawalTest, OnlyTwoEqualWholeAddressesAsShownAreSent) {
 }
 
 TEST_F(WithdrawalTest, OnlyWhatTheReturnKeyConfirmedAndTheEntriesStillShowIsSent) {
-    open("GameWithdrawal");
+    openRequestDialog();
     clearJournal();
     const auto isSubmitEnabled = [this] { return widget("GameWithdrawal", "Button_1")["enabled"].asBool(); };
     type("TextField_2", "a@example.org", false);
@@ -137,7 +137,7 @@ TEST_F(WithdrawalTest, ASlowAnswerIsChargedOnceEvenAfterClosing) {
     tap("Withdrawal", "Button_13");
     wait(0.5);
     EXPECT_TRUE(isOpen("WithdrawalHistory"));
-    open("GameWithdrawal", WithdrawalRequest{kBrillianceNote, 5, 6000}.toArgs());
+    openRequestDialog({kBrillianceNote, 5, 6000});
     submit();
     wait(10);
     EXPECT_EQ(ordersSent().size(), 1u);
@@ -195,7 +195,7 @@ TEST_F(WithdrawalTest, AListFromBeforeAnAcceptedOrderDoesNotUndoIt) {
                        false, 8});
     open("Withdrawal");
     interfere("POST", HttpInterception::refuse());
-    open("GameWithdrawal");
+    openRequestDialog();
     submit();
     wait(8);
     tap("Withdrawal", "Button_12");

@@ -9,13 +9,13 @@
 #include "engine/io/HttpClient.h"
 #include "player/net/AccountClient.h"
 #include "sandbox/Sandbox.h"
-#include "screens/cashout/WithdrawalRules.h"
+#include "screens/cashout/RequestDialogSteps.h"
 #include "support/game/GameTest.h"
 
 namespace qm {
 
 /// A player with $120 and 6500 brilliance at home, who may cash out from the first level.
-class WithdrawalTest : public GameTest {
+class WithdrawalTest : public RequestDialogSteps<GameTest> {
 protected:
     void SetUp() override {
         setHost({{"getLoadingResultOK", 1}, {"getLittleCashLevel", 1}});
@@ -31,12 +31,6 @@ protected:
         wait(0.5);
     }
 
-    /// Types on at the end of the entry, and confirms it with the return key if asked.
-    void type(const char* entry, const std::string& text, bool isConfirmed = true) {
-        tap("GameWithdrawal", entry);
-        run("type", {{"text", text}, {"enter", isConfirmed}});
-    }
-
     /// A new run whose first order list could not be read, with the request dialog open: a request there first asks for
     /// the orders, and that list comes 3 s late.
     void openTheDialogWithTheOrdersUnread() {
@@ -44,17 +38,9 @@ protected:
         driver();
         interfere("POST", HttpInterception::answer(200, "<html>"));
         startAtHome();
-        open("GameWithdrawal", WithdrawalRequest{}.toArgs());
+        openRequestDialog();
         clearJournal();
         interfere("POST", HttpInterception::delay(3));
-    }
-
-    /// Types into both entries, confirms them and submits.
-    void submit(const std::string& first = "a@example.org", const std::string& second = "a@example.org") {
-        type("TextField_2", first);
-        type("TextField_2_0", second);
-        tap("GameWithdrawal", "Button_1");
-        wait(0.6);
     }
 
     std::vector<Value> ordersSent() {

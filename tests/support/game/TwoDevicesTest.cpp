@@ -1,7 +1,5 @@
 #include "support/game/TwoDevicesTest.h"
 
-#include "base/Json.h"
-#include "player/money/WithdrawalBook.h"
 #include "player/user/UserManager.h"
 #include "sandbox/Sandbox.h"
 
@@ -50,19 +48,6 @@ void TwoDevicesTest::loginWithFacebook() {
     wait(2);
     tap("PersonalCenter", "maskBg");
     wait(0.6);
-}
-
-void TwoDevicesTest::withdraw50() {
-    if (isOpen("GameWithdrawalFinish")) tap("GameWithdrawalFinish", "Button_1");
-    open("GameWithdrawal", WithdrawalRequest{}.toArgs());
-    for (const char* entry : {"TextField_2", "TextField_2_0"}) {
-        tap("GameWithdrawal", entry);
-        run("type", {{"text", "a@example.org"}, {"enter", true}});
-    }
-    tap("GameWithdrawal", "Button_1");
-    wait(1);
-    if (isOpen("GameWithdrawal")) back();
-    wait(0.5);
 }
 
 void TwoDevicesTest::logout() {

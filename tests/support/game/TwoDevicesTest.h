@@ -40,9 +40,6 @@ protected:
     void loginWithFacebook();
     /// Logs out from the personal centre: the next login is the device's own.
     void logout();
-    /// Asks for a $50 order through the request dialog, after the paid notice if one is shown, and lets it be answered.
-    /// A dialog still open then, its request unsettled, is closed.
-    void withdraw50();
     /// The shared account: the one that the device in use is signed in to.
     std::int64_t account();
     /// The account's money on the backend, as the next login would read it.
