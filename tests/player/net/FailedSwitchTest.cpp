@@ -5,7 +5,7 @@
 #include "player/net/NetTest.h"
 #include "player/user/FacebookAccount.h"
 
-// A switch to a Facebook account that fails at one of its steps puts the whole earlier login back: the money requests
+// A switch to a Facebook account that fails at one of its steps leaves the earlier login in force: the money requests
 // and reports made after it go out under the device account's session and are booked under that account, so its lists
 // settle them.
 
@@ -70,7 +70,7 @@ protected:
         run->http.setInterceptor([this, facebookLoggedIn = false,
                                   dataFailed = false](const HttpRequest& request) mutable {
             if (const auto lost = losing.find(request.path()); lost != losing.end()) return lost->second;
-            // A login after the Facebook one fails as well: the earlier login is in force again without one.
+            // A login after the Facebook one fails as well: the earlier login stays in force without one.
             if (request.path() == kAuth) {
                 return std::exchange(facebookLoggedIn, true) ? HttpInterception::refuse() : GetParam().facebookLogin;
             }
