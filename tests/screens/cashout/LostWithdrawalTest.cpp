@@ -223,6 +223,23 @@ TEST_P(UnaskedMinuteTest, TheBookAsksForItsListWhenTheMinuteEndsAndSettlesTheReq
     EXPECT_THAT(journalOf("toast", "text"), ElementsAre()) << "nobody asked, so nobody hears that it could not go";
 }
 
+TEST_F(WithdrawalTest, TheEndOfAMinuteIsHeardOnceEvenWhileTheListCannotBeRead) {
+    choose("Button_12");
+    interfere("PUT", HttpInterception::loseReply());
+    interfere("POST", HttpInterception::refuse());
+    submit();
+    tap("Withdrawal", "Button_2");
+    wait(0.5);
+    clearJournal();
+
+    wait(kDoubtSeconds + 5);
+    const auto lists = std::ranges::count_if(journal("http"), [](const Value& exchange) {
+        return exchange["method"] == "POST" && exchange["path"] == settings().withdrawalUrl;
+    });
+    EXPECT_EQ(lists, 1);
+    EXPECT_TRUE(hasOpenRequest());
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, UnaskedMinuteTest,
                          testing::Values(UnaskedCase{"Stored", HttpInterception::loseReply(), true, 70},
                                          UnaskedCase{"NeverArrived", kLostOnTheWay, true, 120, {"failed"}},
