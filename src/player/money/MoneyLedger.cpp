@@ -36,10 +36,15 @@ MoneyLedger::Merged MoneyLedger::signIn(const LoginFigures& login) {
     return merged;
 }
 
-void MoneyLedger::switchStarted() { _tSession.setSwitching(true); }
+void MoneyLedger::switchStarted() { _tSession.switchStarted(); }
+
+MoneyLedger::Merged MoneyLedger::switchWhole(const LoginFigures& login) {
+    _tSession.switchEnded();
+    return signIn(login);
+}
 
 void MoneyLedger::switchFailed() {
-    _tSession.setSwitching(false);
+    _tSession.switchEnded();
     // What became owed meanwhile waited for this session.
     _tBalances.sendOwed();
     _tInvitations.sendOwedProgress();

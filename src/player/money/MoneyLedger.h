@@ -50,9 +50,11 @@ public:
     /// The coins keep the larger of the device's and the account's; an account with neither starts with 500 coins. The
     /// money is weighed by mergedMoney (MergeRules.h).
     Merged signIn(const LoginFigures& login);
-    /// A switch to another account has begun: until its login is whole (signIn) or has failed (switchFailed), no
+    /// A switch to another account has begun: until its login is whole (switchWhole) or has failed (switchFailed), no
     /// account holds the session, and nothing that moves money leaves. What was under way stays with its account.
     void switchStarted();
+    /// The switch's login is whole: signIn, once no other switch is under way.
+    Merged switchWhole(const LoginFigures& login);
     /// The switch ended without its login: the account before it holds the session again, as if none had begun.
     void switchFailed();
 

@@ -5,11 +5,10 @@ namespace qm {
 void MoneySession::signIn(std::string userId) {
     _strUserId = std::move(userId);
     _strCookie = _rStore.cookie();
-    _bSwitching = false;
 }
 
 std::optional<std::string> MoneySession::account() const {
-    if (!_strUserId || _bSwitching || _rStore.cookie() != _strCookie) return std::nullopt;
+    if (!_strUserId || _nSwitches > 0 || _rStore.cookie() != _strCookie) return std::nullopt;
     return _strUserId;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -17,8 +18,10 @@ public:
 
     /// A whole login has made `userId` the account of the session saved now.
     void signIn(std::string userId);
-    /// A switch to another account has begun, or has ended without its login.
-    void setSwitching(bool switching) { _bSwitching = switching; }
+    /// A switch to another account has begun; another may begin before it ends.
+    void switchStarted() { ++_nSwitches; }
+    /// One of them has ended, whole or not.
+    void switchEnded() { _nSwitches = std::max(_nSwitches - 1, 0); }
 
     /// The account of the session held now; nothing while no login has made it so.
     std::optional<std::string> account() const;
@@ -30,7 +33,7 @@ private:
     const MoneyStore& _rStore;
     std::optional<std::string> _strUserId;
     std::string _strCookie;
-    bool _bSwitching = false;
+    int _nSwitches = 0;
 };
 
 }  // namespace qm

@@ -27,9 +27,10 @@ void takeSession(const LoginReply& reply) {
 }
 
 /// The account's money is merged, and its table records what the merge left.
-void takeUser(Table user) {
-    const MoneyLedger::Merged merged =
-        MoneyLedger::getInstance().signIn({userIdOf(user["user_id"]), amountOf(user["coin"]), amountOf(user["money"])});
+void takeUser(Table user, bool endsASwitch = false) {
+    MoneyLedger& ledger = MoneyLedger::getInstance();
+    const MoneyLedger::LoginFigures figures{userIdOf(user["user_id"]), amountOf(user["coin"]), amountOf(user["money"])};
+    const MoneyLedger::Merged merged = endsASwitch ? ledger.switchWhole(figures) : ledger.signIn(figures);
     UserManager::getInstance().setUserTable(user.set("coin", merged.coins).set("money", merged.money));
 }
 
@@ -74,7 +75,7 @@ void switchAccount(std::string body, std::function<void(bool)> done) {
             // All of it in this frame, whose commit saves it whole.
             SaveManager::getInstance().saveUserLoginInfo(body);
             takeSession(*reply);
-            takeUser(reply->user);
+            takeUser(reply->user, /*endsASwitch=*/true);
             UserManager::getInstance().setUserGameData(record);
             done(true);
         });
