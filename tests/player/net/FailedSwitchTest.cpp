@@ -119,17 +119,6 @@ protected:
         return list;
     }
 
-    /// Logs in as another device would, leaving the game's own login alone: that device's cookie and user.
-    std::pair<std::string, Value> loginElsewhere(const std::string& body) {
-        HttpRequest request = anonymousRequest("POST", kAuth, packageName());
-        request.body = body;
-        HttpReply heard;
-        run->http.send(std::move(request), listener, [&](const HttpReply& reply) { heard = reply; });
-        frame();
-        const std::string cookie = headerValue(heard.headers, "Set-Cookie");
-        return {cookie.substr(0, cookie.find(';')), heard.json()["data"]};
-    }
-
     /// A friend joins by the invitation of the device account; the id of its invitation.
     std::string inviteAFriend() {
         HttpRequest request = anonymousRequest("POST", "/qv/invitee/reward/test", packageName());

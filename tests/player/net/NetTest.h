@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "engine/io/Protobuf.h"
 #include "player/PlayerTest.h"
+#include "player/net/AccountRequests.h"
 
 namespace qm {
 
@@ -26,6 +27,17 @@ protected:
         run->http.setInterceptor([=](const HttpRequest& request) {
             return request.path().starts_with(path) ? interception : HttpInterception();
         });
+    }
+
+    /// Logs in as another device would, leaving the game's own login alone: that device's cookie and user.
+    std::pair<std::string, Value> loginElsewhere(const std::string& body) {
+        HttpRequest request = anonymousRequest("POST", "/qv/auth/test", packageName());
+        request.body = body;
+        HttpReply heard;
+        run->http.send(std::move(request), listener, [&](const HttpReply& reply) { heard = reply; });
+        frame();
+        const std::string cookie = headerValue(heard.headers, "Set-Cookie");
+        return {cookie.substr(0, cookie.find(';')), heard.json()["data"]};
     }
 
     std::vector<HttpExchange> sent(std::string_view method, std::string_view path) const {

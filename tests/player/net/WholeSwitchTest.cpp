@@ -108,16 +108,6 @@ protected:
         signInOnTheDevice();
     }
 
-    /// Logs in as another device would, leaving the game's own login alone: that device's cookie and user.
-    std::pair<std::string, Value> loginElsewhere(const std::string& body) {
-        HttpRequest request = anonymousRequest("POST", kAuth, packageName());
-        request.body = body;
-        HttpReply heard;
-        run->http.send(std::move(request), listener, [&](const HttpReply& reply) { heard = reply; });
-        frame();
-        const std::string cookie = headerValue(heard.headers, "Set-Cookie");
-        return {cookie.substr(0, cookie.find(';')), heard.json()["data"]};
-    }
     void sendElsewhere(const std::string& cookie, const char* method, const std::string& path, const Table& body) {
         HttpRequest request = accountRequest(method, path, toJson(body));
         request.headers.back().value = cookie;
