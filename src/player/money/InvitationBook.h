@@ -40,11 +40,6 @@ enum class RewardState {
     kCredited,  ///< Credited once: never claimed or credited again, whatever a late list shows.
 };
 
-/// The names that the save keeps them by: each value has its own, so that each reads back as itself. Nothing for a
-/// name that is none of them.
-const char* savedName(RewardState state);
-std::optional<RewardState> rewardStateNamed(std::string_view name);
-
 struct RewardClaim {
     RewardState state = RewardState::kNone;
     /// Drawn for its first claim and kept until it is credited; nothing for a reward never claimed, or credited.
@@ -158,8 +153,8 @@ private:
     mutable std::vector<Progress> _tProgress;
     mutable Table _tStored;
     bool _bSendingProgress = false;
-    /// The requests' replies are heard only while the book lives.
-    Owner _tRequests;
+    /// The replies are heard only while the book lives.
+    Owner _tReplies;
 };
 
 }  // namespace qm
