@@ -23,7 +23,7 @@ class ShareRow : public SceneNode {
 public:
     static constexpr float kHeight = 150;
 
-    /// `askList` runs when the reply to the row's extra claim has come: after a confirmation, or when only a list asked
+    /// `askList` runs when the reply to the row's extra claim has come: after an acceptance, or when only a list asked
     /// from then on can tell what became of the claim.
     static std::unique_ptr<ShareRow> ofInvitation(int number, const Value& record, std::function<void()> askList);
     static std::unique_ptr<ShareRow> ofLeaderboard(int rank, const Value& player);

@@ -90,7 +90,7 @@ void ShareTaskUILayer::reloadData() {
 }
 
 void ShareTaskUILayer::fetchShareData() {
-    AccountClient::getInstance().shareData(bind([this](const Value& reply) {
+    MoneyLedger::getInstance().invitations().askList(bind([this](const Value& reply) {
         updateInviteUi(reply);
         updateShareConvertView(reply);
         checkShowRewardDialog(reply);

@@ -71,7 +71,7 @@ TEST_F(InviteRewardsTest, AClaimWhoseReplyIsLostWaitsAMinuteIntoTheNextRunToo) {
         SCOPED_TRACE(restart == Restart::kCrash);
         const std::string id = inviteAFriend();
         intercept(kClaim, unanswered());
-        client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
+        book().sendClaim(InviteReward::kExtra, {{id, kExtraMoney}});
         frame();
         run->http.setInterceptor({});
         restartAs(restart);
@@ -94,14 +94,14 @@ TEST_F(InviteRewardsTest, AClaimWhoseSaveFailsNeverLeavesAndLeavesTheRewardAsItW
     const std::string id = inviteAFriend();
     const double before = balance(kMoney);
     intercept(kClaim, HttpInterception::answer(200, R"({"code":500})"));
-    client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
+    book().sendClaim(InviteReward::kExtra, {{id, kExtraMoney}});
     frame(kDoubtSeconds);
     list();
     run->http.setInterceptor({});
 
     // The friend's reward is claimed for the first time, the extra one again, in a frame whose commit fails.
-    client().putRewardCompleteV2({{id, kFriendMoney}});
-    client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", 1}});
+    book().sendClaim(InviteReward::kFriend, {{id, kFriendMoney}});
+    book().sendClaim(InviteReward::kExtra, {{id, 1}});
     run->http.waitUntilIdle(5);
     run->http.update(1 / 60.f);
     {
@@ -124,8 +124,8 @@ TEST_F(InviteRewardsTest, AKillWhileATappedClaimWaitsForItsReplyLosesNothingAndP
     const double before = balance(kMoney);
     // The backend acts on both, and the game is gone before their replies come.
     intercept("/qv/inviter/reward", HttpInterception::delay(1));
-    client().putRewardCompleteV2({{id, kFriendMoney}});
-    client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
+    book().sendClaim(InviteReward::kFriend, {{id, kFriendMoney}});
+    book().sendClaim(InviteReward::kExtra, {{id, kExtraMoney}});
     frame();
     restartAs(Restart::kCrash);
     exchanges.clear();
@@ -143,7 +143,7 @@ TEST_F(InviteRewardsTest, NothingBeforeTheSaveIsLoadedWritesOverTheBookOrSendsAC
     const std::string id = inviteAFriend();
     const double before = balance(kMoney);
     intercept(kClaim, HttpInterception::loseReply());
-    client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
+    book().sendClaim(InviteReward::kExtra, {{id, kExtraMoney}});
     frame();
     run->http.setInterceptor({});
 
@@ -152,7 +152,7 @@ TEST_F(InviteRewardsTest, NothingBeforeTheSaveIsLoadedWritesOverTheBookOrSendsAC
     run->http.onFinished.connect(listener, [this](const HttpExchange& exchange) { exchanges.push_back(exchange); });
     logIn();
     frame();
-    client().putRewardCompleteV2({{id, kFriendMoney}});
+    book().sendClaim(InviteReward::kFriend, {{id, kFriendMoney}});
     EXPECT_TRUE(list().isNil()) << "its payment check would not know the claims";
     EXPECT_TRUE(sent("PUT", kReport).empty());
     load();
@@ -166,7 +166,7 @@ TEST_F(InviteRewardsTest, AListThatShowsAClaimPaidBeforeItsAcceptanceComesCredit
     const std::string id = inviteAFriend();
     const double before = balance(kMoney);
     intercept(kClaim, HttpInterception::delay(1));
-    client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
+    book().sendClaim(InviteReward::kExtra, {{id, kExtraMoney}});
     frame();
     list();
     EXPECT_EQ(balance(kMoney), before + kExtraMoney);
@@ -179,7 +179,7 @@ TEST_F(InviteRewardsTest, AListThatShowsAClaimPaidBeforeItsAcceptanceComesCredit
 TEST_F(InviteRewardsTest, OnlyTheListsOfTheAccountThatClaimedSettleIt) {
     const std::string id = inviteAFriend();
     intercept(kClaim, HttpInterception::loseReply());
-    client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
+    book().sendClaim(InviteReward::kExtra, {{id, kExtraMoney}});
     frame();
     run->http.setInterceptor({});
 
@@ -204,8 +204,8 @@ TEST_F(InviteRewardsTest, WithoutAnAccountOfTheSessionNothingLeavesAndAProgressR
     // A new run that has not logged in yet: no account holds the session.
     crash();
     exchanges.clear();
-    client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
-    client().sendShareTaskProgress({{"progress", 30}, {"max", 30}});
+    book().sendClaim(InviteReward::kExtra, {{id, kExtraMoney}});
+    book().reportProgress({{"progress", 30}, {"max", 30}});
     EXPECT_TRUE(list().isNil());
     EXPECT_TRUE(exchanges.empty());
     EXPECT_EQ(book().claimOf(InviteReward::kExtra, id).state, kNone);
@@ -222,12 +222,12 @@ TEST_F(InviteRewardsTest, AListAnsweredAfterASwitchSettlesTheAccountThatAskedAnd
     const std::string id = inviteAFriend();
     const double before = balance(kMoney);
     intercept(kClaim, HttpInterception::loseReply());
-    client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
+    book().sendClaim(InviteReward::kExtra, {{id, kExtraMoney}});
     frame();
 
     intercept(kList, HttpInterception::delay(1));
     Value heard;
-    client().shareData([&](const Value& list) { heard = list; });
+    book().askList([&](const Value& list) { heard = list; });
     frame();
     run->http.setInterceptor({});
     signInAs("someone else");

@@ -6,7 +6,7 @@
 #include "base/Strings.h"
 #include "engine/io/HttpClient.h"
 #include "player/money/FailureRules.h"
-#include "player/net/AccountClient.h"
+#include "player/money/MoneyLedger.h"
 #include "player/save/SaveManager.h"
 #include "sandbox/Sandbox.h"
 #include "screens/share/FriendViews.h"
@@ -52,7 +52,7 @@ protected:
         options.game.dataFolder = friendsFolder.path();
         setHost({{"getInviteFriendsCode", code}});
         startAtHome();
-        AccountClient::getInstance().sendShareTaskProgress({{"progress", 30}, {"max", 30}});
+        MoneyLedger::getInstance().invitations().reportProgress({{"progress", 30}, {"max", 30}});
         wait(0.1);
         quit();
         std::filesystem::rename(friendsFolder.path() + "sandbox.db", database);
@@ -211,6 +211,10 @@ TEST_F(ShareTest, AReportWithoutAnAnswerPaysOnceWhatWasPromised) {
         }
         wait(0.5);
         EXPECT_EQ("$" + numberText(balance("UserMoney") - before), promised);
+        // The screen asks for its lists again once a report is accepted.
+        if (reportedAgain) {
+            EXPECT_EQ(textOf(kScreen, "Text_Top_Money"), fmt::format("$ {:.2f}", balance("UserMoney")));
+        }
         leave();
         visit();
         EXPECT_FALSE(isOpen("ShareRewardDialog"));
