@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "base/Json.h"
-#include "base/Strings.h"
 #include "player/net/BackendReply.h"
 #include "player/save/SavedValues.h"
 
@@ -13,37 +12,11 @@ namespace {
 
 constexpr char kListPath[] = "/qv/inviter/reward2/test";
 
-const char* fieldOf(InviteReward reward) {
-    return reward == InviteReward::kFriend ? "inviter_coin" : "inviter_reward_extra";
-}
-
 const char* pathOf(InviteReward reward) {
     return reward == InviteReward::kFriend ? "/qv/inviter/reward/money/test" : "/qv/inviter/reward2/money/test";
 }
 
 }  // namespace
-
-Listed listedAs(const Value& record, InviteReward reward) {
-    const Value& field = record[fieldOf(reward)];
-    if (reward == InviteReward::kFriend) {
-        const double paid = amountOf(field, -1);
-        if (paid < 0) return Listed::kUntold;
-        return paid == 0 ? Listed::kUnpaid : Listed::kPaid;
-    }
-    const Value mark = field.isText() ? parseNumber(field.asText()) : field;
-    if (mark == 1) return Listed::kPaid;
-    return mark == 0 ? Listed::kUnpaid : Listed::kUntold;
-}
-
-std::optional<std::vector<Value>> readInvitationList(const Value& reply) {
-    if (!takesBody(ReplyForm::kInvitationList, reply)) return std::nullopt;
-    const Value& data = reply["data"];
-    std::vector<Value> records;
-    for (const Value& item : data.asTable().items()) {
-        if (isJsonObject(item)) records.push_back(item);
-    }
-    return records;
-}
 
 void InvitationBook::signIn(const std::string& userId) {
     load();
@@ -66,6 +39,17 @@ RewardClaim InvitationBook::claimOf(InviteReward reward, const std::string& rowI
     if (!record) return {};
     if (record->state == RewardState::kCredited) return {record->state};
     return {record->state, record->amount};
+}
+
+InvitePayment InvitationBook::friendPayment(const Value& invitations,
+                                            const std::function<double(double)>& amountAfter) const {
+    return planInvitePayment(invitations, amountAfter,
+                             [this](const std::string& id) { return claimOf(InviteReward::kFriend, id); });
+}
+
+ExtraClaimShown InvitationBook::extraClaimShown(const std::string& rowId, Listed listed, bool missionComplete,
+                                                double drawn) const {
+    return qm::extraClaimShown(listed, missionComplete, claimOf(InviteReward::kExtra, rowId), drawn);
 }
 
 void InvitationBook::sendClaim(InviteReward reward, const Table& amounts, ClaimDone done) {

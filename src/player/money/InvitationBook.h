@@ -10,52 +10,22 @@
 #include "base/Value.h"
 #include "engine/io/HttpMessage.h"
 #include "player/money/FailureRules.h"
+#include "player/money/InvitationRules.h"
 #include "player/money/MoneyPorts.h"
 #include "player/money/MoneySession.h"
 
 namespace qm {
-
-/// The two rewards that an invited friend brings the inviter, each paid once.
-enum class InviteReward {
-    kFriend,  ///< For joining: reported by the invitation report, listed as "inviter_coin".
-    kExtra,   ///< For the friend's extra mission: the extra claim, listed as "inviter_reward_extra".
-};
-
-/// How a readable invitation list shows one reward of one record. The share screen, the payment check and the book
-/// all read it so. The friend's reward is an amount: a number 0 (or its text) is unpaid, any other number paid. The
-/// extra reward is a mark: 1 is collected, 0 is not. Anything else tells nothing.
-enum class Listed { kUnpaid, kPaid, kUntold };
-
-Listed listedAs(const Value& record, InviteReward reward);
-
-/// The records of an invitation list reply that is readable: a JSON object whose `code`, if any, is 200, and whose
-/// `data`, if any, is a list. Only the items that are objects count as records. Nothing for any other reply.
-std::optional<std::vector<Value>> readInvitationList(const Value& reply);
-
-/// Where the book stands with one reward of one invitation, for the account of the session.
-enum class RewardState {
-    kNone,      ///< Never claimed, or its claim never left.
-    kOpen,      ///< Claimed, and neither an acceptance nor a list has told: it is not claimed again meanwhile.
-    kUnpaid,    ///< A list told that the backend did not pay it: it may be claimed again, for the same amount.
-    kCredited,  ///< Credited once: never claimed or credited again, whatever a late list shows.
-};
-
-struct RewardClaim {
-    RewardState state = RewardState::kNone;
-    /// Drawn for its first claim and kept until it is credited; nothing for a reward never claimed, or credited.
-    std::optional<double> amount;
-
-    bool mayClaim() const { return state == RewardState::kNone || state == RewardState::kUnpaid; }
-};
 
 /// The invitation rewards in flight: the invitation report (kFriend) and the extra claim (kExtra), each for rows of
 /// the invitation list keyed by the row's `id` as text, and the invited player's progress reports. The book sends
 /// them itself, and its lists, under the account of the money session; without one it sends nothing. Everything is
 /// kept in the save with the account whose session sent it, and only that account's lists settle it.
 ///
-/// A claim is recorded, and leaves only once that record is committed. It is credited once: at its acceptance, or
-/// when a readable list of its account shows it paid, whenever that comes. Any other reply tells nothing, so a list
-/// that shows it unpaid frees it for another claim only as listTellsFailed allows.
+/// When a claim is sent: which friends a list calls to pay, and when a row's extra claim may go, are the rules of
+/// InvitationRules.h, which friendPayment and extraClaimShown apply to the book's own claims. A claim is recorded, and
+/// leaves only once that record is committed. When it is credited: once, at its acceptance, or when a readable list of
+/// its account shows it paid, whenever that comes. Any other reply tells nothing, so a list that shows it unpaid frees
+/// it for another claim only as listTellsFailed allows.
 class InvitationBook {
 public:
     /// What the sender of a claim hears once its reply is read: whether the backend accepted it, and the reply.
@@ -69,6 +39,12 @@ public:
 
     /// That reward of that row, for the account of the session.
     RewardClaim claimOf(InviteReward reward, const std::string& rowId) const;
+    /// The friends whose reward the list `invitations` calls to claim, by the book's claims (planInvitePayment).
+    InvitePayment friendPayment(const Value& invitations,
+                                const std::function<double(double granted)>& amountAfter) const;
+    /// What the row `rowId` shows of its extra reward, by how its list marks it, whether the friend's mission is
+    /// complete, and the book's claim of it (extraClaimShown).
+    ExtraClaimShown extraClaimShown(const std::string& rowId, Listed listed, bool missionComplete, double drawn) const;
 
     /// Claims `amounts` {row id: amount}: the rows that may be claimed, each for its kept amount where it has one. The
     /// claim is recorded under the session's account and sent once that is committed, and `done` hears its reply, after

@@ -91,15 +91,13 @@ std::unique_ptr<ShareRow> ShareRow::ofLeaderboard(int rank, const Value& player)
 }
 
 void ShareRow::showExtraClaim() {
-    const RewardClaim claim = invitations().claimOf(InviteReward::kExtra, _strInvitationId);
-    // A list that was slow to arrive may still offer a claim that has been credited.
-    const bool collected = _kListedExtra == Listed::kPaid || claim.state == RewardState::kCredited;
-    find("Button_Complete")->setVisible(collected);
+    const ExtraClaimShown shown =
+        invitations().extraClaimShown(_strInvitationId, _kListedExtra, _bMissionComplete, _fDrawnReward);
+    find("Button_Complete")->setVisible(shown.collected);
     auto* button = find<Button>("Button_Action");
-    button->setVisible(!collected);
-    button->setTitleText("Get$ " + numberText(claim.amount.value_or(_fDrawnReward)));
-    // A claim whose outcome is unknown waits for its reply or for a list that can tell.
-    button->setEnabled(_bMissionComplete && _kListedExtra == Listed::kUnpaid && claim.mayClaim());
+    button->setVisible(!shown.collected);
+    button->setTitleText("Get$ " + numberText(shown.amount));
+    button->setEnabled(shown.mayClaim);
 }
 
 void ShareRow::fetchAvatar(const std::string& name, const Value& address) {

@@ -4,7 +4,7 @@
 
 #include "base/Value.h"
 #include "engine/scene/SceneNode.h"
-#include "player/money/InvitationBook.h"
+#include "player/money/InvitationRules.h"
 
 namespace qm {
 
@@ -35,8 +35,8 @@ public:
 
 private:
     void fetchAvatar(const std::string& name, const Value& address);
-    /// The extra claim as the list shows it and the invitation book tells it: collected, or the amount to claim and
-    /// whether it may be claimed now.
+    /// The extra claim as the invitation book judges it by the list and its own claim: collected, or the amount to
+    /// claim and whether it may be claimed now.
     void showExtraClaim();
 
     std::string avatarFileName;

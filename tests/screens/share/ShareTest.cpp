@@ -285,21 +285,23 @@ INSTANTIATE_TEST_SUITE_P(
                     ClaimFault{"killed before its reply", HttpInterception::delay(5), true, true, false, false}),
     [](const testing::TestParamInfo<ClaimFault>& info) { return "Case" + std::to_string(info.index); });
 
-TEST_F(ShareTest, OnlyAnExtraMarkOf1IsCollectedAndAListWithoutDataEmptiesTheTab) {
+TEST_F(ShareTest, OnlyAnExtraMarkOf1IsCollectedAnyOtherIsClaimableAndAListWithoutDataEmptiesTheTab) {
     startInCashMode();
     const auto record = [](int id, const Value& mark) {
-        return Table{{"id", id},
-                     {"invitee_id", 20000 + id},
-                     {"inviter_coin", 1},
-                     {"inviter_reward_extra", mark},
-                     {"invitee_task_extra", Table{{"progress", 30}, {"max", 30}}}};
+        Table row{{"id", id},
+                  {"invitee_id", 20000 + id},
+                  {"inviter_coin", 1},
+                  {"invitee_task_extra", Table{{"progress", 30}, {"max", 30}}}};
+        if (!mark.isNil()) row.set("inviter_reward_extra", mark);
+        return row;
     };
     struct Row {
         Value mark;
         bool collected;
         bool claimable;
     };
-    const Row rows[] = {{1, true, false}, {"1", true, false}, {0, false, true}, {2, false, false}, {-1, false, false}};
+    const Row rows[] = {{1, true, false}, {"1", true, false}, {0, false, true},
+                        {2, false, true}, {-1, false, true},  {Value(), false, true}};
     Table list = Table::list();
     for (int id = 1; const Row& row : rows) list.append(record(id++, row.mark));
     std::string listReply = toJson(Table{{"code", 200}, {"data", list}});
