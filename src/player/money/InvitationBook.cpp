@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/Json.h"
+#include "data/Types.h"
 #include "player/net/BackendReply.h"
 #include "player/save/SavedValues.h"
 
@@ -92,7 +93,7 @@ InvitationBook::SentClaim InvitationBook::recordClaim(const std::string& account
 void InvitationBook::settleReply(const SentClaim& claim, const HttpReply& reply) {
     load();
     const bool accepted = readReply(ReplyForm::kMoneyRequest, reply).isTaken;
-    double credited = 0;
+    Credits credited;
     for (const auto& [rowId, money] : claim.amounts) {
         Record* record = find(claim.account, claim.reward, rowId.text());
         // A list may have credited it meanwhile.
@@ -100,7 +101,7 @@ void InvitationBook::settleReply(const SentClaim& claim, const HttpReply& reply)
         if (!reply.wasSent) {
             record->state = record->before;
         } else if (accepted) {
-            credited += markCredited(*record);
+            credited.add(claim.reward, markCredited(*record));
         } else {
             // Whatever else came, a 200 whose code is not 200 too: the backend may have paid it, or may still.
             record->reply = ReplyState::kUnknown;
@@ -132,7 +133,7 @@ void InvitationBook::askList(std::function<void(const Value& reply)> callback) {
 
 void InvitationBook::settleList(const std::vector<Value>& records, const ListAsk& asked) {
     load();
-    double credited = 0;
+    Credits credited;
     for (Record& record : _tRecords) {
         if (record.account != asked.account) continue;
         // The first record of that id tells, as the share screen shows it.
@@ -140,7 +141,7 @@ void InvitationBook::settleList(const std::vector<Value>& records, const ListAsk
             std::ranges::find_if(records, [&](const Value& row) { return row["id"].toText() == record.rowId; });
         if (listed == records.end()) continue;
         switch (listedAs(*listed, record.reward)) {
-            case Listed::kPaid: credited += markCredited(record); break;
+            case Listed::kPaid: credited.add(record.reward, markCredited(record)); break;
             case Listed::kUnpaid:
                 if (record.state == RewardState::kOpen && listTellsFailed(record.reply, record.times, asked.moment)) {
                     record.state = RewardState::kUnpaid;
@@ -164,8 +165,12 @@ double InvitationBook::markCredited(Record& record) {
     return record.amount;
 }
 
-void InvitationBook::credit(double money) {
-    if (money > 0) _tPorts.wallet.credit(kType::kFinance::kMoney, money);
+void InvitationBook::credit(const Credits& credits) {
+    using enum kType::kFinance;
+    // A credit of friends' rewards is told once, as their payment, whether an acceptance or a list credited it. The
+    // extra reward is no earning of its own kind there, and tells none.
+    if (credits.friends > 0) _tPorts.wallet.credit(kMoney, credits.friends, kGainMoneyType::share_friend);
+    if (credits.extras > 0) _tPorts.wallet.credit(kMoney, credits.extras, {});
 }
 
 InvitationBook::Record* InvitationBook::find(const std::string& account, InviteReward reward,

@@ -24,8 +24,8 @@ namespace qm {
 /// When a claim is sent: which friends a list calls to pay, and when a row's extra claim may go, are the rules of
 /// InvitationRules.h, which friendPayment and extraClaimShown apply to the book's own claims. A claim is recorded, and
 /// leaves only once that record is committed. When it is credited: once, at its acceptance, or when a readable list of
-/// its account shows it paid, whenever that comes. Any other reply tells nothing, so a list that shows it unpaid frees
-/// it for another claim only as listTellsFailed allows.
+/// its account shows it paid, whenever that comes; a friend's reward is told to the analytics as it is credited. Any
+/// other reply tells nothing, so a list that shows it unpaid frees it for another claim only as listTellsFailed allows.
 class InvitationBook {
 public:
     /// What the sender of a claim hears once its reply is read: whether the backend accepted it, and the reply.
@@ -96,6 +96,13 @@ private:
         std::string account;
         MoneyMoment moment;
     };
+    /// What a reply or a list credits, by reward.
+    struct Credits {
+        double friends = 0;
+        double extras = 0;
+
+        void add(InviteReward reward, double money) { (reward == InviteReward::kFriend ? friends : extras) += money; }
+    };
 
     // InvitationBook.cpp: the claims and what settles them.
     SentClaim recordClaim(const std::string& account, InviteReward reward, const Table& amounts);
@@ -103,8 +110,8 @@ private:
     void settleList(const std::vector<Value>& records, const ListAsk& asked);
     /// Marks it credited and gives its amount, once.
     static double markCredited(Record& record);
-    /// After the record is stored: adds that to the balance.
-    void credit(double money);
+    /// After the records are stored: adds those to the balance, each as an earning of its own.
+    void credit(const Credits& credits);
     Record* find(const std::string& account, InviteReward reward, const std::string& rowId);
     const Record* find(const std::string& account, InviteReward reward, const std::string& rowId) const;
     void send(std::string method, std::string_view path, std::string body, bool afterCommit,

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "data/Types.h"
-#include "flow/cash/AnalyticsValues.h"
 #include "flow/cash/InviteMoney.h"
 #include "host/Analytics.h"
 #include "player/money/MoneyLedger.h"
@@ -29,7 +28,6 @@ void ShareRewardDialog::initContrl(const Args& args) {
     MoneyLedger::getInstance().invitations().sendClaim(
         InviteReward::kFriend, args["data"].asTable(), [](bool accepted, const HttpReply& reply) {
             if (!accepted) return;
-            trackTGA("dollar_get", getMoneyConfig(kGainMoneyType::share_friend));
             EventManager::getInstance().dispatchEvent(kType::kEvent::kShareRewardComplete, Table{{"data", reply.body}});
         });
 }

@@ -90,6 +90,27 @@ TEST_F(InviteRewardsTest, AClaimWhoseReplyIsLostWaitsAMinuteIntoTheNextRunToo) {
     }
 }
 
+TEST_F(InviteRewardsTest, EachCreditOfFriendsRewardsIsToldOnceWhateverCreditsIt) {
+    const std::pair<const char*, HttpInterception> cases[] = {
+        {"accepted", HttpInterception()},
+        {"paid, replies lost", HttpInterception::loseReply()},
+    };
+    for (const auto& [name, replies] : cases) {
+        SCOPED_TRACE(name);
+        const std::string id = inviteAFriend();
+        const double before = balance(kMoney);
+        hostCalls.clear();
+        intercept("/qv/inviter/reward", replies);
+        sendBoth(id);
+        run->http.setInterceptor({});
+        list();
+        list();
+        EXPECT_EQ(statesOf(id), std::pair(kCredited, kCredited));
+        EXPECT_EQ(balance(kMoney), before + kFriendMoney + kExtraMoney);
+        EXPECT_EQ(std::ranges::count(hostCalls, "dollar_get"), 1) << "the friend's reward, and not the extra one";
+    }
+}
+
 TEST_F(InviteRewardsTest, AClaimWhoseSaveFailsNeverLeavesAndLeavesTheRewardAsItWas) {
     const std::string id = inviteAFriend();
     const double before = balance(kMoney);
