@@ -124,10 +124,12 @@ void InvitationBook::askList(std::function<void(const Value& reply)> callback) {
              const Value& list = read.body;
              const auto records = readInvitationList(list);
              if (!records) return;
-             // Before the callback, whose payment check must not pay again what the list has just settled.
+             // Before those who hear it, whose payment check must not pay again what the list has just settled.
              settleList(*records, asked);
              // Another account's rows would be judged by this account's claims.
-             if (callback && _rSession.account() == asked.account) callback(list);
+             if (_rSession.account() != asked.account) return;
+             listRead.emit(list);
+             if (callback) callback(list);
          });
 }
 
@@ -158,6 +160,8 @@ std::vector<double> InvitationBook::doubtEnds() const {
     load();
     return doubtEndsOf(_tRecords, [](const Record& record) { return record.state == RewardState::kOpen; });
 }
+
+void InvitationBook::doubtEnded() { askList({}); }
 
 double InvitationBook::markCredited(Record& record) {
     if (record.state == RewardState::kCredited) return 0;

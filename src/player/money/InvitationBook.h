@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Owner.h"
+#include "base/Signal.h"
 #include "base/Value.h"
 #include "engine/io/HttpMessage.h"
 #include "player/money/FailureRules.h"
@@ -25,7 +26,8 @@ namespace qm {
 /// InvitationRules.h, which friendPayment and extraClaimShown apply to the book's own claims. A claim is recorded, and
 /// leaves only once that record is committed. When it is credited: once, at its acceptance, or when a readable list of
 /// its account shows it paid, whenever that comes; a friend's reward is told to the analytics as it is credited. Any
-/// other reply tells nothing, so a list that shows it unpaid frees it for another claim only as listTellsFailed allows.
+/// other reply tells nothing, so a list that shows it unpaid frees it for another claim only as listTellsFailed allows,
+/// and the book asks for that list itself once the minute of doubt is over (doubtEnded).
 class InvitationBook {
 public:
     /// What the sender of a claim hears once its reply is read: whether the backend accepted it, and the reply.
@@ -52,10 +54,12 @@ public:
     /// no row may be claimed.
     void sendClaim(InviteReward reward, const Table& amounts, ClaimDone done = {});
 
-    /// Asks for the invitation list of the session's account. Before `callback` hears a readable reply, the list
-    /// settles that account's claims and credits what it shows paid. The callback hears nothing when the session has
-    /// changed meanwhile, nor without an account or before the save is loaded, when nothing is asked.
+    /// Asks for the invitation list of the session's account. Before `callback` and listRead hear a readable reply,
+    /// the list settles that account's claims and credits what it shows paid. Neither hears anything when the session
+    /// has changed meanwhile, nor without an account or before the save is loaded, when nothing is asked.
     void askList(std::function<void(const Value& reply)> callback);
+    /// A readable invitation list of the session's account has settled the book, whoever asked for it: the reply.
+    Signal<const Value&> listRead;
 
     /// Keeps {progress, max} as the newest progress report of the session's account until the backend takes it, and
     /// sends it.
@@ -66,6 +70,9 @@ public:
 
     /// When the minutes of doubt of the open claims end, in the game's own time of this run.
     std::vector<double> doubtEnds() const;
+    /// The minute of doubt of some open claim has just ended: only now may a list tell that it was not paid, so the
+    /// book asks for one, whether or not a screen shows the invitations.
+    void doubtEnded();
 
 private:
     struct Record {

@@ -66,27 +66,42 @@ TEST_F(InviteRewardsTest, ARewardWithoutAnAcceptanceIsCreditedOnceWithWhatTheBac
     }
 }
 
-TEST_F(InviteRewardsTest, AClaimWhoseReplyIsLostWaitsAMinuteIntoTheNextRunToo) {
+TEST_F(InviteRewardsTest, OnceItsMinuteIsOverAReportWithoutAnAnswerIsSettledByAListThatTheBookAsksItself) {
+    struct Case {
+        const char* name;
+        HttpInterception report;
+        RewardState settled;
+        double credited;
+    };
+    const Case cases[] = {
+        {"paid, reply lost", HttpInterception::loseReply(), kCredited, kFriendMoney},
+        {"not paid, no reply", unanswered(), kUnpaid, 0},
+    };
     for (const Restart restart : {Restart::kNone, Restart::kCrash}) {
-        SCOPED_TRACE(restart == Restart::kCrash);
-        const std::string id = inviteAFriend();
-        intercept(kClaim, unanswered());
-        book().sendClaim(InviteReward::kExtra, {{id, kExtraMoney}});
-        frame();
-        run->http.setInterceptor({});
-        restartAs(restart);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(fmt::format("{}, crash {}", c.name, restart == Restart::kCrash));
+            const std::string id = inviteAFriend();
+            const double before = balance(kMoney);
+            intercept(kReport, c.report);
+            book().sendClaim(InviteReward::kFriend, {{id, kFriendMoney}});
+            frame();
+            run->http.setInterceptor({});
+            restartAs(restart);
+            exchanges.clear();
 
-        int listsAsked = 0;
-        MoneyLedger::getInstance().invitationDoubtEnded.connect(listener, [&] { ++listsAsked; });
-        frame(kDoubtSeconds - 1);
-        list();
-        EXPECT_EQ(book().claimOf(InviteReward::kExtra, id).state, kOpen);
-        EXPECT_EQ(listsAsked, 0);
-        frame(1);
-        EXPECT_EQ(listsAsked, 1) << "the end of the minute is told";
-        list();
-        EXPECT_EQ(book().claimOf(InviteReward::kExtra, id).state, kUnpaid);
-        EXPECT_EQ(book().claimOf(InviteReward::kExtra, id).amount, kExtraMoney);
+            // No screen asks for the invitations.
+            frame(kDoubtSeconds - 1);
+            EXPECT_TRUE(sent("POST", kList).empty());
+            EXPECT_EQ(book().claimOf(InviteReward::kFriend, id).state, kOpen);
+            frame(1);
+            frame();
+            EXPECT_EQ(sent("POST", kList).size(), 1u);
+            EXPECT_EQ(book().claimOf(InviteReward::kFriend, id).state, c.settled);
+            EXPECT_EQ(balance(kMoney), before + c.credited);
+            if (c.settled == kUnpaid) {
+                EXPECT_EQ(book().claimOf(InviteReward::kFriend, id).amount, kFriendMoney) << "claimed again for it";
+            }
+        }
     }
 }
 
