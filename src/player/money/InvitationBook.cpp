@@ -19,9 +19,17 @@ const char* pathOf(InviteReward reward) {
 
 }  // namespace
 
+InvitationBook::InvitationBook(const MoneyPorts& ports, const MoneySession& session)
+    : _tPorts(ports),
+      _rSession(session),
+      _tProgressLine([this](std::function<void()> answered) { return sendNextProgress(std::move(answered)); }) {}
+
 void InvitationBook::signIn(const std::string& userId) {
     load();
     adoptUnowned(userId);
+    for (Progress& progress : _tProgress) {
+        if (progress.account == userId) progress.failed = false;
+    }
     store();
 }
 
@@ -191,9 +199,9 @@ const InvitationBook::Record* InvitationBook::find(const std::string& account, I
     return found == _tRecords.end() ? nullptr : &*found;
 }
 
-void InvitationBook::send(std::string method, std::string_view path, std::string body, bool afterCommit,
+bool InvitationBook::send(std::string method, std::string_view path, std::string body, bool afterCommit,
                           std::function<void(const HttpReply&)> completion) {
-    _tPorts.link.send(std::move(method), path, std::move(body), afterCommit, _tReplies, std::move(completion));
+    return _tPorts.link.send(std::move(method), path, std::move(body), afterCommit, _tReplies, std::move(completion));
 }
 
 }  // namespace qm

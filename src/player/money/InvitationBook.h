@@ -14,6 +14,7 @@
 #include "player/money/InvitationRules.h"
 #include "player/money/MoneyPorts.h"
 #include "player/money/MoneySession.h"
+#include "player/money/ReportLine.h"
 
 namespace qm {
 
@@ -33,10 +34,11 @@ public:
     /// What the sender of a claim hears once its reply is read: whether the backend accepted it, and the reply.
     using ClaimDone = std::function<void(bool accepted, const HttpReply& reply)>;
 
-    InvitationBook(const MoneyPorts& ports, const MoneySession& session) : _tPorts(ports), _rSession(session) {}
+    InvitationBook(const MoneyPorts& ports, const MoneySession& session);
 
     /// A login's merge is about to make `userId` the account of the session. What was kept without an account (by the
-    /// version before, or before any sign-in of this run) becomes its.
+    /// version before, or before any sign-in of this run) becomes its, and a progress report of its that failed may go
+    /// again.
     void signIn(const std::string& userId);
 
     /// That reward of that row, for the account of the session.
@@ -65,7 +67,8 @@ public:
     /// sends it.
     void reportProgress(const Table& report);
     /// Sends the newest report of the session's account that the backend has not taken. One is under way at a time,
-    /// since the backend keeps the greatest progress it has heard: the newest follows the one under way.
+    /// the newest next (ReportLine), and the backend keeps the greatest progress it has heard. One that failed waits
+    /// for that account's next login; a newer one, or another account's, goes at once.
     void sendOwedProgress();
 
     /// When the minutes of doubt of the open claims end, in the game's own time of this run.
@@ -91,6 +94,8 @@ private:
     struct Progress {
         std::string account;
         Value report;
+        /// It failed, and waits for the account's next login. Of this run only.
+        bool failed = false;
     };
     /// A claim as it was recorded, to send as `amounts` {row id: amount} and to settle by its reply.
     struct SentClaim {
@@ -121,12 +126,13 @@ private:
     void credit(const Credits& credits);
     Record* find(const std::string& account, InviteReward reward, const std::string& rowId);
     const Record* find(const std::string& account, InviteReward reward, const std::string& rowId) const;
-    void send(std::string method, std::string_view path, std::string body, bool afterCommit,
+    /// False when nothing left (MoneyLink::send).
+    bool send(std::string method, std::string_view path, std::string body, bool afterCommit,
               std::function<void(const HttpReply&)> completion);
 
     // InvitationProgress.cpp: the progress reports.
-    Value progressOwed(const std::string& account) const;
-    void progressTaken(const std::string& account, const Value& report);
+    bool sendNextProgress(std::function<void()> answered);
+    void progressAnswered(const std::string& account, const Value& report, bool isTaken);
 
     // InvitationBookSave.cpp: the record in the save, and those of the version before.
     /// Reads the save at the first use in a run once the save is loaded; until then the book holds nothing.
@@ -142,7 +148,7 @@ private:
     mutable std::vector<Record> _tRecords;
     mutable std::vector<Progress> _tProgress;
     mutable Table _tStored;
-    bool _bSendingProgress = false;
+    ReportLine _tProgressLine;
     /// The replies are heard only while the book lives.
     Owner _tReplies;
 };
