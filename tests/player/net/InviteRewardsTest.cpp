@@ -198,6 +198,26 @@ TEST_F(InviteRewardsTest, NothingBeforeTheSaveIsLoadedWritesOverTheBookOrSendsAC
     EXPECT_EQ(balance(kMoney), paidByTheBackend());
 }
 
+TEST_F(InviteRewardsTest, ALoginBeforeTheSaveIsLoadedStillTakesOverWhatTheVersionBeforeKept) {
+    const std::string id = inviteAFriend();
+    const double before = balance(kMoney);
+    // The version before sent the friend's report, the backend paid it, and its reply was lost.
+    intercept(kReport, HttpInterception::loseReply());
+    book().sendClaim(InviteReward::kFriend, {{id, kFriendMoney}});
+    frame();
+    run->http.setInterceptor({});
+
+    // The next start logs in before its save is loaded.
+    newRun();
+    logIn();
+    frame();
+    const Table earlier{{"friend", Table{{id, kFriendMoney}}}};
+    load({{"invitationBook", ""}, {"inviteRewardsUnsettled", transformTableToStr(earlier)}});
+    list();
+    EXPECT_EQ(book().claimOf(InviteReward::kFriend, id).state, kCredited);
+    EXPECT_EQ(balance(kMoney), before + kFriendMoney);
+}
+
 TEST_F(InviteRewardsTest, AListThatShowsAClaimPaidBeforeItsAcceptanceComesCreditsItOnce) {
     const std::string id = inviteAFriend();
     const double before = balance(kMoney);
