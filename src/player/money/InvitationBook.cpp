@@ -169,7 +169,10 @@ std::vector<double> InvitationBook::doubtEnds() const {
     return doubtEndsOf(_tRecords, [](const Record& record) { return record.state == RewardState::kOpen; });
 }
 
-void InvitationBook::doubtEnded() { askList({}); }
+void InvitationBook::doubtEnded() {
+    // The player asked for nothing, so without a network nothing goes, and no toast tells of it.
+    if (_tPorts.link.isOnline()) askList({});
+}
 
 double InvitationBook::markCredited(Record& record) {
     if (record.state == RewardState::kCredited) return 0;

@@ -74,7 +74,7 @@ public:
     /// When the minutes of doubt of the open claims end, in the game's own time of this run.
     std::vector<double> doubtEnds() const;
     /// The minute of doubt of some open claim has just ended: only now may a list tell that it was not paid, so the
-    /// book asks for one, whether or not a screen shows the invitations.
+    /// book asks for one, whether or not a screen shows the invitations; without a network, none.
     void doubtEnded();
 
 private:

@@ -72,10 +72,13 @@ TEST_F(InviteRewardsTest, OnceItsMinuteIsOverAReportWithoutAnAnswerIsSettledByAL
         HttpInterception report;
         RewardState settled;
         double credited;
+        bool online = true;  ///< When the minute ends.
     };
     const Case cases[] = {
         {"paid, reply lost", HttpInterception::loseReply(), kCredited, kFriendMoney},
         {"not paid, no reply", unanswered(), kUnpaid, 0},
+        // Nothing is asked then, and no toast tells of it: the next list that a screen asks for settles it.
+        {"paid, reply lost, no network", HttpInterception::loseReply(), kOpen, 0, false},
     };
     for (const Restart restart : {Restart::kNone, Restart::kCrash}) {
         for (const Case& c : cases) {
@@ -88,14 +91,18 @@ TEST_F(InviteRewardsTest, OnceItsMinuteIsOverAReportWithoutAnAnswerIsSettledByAL
             run->http.setInterceptor({});
             restartAs(restart);
             exchanges.clear();
+            toasts.clear();
 
             // No screen asks for the invitations.
             frame(kDoubtSeconds - 1);
             EXPECT_TRUE(sent("POST", kList).empty());
             EXPECT_EQ(book().claimOf(InviteReward::kFriend, id).state, kOpen);
+            if (!c.online) answer("getNetWorkTypeContent", kType::kNetWorkType::noNet);
             frame(1);
             frame();
-            EXPECT_EQ(sent("POST", kList).size(), 1u);
+            answer("getNetWorkTypeContent", Value());
+            EXPECT_EQ(sent("POST", kList).size(), c.online ? 1u : 0u);
+            EXPECT_TRUE(toasts.empty());
             EXPECT_EQ(book().claimOf(InviteReward::kFriend, id).state, c.settled);
             EXPECT_EQ(balance(kMoney), before + c.credited);
             if (c.settled == kUnpaid) {
