@@ -39,24 +39,6 @@ TEST(InviteMoney, ShrinksWithTheBalanceAndScalesWithTheRatio) {
         EXPECT_EQ(centsDrawn(c.terms, c.part, c.balance), c.cents) << c.terms.taskConfig << c.balance;
 }
 
-TEST(InviteMoney, PaysTenFriendsInAllCountingThoseBeingReportedAndKeepsWhatWasPromised) {
-    const Value list = *parseJson(R"({"re_count":6,"data":[{"id":1,"inviter_coin":2},{"id":2,"inviter_coin":0},
-        {"id":3,"inviter_coin":0},{"id":4,"inviter_coin":0},{"id":5,"inviter_coin":0},{"id":6,"inviter_coin":0},
-        {"id":7,"inviter_coin":0}]})");
-    const auto amountAfter = [](double granted) { return granted == 0 ? 2 : 0.5; };
-    const auto claimOf = [](const std::string& id) -> RewardClaim {
-        if (id == "3") return {RewardState::kOpen, 1};
-        if (id == "4") return {RewardState::kCredited};
-        if (id == "5") return {RewardState::kUnpaid, 1.37};
-        return {};
-    };
-
-    const InvitePayment payment = planInvitePayment(list, amountAfter, claimOf);
-    EXPECT_EQ(toJson(payment.data), R"({"2":2,"5":1.37})");
-    EXPECT_EQ(payment.rewardMoney, 3.37);
-    EXPECT_TRUE(planInvitePayment("nonsense", amountAfter, claimOf).data.empty());
-}
-
 TEST(Email, TellsAnAddressFromATextThatHoldsOne) {
     const struct {
         const char* text;

@@ -20,7 +20,6 @@ namespace qm {
 
 namespace {
 
-constexpr int kMostPaidFriends = 10;
 constexpr std::array kTierThresholds{15, 25, 40, 45, 48, 50};
 constexpr std::array kDefaultTiers{"1~2,2", "0.8~1.2,1.5", "0.5~1,1", "0.2~0.5,0.5", "0.1~0.2,0.2", "0.1~0.2,0.2"};
 
@@ -58,35 +57,6 @@ double inviteMoney(const InviteTerms& terms, int part, double balance) {
     return drawAbove(std::min(first, last), std::max(first, last), terms.now) * terms.ratio;
 }
 
-InvitePayment planInvitePayment(const Value& invitations, const std::function<double(double)>& amountAfter,
-                                const std::function<RewardClaim(const std::string&)>& claimOf) {
-    const auto records = readInvitationList(invitations);
-    if (!records) return {};
-    std::vector<std::pair<std::string, std::optional<double>>> unpaid;
-    std::int64_t paid = invitations["re_count"].asInt();
-    for (const Value& row : *records) {
-        const std::string id = row["id"].toText();
-        if (listedAs(row, InviteReward::kFriend) != Listed::kUnpaid || id.empty()) continue;
-        const RewardClaim claim = claimOf(id);
-        if (claim.mayClaim()) {
-            unpaid.emplace_back(id, claim.amount);
-        } else {
-            ++paid;
-        }
-    }
-
-    InvitePayment payment;
-    for (const auto& [id, kept] : unpaid) {
-        if (paid >= kMostPaidFriends) break;
-        const double amount = kept ? *kept : amountAfter(payment.rewardMoney);
-        if (amount <= 0 || payment.data.has(id)) continue;
-        payment.rewardMoney += amount;
-        payment.data.set(id, amount);
-        ++paid;
-    }
-    return payment;
-}
-
 double getShareMoneyReward(int part, double granted) {
     const InviteTerms terms{host().getTaskConfig(), UserManager::getInstance().getUserTable().ratio,
                             Clock::getInstance().now()};
@@ -95,11 +65,8 @@ double getShareMoneyReward(int part, double granted) {
 }
 
 void checkShowRewardDialog(const Value& invitations) {
-    const InvitePayment payment = planInvitePayment(
-        invitations, [](double granted) { return getShareMoneyReward(1, granted); },
-        [](const std::string& id) {
-            return MoneyLedger::getInstance().invitations().claimOf(InviteReward::kFriend, id);
-        });
+    const InvitePayment payment = MoneyLedger::getInstance().invitations().friendPayment(
+        invitations, [](double granted) { return getShareMoneyReward(1, granted); });
     if (payment.data.empty()) return;
     SaveManager::getInstance().saveAddShareSuc();
     UIManager::getInstance().showDialogByName(

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "base/Value.h"
-#include "player/money/InvitationBook.h"
 
 // What inviting friends earns. The amounts shrink as the balance grows.
 
@@ -16,14 +14,15 @@ namespace qm {
 /// given already, which counts as balance.
 double getShareMoneyReward(int part, double granted = 0);
 
-/// Takes the invitation list reply and opens "ShareRewardDialog" for the friends who are still unpaid, if there are
-/// any.
+/// Takes the invitation list reply and opens "ShareRewardDialog" for the friends whose reward the invitation book
+/// calls to claim (InvitationBook::friendPayment), if there are any.
 void checkShowRewardDialog(const Value& invitations);
 
 /// Opens the share sheet with the invitation. Does nothing on the desktop platform.
 void sendShareAction();
 
-// The rules behind them.
+// The rule of the amounts. Which friends are paid, and when a claim is sent and credited, are rules of the invitation
+// book (player/money/InvitationRules.h).
 
 struct InviteTerms {
     /// The host's JSON list of tiers such as "0.8~1.2,1.5"; anything else takes the built-in tiers.
@@ -36,15 +35,5 @@ struct InviteTerms {
 
 /// 0 when the tier has no such part, or it is no amount.
 double inviteMoney(const InviteTerms& terms, int part, double balance);
-
-struct InvitePayment {
-    double rewardMoney = 0;
-    Table data;  ///< The amounts by the rows' ids as texts.
-};
-
-/// Pays the rows listed unpaid in order until ten friends are paid in all. A row that the book does not let be claimed
-/// (being reported, or credited already) counts as paid; one that it keeps an amount for is paid that amount.
-InvitePayment planInvitePayment(const Value& invitations, const std::function<double(double granted)>& amountAfter,
-                                const std::function<RewardClaim(const std::string& id)>& claimOf);
 
 }  // namespace qm

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/Json.h"
-#include "base/Strings.h"
+#include "data/Types.h"
 #include "player/net/BackendReply.h"
 #include "player/save/SavedValues.h"
 
@@ -13,41 +13,23 @@ namespace {
 
 constexpr char kListPath[] = "/qv/inviter/reward2/test";
 
-const char* fieldOf(InviteReward reward) {
-    return reward == InviteReward::kFriend ? "inviter_coin" : "inviter_reward_extra";
-}
-
 const char* pathOf(InviteReward reward) {
     return reward == InviteReward::kFriend ? "/qv/inviter/reward/money/test" : "/qv/inviter/reward2/money/test";
 }
 
 }  // namespace
 
-Listed listedAs(const Value& record, InviteReward reward) {
-    const Value& field = record[fieldOf(reward)];
-    if (reward == InviteReward::kFriend) {
-        const double paid = amountOf(field, -1);
-        if (paid < 0) return Listed::kUntold;
-        return paid == 0 ? Listed::kUnpaid : Listed::kPaid;
-    }
-    const Value mark = field.isText() ? parseNumber(field.asText()) : field;
-    if (mark == 1) return Listed::kPaid;
-    return mark == 0 ? Listed::kUnpaid : Listed::kUntold;
-}
-
-std::optional<std::vector<Value>> readInvitationList(const Value& reply) {
-    if (!takesBody(ReplyForm::kInvitationList, reply)) return std::nullopt;
-    const Value& data = reply["data"];
-    std::vector<Value> records;
-    for (const Value& item : data.asTable().items()) {
-        if (isJsonObject(item)) records.push_back(item);
-    }
-    return records;
-}
+InvitationBook::InvitationBook(const MoneyPorts& ports, const MoneySession& session)
+    : _tPorts(ports),
+      _rSession(session),
+      _tProgressLine([this](std::function<void()> answered) { return sendNextProgress(std::move(answered)); }) {}
 
 void InvitationBook::signIn(const std::string& userId) {
     load();
     adoptUnowned(userId);
+    for (Progress& progress : _tProgress) {
+        if (progress.account == userId) progress.failed = false;
+    }
     store();
 }
 
@@ -66,6 +48,17 @@ RewardClaim InvitationBook::claimOf(InviteReward reward, const std::string& rowI
     if (!record) return {};
     if (record->state == RewardState::kCredited) return {record->state};
     return {record->state, record->amount};
+}
+
+InvitePayment InvitationBook::friendPayment(const Value& invitations,
+                                            const std::function<double(double)>& amountAfter) const {
+    return planInvitePayment(invitations, amountAfter,
+                             [this](const std::string& id) { return claimOf(InviteReward::kFriend, id); });
+}
+
+ExtraClaimShown InvitationBook::extraClaimShown(const std::string& rowId, Listed listed, bool missionComplete,
+                                                double drawn) const {
+    return qm::extraClaimShown(listed, missionComplete, claimOf(InviteReward::kExtra, rowId), drawn);
 }
 
 void InvitationBook::sendClaim(InviteReward reward, const Table& amounts, ClaimDone done) {
@@ -108,7 +101,7 @@ InvitationBook::SentClaim InvitationBook::recordClaim(const std::string& account
 void InvitationBook::settleReply(const SentClaim& claim, const HttpReply& reply) {
     load();
     const bool accepted = readReply(ReplyForm::kMoneyRequest, reply).isTaken;
-    double credited = 0;
+    Credits credited;
     for (const auto& [rowId, money] : claim.amounts) {
         Record* record = find(claim.account, claim.reward, rowId.text());
         // A list may have credited it meanwhile.
@@ -116,7 +109,7 @@ void InvitationBook::settleReply(const SentClaim& claim, const HttpReply& reply)
         if (!reply.wasSent) {
             record->state = record->before;
         } else if (accepted) {
-            credited += markCredited(*record);
+            credited.add(claim.reward, markCredited(*record));
         } else {
             // Whatever else came, a 200 whose code is not 200 too: the backend may have paid it, or may still.
             record->reply = ReplyState::kUnknown;
@@ -139,16 +132,18 @@ void InvitationBook::askList(std::function<void(const Value& reply)> callback) {
              const Value& list = read.body;
              const auto records = readInvitationList(list);
              if (!records) return;
-             // Before the callback, whose payment check must not pay again what the list has just settled.
+             // Before those who hear it, whose payment check must not pay again what the list has just settled.
              settleList(*records, asked);
              // Another account's rows would be judged by this account's claims.
-             if (callback && _rSession.account() == asked.account) callback(list);
+             if (_rSession.account() != asked.account) return;
+             listRead.emit(list);
+             if (callback) callback(list);
          });
 }
 
 void InvitationBook::settleList(const std::vector<Value>& records, const ListAsk& asked) {
     load();
-    double credited = 0;
+    Credits credited;
     for (Record& record : _tRecords) {
         if (record.account != asked.account) continue;
         // The first record of that id tells, as the share screen shows it.
@@ -156,7 +151,7 @@ void InvitationBook::settleList(const std::vector<Value>& records, const ListAsk
             std::ranges::find_if(records, [&](const Value& row) { return row["id"].toText() == record.rowId; });
         if (listed == records.end()) continue;
         switch (listedAs(*listed, record.reward)) {
-            case Listed::kPaid: credited += markCredited(record); break;
+            case Listed::kPaid: credited.add(record.reward, markCredited(record)); break;
             case Listed::kUnpaid:
                 if (record.state == RewardState::kOpen && listTellsFailed(record.reply, record.times, asked.moment)) {
                     record.state = RewardState::kUnpaid;
@@ -174,14 +169,23 @@ std::vector<double> InvitationBook::doubtEnds() const {
     return doubtEndsOf(_tRecords, [](const Record& record) { return record.state == RewardState::kOpen; });
 }
 
+void InvitationBook::doubtEnded() {
+    // The player asked for nothing, so without a network nothing goes, and no toast tells of it.
+    if (_tPorts.link.isOnline()) askList({});
+}
+
 double InvitationBook::markCredited(Record& record) {
     if (record.state == RewardState::kCredited) return 0;
     record.state = RewardState::kCredited;
     return record.amount;
 }
 
-void InvitationBook::credit(double money) {
-    if (money > 0) _tPorts.wallet.credit(kType::kFinance::kMoney, money);
+void InvitationBook::credit(const Credits& credits) {
+    using enum kType::kFinance;
+    // A credit of friends' rewards is told once, as their payment, whether an acceptance or a list credited it. The
+    // extra reward is no earning of its own kind there, and tells none.
+    if (credits.friends > 0) _tPorts.wallet.credit(kMoney, credits.friends, kGainMoneyType::share_friend);
+    if (credits.extras > 0) _tPorts.wallet.credit(kMoney, credits.extras, {});
 }
 
 InvitationBook::Record* InvitationBook::find(const std::string& account, InviteReward reward,
@@ -198,9 +202,9 @@ const InvitationBook::Record* InvitationBook::find(const std::string& account, I
     return found == _tRecords.end() ? nullptr : &*found;
 }
 
-void InvitationBook::send(std::string method, std::string_view path, std::string body, bool afterCommit,
+bool InvitationBook::send(std::string method, std::string_view path, std::string body, bool afterCommit,
                           std::function<void(const HttpReply&)> completion) {
-    _tPorts.link.send(std::move(method), path, std::move(body), afterCommit, _tRequests, std::move(completion));
+    return _tPorts.link.send(std::move(method), path, std::move(body), afterCommit, _tReplies, std::move(completion));
 }
 
 }  // namespace qm

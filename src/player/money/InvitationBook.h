@@ -7,73 +7,48 @@
 #include <vector>
 
 #include "base/Owner.h"
+#include "base/Signal.h"
 #include "base/Value.h"
 #include "engine/io/HttpMessage.h"
 #include "player/money/FailureRules.h"
+#include "player/money/InvitationRules.h"
 #include "player/money/MoneyPorts.h"
 #include "player/money/MoneySession.h"
+#include "player/money/ReportLine.h"
 
 namespace qm {
-
-/// The two rewards that an invited friend brings the inviter, each paid once.
-enum class InviteReward {
-    kFriend,  ///< For joining: reported by the invitation report, listed as "inviter_coin".
-    kExtra,   ///< For the friend's extra mission: the extra claim, listed as "inviter_reward_extra".
-};
-
-/// How a readable invitation list shows one reward of one record. The share screen, the payment check and the book
-/// all read it so. The friend's reward is an amount: a number 0 (or its text) is unpaid, any other number paid. The
-/// extra reward is a mark: 1 is collected, 0 is not. Anything else tells nothing.
-enum class Listed { kUnpaid, kPaid, kUntold };
-
-Listed listedAs(const Value& record, InviteReward reward);
-
-/// The records of an invitation list reply that is readable: a JSON object whose `code`, if any, is 200, and whose
-/// `data`, if any, is a list. Only the items that are objects count as records. Nothing for any other reply.
-std::optional<std::vector<Value>> readInvitationList(const Value& reply);
-
-/// Where the book stands with one reward of one invitation, for the account of the session.
-enum class RewardState {
-    kNone,      ///< Never claimed, or its claim never left.
-    kOpen,      ///< Claimed, and neither an acceptance nor a list has told: it is not claimed again meanwhile.
-    kUnpaid,    ///< A list told that the backend did not pay it: it may be claimed again, for the same amount.
-    kCredited,  ///< Credited once: never claimed or credited again, whatever a late list shows.
-};
-
-/// The names that the save keeps them by: each value has its own, so that each reads back as itself. Nothing for a
-/// name that is none of them.
-const char* savedName(RewardState state);
-std::optional<RewardState> rewardStateNamed(std::string_view name);
-
-struct RewardClaim {
-    RewardState state = RewardState::kNone;
-    /// Drawn for its first claim and kept until it is credited; nothing for a reward never claimed, or credited.
-    std::optional<double> amount;
-
-    bool mayClaim() const { return state == RewardState::kNone || state == RewardState::kUnpaid; }
-};
 
 /// The invitation rewards in flight: the invitation report (kFriend) and the extra claim (kExtra), each for rows of
 /// the invitation list keyed by the row's `id` as text, and the invited player's progress reports. The book sends
 /// them itself, and its lists, under the account of the money session; without one it sends nothing. Everything is
 /// kept in the save with the account whose session sent it, and only that account's lists settle it.
 ///
-/// A claim is recorded, and leaves only once that record is committed. It is credited once: at its acceptance, or
-/// when a readable list of its account shows it paid, whenever that comes. Any other reply tells nothing, so a list
-/// that shows it unpaid frees it for another claim only as listTellsFailed allows.
+/// When a claim is sent: which friends a list calls to pay, and when a row's extra claim may go, are the rules of
+/// InvitationRules.h, which friendPayment and extraClaimShown apply to the book's own claims. A claim is recorded, and
+/// leaves only once that record is committed. When it is credited: once, at its acceptance, or when a readable list of
+/// its account shows it paid, whenever that comes; a friend's reward is told to the analytics as it is credited. Any
+/// other reply tells nothing, so a list that shows it unpaid frees it for another claim only as listTellsFailed allows,
+/// and the book asks for that list itself once the minute of doubt is over (doubtEnded).
 class InvitationBook {
 public:
     /// What the sender of a claim hears once its reply is read: whether the backend accepted it, and the reply.
     using ClaimDone = std::function<void(bool accepted, const HttpReply& reply)>;
 
-    InvitationBook(const MoneyPorts& ports, const MoneySession& session) : _tPorts(ports), _rSession(session) {}
+    InvitationBook(const MoneyPorts& ports, const MoneySession& session);
 
     /// A login's merge is about to make `userId` the account of the session. What was kept without an account (by the
-    /// version before, or before any sign-in of this run) becomes its.
+    /// version before, or before any sign-in of this run) becomes its, and a progress report of its that failed may go
+    /// again.
     void signIn(const std::string& userId);
 
     /// That reward of that row, for the account of the session.
     RewardClaim claimOf(InviteReward reward, const std::string& rowId) const;
+    /// The friends whose reward the list `invitations` calls to claim, by the book's claims (planInvitePayment).
+    InvitePayment friendPayment(const Value& invitations,
+                                const std::function<double(double granted)>& amountAfter) const;
+    /// What the row `rowId` shows of its extra reward, by how its list marks it, whether the friend's mission is
+    /// complete, and the book's claim of it (extraClaimShown).
+    ExtraClaimShown extraClaimShown(const std::string& rowId, Listed listed, bool missionComplete, double drawn) const;
 
     /// Claims `amounts` {row id: amount}: the rows that may be claimed, each for its kept amount where it has one. The
     /// claim is recorded under the session's account and sent once that is committed, and `done` hears its reply, after
@@ -81,20 +56,26 @@ public:
     /// no row may be claimed.
     void sendClaim(InviteReward reward, const Table& amounts, ClaimDone done = {});
 
-    /// Asks for the invitation list of the session's account. Before `callback` hears a readable reply, the list
-    /// settles that account's claims and credits what it shows paid. The callback hears nothing when the session has
-    /// changed meanwhile, nor without an account or before the save is loaded, when nothing is asked.
+    /// Asks for the invitation list of the session's account. Before `callback` and listRead hear a readable reply,
+    /// the list settles that account's claims and credits what it shows paid. Neither hears anything when the session
+    /// has changed meanwhile, nor without an account or before the save is loaded, when nothing is asked.
     void askList(std::function<void(const Value& reply)> callback);
+    /// A readable invitation list of the session's account has settled the book, whoever asked for it: the reply.
+    Signal<const Value&> listRead;
 
     /// Keeps {progress, max} as the newest progress report of the session's account until the backend takes it, and
     /// sends it.
     void reportProgress(const Table& report);
     /// Sends the newest report of the session's account that the backend has not taken. One is under way at a time,
-    /// since the backend keeps the greatest progress it has heard: the newest follows the one under way.
+    /// the newest next (ReportLine), and the backend keeps the greatest progress it has heard. One that failed waits
+    /// for that account's next login; a newer one, or another account's, goes at once.
     void sendOwedProgress();
 
     /// When the minutes of doubt of the open claims end, in the game's own time of this run.
     std::vector<double> doubtEnds() const;
+    /// The minute of doubt of some open claim has just ended: only now may a list tell that it was not paid, so the
+    /// book asks for one, whether or not a screen shows the invitations; without a network, none.
+    void doubtEnded();
 
 private:
     struct Record {
@@ -113,6 +94,8 @@ private:
     struct Progress {
         std::string account;
         Value report;
+        /// It failed, and waits for the account's next login. Of this run only.
+        bool failed = false;
     };
     /// A claim as it was recorded, to send as `amounts` {row id: amount} and to settle by its reply.
     struct SentClaim {
@@ -125,6 +108,13 @@ private:
         std::string account;
         MoneyMoment moment;
     };
+    /// What a reply or a list credits, by reward.
+    struct Credits {
+        double friends = 0;
+        double extras = 0;
+
+        void add(InviteReward reward, double money) { (reward == InviteReward::kFriend ? friends : extras) += money; }
+    };
 
     // InvitationBook.cpp: the claims and what settles them.
     SentClaim recordClaim(const std::string& account, InviteReward reward, const Table& amounts);
@@ -132,16 +122,17 @@ private:
     void settleList(const std::vector<Value>& records, const ListAsk& asked);
     /// Marks it credited and gives its amount, once.
     static double markCredited(Record& record);
-    /// After the record is stored: adds that to the balance.
-    void credit(double money);
+    /// After the records are stored: adds those to the balance, each as an earning of its own.
+    void credit(const Credits& credits);
     Record* find(const std::string& account, InviteReward reward, const std::string& rowId);
     const Record* find(const std::string& account, InviteReward reward, const std::string& rowId) const;
-    void send(std::string method, std::string_view path, std::string body, bool afterCommit,
+    /// False when nothing left (MoneyLink::send).
+    bool send(std::string method, std::string_view path, std::string body, bool afterCommit,
               std::function<void(const HttpReply&)> completion);
 
     // InvitationProgress.cpp: the progress reports.
-    Value progressOwed(const std::string& account) const;
-    void progressTaken(const std::string& account, const Value& report);
+    bool sendNextProgress(std::function<void()> answered);
+    void progressAnswered(const std::string& account, const Value& report, bool isTaken);
 
     // InvitationBookSave.cpp: the record in the save, and those of the version before.
     /// Reads the save at the first use in a run once the save is loaded; until then the book holds nothing.
@@ -157,9 +148,9 @@ private:
     mutable std::vector<Record> _tRecords;
     mutable std::vector<Progress> _tProgress;
     mutable Table _tStored;
-    bool _bSendingProgress = false;
-    /// The requests' replies are heard only while the book lives.
-    Owner _tRequests;
+    ReportLine _tProgressLine;
+    /// The replies are heard only while the book lives.
+    Owner _tReplies;
 };
 
 }  // namespace qm

@@ -30,8 +30,7 @@ std::optional<InviteReward> rewardNamed(const Value& name) {
     return std::nullopt;
 }
 
-}  // namespace
-
+/// Each state has a name of its own, so that each reads back as itself; a damaged name reads as none of them.
 const char* savedName(RewardState state) {
     switch (state) {
         case RewardState::kNone: return "none";
@@ -49,6 +48,8 @@ std::optional<RewardState> rewardStateNamed(std::string_view name) {
     }
     return std::nullopt;
 }
+
+}  // namespace
 
 void InvitationBook::load() const {
     // Before the save is loaded there is nothing to read it by, and nothing may be written over it.

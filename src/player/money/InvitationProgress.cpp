@@ -25,31 +25,34 @@ void InvitationBook::reportProgress(const Table& report) {
 
 // The inviter's extra claim opens only once the backend has the last report, so a lost one is sent again, after the
 // account's next login.
-void InvitationBook::sendOwedProgress() {
+void InvitationBook::sendOwedProgress() { _tProgressLine.send(); }
+
+bool InvitationBook::sendNextProgress(std::function<void()> answered) {
     const auto account = _rSession.account();
-    if (!account || _bSendingProgress) return;
-    const Value owed = progressOwed(*account);
-    if (!owed.isTable()) return;
-    _bSendingProgress = true;
-    send("POST", kProgressPath, toJson(owed), false, [this, account = *account, owed](const HttpReply& reply) {
-        _bSendingProgress = false;
-        if (readReply(ReplyForm::kReport, reply).isTaken) progressTaken(account, owed);
-        // One that failed waits for the next login; a newer one, or another account's held back by this one, goes now.
-        if (_rSession.account() != account || progressOwed(account) != owed) sendOwedProgress();
-    });
+    if (!account) return false;
+    load();
+    const auto owed = std::ranges::find_if(
+        _tProgress, [&](const Progress& progress) { return progress.account == *account && !progress.failed; });
+    if (owed == _tProgress.end()) return false;
+    return send("POST", kProgressPath, toJson(owed->report), false,
+                [this, account = *account, report = owed->report, answered](const HttpReply& reply) {
+                    progressAnswered(account, report, readReply(ReplyForm::kReport, reply).isTaken);
+                    answered();
+                });
 }
 
-Value InvitationBook::progressOwed(const std::string& account) const {
+void InvitationBook::progressAnswered(const std::string& account, const Value& report, bool isTaken) {
     load();
-    const auto owed = std::ranges::find(_tProgress, account, &Progress::account);
-    return owed == _tProgress.end() ? Value() : owed->report;
-}
-
-void InvitationBook::progressTaken(const std::string& account, const Value& report) {
-    load();
-    std::erase_if(_tProgress,
-                  [&](const Progress& progress) { return progress.account == account && progress.report == report; });
-    store();
+    // A newer report of the account has taken its place meanwhile, and goes next.
+    const auto sent = std::ranges::find_if(
+        _tProgress, [&](const Progress& progress) { return progress.account == account && progress.report == report; });
+    if (sent == _tProgress.end()) return;
+    if (isTaken) {
+        _tProgress.erase(sent);
+        store();
+    } else {
+        sent->failed = true;
+    }
 }
 
 }  // namespace qm

@@ -58,7 +58,7 @@ void MoneyLedger::tick() {
     };
     if (hasEnded(_tWithdrawals.doubtEnds())) _tWithdrawals.doubtEnded();
     if (hasEnded(_tBalances.doubtEnds())) _tBalances.doubtEnded();
-    if (hasEnded(_tInvitations.doubtEnds())) invitationDoubtEnded.emit();
+    if (hasEnded(_tInvitations.doubtEnds())) _tInvitations.doubtEnded();
 }
 
 }  // namespace qm

@@ -58,10 +58,6 @@ public:
     /// The switch ended without its login: the account before it holds the session again, as if none had begun.
     void switchFailed();
 
-    // The minute of doubt of some invitation reward has just ended in this run. A screen that shows one asks for its
-    // list again, and shows the outcome.
-    Signal<> invitationDoubtEnded;
-
 private:
     void tick();
 

@@ -22,8 +22,9 @@ class Wallet {
 public:
     virtual ~Wallet() = default;
     virtual double balance(kType::kFinance currency) const = 0;
-    /// A reward paid: an earning, with its sound and records.
-    virtual void credit(kType::kFinance currency, double amount) = 0;
+    /// A reward paid: an earning, with its sound and records. `earning`, a member of kGainMoneyType, is told with it
+    /// as "dollar_get"; an empty one tells none.
+    virtual void credit(kType::kFinance currency, double amount, std::string_view earning) = 0;
     /// A withdrawal's cost, once the backend has the order.
     virtual void take(kType::kFinance currency, double amount) = 0;
     /// What a login's merge leaves the balance at: neither an earning nor a spending.

@@ -44,27 +44,8 @@ public:
 
     /// Reports the code that the game was installed with; once accepted, the player is a share user.
     void sendShareUserFlag(const std::string& inviteCode);
-    /// Takes {progress, max}. The newest of each account is kept in the save until the backend takes it, and sent again
-    /// after that account's next login, never under another (InvitationBook::reportProgress).
-    void sendShareTaskProgress(const Table& progress);
-    /// The callback gets the whole invitation list reply, once the invitation book has read it and credited what it
-    /// shows paid. No callback on failure, nor for a reply that readInvitationList cannot read, nor once the session
-    /// has changed (InvitationBook::askList).
-    void shareData(Receiver callback);
     /// The callback gets the leaderboard rows. No callback on failure.
     void getShareRankList(Receiver callback);
-
-    // The two invitation rewards are sent by the invitation book (InvitationBook::sendClaim), which records each claim
-    // before it leaves and credits it once: at its acceptance, a 200 whose `code` is 200, or when a readable list of
-    // the same account shows it paid. Without an account of the session nothing is sent.
-
-    /// Claims the `reward_money` of the invitation row with that `id`, or the amount kept for that row by an earlier
-    /// claim. The callback gets the reply once accepted; `onUnsettled` runs after any other reply, or none, when only
-    /// an invitation list asked from then on can tell. Does nothing for a row that the book does not let be claimed.
-    void putRewardExtraV2(Receiver callback, const Value& row, std::function<void()> onUnsettled = {});
-    /// Reports {row id as text: money} as paid to the player, less the rows that the book does not let be claimed.
-    /// `done` hears whether the backend accepted, and on acceptance kShareRewardComplete follows it.
-    void putRewardCompleteV2(const Table& rewards, Outcome done = {});
 
     /// Sends `data` as JSON; the callback hears the reply whatever its status. Without a network it shows a toast,
     /// sends nothing, never calls back and returns false. `afterCommit` holds the request until the save is committed.

@@ -13,7 +13,7 @@
 #include "host/VisibleRect.h"
 #include "player/LevelSelection.h"
 #include "player/finance/FinanceManager.h"
-#include "player/net/AccountClient.h"
+#include "player/money/MoneyLedger.h"
 #include "player/save/SaveManager.h"
 #include "player/user/FacebookAccount.h"
 #include "player/user/UserProperties.h"
@@ -35,7 +35,7 @@ int newestLevelNumber() {
     return row ? row->Name : 0;
 }
 
-void fetchShareData() { AccountClient::getInstance().shareData(checkShowRewardDialog); }
+void fetchShareData() { MoneyLedger::getInstance().invitations().askList(checkShowRewardDialog); }
 
 }  // namespace
 

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "data/Types.h"
-#include "flow/cash/AnalyticsValues.h"
 #include "flow/cash/InviteMoney.h"
 #include "host/Analytics.h"
-#include "player/net/AccountClient.h"
+#include "player/money/MoneyLedger.h"
+#include "ui/EventManager.h"
 
 namespace qm {
 
@@ -23,10 +23,13 @@ void ShareRewardDialog::initContrl(const Args& args) {
     for (Button* button : {csb().Button_Get, csb().Button_Close}) button->onClick([this] { closeSelf(); });
     if (args["data"].asTable().empty()) return;
 
-    // The client credits the money once the backend has taken the report, or once a later list shows it taken.
-    AccountClient::getInstance().putRewardCompleteV2(args["data"].asTable(), [](bool accepted) {
-        if (accepted) trackTGA("dollar_get", getMoneyConfig(kGainMoneyType::share_friend));
-    });
+    // The book credits the money once the backend has taken the report, or once a later list shows it taken. A row
+    // reported already is not sent again: its refusal could not be told from a payment whose answer failed.
+    MoneyLedger::getInstance().invitations().sendClaim(
+        InviteReward::kFriend, args["data"].asTable(), [](bool accepted, const HttpReply& reply) {
+            if (!accepted) return;
+            EventManager::getInstance().dispatchEvent(kType::kEvent::kShareRewardComplete, Table{{"data", reply.body}});
+        });
 }
 
 }  // namespace qm

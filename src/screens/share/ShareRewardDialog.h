@@ -11,7 +11,8 @@ struct ShareRewardDialogViewCsb : Csb {
     Button* Button_Close = find<Button>("Button_Close");
 };
 
-/// Reports newly invited friends as paid, which credits their money once the backend has taken the report.
+/// Reports newly invited friends as paid, which the invitation book credits once the backend has taken the report, and
+/// then kShareRewardComplete follows.
 ///
 /// Arguments: rewardMoney, rewardCount, and data, the amounts by the invitations' ids.
 class ShareRewardDialog : public WithCsb<Dialog, ShareRewardDialogViewCsb> {

@@ -24,6 +24,8 @@ void showOutsideText(Text& label, std::string text) {
     label.setString(std::move(text));
 }
 
+InvitationBook& invitations() { return MoneyLedger::getInstance().invitations(); }
+
 /// A download may have brought anything, an error page for one.
 bool holdsPicture(const std::string& path) { return fileExist(path) && TextureCache::getInstance().addImage(path); }
 
@@ -58,15 +60,15 @@ std::unique_ptr<ShareRow> ShareRow::ofInvitation(int number, const Value& record
     row->_fDrawnReward = getShareMoneyReward(kExtraMissionPart);
     row->showExtraClaim();
 
-    const auto onConfirmed = [weakRow = Weak(row.get()), askList](const Value&) {
-        if (weakRow) weakRow->showExtraClaim();
-        askList();
-        trackAFB("share_success_extradollar");
-    };
-    // The button is the row's own, so the row outlives its taps.
-    row->find<Button>("Button_Action")->onClick([self = row.get(), onConfirmed, askList] {
-        const Table claim{{"id", self->_strInvitationId}, {"reward_money", self->_fDrawnReward}};
-        AccountClient::getInstance().putRewardExtraV2(onConfirmed, claim, askList);
+    // The button is the row's own, so the row outlives its taps; the reply may come once the row is gone.
+    row->find<Button>("Button_Action")->onClick([self = row.get(), askList] {
+        const auto heard = [weakRow = Weak(self), askList](bool accepted, const HttpReply&) {
+            if (weakRow) weakRow->showExtraClaim();
+            if (accepted) trackAFB("share_success_extradollar");
+            // After an acceptance, or when only a list asked from now on can tell what became of the claim.
+            askList();
+        };
+        invitations().sendClaim(InviteReward::kExtra, {{self->_strInvitationId, self->_fDrawnReward}}, heard);
         self->showExtraClaim();
     });
 
@@ -89,15 +91,13 @@ std::unique_ptr<ShareRow> ShareRow::ofLeaderboard(int rank, const Value& player)
 }
 
 void ShareRow::showExtraClaim() {
-    const RewardClaim claim = MoneyLedger::getInstance().invitations().claimOf(InviteReward::kExtra, _strInvitationId);
-    // A list that was slow to arrive may still offer a claim that has been credited.
-    const bool collected = _kListedExtra == Listed::kPaid || claim.state == RewardState::kCredited;
-    find("Button_Complete")->setVisible(collected);
+    const ExtraClaimShown shown =
+        invitations().extraClaimShown(_strInvitationId, _kListedExtra, _bMissionComplete, _fDrawnReward);
+    find("Button_Complete")->setVisible(shown.collected);
     auto* button = find<Button>("Button_Action");
-    button->setVisible(!collected);
-    button->setTitleText("Get$ " + numberText(claim.amount.value_or(_fDrawnReward)));
-    // A claim whose outcome is unknown waits for its reply or for a list that can tell.
-    button->setEnabled(_bMissionComplete && _kListedExtra == Listed::kUnpaid && claim.mayClaim());
+    button->setVisible(!shown.collected);
+    button->setTitleText("Get$ " + numberText(shown.amount));
+    button->setEnabled(shown.mayClaim);
 }
 
 void ShareRow::fetchAvatar(const std::string& name, const Value& address) {

@@ -4,7 +4,7 @@
 
 #include "base/Value.h"
 #include "engine/scene/SceneNode.h"
-#include "player/money/InvitationBook.h"
+#include "player/money/InvitationRules.h"
 
 namespace qm {
 
@@ -23,7 +23,7 @@ class ShareRow : public SceneNode {
 public:
     static constexpr float kHeight = 150;
 
-    /// `askList` runs when the reply to the row's extra claim has come: after a confirmation, or when only a list asked
+    /// `askList` runs when the reply to the row's extra claim has come: after an acceptance, or when only a list asked
     /// from then on can tell what became of the claim.
     static std::unique_ptr<ShareRow> ofInvitation(int number, const Value& record, std::function<void()> askList);
     static std::unique_ptr<ShareRow> ofLeaderboard(int rank, const Value& player);
@@ -35,8 +35,8 @@ public:
 
 private:
     void fetchAvatar(const std::string& name, const Value& address);
-    /// The extra claim as the list shows it and the invitation book tells it: collected, or the amount to claim and
-    /// whether it may be claimed now.
+    /// The extra claim as the invitation book judges it by the list and its own claim: collected, or the amount to
+    /// claim and whether it may be claimed now.
     void showExtraClaim();
 
     std::string avatarFileName;

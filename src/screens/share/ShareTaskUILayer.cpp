@@ -75,8 +75,12 @@ void ShareTaskUILayer::initContrl(const Args&) {
 
     listenTo(kType::kEvent::kFinanceUpdate, [this] { updateFinance(); });
     listenTo(kType::kEvent::kShareRewardComplete, [this] { reloadData(); });
-    // Only now may a list tell that a claim without an answer was not paid.
-    MoneyLedger::getInstance().invitationDoubtEnded.connect(*this, [this] { fetchShareData(); });
+    // Whoever asked for it: this screen, or the book itself once a claim's minute of doubt is over.
+    MoneyLedger::getInstance().invitations().listRead.connect(*this, [this](const Value& reply) {
+        updateInviteUi(reply);
+        updateShareConvertView(reply);
+        checkShowRewardDialog(reply);
+    });
     listenTo(kType::kEvent::kDownloadImageFinish, [this](const Value& datas) {
         for (const Rows* rows : {&_tInvitationRows, &_tLeaderboardRows}) {
             for (const auto& row : *rows) row->offerAvatar(datas["fileName"].asText());
@@ -90,11 +94,8 @@ void ShareTaskUILayer::reloadData() {
 }
 
 void ShareTaskUILayer::fetchShareData() {
-    AccountClient::getInstance().shareData(bind([this](const Value& reply) {
-        updateInviteUi(reply);
-        updateShareConvertView(reply);
-        checkShowRewardDialog(reply);
-    }));
+    // The screen shows it once the book has read it (listRead).
+    MoneyLedger::getInstance().invitations().askList({});
 }
 
 void ShareTaskUILayer::fetchLeadboardData() {

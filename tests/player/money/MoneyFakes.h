@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "player/money/MoneyPorts.h"
 
@@ -13,12 +14,17 @@ namespace qm {
 class FakeWallet : public Wallet {
 public:
     std::map<kType::kFinance, double> balances;
+    /// What each credit told as "dollar_get", in order.
+    std::vector<std::string> earnings;
 
     double balance(kType::kFinance currency) const override {
         const auto found = balances.find(currency);
         return found == balances.end() ? 0 : found->second;
     }
-    void credit(kType::kFinance currency, double amount) override { change(currency, amount); }
+    void credit(kType::kFinance currency, double amount, std::string_view earning) override {
+        change(currency, amount);
+        if (!earning.empty()) earnings.emplace_back(earning);
+    }
     void take(kType::kFinance currency, double amount) override { change(currency, -amount); }
     void settle(kType::kFinance currency, double amount) override { balances[currency] = amount; }
     Table report() const override {

@@ -24,6 +24,7 @@ constexpr char kRewardReport[] = "/qv/inviter/reward/money/test";
 class AccountClientTest : public NetTest {
 protected:
     static AccountClient& client() { return AccountClient::getInstance(); }
+    static InvitationBook& book() { return MoneyLedger::getInstance().invitations(); }
 
     /// What the callback heard, if it was called.
     std::optional<bool> tryLogin() {
@@ -199,7 +200,8 @@ TEST_F(AccountClientTest, TheExtraRewardIsCreditedOnceAndOnlyWhenAccepted) {
     int confirmations = 0;
     const auto tapTwice = [&] {
         for (int tap = 0; tap < 2; ++tap) {
-            client().putRewardExtraV2([&](const Value&) { ++confirmations; }, Table{{"id", 7}, {"reward_money", 1.5}});
+            book().sendClaim(InviteReward::kExtra, {{"7", 1.5}},
+                             [&](bool accepted, const HttpReply&) { confirmations += accepted; });
         }
         frame();
         return finance().getValueByFinanceType(kMoney);
@@ -211,7 +213,7 @@ TEST_F(AccountClientTest, TheExtraRewardIsCreditedOnceAndOnlyWhenAccepted) {
     // Only a list asked a minute after the sending can tell that the backend did not pay it; this one says so.
     intercept(kInvitations, HttpInterception::answer(200, R"({"data":[{"id":7,"inviter_reward_extra":0}]})"));
     frame(kDoubtSeconds);
-    client().shareData({});
+    book().askList({});
     frame();
     EXPECT_EQ(extraClaim("7"), RewardState::kUnpaid);
     intercept(kExtraReward, HttpInterception::answer(200, R"({"code":200})"));
@@ -232,27 +234,26 @@ TEST_F(AccountClientTest, AnInvitedFriendShowsInTheInvitersListUntilPaid) {
     frame();
     EXPECT_FALSE(save().isShareUser());
     client().sendShareUserFlag(code);
-    client().sendShareTaskProgress({{"progress", 4}, {"max", 30}});
+    book().reportProgress({{"progress", 4}, {"max", 30}});
     frame();
     EXPECT_TRUE(save().isShareUser());
 
     save().saveUserLoginInfo(inviter);
     tryLogin();
     std::vector<std::string> heard;
-    EventManager::getInstance().addEventListener(kType::kEvent::kShareRewardComplete, listener,
-                                                 [&] { heard.push_back("event"); });
     // The second report is not sent: the backend would refuse it, and a refusal could hide a payment.
     for (int report = 0; report < 2; ++report) {
-        client().putRewardCompleteV2({{"1", 1.25}}, [&](bool accepted) { heard.push_back(accepted ? "yes" : "no"); });
+        book().sendClaim(InviteReward::kFriend, {{"1", 1.25}},
+                         [&](bool accepted, const HttpReply&) { heard.push_back(accepted ? "yes" : "no"); });
         EXPECT_EQ(friendReward("1"), report == 0 ? RewardState::kOpen : RewardState::kCredited);
         frame();
         EXPECT_EQ(friendReward("1"), RewardState::kCredited);
     }
-    EXPECT_THAT(heard, ElementsAre("yes", "event"));
+    EXPECT_THAT(heard, ElementsAre("yes"));
     EXPECT_EQ(sent("PUT", kRewardReport).size(), 1u);
 
     Value list;
-    client().shareData([&](const Value& reply) { list = reply; });
+    book().askList([&](const Value& reply) { list = reply; });
     frame();
     EXPECT_EQ(list["inviter_money"], 1.25);
     EXPECT_EQ(list["data"][1]["invitee_task_extra"]["progress"], 4);

@@ -114,7 +114,7 @@ protected:
 
     Value invitations() {
         Value list;
-        AccountClient::getInstance().shareData([&](const Value& reply) { list = reply; });
+        MoneyLedger::getInstance().invitations().askList([&](const Value& reply) { list = reply; });
         frame();
         return list;
     }
@@ -145,7 +145,7 @@ TEST_P(FailedSwitchTest, MoneyMovedAfterItIsBookedUnderTheAccountWhoseSessionSen
     // A friend's report whose reply is lost, and a $50 request that is accepted.
     failToSwitch();
     losing[kReport] = HttpInterception::loseReply();
-    AccountClient::getInstance().putRewardCompleteV2({{invitation, kFriendMoney}});
+    MoneyLedger::getInstance().invitations().sendClaim(InviteReward::kFriend, {{invitation, kFriendMoney}});
     EXPECT_EQ(requestLarge(), WithdrawalOutcome::kTaken);
     endTheSwitch();
     EXPECT_EQ(ordersOf(deviceUser), 1u);

@@ -66,27 +66,70 @@ TEST_F(InviteRewardsTest, ARewardWithoutAnAcceptanceIsCreditedOnceWithWhatTheBac
     }
 }
 
-TEST_F(InviteRewardsTest, AClaimWhoseReplyIsLostWaitsAMinuteIntoTheNextRunToo) {
+TEST_F(InviteRewardsTest, OnceItsMinuteIsOverAReportWithoutAnAnswerIsSettledByAListThatTheBookAsksItself) {
+    struct Case {
+        const char* name;
+        HttpInterception report;
+        RewardState settled;
+        double credited;
+        bool online = true;  ///< When the minute ends.
+    };
+    const Case cases[] = {
+        {"paid, reply lost", HttpInterception::loseReply(), kCredited, kFriendMoney},
+        {"not paid, no reply", unanswered(), kUnpaid, 0},
+        // Nothing is asked then, and no toast tells of it: the next list that a screen asks for settles it.
+        {"paid, reply lost, no network", HttpInterception::loseReply(), kOpen, 0, false},
+    };
     for (const Restart restart : {Restart::kNone, Restart::kCrash}) {
-        SCOPED_TRACE(restart == Restart::kCrash);
-        const std::string id = inviteAFriend();
-        intercept(kClaim, unanswered());
-        client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
-        frame();
-        run->http.setInterceptor({});
-        restartAs(restart);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(fmt::format("{}, crash {}", c.name, restart == Restart::kCrash));
+            const std::string id = inviteAFriend();
+            const double before = balance(kMoney);
+            intercept(kReport, c.report);
+            book().sendClaim(InviteReward::kFriend, {{id, kFriendMoney}});
+            frame();
+            run->http.setInterceptor({});
+            restartAs(restart);
+            exchanges.clear();
+            toasts.clear();
 
-        int listsAsked = 0;
-        MoneyLedger::getInstance().invitationDoubtEnded.connect(listener, [&] { ++listsAsked; });
-        frame(kDoubtSeconds - 1);
+            // No screen asks for the invitations.
+            frame(kDoubtSeconds - 1);
+            EXPECT_TRUE(sent("POST", kList).empty());
+            EXPECT_EQ(book().claimOf(InviteReward::kFriend, id).state, kOpen);
+            if (!c.online) answer("getNetWorkTypeContent", kType::kNetWorkType::noNet);
+            frame(1);
+            frame();
+            answer("getNetWorkTypeContent", Value());
+            EXPECT_EQ(sent("POST", kList).size(), c.online ? 1u : 0u);
+            EXPECT_TRUE(toasts.empty());
+            EXPECT_EQ(book().claimOf(InviteReward::kFriend, id).state, c.settled);
+            EXPECT_EQ(balance(kMoney), before + c.credited);
+            if (c.settled == kUnpaid) {
+                EXPECT_EQ(book().claimOf(InviteReward::kFriend, id).amount, kFriendMoney) << "claimed again for it";
+            }
+        }
+    }
+}
+
+TEST_F(InviteRewardsTest, EachCreditOfFriendsRewardsIsToldOnceWhateverCreditsIt) {
+    const std::pair<const char*, HttpInterception> cases[] = {
+        {"accepted", HttpInterception()},
+        {"paid, replies lost", HttpInterception::loseReply()},
+    };
+    for (const auto& [name, replies] : cases) {
+        SCOPED_TRACE(name);
+        const std::string id = inviteAFriend();
+        const double before = balance(kMoney);
+        hostCalls.clear();
+        intercept("/qv/inviter/reward", replies);
+        sendBoth(id);
+        run->http.setInterceptor({});
         list();
-        EXPECT_EQ(book().claimOf(InviteReward::kExtra, id).state, kOpen);
-        EXPECT_EQ(listsAsked, 0);
-        frame(1);
-        EXPECT_EQ(listsAsked, 1) << "the end of the minute is told";
         list();
-        EXPECT_EQ(book().claimOf(InviteReward::kExtra, id).state, kUnpaid);
-        EXPECT_EQ(book().claimOf(InviteReward::kExtra, id).amount, kExtraMoney);
+        EXPECT_EQ(statesOf(id), std::pair(kCredited, kCredited));
+        EXPECT_EQ(balance(kMoney), before + kFriendMoney + kExtraMoney);
+        EXPECT_EQ(std::ranges::count(hostCalls, "dollar_get"), 1) << "the friend's reward, and not the extra one";
     }
 }
 
@@ -94,14 +137,14 @@ TEST_F(InviteRewardsTest, AClaimWhoseSaveFailsNeverLeavesAndLeavesTheRewardAsItW
     const std::string id = inviteAFriend();
     const double before = balance(kMoney);
     intercept(kClaim, HttpInterception::answer(200, R"({"code":500})"));
-    client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
+    book().sendClaim(InviteReward::kExtra, {{id, kExtraMoney}});
     frame(kDoubtSeconds);
     list();
     run->http.setInterceptor({});
 
     // The friend's reward is claimed for the first time, the extra one again, in a frame whose commit fails.
-    client().putRewardCompleteV2({{id, kFriendMoney}});
-    client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", 1}});
+    book().sendClaim(InviteReward::kFriend, {{id, kFriendMoney}});
+    book().sendClaim(InviteReward::kExtra, {{id, 1}});
     run->http.waitUntilIdle(5);
     run->http.update(1 / 60.f);
     {
@@ -124,8 +167,8 @@ TEST_F(InviteRewardsTest, AKillWhileATappedClaimWaitsForItsReplyLosesNothingAndP
     const double before = balance(kMoney);
     // The backend acts on both, and the game is gone before their replies come.
     intercept("/qv/inviter/reward", HttpInterception::delay(1));
-    client().putRewardCompleteV2({{id, kFriendMoney}});
-    client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
+    book().sendClaim(InviteReward::kFriend, {{id, kFriendMoney}});
+    book().sendClaim(InviteReward::kExtra, {{id, kExtraMoney}});
     frame();
     restartAs(Restart::kCrash);
     exchanges.clear();
@@ -143,7 +186,7 @@ TEST_F(InviteRewardsTest, NothingBeforeTheSaveIsLoadedWritesOverTheBookOrSendsAC
     const std::string id = inviteAFriend();
     const double before = balance(kMoney);
     intercept(kClaim, HttpInterception::loseReply());
-    client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
+    book().sendClaim(InviteReward::kExtra, {{id, kExtraMoney}});
     frame();
     run->http.setInterceptor({});
 
@@ -152,7 +195,7 @@ TEST_F(InviteRewardsTest, NothingBeforeTheSaveIsLoadedWritesOverTheBookOrSendsAC
     run->http.onFinished.connect(listener, [this](const HttpExchange& exchange) { exchanges.push_back(exchange); });
     logIn();
     frame();
-    client().putRewardCompleteV2({{id, kFriendMoney}});
+    book().sendClaim(InviteReward::kFriend, {{id, kFriendMoney}});
     EXPECT_TRUE(list().isNil()) << "its payment check would not know the claims";
     EXPECT_TRUE(sent("PUT", kReport).empty());
     load();
@@ -162,11 +205,31 @@ TEST_F(InviteRewardsTest, NothingBeforeTheSaveIsLoadedWritesOverTheBookOrSendsAC
     EXPECT_EQ(balance(kMoney), paidByTheBackend());
 }
 
+TEST_F(InviteRewardsTest, ALoginBeforeTheSaveIsLoadedStillTakesOverWhatTheVersionBeforeKept) {
+    const std::string id = inviteAFriend();
+    const double before = balance(kMoney);
+    // The version before sent the friend's report, the backend paid it, and its reply was lost.
+    intercept(kReport, HttpInterception::loseReply());
+    book().sendClaim(InviteReward::kFriend, {{id, kFriendMoney}});
+    frame();
+    run->http.setInterceptor({});
+
+    // The next start logs in before its save is loaded.
+    newRun();
+    logIn();
+    frame();
+    const Table earlier{{"friend", Table{{id, kFriendMoney}}}};
+    load({{"invitationBook", ""}, {"inviteRewardsUnsettled", transformTableToStr(earlier)}});
+    list();
+    EXPECT_EQ(book().claimOf(InviteReward::kFriend, id).state, kCredited);
+    EXPECT_EQ(balance(kMoney), before + kFriendMoney);
+}
+
 TEST_F(InviteRewardsTest, AListThatShowsAClaimPaidBeforeItsAcceptanceComesCreditsItOnce) {
     const std::string id = inviteAFriend();
     const double before = balance(kMoney);
     intercept(kClaim, HttpInterception::delay(1));
-    client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
+    book().sendClaim(InviteReward::kExtra, {{id, kExtraMoney}});
     frame();
     list();
     EXPECT_EQ(balance(kMoney), before + kExtraMoney);
@@ -179,7 +242,7 @@ TEST_F(InviteRewardsTest, AListThatShowsAClaimPaidBeforeItsAcceptanceComesCredit
 TEST_F(InviteRewardsTest, OnlyTheListsOfTheAccountThatClaimedSettleIt) {
     const std::string id = inviteAFriend();
     intercept(kClaim, HttpInterception::loseReply());
-    client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
+    book().sendClaim(InviteReward::kExtra, {{id, kExtraMoney}});
     frame();
     run->http.setInterceptor({});
 
@@ -204,8 +267,8 @@ TEST_F(InviteRewardsTest, WithoutAnAccountOfTheSessionNothingLeavesAndAProgressR
     // A new run that has not logged in yet: no account holds the session.
     crash();
     exchanges.clear();
-    client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
-    client().sendShareTaskProgress({{"progress", 30}, {"max", 30}});
+    book().sendClaim(InviteReward::kExtra, {{id, kExtraMoney}});
+    book().reportProgress({{"progress", 30}, {"max", 30}});
     EXPECT_TRUE(list().isNil());
     EXPECT_TRUE(exchanges.empty());
     EXPECT_EQ(book().claimOf(InviteReward::kExtra, id).state, kNone);
@@ -222,12 +285,12 @@ TEST_F(InviteRewardsTest, AListAnsweredAfterASwitchSettlesTheAccountThatAskedAnd
     const std::string id = inviteAFriend();
     const double before = balance(kMoney);
     intercept(kClaim, HttpInterception::loseReply());
-    client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", kExtraMoney}});
+    book().sendClaim(InviteReward::kExtra, {{id, kExtraMoney}});
     frame();
 
     intercept(kList, HttpInterception::delay(1));
     Value heard;
-    client().shareData([&](const Value& list) { heard = list; });
+    book().askList([&](const Value& list) { heard = list; });
     frame();
     run->http.setInterceptor({});
     signInAs("someone else");

@@ -40,7 +40,7 @@ protected:
     /// The id of the new friend's invitation.
     std::string inviteAFriend() {
         joinAsAFriend();
-        client().sendShareTaskProgress({{"progress", 30}, {"max", 30}});
+        book().reportProgress({{"progress", 30}, {"max", 30}});
         frame();
         return backToTheInviter();
     }
@@ -80,15 +80,15 @@ protected:
 
     Value list() {
         Value reply;
-        client().shareData([&](const Value& list) { reply = list; });
+        book().askList([&](const Value& list) { reply = list; });
         frame();
         return reply;
     }
 
     /// Both rewards of that invitation, with those amounts, and a frame for their replies to be heard.
     void sendBoth(const std::string& id, double friendMoney = kFriendMoney, double extraMoney = kExtraMoney) {
-        client().putRewardCompleteV2({{id, friendMoney}});
-        client().putRewardExtraV2({}, Table{{"id", id}, {"reward_money", extraMoney}});
+        book().sendClaim(InviteReward::kFriend, {{id, friendMoney}});
+        book().sendClaim(InviteReward::kExtra, {{id, extraMoney}});
         frame();
         frame();
     }

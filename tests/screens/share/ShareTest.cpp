@@ -6,7 +6,7 @@
 #include "base/Strings.h"
 #include "engine/io/HttpClient.h"
 #include "player/money/FailureRules.h"
-#include "player/net/AccountClient.h"
+#include "player/money/MoneyLedger.h"
 #include "player/save/SaveManager.h"
 #include "sandbox/Sandbox.h"
 #include "screens/share/FriendViews.h"
@@ -52,7 +52,7 @@ protected:
         options.game.dataFolder = friendsFolder.path();
         setHost({{"getInviteFriendsCode", code}});
         startAtHome();
-        AccountClient::getInstance().sendShareTaskProgress({{"progress", 30}, {"max", 30}});
+        MoneyLedger::getInstance().invitations().reportProgress({{"progress", 30}, {"max", 30}});
         wait(0.1);
         quit();
         std::filesystem::rename(friendsFolder.path() + "sandbox.db", database);
@@ -211,6 +211,10 @@ TEST_F(ShareTest, AReportWithoutAnAnswerPaysOnceWhatWasPromised) {
         }
         wait(0.5);
         EXPECT_EQ("$" + numberText(balance("UserMoney") - before), promised);
+        // The screen asks for its lists again once a report is accepted.
+        if (reportedAgain) {
+            EXPECT_EQ(textOf(kScreen, "Text_Top_Money"), fmt::format("$ {:.2f}", balance("UserMoney")));
+        }
         leave();
         visit();
         EXPECT_FALSE(isOpen("ShareRewardDialog"));
@@ -281,21 +285,23 @@ INSTANTIATE_TEST_SUITE_P(
                     ClaimFault{"killed before its reply", HttpInterception::delay(5), true, true, false, false}),
     [](const testing::TestParamInfo<ClaimFault>& info) { return "Case" + std::to_string(info.index); });
 
-TEST_F(ShareTest, OnlyAnExtraMarkOf1IsCollectedAndAListWithoutDataEmptiesTheTab) {
+TEST_F(ShareTest, OnlyAnExtraMarkOf1IsCollectedAnyOtherIsClaimableAndAListWithoutDataEmptiesTheTab) {
     startInCashMode();
     const auto record = [](int id, const Value& mark) {
-        return Table{{"id", id},
-                     {"invitee_id", 20000 + id},
-                     {"inviter_coin", 1},
-                     {"inviter_reward_extra", mark},
-                     {"invitee_task_extra", Table{{"progress", 30}, {"max", 30}}}};
+        Table row{{"id", id},
+                  {"invitee_id", 20000 + id},
+                  {"inviter_coin", 1},
+                  {"invitee_task_extra", Table{{"progress", 30}, {"max", 30}}}};
+        if (!mark.isNil()) row.set("inviter_reward_extra", mark);
+        return row;
     };
     struct Row {
         Value mark;
         bool collected;
         bool claimable;
     };
-    const Row rows[] = {{1, true, false}, {"1", true, false}, {0, false, true}, {2, false, false}, {-1, false, false}};
+    const Row rows[] = {{1, true, false}, {"1", true, false}, {0, false, true},
+                        {2, false, true}, {-1, false, true},  {Value(), false, true}};
     Table list = Table::list();
     for (int id = 1; const Row& row : rows) list.append(record(id++, row.mark));
     std::string listReply = toJson(Table{{"code", 200}, {"data", list}});

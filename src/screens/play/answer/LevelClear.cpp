@@ -8,7 +8,7 @@
 #include "host/Analytics.h"
 #include "host/HelpFunc.h"
 #include "player/finance/FinanceManager.h"
-#include "player/net/AccountClient.h"
+#include "player/money/MoneyLedger.h"
 #include "player/save/SaveManager.h"
 #include "player/user/UserManager.h"
 #include "screens/play/Play.h"
@@ -39,7 +39,7 @@ void announceClear() {
 
     const SaveManager& save = SaveManager::getInstance();
     if (!save.isShareUser() || save._OverLevelCount > kInvitationClears) return;
-    AccountClient::getInstance().sendShareTaskProgress(
+    MoneyLedger::getInstance().invitations().reportProgress(
         {{"progress", save._OverLevelCount}, {"max", kInvitationClears}});
 }
 
