@@ -33,6 +33,7 @@ MoneyLedger::Merged MoneyLedger::signIn(const LoginFigures& login) {
     const bool isNews = merged.coins != login.coins || merged.money != login.money;
     if (isEmptyAccount || isNews || _tBalances.isOwedOrInDoubt()) _tBalances.owe();
     _tInvitations.sendOwedProgress();
+    askListsOfEndedDoubts();
     return merged;
 }
 
@@ -48,6 +49,17 @@ void MoneyLedger::switchFailed() {
     // What became owed meanwhile waited for this session.
     _tBalances.sendOwed();
     _tInvitations.sendOwedProgress();
+    askListsOfEndedDoubts();
+}
+
+void MoneyLedger::askListsOfEndedDoubts() {
+    // A minute that ended while no account held the session asked for no list then.
+    const double now = _tGame.ports().clock.now().runSeconds;
+    const auto anyHasEnded = [&](const std::vector<double>& ends) {
+        return std::ranges::any_of(ends, [&](double end) { return end <= now; });
+    };
+    if (anyHasEnded(_tWithdrawals.doubtEnds())) _tWithdrawals.doubtEnded();
+    if (anyHasEnded(_tInvitations.doubtEnds())) _tInvitations.doubtEnded();
 }
 
 void MoneyLedger::tick() {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "base/Service.h"
-#include "base/Signal.h"
 #include "player/money/BalanceBook.h"
 #include "player/money/GamePorts.h"
 #include "player/money/InvitationBook.h"
@@ -60,6 +59,8 @@ public:
 
 private:
     void tick();
+    /// Once an account holds the session again, the books ask its lists for whatever was left in doubt meanwhile.
+    void askListsOfEndedDoubts();
 
     GamePorts _tGame;
     MoneySession _tSession{_tGame.ports().store};

@@ -112,23 +112,6 @@ protected:
         frame();
     }
 
-    Value invitations() {
-        Value list;
-        MoneyLedger::getInstance().invitations().askList([&](const Value& reply) { list = reply; });
-        frame();
-        return list;
-    }
-
-    /// A friend joins by the invitation of the device account; the id of its invitation.
-    std::string inviteAFriend() {
-        HttpRequest request = anonymousRequest("POST", "/qv/invitee/reward/test", packageName());
-        request.headers.push_back({"cookie", loginElsewhere(R"({"openid":"friend","platform":0})").first});
-        request.body = toJson(Table{{"invite_code", deviceUser}});
-        run->http.send(std::move(request), listener);
-        frame();
-        return invitations()["data"][1]["id"].toText();
-    }
-
     std::size_t ordersOf(const std::string& userId) const { return sandbox->withdrawals(std::stoll(userId)).size(); }
 
     const Table kIdentity{{"openid", "fb-robin"}, {"token", "t"}, {"pl_name", "Robin"}, {"country", "US"}};
@@ -140,7 +123,7 @@ protected:
 };
 
 TEST_P(FailedSwitchTest, MoneyMovedAfterItIsBookedUnderTheAccountWhoseSessionSentIt) {
-    const std::string invitation = inviteAFriend();
+    const std::string invitation = inviteAFriend(deviceUser);
 
     // A friend's report whose reply is lost, and a $50 request that is accepted.
     failToSwitch();

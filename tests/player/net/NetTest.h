@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "engine/io/Protobuf.h"
 #include "player/PlayerTest.h"
+#include "player/money/MoneyLedger.h"
 #include "player/net/AccountRequests.h"
 
 namespace qm {
@@ -38,6 +39,23 @@ protected:
         frame();
         const std::string cookie = headerValue(heard.headers, "Set-Cookie");
         return {cookie.substr(0, cookie.find(';')), heard.json()["data"]};
+    }
+
+    /// The invitation list of the account of the money session, once the invitation book has read it.
+    Value invitations() {
+        Value list;
+        MoneyLedger::getInstance().invitations().askList([&](const Value& reply) { list = reply; });
+        frame();
+        return list;
+    }
+    /// A friend joins by the invitation of the account `inviter`, the money session's; the id of its invitation.
+    std::string inviteAFriend(const std::string& inviter) {
+        HttpRequest request = anonymousRequest("POST", "/qv/invitee/reward/test", packageName());
+        request.headers.push_back({"cookie", loginElsewhere(R"({"openid":"friend","platform":0})").first});
+        request.body = toJson(Table{{"invite_code", inviter}});
+        run->http.send(std::move(request), listener);
+        frame();
+        return invitations()["data"][1]["id"].toText();
     }
 
     std::vector<HttpExchange> sent(std::string_view method, std::string_view path) const {

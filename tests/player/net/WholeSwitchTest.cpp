@@ -1,5 +1,6 @@
 #include "base/Json.h"
 #include "data/Settings.h"
+#include "player/money/FailureRules.h"
 #include "player/money/MoneyLedger.h"
 #include "player/net/AccountRequests.h"
 #include "player/net/NetTest.h"
@@ -196,6 +197,46 @@ TEST_P(WholeSwitchTest, AWithdrawalAcceptedWhileTheSwitchIsUnderWayIsBookedUnder
 
 TEST_P(WholeSwitchTest, AWithdrawalAcceptedAfterTheSwitchEndedIsBookedUnderTheAccountThatAskedForIt) {
     withdrawAcrossTheSwitch(/*replySeconds=*/3, /*stepSeconds=*/0);
+}
+
+TEST_P(WholeSwitchTest, ARequestWhoseMinuteEndedDuringTheSwitchIsSettledOnceItEnds) {
+    MoneyLedger::getInstance().withdrawals().askOrders({});
+    frame();
+    // Its order is listed only once its minute is over, and its reply is lost.
+    sandbox->setOrderStoringDelay(kDoubtSeconds + 2);
+    run->http.setInterceptor([](const HttpRequest& request) {
+        const bool isTheRequest = request.method == "PUT" && request.path() == settings().withdrawalUrl;
+        return isTheRequest ? HttpInterception::loseReply() : HttpInterception();
+    });
+    MoneyLedger::getInstance().withdrawals().request({}, "a@example.org", [](WithdrawalOutcome) {});
+    frame();
+    frame();
+    ASSERT_TRUE(MoneyLedger::getInstance().withdrawals().hasUnknownRequest());
+
+    // Each of its steps takes longer than the minute of the request.
+    startTheSwitch(/*stepSeconds=*/kDoubtSeconds + 5);
+    for (int i = 0; i < 3 * kDoubtSeconds; ++i) {
+        clock.advance(1);
+        frame(1);
+    }
+    EXPECT_EQ(ordersOf(deviceUser), 1u);
+    EXPECT_EQ(balance(kMoney), endsElsewhere() ? 300 : 70);
+    // Another account's request waits for that account's lists.
+    EXPECT_EQ(MoneyLedger::getInstance().withdrawals().spendable(kMoney), endsElsewhere() ? 250 : 70);
+}
+
+TEST_P(WholeSwitchTest, AClaimWhoseMinuteEndedDuringTheSwitchIsCreditedOnceItEnds) {
+    constexpr double kFriendMoney = 1.35;
+    const std::string invitation = inviteAFriend(deviceUser);
+    intercept("/qv/inviter/reward/money/test", HttpInterception::loseReply());
+    MoneyLedger::getInstance().invitations().sendClaim(InviteReward::kFriend, {{invitation, kFriendMoney}});
+    frame();
+    frame();
+    run->http.setInterceptor({});
+
+    startTheSwitch(/*stepSeconds=*/kDoubtSeconds + 5);
+    for (int i = 0; i < 3 * kDoubtSeconds; ++i) frame(1);
+    EXPECT_DOUBLE_EQ(balance(kMoney), endsElsewhere() ? 300 : 120 + kFriendMoney);
 }
 
 TEST_P(WholeSwitchTest, AnotherPhonesChangeOfTheDevicesAccountCountsAtTheNextStart) {
