@@ -94,7 +94,9 @@ private:
     MoneyPorts _tPorts;
     const MoneySession& _rSession;
     /// Read from the save at the first use, after whatever the start has written. Under "" are dollars withdrawn before
-    /// any account signed in: they go to the first one that does.
+    /// any account signed in: they go to the first one that does. Unlike the other books, it does not wait for the
+    /// save's fields to be loaded: it holds no request that a screen could ask about before, its record is in the store
+    /// from the start, and what it learns first (a login's merge, a withdrawal's dollars) must count whenever it comes.
     mutable std::optional<Accounts> _tAccounts;
     /// The account of the last merge on this device, kept in the save.
     mutable std::string _strLastMerged;
