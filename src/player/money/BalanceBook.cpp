@@ -103,18 +103,17 @@ bool BalanceBook::sendNext(std::function<void()> answered) {
     Account& account = accounts()[*userId];
     const Table body = _tPorts.wallet.report();
     const Report report{*userId, amountOf(body["money"]), account.withdrawn, _tPorts.clock.now()};
-    // Once the book's record of it is committed: a run that ends before knows that it never left.
-    const bool isSent = _tPorts.link.send("PUT", kReportPath, toJson(body), /*afterCommit=*/true, _tReplies,
-                                          [this, report, answered](const HttpReply& reply) {
-                                              this->answered(report, reply);
-                                              answered();
-                                          });
-    if (!isSent) return false;
     _strOwedTo.reset();
     account.lastSent = report.sent.runSeconds;
     sent(account, report.money);
     _strUnderWayFor = report.userId;
     store();
+    // Once the book's record of it is committed: a run that ends before knows that it never left.
+    _tPorts.link.send("PUT", kReportPath, toJson(body), /*afterCommit=*/true, _tReplies,
+                      [this, report, answered](const HttpReply& reply) {
+                          this->answered(report, reply);
+                          answered();
+                      });
     return true;
 }
 

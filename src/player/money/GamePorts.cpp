@@ -53,17 +53,13 @@ public:
 
 class GameLink : public MoneyLink {
 public:
-    bool send(std::string method, std::string_view path, std::string body, bool afterCommit, const Owner& owner,
+    void send(std::string method, std::string_view path, std::string body, bool afterCommit, const Owner& owner,
               Completion completion) override {
-        if (!isOnline()) {
-            showGameErrorTip("Please make sure the network is connected");
-            return false;
-        }
         HttpRequest request = accountRequest(std::move(method), path, std::move(body));
         request.afterCommit = afterCommit;
         HttpClient::getInstance().send(std::move(request), owner, std::move(completion));
-        return true;
     }
+    void tellOffline() override { showGameErrorTip("Please make sure the network is connected"); }
     bool isOnline() const override { return host().getNetWorkTypeContent() != kType::kNetWorkType::noNet; }
     std::string withdrawalPath() const override { return settings().withdrawalUrl; }
 };

@@ -202,9 +202,9 @@ const InvitationBook::Record* InvitationBook::find(const std::string& account, I
     return found == _tRecords.end() ? nullptr : &*found;
 }
 
-bool InvitationBook::send(std::string method, std::string_view path, std::string body, bool afterCommit,
+void InvitationBook::send(std::string method, std::string_view path, std::string body, bool afterCommit,
                           std::function<void(const HttpReply&)> completion) {
-    return _tPorts.link.send(std::move(method), path, std::move(body), afterCommit, _tReplies, std::move(completion));
+    _tPorts.link.send(std::move(method), path, std::move(body), afterCommit, _tReplies, std::move(completion));
 }
 
 }  // namespace qm

@@ -127,7 +127,7 @@ private:
     Record* find(const std::string& account, InviteReward reward, const std::string& rowId);
     const Record* find(const std::string& account, InviteReward reward, const std::string& rowId) const;
     /// False when nothing left (MoneyLink::send).
-    bool send(std::string method, std::string_view path, std::string body, bool afterCommit,
+    void send(std::string method, std::string_view path, std::string body, bool afterCommit,
               std::function<void(const HttpReply&)> completion);
 
     // InvitationProgress.cpp: the progress reports.

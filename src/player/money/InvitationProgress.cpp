@@ -34,11 +34,12 @@ bool InvitationBook::sendNextProgress(std::function<void()> answered) {
     const auto owed = std::ranges::find_if(
         _tProgress, [&](const Progress& progress) { return progress.account == *account && !progress.failed; });
     if (owed == _tProgress.end()) return false;
-    return send("POST", kProgressPath, toJson(owed->report), false,
-                [this, account = *account, report = owed->report, answered](const HttpReply& reply) {
-                    progressAnswered(account, report, readReply(ReplyForm::kReport, reply).isTaken);
-                    answered();
-                });
+    send("POST", kProgressPath, toJson(owed->report), false,
+         [this, account = *account, report = owed->report, answered](const HttpReply& reply) {
+             progressAnswered(account, report, readReply(ReplyForm::kReport, reply).isTaken);
+             answered();
+         });
+    return true;
 }
 
 void InvitationBook::progressAnswered(const std::string& account, const Value& report, bool isTaken) {

@@ -57,12 +57,25 @@ public:
 
     virtual ~MoneyLink() = default;
     /// Sends a JSON body; `completion` hears the reply, whatever its status, while `owner` lives. `afterCommit` holds
-    /// the request until the save is committed (HttpRequest::afterCommit). Without a network nothing leaves, a toast
-    /// says so, and the answer is false.
-    virtual bool send(std::string method, std::string_view path, std::string body, bool afterCommit, const Owner& owner,
+    /// the request until the save is committed (HttpRequest::afterCommit). Without a network it fails as any request
+    /// does then, and nobody is told.
+    virtual void send(std::string method, std::string_view path, std::string body, bool afterCommit, const Owner& owner,
                       Completion completion) = 0;
-    /// Whether there is a network: a request that the player did not ask for stays unsent without one, and untold.
+    /// Whether there is a network.
     virtual bool isOnline() const = 0;
+    /// Tells the player that what they asked for cannot leave without a network.
+    virtual void tellOffline() = 0;
+    /// The same, for what the player asked for: without a network nothing leaves, the player is told, and the answer
+    /// is false.
+    bool sendAsked(std::string method, std::string_view path, std::string body, bool afterCommit, const Owner& owner,
+                   Completion completion) {
+        if (!isOnline()) {
+            tellOffline();
+            return false;
+        }
+        send(std::move(method), path, std::move(body), afterCommit, owner, std::move(completion));
+        return true;
+    }
     /// Where withdrawals are asked for and listed.
     virtual std::string withdrawalPath() const = 0;
 };

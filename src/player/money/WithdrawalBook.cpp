@@ -39,12 +39,13 @@ void WithdrawalBook::remove(std::int64_t id) {
 bool WithdrawalBook::askOrders(std::function<void(const OrderList&)> callback) {
     const std::string account = presentAccount();
     const MoneyMoment asked = _tPorts.clock.now();
-    return _tPorts.link.send("POST", _tPorts.link.withdrawalPath(), toJson(Table{{"wd_type", 1}}), false, _tReplies,
-                             [this, account, asked, callback = std::move(callback)](const HttpReply& reply) {
-                                 const OrderList orders = readOrderList(reply);
-                                 if (orders && !account.empty()) settle(account, asked, *orders);
-                                 if (callback) callback(orders);
-                             });
+    return _tPorts.link.sendAsked("POST", _tPorts.link.withdrawalPath(), toJson(Table{{"wd_type", 1}}), false,
+                                  _tReplies,
+                                  [this, account, asked, callback = std::move(callback)](const HttpReply& reply) {
+                                      const OrderList orders = readOrderList(reply);
+                                      if (orders && !account.empty()) settle(account, asked, *orders);
+                                      if (callback) callback(orders);
+                                  });
 }
 
 void WithdrawalBook::request(const WithdrawalRequest& request, const std::string& address, Done done) {
@@ -73,8 +74,8 @@ void WithdrawalBook::send(const WithdrawalRequest& request, const std::string& a
 
     const Table body{{"wd_note", request.wd_note}, {"wd_type", 1}, {"account", address}, {"amount", request.amount}};
     const bool isSent =
-        _tPorts.link.send("PUT", _tPorts.link.withdrawalPath(), toJson(body), /*afterCommit=*/true, _tReplies,
-                          [this, id, done](const HttpReply& reply) { onReply(id, reply, done); });
+        _tPorts.link.sendAsked("PUT", _tPorts.link.withdrawalPath(), toJson(body), /*afterCommit=*/true, _tReplies,
+                               [this, id, done](const HttpReply& reply) { onReply(id, reply, done); });
     if (isSent) return changed.emit();
     remove(id);
     save();

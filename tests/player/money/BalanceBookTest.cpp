@@ -125,14 +125,14 @@ TEST_F(BalanceBookTest, ReportsWaitForASignInAndGoOneAtATimeTheNewestFirst) {
 
 TEST_F(BalanceBookTest, AReportOwedWhileTheBalanceStoodForAnotherAccountIsNotSentToTheNext) {
     signIn("A");
-    fakes.link.online = false;
-    change(10);
-    fakes.link.online = true;
-    signIn("B");
-    EXPECT_FALSE(book().isOwedOrInDoubt()) << "A's next merge weighs what changed under it";
-    signIn("A");
+    send(10);
     change(20);
-    EXPECT_EQ(reportedMoney(), 20);
+    signIn("B");
+    answer(kTaken);
+    EXPECT_THAT(fakes.link.sent, IsEmpty()) << "A's next merge weighs what changed under it";
+    signIn("A");
+    change(30);
+    EXPECT_EQ(reportedMoney(), 30);
 }
 
 TEST_F(BalanceBookTest, OnlyAReplyThatToldNothingLeavesADoubtInWhichATakenReportClearsNothing) {

@@ -76,14 +76,14 @@ public:
     std::deque<Sent> sent;
     bool online = true;
 
-    bool send(std::string method, std::string_view path, std::string body, bool afterCommit, const Owner& owner,
+    void send(std::string method, std::string_view path, std::string body, bool afterCommit, const Owner& owner,
               Completion completion) override {
-        if (!online) return false;
         sent.push_back({std::move(method), std::string(path), std::move(body), afterCommit, owner.aliveFlag(),
                         std::move(completion)});
-        return true;
     }
     bool isOnline() const override { return online; }
+    void tellOffline() override { ++offlineTold; }
+    int offlineTold = 0;
     std::string withdrawalPath() const override { return "/qv/withdraw/cash/test"; }
 
     /// The oldest request still unanswered hears `reply`.

@@ -187,5 +187,14 @@ TEST_F(BalanceReportTest, ALoginReportsWhenTheDeviceHoldsMoreCoinsEvenWithTheSam
     EXPECT_EQ(sent("PUT", kBalances).back().decodedRequest()["coin"], balance(kCoin));
 }
 
+TEST_F(BalanceReportTest, AReportThatNobodyAskedForTellsNothingWithoutANetwork) {
+    answer("getNetWorkTypeContent", static_cast<int>(kType::kNetWorkType::noNet));
+    toasts.clear();
+    finance().addValueByFinanceType(kCoin, 10);
+    frame();
+    frame();
+    EXPECT_THAT(toasts, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace qm
