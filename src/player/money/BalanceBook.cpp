@@ -35,7 +35,7 @@ Value savedFigure(std::optional<double> figure) { return figure ? Value(*figure)
 
 BalanceBook::BalanceBook(const MoneyPorts& ports, const MoneySession& session)
     : _tPorts(ports), _rSession(session), _tLine([this](std::function<void()> done) { return sendNext(done); }) {
-    _tPorts.wallet.changed.connect(_tReplies, [this] { owe(); });
+    _tPorts.wallet.changed.connect(_tReplies, [this] { synData(); });
 }
 
 void BalanceBook::noteWithdrawn(double dollars) {
@@ -83,7 +83,7 @@ double BalanceBook::merge(const std::string& userId, double device, double backe
     return mergedMoney(money);
 }
 
-void BalanceBook::owe() {
+void BalanceBook::synData() {
     _strOwedTo = _rSession.lastSignedIn().value_or("");
     _bSentAfterDoubt = false;
     _tLine.send();

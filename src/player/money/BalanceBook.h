@@ -46,7 +46,7 @@ public:
     bool isOwedOrInDoubt() const;
 
     /// The balances changed: the newest report is owed, and goes as soon as it may.
-    void owe();
+    void synData();
     /// The account of the session holds it again: what waited for it goes.
     void sendOwed() { _tLine.send(); }
     /// The ledger's minute of doubt of some report may have ended: the newest goes once more if it is due.

@@ -76,6 +76,14 @@ void InvitationBook::sendClaim(InviteReward reward, const Table& amounts, ClaimD
          });
 }
 
+void InvitationBook::putRewardExtraV2(const Value& row, ClaimDone done) {
+    sendClaim(InviteReward::kExtra, Table{{row["id"].toText(), amountOf(row["reward_money"])}}, std::move(done));
+}
+
+void InvitationBook::putRewardCompleteV2(const Table& rewards, ClaimDone done) {
+    sendClaim(InviteReward::kFriend, rewards, std::move(done));
+}
+
 InvitationBook::SentClaim InvitationBook::recordClaim(const std::string& account, InviteReward reward,
                                                       const Table& amounts) {
     SentClaim sent{account, reward, {}};
@@ -120,7 +128,7 @@ void InvitationBook::settleReply(const SentClaim& claim, const HttpReply& reply)
     credit(credited);
 }
 
-void InvitationBook::askList(std::function<void(const Value& reply)> callback) {
+void InvitationBook::shareData(std::function<void(const Value& reply)> callback) {
     load();
     // Until the save is loaded the book knows no claim that the list could settle.
     const auto account = _rSession.account();
@@ -171,7 +179,7 @@ std::vector<double> InvitationBook::doubtEnds() const {
 
 void InvitationBook::doubtEnded() {
     // The player asked for nothing, so without a network nothing goes, and no toast tells of it.
-    if (_tPorts.link.isOnline()) askList({});
+    if (_tPorts.link.isOnline()) shareData({});
 }
 
 double InvitationBook::markCredited(Record& record) {

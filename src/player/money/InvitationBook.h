@@ -55,17 +55,21 @@ public:
     /// what it credits. Nothing is sent, nor heard, when no account holds the session, the save is not loaded yet, or
     /// no row may be claimed.
     void sendClaim(InviteReward reward, const Table& amounts, ClaimDone done = {});
+    /// The extra claim of an invitation row: its `reward_money`, or the amount kept for its `id` by an earlier claim.
+    void putRewardExtraV2(const Value& row, ClaimDone done = {});
+    /// The friends' rewards {row id as text: money} that the payment check put together.
+    void putRewardCompleteV2(const Table& rewards, ClaimDone done = {});
 
     /// Asks for the invitation list of the session's account. Before `callback` and listRead hear a readable reply,
     /// the list settles that account's claims and credits what it shows paid. Neither hears anything when the session
     /// has changed meanwhile, nor without an account or before the save is loaded, when nothing is asked.
-    void askList(std::function<void(const Value& reply)> callback);
+    void shareData(std::function<void(const Value& reply)> callback);
     /// A readable invitation list of the session's account has settled the book, whoever asked for it: the reply.
     Signal<const Value&> listRead;
 
     /// Keeps {progress, max} as the newest progress report of the session's account until the backend takes it, and
     /// sends it.
-    void reportProgress(const Table& report);
+    void sendShareTaskProgress(const Table& report);
     /// Sends the newest report of the session's account that the backend has not taken. One is under way at a time,
     /// the newest next (ReportLine), and the backend keeps the greatest progress it has heard. One that failed waits
     /// for that account's next login; a newer one, or another account's, goes at once.

@@ -13,7 +13,7 @@ constexpr char kProgressPath[] = "/qv/inviter/reward2/extra/test";
 
 }  // namespace
 
-void InvitationBook::reportProgress(const Table& report) {
+void InvitationBook::sendShareTaskProgress(const Table& report) {
     load();
     // While a login is under way the game played is still that of the last merge; before any, of the next one.
     const std::string account = _rSession.account().value_or(_rSession.lastSignedIn().value_or(""));

@@ -31,7 +31,7 @@ MoneyLedger::Merged MoneyLedger::signIn(const LoginFigures& login) {
     // Only when the account's figures lack what the merge gave, or may lack a report; and always for an empty account,
     // whose coins the backend does not know of.
     const bool isNews = merged.coins != login.coins || merged.money != login.money;
-    if (isEmptyAccount || isNews || _tBalances.isOwedOrInDoubt()) _tBalances.owe();
+    if (isEmptyAccount || isNews || _tBalances.isOwedOrInDoubt()) _tBalances.synData();
     _tInvitations.sendOwedProgress();
     askListsOfEndedDoubts();
     return merged;

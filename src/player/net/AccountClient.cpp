@@ -39,12 +39,12 @@ void AccountClient::requestLogin(std::string body, std::string cookie,
     });
 }
 
-void AccountClient::requestUserData(std::string cookie, std::function<void(const Value&)> done) {
+void AccountClient::getUserData(std::string cookie, std::function<void(const Value&)> done) {
     HttpRequest request = accountRequest("POST", kUserGameDataPath);
     if (!cookie.empty()) request.headers.back().value = cookie;
     send(std::move(request), [this, cookie, done, stored = _nRecordsStored](const HttpReply& reply) {
         // An upload was acknowledged meanwhile, so this reply may be older than what the backend holds now.
-        if (stored != _nRecordsStored) return requestUserData(cookie, done);
+        if (stored != _nRecordsStored) return getUserData(cookie, done);
         const Value record = reply.ok() ? reply.json()["data"] : Value();
         done(record.isTable() ? record : Value());
     });

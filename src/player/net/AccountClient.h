@@ -32,7 +32,7 @@ public:
     void requestLogin(std::string body, std::string cookie, std::function<void(const std::optional<LoginReply>&)> done);
     /// Fetches the user game data under the session `cookie`, or under the one saved now when it is empty. `done`
     /// always hears the record, nil when none came.
-    void requestUserData(std::string cookie, std::function<void(const Value&)> done);
+    void getUserData(std::string cookie, std::function<void(const Value&)> done);
 
     /// Saves the cash-features flag for that kind of user (0 is organic), then calls back. No callback on failure.
     void getConfigAndServerShield(int userType, Outcome callback);

@@ -54,7 +54,7 @@ void logIn(std::function<void(bool)> callback, std::function<void()> onRequestFa
             }
             takeUser(reply->user);
             if (!callback) return;
-            AccountClient::getInstance().requestUserData("", [callback](const Value& record) {
+            AccountClient::getInstance().getUserData("", [callback](const Value& record) {
                 if (record.isTable()) UserManager::getInstance().setUserGameData(record);
                 callback(record.isTable());
             });
@@ -70,7 +70,7 @@ void switchAccount(std::string body, std::function<void(bool)> done) {
     AccountClient::getInstance().requestLogin(body, "", [body, done, fail](const std::optional<LoginReply>& reply) {
         trackLogin(reply.has_value());
         if (!reply || reply->user.empty() || reply->cookie.empty()) return fail();
-        AccountClient::getInstance().requestUserData(reply->cookie, [body, reply, done, fail](const Value& record) {
+        AccountClient::getInstance().getUserData(reply->cookie, [body, reply, done, fail](const Value& record) {
             if (!record.isTable()) return fail();
             // All of it in this frame, whose commit saves it whole.
             SaveManager::getInstance().saveUserLoginInfo(body);

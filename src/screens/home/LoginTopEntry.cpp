@@ -35,7 +35,7 @@ int newestLevelNumber() {
     return row ? row->Name : 0;
 }
 
-void fetchShareData() { MoneyLedger::getInstance().invitations().askList(checkShowRewardDialog); }
+void fetchShareData() { MoneyLedger::getInstance().invitations().shareData(checkShowRewardDialog); }
 
 }  // namespace
 

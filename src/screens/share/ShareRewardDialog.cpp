@@ -25,8 +25,8 @@ void ShareRewardDialog::initContrl(const Args& args) {
 
     // The book credits the money once the backend has taken the report, or once a later list shows it taken. A row
     // reported already is not sent again: its refusal could not be told from a payment whose answer failed.
-    MoneyLedger::getInstance().invitations().sendClaim(
-        InviteReward::kFriend, args["data"].asTable(), [](bool accepted, const HttpReply& reply) {
+    MoneyLedger::getInstance().invitations().putRewardCompleteV2(
+        args["data"].asTable(), [](bool accepted, const HttpReply& reply) {
             if (!accepted) return;
             EventManager::getInstance().dispatchEvent(kType::kEvent::kShareRewardComplete, Table{{"data", reply.body}});
         });

@@ -68,7 +68,8 @@ std::unique_ptr<ShareRow> ShareRow::ofInvitation(int number, const Value& record
             // After an acceptance, or when only a list asked from now on can tell what became of the claim.
             askList();
         };
-        invitations().sendClaim(InviteReward::kExtra, {{self->_strInvitationId, self->_fDrawnReward}}, heard);
+        invitations().putRewardExtraV2(Table{{"id", self->_strInvitationId}, {"reward_money", self->_fDrawnReward}},
+                                       heard);
         self->showExtraClaim();
     });
 

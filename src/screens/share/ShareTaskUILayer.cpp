@@ -95,7 +95,7 @@ void ShareTaskUILayer::reloadData() {
 
 void ShareTaskUILayer::fetchShareData() {
     // The screen shows it once the book has read it (listRead).
-    MoneyLedger::getInstance().invitations().askList({});
+    MoneyLedger::getInstance().invitations().shareData({});
 }
 
 void ShareTaskUILayer::fetchLeadboardData() {

@@ -114,7 +114,7 @@ TEST_F(AccountClientTest, ARecordFetchedBeforeAnAcknowledgedUploadIsNotApplied) 
     synUserGameData();
     frame();
 
-    client().requestUserData("", [](const Value&) {});
+    client().getUserData("", [](const Value&) {});
     save()._OverLevelCount = 2;
     synUserGameData();
     frame(1);
@@ -184,7 +184,7 @@ TEST_F(AccountClientTest, BalanceReportsCannotOvertakeEachOther) {
     intercept(kBalances, HttpInterception::delay(1));
     for (const int coins : {400, 300, 200}) {
         finance().setValueByFinanceType(kCoin, coins);
-        MoneyLedger::getInstance().balances().owe();
+        MoneyLedger::getInstance().balances().synData();
     }
     // Its end commits the record of the first, which leaves then.
     frame();
@@ -213,7 +213,7 @@ TEST_F(AccountClientTest, TheExtraRewardIsCreditedOnceAndOnlyWhenAccepted) {
     // Only a list asked a minute after the sending can tell that the backend did not pay it; this one says so.
     intercept(kInvitations, HttpInterception::answer(200, R"({"data":[{"id":7,"inviter_reward_extra":0}]})"));
     frame(kDoubtSeconds);
-    book().askList({});
+    book().shareData({});
     frame();
     EXPECT_EQ(extraClaim("7"), RewardState::kUnpaid);
     intercept(kExtraReward, HttpInterception::answer(200, R"({"code":200})"));
@@ -234,7 +234,7 @@ TEST_F(AccountClientTest, AnInvitedFriendShowsInTheInvitersListUntilPaid) {
     frame();
     EXPECT_FALSE(save().isShareUser());
     client().sendShareUserFlag(code);
-    book().reportProgress({{"progress", 4}, {"max", 30}});
+    book().sendShareTaskProgress({{"progress", 4}, {"max", 30}});
     frame();
     EXPECT_TRUE(save().isShareUser());
 
@@ -253,7 +253,7 @@ TEST_F(AccountClientTest, AnInvitedFriendShowsInTheInvitersListUntilPaid) {
     EXPECT_EQ(sent("PUT", kRewardReport).size(), 1u);
 
     Value list;
-    book().askList([&](const Value& reply) { list = reply; });
+    book().shareData([&](const Value& reply) { list = reply; });
     frame();
     EXPECT_EQ(list["inviter_money"], 1.25);
     EXPECT_EQ(list["data"][1]["invitee_task_extra"]["progress"], 4);

@@ -9,7 +9,7 @@ TEST_F(InviteRewardsTest, AProgressReportMadeWhileALoginChangesTheSessionWaitsFo
     // A login under way has saved another session's cookie; the game played is still the friend's.
     save().saveUserCookie("session=of-a-login-under-way;");
     exchanges.clear();
-    book().reportProgress({{"progress", 30}, {"max", 30}});
+    book().sendShareTaskProgress({{"progress", 30}, {"max", 30}});
     frame();
     EXPECT_TRUE(sent("POST", kProgress).empty());
 
@@ -39,9 +39,9 @@ TEST_F(InviteRewardsTest, AProgressReportIsSentOnlyUnderItsOwnAccountUntilTaken)
         const std::string friendsLogin = save().getUserLoginInfo();
         exchanges.clear();
         intercept(kProgress, failure);
-        book().reportProgress({{"progress", 28}, {"max", 30}});
-        book().reportProgress({{"progress", 29}, {"max", 30}});
-        book().reportProgress({{"progress", 30}, {"max", 30}});
+        book().sendShareTaskProgress({{"progress", 28}, {"max", 30}});
+        book().sendShareTaskProgress({{"progress", 29}, {"max", 30}});
+        book().sendShareTaskProgress({{"progress", 30}, {"max", 30}});
         frame();
         EXPECT_EQ(sent("POST", kProgress).size(), 2u) << "only the newest waits for the one under way";
         if (restart == Restart::kCrash) crash();
@@ -66,7 +66,7 @@ TEST_F(InviteRewardsTest, AProgressReportIsTakenByA200ThatRefusesNothing) {
     joinAsAFriend();
     exchanges.clear();
     intercept(kProgress, HttpInterception::actThenAnswer(200, "OK"));
-    book().reportProgress({{"progress", 30}, {"max", 30}});
+    book().sendShareTaskProgress({{"progress", 30}, {"max", 30}});
     frame();
     run->http.setInterceptor({});
     login();

@@ -268,7 +268,7 @@ TEST_F(InviteRewardsTest, WithoutAnAccountOfTheSessionNothingLeavesAndAProgressR
     crash();
     exchanges.clear();
     book().sendClaim(InviteReward::kExtra, {{id, kExtraMoney}});
-    book().reportProgress({{"progress", 30}, {"max", 30}});
+    book().sendShareTaskProgress({{"progress", 30}, {"max", 30}});
     EXPECT_TRUE(list().isNil());
     EXPECT_TRUE(exchanges.empty());
     EXPECT_EQ(book().claimOf(InviteReward::kExtra, id).state, kNone);
@@ -290,7 +290,7 @@ TEST_F(InviteRewardsTest, AListAnsweredAfterASwitchSettlesTheAccountThatAskedAnd
 
     intercept(kList, HttpInterception::delay(1));
     Value heard;
-    book().askList([&](const Value& list) { heard = list; });
+    book().shareData([&](const Value& list) { heard = list; });
     frame();
     run->http.setInterceptor({});
     signInAs("someone else");

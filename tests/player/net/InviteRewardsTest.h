@@ -40,7 +40,7 @@ protected:
     /// The id of the new friend's invitation.
     std::string inviteAFriend() {
         joinAsAFriend();
-        book().reportProgress({{"progress", 30}, {"max", 30}});
+        book().sendShareTaskProgress({{"progress", 30}, {"max", 30}});
         frame();
         return backToTheInviter();
     }
@@ -80,7 +80,7 @@ protected:
 
     Value list() {
         Value reply;
-        book().askList([&](const Value& list) { reply = list; });
+        book().shareData([&](const Value& list) { reply = list; });
         frame();
         return reply;
     }

@@ -44,7 +44,7 @@ protected:
     /// The invitation list of the account of the money session, once the invitation book has read it.
     Value invitations() {
         Value list;
-        MoneyLedger::getInstance().invitations().askList([&](const Value& reply) { list = reply; });
+        MoneyLedger::getInstance().invitations().shareData([&](const Value& reply) { list = reply; });
         frame();
         return list;
     }

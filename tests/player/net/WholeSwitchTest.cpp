@@ -51,7 +51,7 @@ protected:
         deviceCookie = save().getUserCookie();
         finance().setValueByFinanceType(kMoney, 120);
         finance().setValueByFinanceType(kCoin, 500);
-        MoneyLedger::getInstance().balances().owe();
+        MoneyLedger::getInstance().balances().synData();
         settle();
         if (target() == Target::kAnotherAccount) {
             // Another phone's account, with more of both: a switch that fails must leave it alone.
@@ -276,7 +276,7 @@ TEST_P(WholeSwitchTest, AProgressReportMadeBeforeAnyLoginGoesToTheAccountOfTheFi
     frame();
     run->http.setInterceptor({});
     answer("getFacebookID", toJson(kIdentity));
-    MoneyLedger::getInstance().invitations().reportProgress(Table{{"progress", 3}, {"max", 10}});
+    MoneyLedger::getInstance().invitations().sendShareTaskProgress(Table{{"progress", 3}, {"max", 10}});
     frame();
     exchanges.clear();
 

@@ -273,7 +273,7 @@ void takeLateListedOrder(MoneyInFlightTest& test) {
 
 void orderStoredAfterTheMinute(MoneyInFlightTest& test) {
     FinanceManager::getInstance().setValueByFinanceType(kType::kFinance::kMoney, test.row().startMoney);
-    MoneyLedger::getInstance().balances().owe();
+    MoneyLedger::getInstance().balances().synData();
     test.sandbox().setOrderStoringDelay(75);
     test.interfere("PUT", HttpInterception::loseReply());
     test.orderLarge();
@@ -295,7 +295,7 @@ void orderAgainAndListBoth(MoneyInFlightTest& test) {
 /// From `money` dollars, reported to the backend.
 void startWith(MoneyInFlightTest& test, double money) {
     FinanceManager::getInstance().setValueByFinanceType(kType::kFinance::kMoney, money);
-    MoneyLedger::getInstance().balances().owe();
+    MoneyLedger::getInstance().balances().synData();
     test.wait(0.5);
 }
 

@@ -52,7 +52,7 @@ protected:
         options.game.dataFolder = friendsFolder.path();
         setHost({{"getInviteFriendsCode", code}});
         startAtHome();
-        MoneyLedger::getInstance().invitations().reportProgress({{"progress", 30}, {"max", 30}});
+        MoneyLedger::getInstance().invitations().sendShareTaskProgress({{"progress", 30}, {"max", 30}});
         wait(0.1);
         quit();
         std::filesystem::rename(friendsFolder.path() + "sandbox.db", database);

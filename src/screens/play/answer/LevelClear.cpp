@@ -39,7 +39,7 @@ void announceClear() {
 
     const SaveManager& save = SaveManager::getInstance();
     if (!save.isShareUser() || save._OverLevelCount > kInvitationClears) return;
-    MoneyLedger::getInstance().invitations().reportProgress(
+    MoneyLedger::getInstance().invitations().sendShareTaskProgress(
         {{"progress", save._OverLevelCount}, {"max", kInvitationClears}});
 }
 
