@@ -1,9 +1,9 @@
 #include "flow/ads/VideoWait.h"
 
 #include "engine/widgets/Widget.h"
-#include "flow/cash/AnalyticsValues.h"
 #include "host/Analytics.h"
 #include "host/HelpFunc.h"
+#include "player/finance/AnalyticsValues.h"
 
 namespace qm {
 

@@ -1,12 +1,12 @@
 #include "player/money/GamePorts.h"
 
 #include "base/Clock.h"
-#include "base/Json.h"
 #include "data/Settings.h"
 #include "engine/io/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "host/Analytics.h"
 #include "host/HelpFunc.h"
+#include "player/finance/AnalyticsValues.h"
 #include "player/finance/FinanceManager.h"
 #include "player/net/AccountRequests.h"
 #include "player/save/SaveManager.h"
@@ -28,7 +28,7 @@ public:
     double balance(kType::kFinance currency) const override { return finance().getValueByFinanceType(currency); }
     void credit(kType::kFinance currency, double amount, std::string_view earning) override {
         finance().addValueByFinanceType(currency, amount);
-        if (!earning.empty()) trackTGA("dollar_get", toJson(Table{{"dollar_get_type", earning}}));
+        if (!earning.empty()) trackTGA("dollar_get", getMoneyConfig(earning));
     }
     void take(kType::kFinance currency, double amount) override { finance().subValueByFinanceType(currency, amount); }
     void settle(kType::kFinance currency, double amount) override { finance().setValueByFinanceType(currency, amount); }

@@ -185,16 +185,8 @@ TEST_F(InviteRewardsTest, AKillWhileATappedClaimWaitsForItsReplyLosesNothingAndP
 TEST_F(InviteRewardsTest, NothingBeforeTheSaveIsLoadedWritesOverTheBookOrSendsAClaim) {
     const std::string id = inviteAFriend();
     const double before = balance(kMoney);
-    intercept(kClaim, HttpInterception::loseReply());
-    book().sendClaim(InviteReward::kExtra, {{id, kExtraMoney}});
-    frame();
-    run->http.setInterceptor({});
-
     // The next start logs in before its save is loaded, and a claim is tried meanwhile.
-    newRun();
-    run->http.onFinished.connect(listener, [this](const HttpExchange& exchange) { exchanges.push_back(exchange); });
-    logIn();
-    frame();
+    loseTheReplyAndLogInBeforeTheLoad(InviteReward::kExtra, id, kExtraMoney);
     book().sendClaim(InviteReward::kFriend, {{id, kFriendMoney}});
     EXPECT_TRUE(list().isNil()) << "its payment check would not know the claims";
     EXPECT_TRUE(sent("PUT", kReport).empty());
@@ -208,16 +200,9 @@ TEST_F(InviteRewardsTest, NothingBeforeTheSaveIsLoadedWritesOverTheBookOrSendsAC
 TEST_F(InviteRewardsTest, ALoginBeforeTheSaveIsLoadedStillTakesOverWhatTheVersionBeforeKept) {
     const std::string id = inviteAFriend();
     const double before = balance(kMoney);
-    // The version before sent the friend's report, the backend paid it, and its reply was lost.
-    intercept(kReport, HttpInterception::loseReply());
-    book().sendClaim(InviteReward::kFriend, {{id, kFriendMoney}});
-    frame();
-    run->http.setInterceptor({});
-
-    // The next start logs in before its save is loaded.
-    newRun();
-    logIn();
-    frame();
+    // The version before sent the friend's report, the backend paid it, and its reply was lost; the next start logs
+    // in before its save is loaded.
+    loseTheReplyAndLogInBeforeTheLoad(InviteReward::kFriend, id, kFriendMoney);
     const Table earlier{{"friend", Table{{id, kFriendMoney}}}};
     load({{"invitationBook", ""}, {"inviteRewardsUnsettled", transformTableToStr(earlier)}});
     list();

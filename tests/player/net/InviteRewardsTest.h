@@ -93,6 +93,18 @@ protected:
         frame();
     }
 
+    /// A claim that the backend pays and whose reply is lost; then a start that logs in before its save is loaded.
+    void loseTheReplyAndLogInBeforeTheLoad(InviteReward reward, const std::string& id, double money) {
+        intercept(reward == InviteReward::kFriend ? kReport : kClaim, HttpInterception::loseReply());
+        book().sendClaim(reward, {{id, money}});
+        frame();
+        run->http.setInterceptor({});
+        newRun();
+        run->http.onFinished.connect(listener, [this](const HttpExchange& exchange) { exchanges.push_back(exchange); });
+        logIn();
+        frame();
+    }
+
     static std::pair<RewardState, RewardState> statesOf(const std::string& id) {
         return {book().claimOf(InviteReward::kFriend, id).state, book().claimOf(InviteReward::kExtra, id).state};
     }

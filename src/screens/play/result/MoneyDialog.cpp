@@ -2,11 +2,11 @@
 
 #include "data/Language.h"
 #include "flow/RewardFlight.h"
-#include "flow/cash/AnalyticsValues.h"
 #include "host/Analytics.h"
 #include "host/HelpFunc.h"
 #include "host/Platform.h"
 #include "host/VisibleRect.h"
+#include "player/finance/AnalyticsValues.h"
 #include "player/finance/FinanceManager.h"
 #include "player/save/SaveManager.h"
 #include "screens/common/TopBar.h"

@@ -1,4 +1,4 @@
-#include "flow/cash/AnalyticsValues.h"
+#include "player/finance/AnalyticsValues.h"
 
 #include "base/Json.h"
 #include "player/user/UserProperties.h"
