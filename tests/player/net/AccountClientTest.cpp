@@ -170,7 +170,8 @@ TEST_F(AccountClientTest, ANameInLatin1LeavesTheLoginTheInvitationsAndTheLeaderb
     EXPECT_EQ(user().getUserTable().user_id, "77");
     EXPECT_EQ(finance().getCount(kCoin), 600);
 
-    intercept(kInvitations, HttpInterception::answer(200, R"({"code":200,"data":[{"id":1,"name":")" + name + R"("}]})"));
+    intercept(kInvitations,
+              HttpInterception::answer(200, R"({"code":200,"data":[{"id":1,"name":")" + name + R"("}]})"));
     EXPECT_EQ(invitations()["data"][1]["name"], "José");
 
     intercept("/qv/totalmoney/rank/list/test",

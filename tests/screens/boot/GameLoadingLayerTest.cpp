@@ -42,7 +42,8 @@ TEST_F(LoadingTest, ALoginReplyThatWritesANameInLatin1SignsIn) {
     const std::string userId = UserManager::getInstance().getUserTable().user_id;
     quit();
     driver();
-    const std::string reply = R"({"code":200,"data":{"user_id":)" + userId + R"(,"coin":0,"money":0,"name":"Jos)" "\xE9" R"("}})";
+    const std::string name = "Jos\xE9";
+    const std::string reply = R"({"code":200,"data":{"user_id":)" + userId + R"(,"name":")" + name + R"("}})";
     HttpClient::getInstance().setInterceptor([reply](const HttpRequest& request) {
         return request.path() == "/qv/auth/test" ? HttpInterception::actThenAnswer(200, reply) : HttpInterception();
     });
