@@ -41,5 +41,24 @@ TEST(BackendReply, AMoneyRequestIsTakenOnlyOnA200WithAnObjectWhoseCodeIs200AndAR
     }
 }
 
+TEST(BackendReply, AnOrderListIsTakenOnlyWithAListOrNoDataWhereAnInvitationListAlsoTakesAnEmptyObject) {
+    const struct {
+        const char* body;
+        bool orderList;
+        bool invitationList;
+    } cases[] = {
+        {R"({"code":200,"data":[]})", true, true},
+        {R"({"code":200})", true, true},
+        {R"({"code":200,"data":{}})", false, true},
+        {R"({"code":200,"data":{"id":1}})", false, false},
+        {R"({"data":[]})", false, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.body);
+        EXPECT_EQ(readReply(ReplyForm::kOrderList, {200, each.body}).isTaken, each.orderList);
+        EXPECT_EQ(readReply(ReplyForm::kInvitationList, {200, each.body}).isTaken, each.invitationList);
+    }
+}
+
 }  // namespace
 }  // namespace qm
