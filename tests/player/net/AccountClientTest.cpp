@@ -114,12 +114,14 @@ TEST_F(AccountClientTest, ARecordFetchedBeforeAnAcknowledgedUploadIsNotApplied) 
     synUserGameData();
     frame();
 
-    client().getUserData("", [](const Value&) {});
+    Value heard;
+    client().getUserData("", [&](const Value& record) { heard = record; });
     save()._OverLevelCount = 2;
     synUserGameData();
     frame(1);
     frame(1);
     EXPECT_EQ(save()._OverLevelCount, 2);
+    EXPECT_EQ(heard["overLevelCount"], 2) << "asked again once the upload was acknowledged";
 }
 
 TEST_F(AccountClientTest, HeadersFollowThePlatform) {
