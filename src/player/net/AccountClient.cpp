@@ -9,7 +9,6 @@
 #include "player/net/BackendReply.h"
 #include "player/save/SaveManager.h"
 #include "player/save/SavedValues.h"
-#include "ui/Effects.h"
 
 namespace qm {
 namespace {
@@ -45,8 +44,8 @@ void AccountClient::getUserData(std::string cookie, std::function<void(const Val
     send(std::move(request), [this, cookie, done, stored = _nRecordsStored](const HttpReply& reply) {
         // An upload was acknowledged meanwhile, so this reply may be older than what the backend holds now.
         if (stored != _nRecordsStored) return getUserData(cookie, done);
-        const Value record = reply.ok() ? reply.json()["data"] : Value();
-        done(record.isTable() ? record : Value());
+        const BackendReply read = readReply(ReplyForm::kUserGameData, reply);
+        done(read.isTaken ? read.data() : Value());
     });
 }
 
@@ -73,18 +72,6 @@ void AccountClient::getServerShield(std::function<void(int)> callback) {
         const Value blocked = reply.json()["ret"];
         if (blocked.isNumber() && callback) callback(blocked.asInt());
     });
-}
-
-bool AccountClient::GameRequest(std::string method, const std::string& path, const Value& data,
-                                std::function<void(const HttpReply&)> callback, bool afterCommit) {
-    if (host().getNetWorkTypeContent() == kType::kNetWorkType::noNet) {
-        showGameErrorTip("Please make sure the network is connected");
-        return false;
-    }
-    HttpRequest request = accountRequest(std::move(method), path, toJson(data));
-    request.afterCommit = afterCommit;
-    send(std::move(request), std::move(callback));
-    return true;
 }
 
 }  // namespace qm

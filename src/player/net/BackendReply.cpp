@@ -28,6 +28,7 @@ bool takesBody(ReplyForm form, const Value& body) {
         case ReplyForm::kInvitationList:
             return isJsonObject(body) && (body["code"].isNil() || code == 200) && isListOrNone(body["data"], true);
         case ReplyForm::kLogin: return isJsonObject(body["data"]) && !body["data"].asTable().empty();
+        case ReplyForm::kUserGameData: return isJsonObject(body["data"]);
     }
     return false;
 }

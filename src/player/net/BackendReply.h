@@ -15,12 +15,13 @@
 // | kInvitationList   | HTTP 200 with a JSON object whose `code`, if any, is 200 and whose `data`, |
 // |                   | if any, is a list                                                          |
 // | kLogin            | HTTP 200 with a JSON object whose `data` is an object with fields          |
+// | kUserGameData     | HTTP 200 with a JSON object whose `data` is an object                      |
 //
 // A money request whose reply is not taken may still have been acted on: only a later list tells (FailureRules.h).
 
 namespace qm {
 
-enum class ReplyForm { kMoneyRequest, kReport, kOrderList, kInvitationList, kLogin };
+enum class ReplyForm { kMoneyRequest, kReport, kOrderList, kInvitationList, kLogin, kUserGameData };
 
 /// A reply read by its form.
 struct BackendReply {

@@ -41,6 +41,22 @@ TEST(BackendReply, AMoneyRequestIsTakenOnlyOnA200WithAnObjectWhoseCodeIs200AndAR
     }
 }
 
+TEST(BackendReply, AUserGameDataRecordIsTakenOnlyAsAnObject) {
+    const std::pair<HttpReply, bool> cases[] = {
+        {{200, R"({"data":{"overLevelCount":3}})"}, true},
+        {{200, R"({"code":200,"data":{}})"}, true},
+        {{200, R"({"data":[1,2]})"}, false},
+        {{200, R"({"data":"x"})"}, false},
+        {{200, R"({"code":200})"}, false},
+        {{200, "<html>"}, false},
+        {{500, R"({"data":{"overLevelCount":3}})"}, false},
+    };
+    for (const auto& [reply, taken] : cases) {
+        SCOPED_TRACE(reply.body);
+        EXPECT_EQ(readReply(ReplyForm::kUserGameData, reply).isTaken, taken);
+    }
+}
+
 TEST(BackendReply, AnOrderListIsTakenOnlyWithAListOrNoDataWhereAnInvitationListAlsoTakesAnEmptyObject) {
     const struct {
         const char* body;

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "base/Json.h"
 #include "base/TableText.h"
 #include "data/Settings.h"
 #include "engine/io/HttpClient.h"
-#include "player/net/AccountClient.h"
+#include "player/net/AccountRequests.h"
 #include "sandbox/Sandbox.h"
 #include "screens/cashout/RequestDialogSteps.h"
 #include "support/game/GameTest.h"
@@ -53,9 +54,8 @@ protected:
 
     /// As if from another device of the same account.
     void orderElsewhere(const char* note, double amount) {
-        AccountClient::getInstance().GameRequest(
-            "PUT", settings().withdrawalUrl,
-            Table{{"wd_note", note}, {"wd_type", 1}, {"account", "b@example.org"}, {"amount", amount}}, {});
+        const Table order{{"wd_note", note}, {"wd_type", 1}, {"account", "b@example.org"}, {"amount", amount}};
+        HttpClient::getInstance().send(accountRequest("PUT", settings().withdrawalUrl, toJson(order)), _tElsewhere);
         wait(0.5);
     }
 
@@ -108,6 +108,7 @@ protected:
 
 private:
     std::map<std::string, HttpInterception> _tInterceptions;
+    Owner _tElsewhere;
 };
 
 }  // namespace qm
