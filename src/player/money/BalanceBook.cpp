@@ -11,7 +11,6 @@
 namespace qm {
 namespace {
 
-
 /// {"lastMerged": the account of the last merge, "accounts": [{"user": the account's id, "withdrawn": dollars,
 /// "inDoubt": whether a report to it may still be applied, "inStep" and "told" (the most held): figures, if known,
 /// "mayApply": the figures that it may still apply}]}. A report under way counts as in doubt, should the run end before

@@ -1,8 +1,8 @@
 #include "player/net/AccountClient.h"
 
 #include "base/Json.h"
-#include "data/AccountPaths.h"
 #include "base/Log.h"
+#include "data/AccountPaths.h"
 #include "engine/io/HttpClient.h"
 #include "host/HelpFunc.h"
 #include "host/Platform.h"

@@ -2,8 +2,8 @@
 
 #include "base/Files.h"
 #include "base/Json.h"
-#include "data/AccountPaths.h"
 #include "base/Log.h"
+#include "data/AccountPaths.h"
 #include "data/Types.h"
 #include "engine/io/FileUtils.h"
 #include "player/net/AccountClient.h"

@@ -19,48 +19,58 @@ void Login::takeUser(Table user, bool endsASwitch) {
 }
 
 void Login::logIn(std::function<void(bool)> callback, std::function<void()> onRequestFailed) {
-    _rPorts.requestLogin(
-        _rPorts.loginBody(), _rPorts.cookie(),
-        bind([this, callback, onRequestFailed](const std::optional<LoginPorts::Reply>& reply) {
-            _rPorts.trackLogin(reply.has_value());
-            if (!reply) {
-                if (onRequestFailed) onRequestFailed();
-                return;
-            }
-            takeSession(*reply);
-            if (reply->user.empty()) {
-                if (callback) callback(false);
-                return;
-            }
-            takeUser(reply->user, /*endsASwitch=*/false);
-            if (!callback) return;
-            _rPorts.getUserData("", bind([this, callback](const Value& record) {
-                if (record.isTable()) _rPorts.setUserGameData(record);
-                callback(record.isTable());
-            }));
-        }));
+    _rPorts.requestLogin(_rPorts.loginBody(), _rPorts.cookie(),
+                         bind([this, callback, onRequestFailed](const std::optional<LoginPorts::Reply>& reply) {
+                             loginAnswered(reply, callback, onRequestFailed);
+                         }));
 }
 
-void Login::switchFailed(const std::function<void(bool)>& done) {
-    _rPorts.switchFailed();
-    done(false);
+void Login::loginAnswered(const std::optional<LoginPorts::Reply>& reply, const std::function<void(bool)>& callback,
+                          const std::function<void()>& onRequestFailed) {
+    // The backend answered the login, which is all that the event tells.
+    _rPorts.trackLogin(reply.has_value());
+    if (!reply) {
+        if (onRequestFailed) onRequestFailed();
+        return;
+    }
+    takeSession(*reply);
+    if (reply->user.empty()) {
+        if (callback) callback(false);
+        return;
+    }
+    takeUser(reply->user, /*endsASwitch=*/false);
+    if (!callback) return;
+    _rPorts.getUserData("", bind([this, callback](const Value& record) {
+                            if (record.isTable()) _rPorts.setUserGameData(record);
+                            callback(record.isTable());
+                        }));
 }
 
 void Login::switchAccount(std::string body, std::function<void(bool)> done) {
     _rPorts.switchStarted();
     _rPorts.requestLogin(body, "", bind([this, body, done](const std::optional<LoginPorts::Reply>& reply) {
-        _rPorts.trackLogin(reply.has_value());
-        if (!reply || reply->user.empty() || reply->cookie.empty()) return switchFailed(done);
-        _rPorts.getUserData(reply->cookie, bind([this, body, reply, done](const Value& record) {
-            if (!record.isTable()) return switchFailed(done);
-            // All of it in this frame, whose commit saves it whole.
-            _rPorts.saveLoginBody(body);
-            takeSession(*reply);
-            takeUser(reply->user, /*endsASwitch=*/true);
-            _rPorts.setUserGameData(record);
-            done(true);
-        }));
-    }));
+                             _rPorts.trackLogin(reply.has_value());
+                             if (!reply || reply->user.empty() || reply->cookie.empty()) return switchFailed(done);
+                             _rPorts.getUserData(reply->cookie,
+                                                 bind([this, body, reply = *reply, done](const Value& record) {
+                                                     if (!record.isTable()) return switchFailed(done);
+                                                     switchWhole(body, reply, record);
+                                                     done(true);
+                                                 }));
+                         }));
+}
+
+void Login::switchWhole(const std::string& body, const LoginPorts::Reply& reply, const Value& record) {
+    // All of it in this frame, whose commit saves it whole.
+    _rPorts.saveLoginBody(body);
+    takeSession(reply);
+    takeUser(reply.user, /*endsASwitch=*/true);
+    _rPorts.setUserGameData(record);
+}
+
+void Login::switchFailed(const std::function<void(bool)>& done) {
+    _rPorts.switchFailed();
+    done(false);
 }
 
 void logIn(std::function<void(bool)> callback, std::function<void()> onRequestFailed) {

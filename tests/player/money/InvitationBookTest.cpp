@@ -141,13 +141,12 @@ TEST_F(InvitationBookTest, ASavedRewardOfADamagedStateWaitsForAListAndIsNotClaim
         fakes.store.write(
             kSavedKey,
             Table{{"rewards",
-                   Table::list({Table{{"account", "A"}, {"reward", "friend"}, {"id", "7"}, {"amount", 2},
-                                      {"state", damaged}}})}});
+                   Table::list({Table{
+                       {"account", "A"}, {"reward", "friend"}, {"id", "7"}, {"amount", 2}, {"state", damaged}}})}});
         restartBook();
         signIn("A");
         EXPECT_EQ(state(), RewardState::kOpen);
-        const InvitePayment payment =
-            book().friendPayment(*parseJson(listShowing(0).body), [](double) { return 1.0; });
+        const InvitePayment payment = book().friendPayment(*parseJson(listShowing(0).body), [](double) { return 1.0; });
         EXPECT_TRUE(payment.data.empty()) << "the backend may have paid it";
         readList(listShowing(2));
         EXPECT_EQ(state(), RewardState::kCredited);

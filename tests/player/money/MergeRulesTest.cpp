@@ -12,12 +12,8 @@ TEST(MergeRules, TheMergedMoneyIsNeverBelowZero) {
         double merged;
     } cases[] = {
         {"in step, and earned $5 here", {.device = 75, .backend = 70, .inStep = 70}, 75},
-        {"in step, and more withdrawn elsewhere than the device held",
-         {.device = 10, .backend = 20, .inStep = 50},
-         0},
-        {"after a switch, more withdrawn than the figure holds",
-         {.device = 0, .backend = 10, .withdrawn = 50},
-         0},
+        {"in step, and more withdrawn elsewhere than the device held", {.device = 10, .backend = 20, .inStep = 50}, 0},
+        {"after a switch, more withdrawn than the figure holds", {.device = 0, .backend = 10, .withdrawn = 50}, 0},
         {"after a switch, the larger", {.device = 30, .backend = 80, .withdrawn = 20}, 60},
     };
     for (const auto& each : cases) {

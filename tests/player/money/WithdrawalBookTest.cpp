@@ -1,7 +1,7 @@
+#include "app/GamePorts.h"
 #include "base/Json.h"
 #include "base/TableText.h"
 #include "player/PlayerTest.h"
-#include "app/GamePorts.h"
 #include "player/money/MoneyFakes.h"
 #include "player/money/WithdrawalBook.h"
 

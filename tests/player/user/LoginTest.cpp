@@ -148,11 +148,7 @@ TEST_F(LoginTest, TheCoinsKeepTheLargerAndOnlyAnAccountWithNeitherCoinsNorMoneyS
         double deviceCoins;
         double merged;
     } cases[] = {
-        {0, 0, 100, 500},
-        {0, 5, 100, 100},
-        {0, 5, 0, 0},
-        {300, 0, 100, 300},
-        {50, 120, 100, 100},
+        {0, 0, 100, 500}, {0, 5, 100, 100}, {0, 5, 0, 0}, {300, 0, 100, 300}, {50, 120, 100, 100},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << each.coins << " coins and $" << each.money);
