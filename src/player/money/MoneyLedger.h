@@ -54,7 +54,8 @@ public:
     /// A switch to another account has begun: until its login is whole (switchWhole) or has failed (switchFailed), no
     /// account holds the session, and nothing that moves money leaves. What was under way stays with its account.
     void switchStarted();
-    /// The switch's login is whole: signIn, once no other switch is under way.
+    /// The switch's login is whole: it ends, and signIn follows at once. While another switch is still under way, no
+    /// account holds the session until that one ends too (MoneySession::account).
     Merged switchWhole(const LoginFigures& login);
     /// The switch ended without its login: the account before it holds the session again, as if none had begun.
     void switchFailed();
