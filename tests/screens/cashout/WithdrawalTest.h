@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,14 +63,14 @@ protected:
     /// Quits, or is killed, and starts the game again on the same save, where nothing interferes.
     void restart(bool isKilled = false) {
         isKilled ? kill() : quit();
-        _tInterceptions.clear();
+        _pInterceptions->clear();
         startAtHome();
         wait(0.5);
     }
 
     /// From now on, until a restart.
     void stopInterfering() {
-        _tInterceptions.clear();
+        _pInterceptions->clear();
         HttpClient::getInstance().setInterceptor({});
     }
 
@@ -98,16 +99,19 @@ protected:
 
     /// Until the next for the same method, or a restart.
     void interfere(const std::string& method, HttpInterception interception) {
-        _tInterceptions[method] = std::move(interception);
-        HttpClient::getInstance().setInterceptor([this](const HttpRequest& request) {
-            const auto found = _tInterceptions.find(request.method);
-            return found != _tInterceptions.end() && request.path().starts_with("/qv/withdraw") ? found->second
-                                                                                                : HttpInterception();
+        (*_pInterceptions)[method] = std::move(interception);
+        // Shared, since the game's shutdown at the end of the test still asks them once this fixture's members are
+        // gone.
+        HttpClient::getInstance().setInterceptor([interceptions = _pInterceptions](const HttpRequest& request) {
+            const auto found = interceptions->find(request.method);
+            return found != interceptions->end() && request.path().starts_with("/qv/withdraw") ? found->second
+                                                                                               : HttpInterception();
         });
     }
 
 private:
-    std::map<std::string, HttpInterception> _tInterceptions;
+    std::shared_ptr<std::map<std::string, HttpInterception>> _pInterceptions =
+        std::make_shared<std::map<std::string, HttpInterception>>();
     Owner _tElsewhere;
 };
 
