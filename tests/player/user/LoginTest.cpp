@@ -3,10 +3,9 @@
 #include <deque>
 #include <optional>
 
+#include "app/AccountServices.h"
 #include "base/Json.h"
 #include "player/money/MoneyFakes.h"
-#include "player/money/MoneyLedger.h"
-#include "player/user/Login.h"
 
 namespace qm {
 namespace {
@@ -21,11 +20,11 @@ Table userOf(const char* userId, double coins, double money) {
     return {{"user_id", userId}, {"coin", coins}, {"money", money}};
 }
 
-/// The login's ports over fakes: the backend's replies wait until the test gives them, the saved session is the fake
-/// store's, and the ledger is a real one over fakes.
-class FakeLoginPorts : public LoginPorts {
+/// The login's ports over fakes: the backend's replies wait until the test gives them, and the saved session is the
+/// fake store's. The ledger is the game's way to one over fakes.
+class FakeLoginPorts : public GameLoginPorts {
 public:
-    FakeLoginPorts(FakeStore& store, MoneyLedger& ledger) : _rStore(store), _rLedger(ledger) {}
+    FakeLoginPorts(FakeStore& store, MoneyLedger& ledger) : GameLoginPorts(ledger), _rStore(store) {}
 
     struct Asked {
         std::string body;
@@ -51,23 +50,13 @@ public:
     std::string cookie() const override { return _rStore.sessionCookie; }
     void saveCookie(const std::string& cookie) override { _rStore.sessionCookie = cookie; }
     void saveLoginBody(const std::string& body) override { savedBody = body; }
-    Merged signIn(const Figures& figures) override { return mergedOf(_rLedger.signIn(figuresOf(figures))); }
-    void switchStarted() override { _rLedger.switchStarted(); }
-    Merged switchWhole(const Figures& figures) override { return mergedOf(_rLedger.switchWhole(figuresOf(figures))); }
-    void switchFailed() override { _rLedger.switchFailed(); }
     void setUserTable(const Value& table) override { userTable = table; }
     void setUserGameData(const Value& record) override { gameData = record; }
     void tellHost(const std::string& replyBody) override { hostHeard.push_back(replyBody); }
     void trackLogin(bool answered) override { tracked.push_back(answered); }
 
 private:
-    static Merged mergedOf(const MoneyLedger::Merged& merged) { return {merged.coins, merged.money}; }
-    static MoneyLedger::LoginFigures figuresOf(const Figures& figures) {
-        return {figures.userId, figures.coins, figures.money};
-    }
-
     FakeStore& _rStore;
-    MoneyLedger& _rLedger;
 };
 
 /// The ledger and the login over fakes, on 100 coins and $120, with the session of account A.
