@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/AccountServices.h"
 #include "app/Screens.h"
 #include "app/SessionCreators.h"
 #include "base/Clock.h"
@@ -83,6 +84,7 @@ struct Game::Services {
     std::optional<LevelTables> levels;
     std::optional<Ui> ui;
     std::unique_ptr<Player> player;
+    std::optional<AccountServices> accounts;
     std::optional<Flow> flow;
 };
 
@@ -117,6 +119,7 @@ std::string Game::Services::open(const GameOptions& options) {
     ui.emplace(allScreens());
     player = Player::create(*store, error);
     if (!player) return error;
+    accounts.emplace();
     flow.emplace();
     return "";
 }

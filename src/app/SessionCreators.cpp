@@ -55,7 +55,7 @@ private:
     }
 
     static void announcePaidWithdrawal(const OrderList& orders) {
-        if (!orders || orders->empty() || orders->front()["status"] != 1) return;
+        if (!orders || orders->empty() || orders->front()["status"] != kOrderPaid) return;
         const Value& order = orders->front();
         const std::int64_t announced = SaveManager::getInstance().finished_ts;
         if (order["finished_ts"].asInt64(announced) == announced) return;

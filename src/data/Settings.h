@@ -4,6 +4,7 @@
 
 #include "base/Service.h"
 #include "base/Value.h"
+#include "data/AccountPaths.h"
 
 namespace qm {
 
@@ -56,8 +57,8 @@ struct Settings : Service<Settings> {
     // The account backend. Developer controls show only where the two addresses differ.
     std::string accountBaseUrl;
     std::string releaseAccountBaseUrl;
-    std::string withdrawalUrl = "/qv/withdraw/cash/test";
-    std::string withdrawalRecord = "/qv/withdraw/record/test";
+    std::string withdrawalUrl = accountPath::kWithdrawals;
+    std::string withdrawalRecord = accountPath::kWithdrawalRecords;
 
     /// Not a setting: whether the backend is the built-in sandbox, which pays nobody.
     bool backendIsSandbox = true;

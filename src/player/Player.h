@@ -6,7 +6,6 @@
 #include "engine/io/KeyValueStore.h"
 #include "player/finance/FinanceManager.h"
 #include "player/finance/RemoteManager.h"
-#include "player/money/MoneyLedger.h"
 #include "player/net/AccountClient.h"
 #include "player/net/GameServerClient.h"
 #include "player/save/SaveManager.h"
@@ -15,7 +14,8 @@
 
 namespace qm {
 
-/// The services of this floor. It needs those of the floors below, the HttpClient among them, and commits the save at
+/// The services of this floor, but for the money ledger and the login, which the game hands their ports
+/// (app/AccountServices.h). It needs those of the floors below, the HttpClient among them, and commits the save at
 /// the end of every frame.
 class Player : public Owner {
 public:
@@ -44,7 +44,6 @@ private:
     RemoteManager _tRemote;
     TimeManager _tTime;
     UserManager _tUser;
-    MoneyLedger _tMoney;
     AccountClient _tAccount;
     GameServerClient _tGameServer;
     bool _bSetAsideUntold;

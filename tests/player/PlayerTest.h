@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/AccountServices.h"
 #include "base/Dates.h"
 #include "base/ManualClock.h"
 #include "base/Random.h"
@@ -99,6 +100,7 @@ protected:
         Ui ui{ScreenTable()};
         HttpClient http;
         std::unique_ptr<Player> player = Player::create(*store, error);
+        AccountServices accounts;
     };
 
     TempDir folder;

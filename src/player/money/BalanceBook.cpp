@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "base/Json.h"
+#include "data/AccountPaths.h"
 #include "player/money/MergeRules.h"
 #include "player/net/BackendReply.h"
 #include "player/save/SavedValues.h"
 
 namespace qm {
 namespace {
-
-constexpr char kReportPath[] = "/qv/user/info/test";
 
 /// {"lastMerged": the account of the last merge, "accounts": [{"user": the account's id, "withdrawn": dollars,
 /// "inDoubt": whether a report to it may still be applied, "inStep" and "told" (the most held): figures, if known,
@@ -109,7 +108,7 @@ bool BalanceBook::sendNext(std::function<void()> answered) {
     _strUnderWayFor = report.userId;
     store();
     // Once the book's record of it is committed: a run that ends before knows that it never left.
-    _tPorts.link.send("PUT", kReportPath, toJson(body), /*afterCommit=*/true, _tReplies,
+    _tPorts.link.send("PUT", accountPath::kBalances, toJson(body), /*afterCommit=*/true, _tReplies,
                       [this, report, answered](const HttpReply& reply) {
                           this->answered(report, reply);
                           answered();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/Json.h"
+#include "data/AccountPaths.h"
 #include "data/Types.h"
 #include "player/net/BackendReply.h"
 #include "player/save/SavedValues.h"
@@ -11,10 +12,8 @@
 namespace qm {
 namespace {
 
-constexpr char kListPath[] = "/qv/inviter/reward2/test";
-
 const char* pathOf(InviteReward reward) {
-    return reward == InviteReward::kFriend ? "/qv/inviter/reward/money/test" : "/qv/inviter/reward2/money/test";
+    return reward == InviteReward::kFriend ? accountPath::kFriendRewards : accountPath::kExtraRewards;
 }
 
 }  // namespace
@@ -133,7 +132,7 @@ void InvitationBook::shareData(std::function<void(const Value& reply)> callback)
     // Until the save is loaded the book knows no claim that the list could settle.
     const auto account = _rSession.account();
     if (!account || !_bLoaded) return;
-    send("POST", kListPath, "", false,
+    send("POST", accountPath::kInvitations, "", false,
          [this, callback, asked = ListAsk{*account, _tPorts.clock.now()}](const HttpReply& reply) {
              const BackendReply read = readReply(ReplyForm::kInvitationList, reply);
              if (!read.isTaken) return;

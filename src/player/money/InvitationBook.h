@@ -130,7 +130,7 @@ private:
     void credit(const Credits& credits);
     Record* find(const std::string& account, InviteReward reward, const std::string& rowId);
     const Record* find(const std::string& account, InviteReward reward, const std::string& rowId) const;
-    /// False when nothing left (MoneyLink::send).
+    /// Sends under the book's own owner, so that no reply reaches a book that is gone (MoneyLink::send).
     void send(std::string method, std::string_view path, std::string body, bool afterCommit,
               std::function<void(const HttpReply&)> completion);
 

@@ -3,15 +3,11 @@
 #include <algorithm>
 
 #include "base/Json.h"
+#include "data/AccountPaths.h"
 #include "player/money/InvitationBook.h"
 #include "player/net/BackendReply.h"
 
 namespace qm {
-namespace {
-
-constexpr char kProgressPath[] = "/qv/inviter/reward2/extra/test";
-
-}  // namespace
 
 void InvitationBook::sendShareTaskProgress(const Table& report) {
     load();
@@ -34,7 +30,7 @@ bool InvitationBook::sendNextProgress(std::function<void()> answered) {
     const auto owed = std::ranges::find_if(
         _tProgress, [&](const Progress& progress) { return progress.account == *account && !progress.failed; });
     if (owed == _tProgress.end()) return false;
-    send("POST", kProgressPath, toJson(owed->report), false,
+    send("POST", accountPath::kMissionProgress, toJson(owed->report), false,
          [this, account = *account, report = owed->report, answered](const HttpReply& reply) {
              progressAnswered(account, report, readReply(ReplyForm::kReport, reply).isTaken);
              answered();

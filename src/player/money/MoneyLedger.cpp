@@ -11,12 +11,12 @@ constexpr double kEmptyAccountCoins = 500;
 
 }  // namespace
 
-MoneyLedger::MoneyLedger() {
-    _tGame.onEachFrame(*this, [this] { tick(); });
+MoneyLedger::MoneyLedger(MoneyPorts ports, Signal<float>& frames) : _tPorts(ports) {
+    frames.connect(*this, [this](float) { tick(); });
 }
 
 MoneyLedger::Merged MoneyLedger::signIn(const LoginFigures& login) {
-    const MoneyPorts ports = _tGame.ports();
+    const MoneyPorts& ports = _tPorts;
     _tSession.signIn(login.userId);
     _tBalances.signIn(login.userId);
     _tInvitations.signIn(login.userId);
@@ -54,7 +54,7 @@ void MoneyLedger::switchFailed() {
 
 void MoneyLedger::askListsOfEndedDoubts() {
     // A minute that ended while no account held the session asked for no list then.
-    const double now = _tGame.ports().clock.now().runSeconds;
+    const double now = _tPorts.clock.now().runSeconds;
     const auto anyHasEnded = [&](const std::vector<double>& ends) {
         return std::ranges::any_of(ends, [&](double end) { return end <= now; });
     };
@@ -63,7 +63,7 @@ void MoneyLedger::askListsOfEndedDoubts() {
 }
 
 void MoneyLedger::tick() {
-    const double now = _tGame.ports().clock.now().runSeconds;
+    const double now = _tPorts.clock.now().runSeconds;
     const double last = std::exchange(_fLastTick, now);
     const auto hasEnded = [&](const std::vector<double>& ends) {
         return std::ranges::any_of(ends, [&](double end) { return last < end && end <= now; });

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/Service.h"
+#include "base/Signal.h"
 #include "player/money/BalanceBook.h"
-#include "player/money/GamePorts.h"
 #include "player/money/InvitationBook.h"
 #include "player/money/MoneySession.h"
 #include "player/money/WithdrawalBook.h"
@@ -26,7 +26,9 @@ namespace qm {
 /// - A login's money is applied here, whole, once the login is whole (signIn).
 class MoneyLedger : public Service<MoneyLedger> {
 public:
-    MoneyLedger();
+    /// The books use `ports` and nothing else of the game, and see `frames` once a frame for the minutes that end.
+    /// Both outlive the ledger.
+    MoneyLedger(MoneyPorts ports, Signal<float>& frames);
 
     const MoneySession& session() const { return _tSession; }
     WithdrawalBook& withdrawals() { return _tWithdrawals; }
@@ -52,7 +54,8 @@ public:
     /// A switch to another account has begun: until its login is whole (switchWhole) or has failed (switchFailed), no
     /// account holds the session, and nothing that moves money leaves. What was under way stays with its account.
     void switchStarted();
-    /// The switch's login is whole: signIn, once no other switch is under way.
+    /// The switch's login is whole: it ends, and signIn follows at once. While another switch is still under way, no
+    /// account holds the session until that one ends too (MoneySession::account).
     Merged switchWhole(const LoginFigures& login);
     /// The switch ended without its login: the account before it holds the session again, as if none had begun.
     void switchFailed();
@@ -62,11 +65,11 @@ private:
     /// Once an account holds the session again, the books ask its lists for whatever was left in doubt meanwhile.
     void askListsOfEndedDoubts();
 
-    GamePorts _tGame;
-    MoneySession _tSession{_tGame.ports().store};
-    BalanceBook _tBalances{_tGame.ports(), _tSession};
-    WithdrawalBook _tWithdrawals{_tGame.ports(), _tSession, _tBalances};
-    InvitationBook _tInvitations{_tGame.ports(), _tSession};
+    MoneyPorts _tPorts;
+    MoneySession _tSession{_tPorts.store};
+    BalanceBook _tBalances{_tPorts, _tSession};
+    WithdrawalBook _tWithdrawals{_tPorts, _tSession, _tBalances};
+    InvitationBook _tInvitations{_tPorts, _tSession};
     double _fLastTick = 0;
 };
 

@@ -13,7 +13,7 @@
 #include "player/money/MoneyClock.h"
 
 // What the money books use of the rest of the game. They reach nothing else of it: the ledger hands each book these,
-// made by GamePorts for the game, so that a book can be read, and tested, on its own.
+// made by app/GamePorts for the game, so that a book can be read, and tested, on its own.
 
 namespace qm {
 

@@ -25,7 +25,6 @@ public:
             send();
         });
     }
-    bool isUnderWay() const { return _bUnderWay; }
 
 private:
     SendNext _sendNext;

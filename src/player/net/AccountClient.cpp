@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "base/Log.h"
+#include "data/AccountPaths.h"
 #include "engine/io/HttpClient.h"
 #include "host/HelpFunc.h"
 #include "host/Platform.h"
@@ -9,12 +10,10 @@
 #include "player/net/BackendReply.h"
 #include "player/save/SaveManager.h"
 #include "player/save/SavedValues.h"
-#include "ui/Effects.h"
 
 namespace qm {
 namespace {
 
-constexpr char kUserGameDataPath[] = "/qv/client/data/test";
 constexpr int kOrganicUser = 0;
 
 }  // namespace
@@ -25,7 +24,7 @@ void AccountClient::send(HttpRequest request, std::function<void(const HttpReply
 
 void AccountClient::requestLogin(std::string body, std::string cookie,
                                  std::function<void(const std::optional<LoginReply>&)> done) {
-    HttpRequest request = accountRequest("POST", "/qv/auth/test", std::move(body));
+    HttpRequest request = accountRequest("POST", accountPath::kLogin, std::move(body));
     request.headers.back().value = std::move(cookie);
     send(std::move(request), [done](const HttpReply& reply) {
         if (!reply.ok()) {
@@ -40,18 +39,18 @@ void AccountClient::requestLogin(std::string body, std::string cookie,
 }
 
 void AccountClient::getUserData(std::string cookie, std::function<void(const Value&)> done) {
-    HttpRequest request = accountRequest("POST", kUserGameDataPath);
+    HttpRequest request = accountRequest("POST", accountPath::kUserGameData);
     if (!cookie.empty()) request.headers.back().value = cookie;
     send(std::move(request), [this, cookie, done, stored = _nRecordsStored](const HttpReply& reply) {
         // An upload was acknowledged meanwhile, so this reply may be older than what the backend holds now.
         if (stored != _nRecordsStored) return getUserData(cookie, done);
-        const Value record = reply.ok() ? reply.json()["data"] : Value();
-        done(record.isTable() ? record : Value());
+        const BackendReply read = readReply(ReplyForm::kUserGameData, reply);
+        done(read.isTaken ? read.data() : Value());
     });
 }
 
 void AccountClient::putUserGameData(std::string record, std::function<void(int)> done) {
-    send(accountRequest("PUT", kUserGameDataPath, std::move(record)), [this, done](const HttpReply& reply) {
+    send(accountRequest("PUT", accountPath::kUserGameData, std::move(record)), [this, done](const HttpReply& reply) {
         if (reply.ok()) ++_nRecordsStored;
         if (done) done(reply.status);
     });
@@ -59,7 +58,7 @@ void AccountClient::putUserGameData(std::string record, std::function<void(int)>
 
 void AccountClient::getConfigAndServerShield(int userType, Outcome callback) {
     const char* userKind = userType == kOrganicUser ? "organic" : "non-organic";
-    send(anonymousRequest("GET", "/api/quillmere/config?version=1", kStorePackageName),
+    send(anonymousRequest("GET", accountPath::kRemoteConfig, kStorePackageName),
          [userKind, callback](const HttpReply& reply) {
              const Value flag = reply.json()[userKind]["reward_shield"];
              if (!flag.isNumber()) return;
@@ -69,22 +68,10 @@ void AccountClient::getConfigAndServerShield(int userType, Outcome callback) {
 }
 
 void AccountClient::getServerShield(std::function<void(int)> callback) {
-    send(anonymousRequest("POST", "/is/forbidden/test", packageName()), [callback](const HttpReply& reply) {
+    send(anonymousRequest("POST", accountPath::kBlockState, packageName()), [callback](const HttpReply& reply) {
         const Value blocked = reply.json()["ret"];
         if (blocked.isNumber() && callback) callback(blocked.asInt());
     });
-}
-
-bool AccountClient::GameRequest(std::string method, const std::string& path, const Value& data,
-                                std::function<void(const HttpReply&)> callback, bool afterCommit) {
-    if (host().getNetWorkTypeContent() == kType::kNetWorkType::noNet) {
-        showGameErrorTip("Please make sure the network is connected");
-        return false;
-    }
-    HttpRequest request = accountRequest(std::move(method), path, toJson(data));
-    request.afterCommit = afterCommit;
-    send(std::move(request), std::move(callback));
-    return true;
 }
 
 }  // namespace qm

@@ -47,11 +47,6 @@ public:
     /// The callback gets the leaderboard rows. No callback on failure.
     void getShareRankList(Receiver callback);
 
-    /// Sends `data` as JSON; the callback hears the reply whatever its status. Without a network it shows a toast,
-    /// sends nothing, never calls back and returns false. `afterCommit` holds the request until the save is committed.
-    bool GameRequest(std::string method, const std::string& path, const Value& data,
-                     std::function<void(const HttpReply&)> callback, bool afterCommit = false);
-
     /// Writes the picture to downloadedImagePath(name), then fires kDownloadImageFinish with {fileName}.
     void GameDownloadImage(std::string_view name, const std::string& address);
 

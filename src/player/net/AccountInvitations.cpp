@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Log.h"
+#include "data/AccountPaths.h"
 #include "data/Types.h"
 #include "engine/io/FileUtils.h"
 #include "player/net/AccountClient.h"
@@ -26,14 +27,14 @@ bool isPlainFileName(std::string_view name) {
 }  // namespace
 
 void AccountClient::sendShareUserFlag(const std::string& inviteCode) {
-    send(accountRequest("POST", "/qv/invitee/reward/test", toJson(Table{{"invite_code", inviteCode}})),
+    send(accountRequest("POST", accountPath::kInvitedBy, toJson(Table{{"invite_code", inviteCode}})),
          [](const HttpReply& reply) {
              if (reply.ok()) SaveManager::getInstance().setShareUser();
          });
 }
 
 void AccountClient::getShareRankList(Receiver callback) {
-    send(accountRequest("POST", "/qv/totalmoney/rank/list/test"), [callback](const HttpReply& reply) {
+    send(accountRequest("POST", accountPath::kLeaderboard), [callback](const HttpReply& reply) {
         if (reply.ok()) handOver(callback, replyJson(reply)["data"]);
     });
 }

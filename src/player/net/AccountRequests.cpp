@@ -70,10 +70,6 @@ std::string cookieOf(std::string_view header) {
     return cookie.find_first_not_of(';') == std::string::npos ? "" : cookie;
 }
 
-void saveCookie(std::string_view header) {
-    if (const std::string cookie = cookieOf(header); !cookie.empty()) SaveManager::getInstance().saveUserCookie(cookie);
-}
-
 std::string loginBody() {
     auto& save = SaveManager::getInstance();
     std::string body = save.getUserLoginInfo();

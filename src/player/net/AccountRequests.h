@@ -25,8 +25,6 @@ HttpRequest accountRequest(std::string method, std::string_view path, std::strin
 
 /// The name=value pairs of a Set-Cookie header, as a session cookie is kept; empty when it has none.
 std::string cookieOf(std::string_view header);
-/// Keeps the name=value pairs of a Set-Cookie header as the session cookie; one with none changes nothing.
-void saveCookie(std::string_view header);
 
 /// The saved login body. Where there is none, or it is damaged, one is made and saved for the device.
 std::string loginBody();

@@ -30,6 +30,7 @@ bool takesBody(ReplyForm form, const Value& body) {
         case ReplyForm::kInvitationList:
             return isJsonObject(body) && (body["code"].isNil() || code == 200) && isListOrNone(body["data"], true);
         case ReplyForm::kLogin: return isJsonObject(body["data"]) && !body["data"].asTable().empty();
+        case ReplyForm::kUserGameData: return isJsonObject(body["data"]);
     }
     return false;
 }
@@ -53,7 +54,9 @@ Value replyJson(const HttpReply& reply) { return parseJson(mendedText(reply.body
 
 BackendReply readReply(ReplyForm form, const HttpReply& reply) {
     const JsonNulls nulls = form == ReplyForm::kOrderList ? JsonNulls::kKeep : JsonNulls::kDrop;
-    BackendReply read{false, parseJson(mendedText(reply.body), nullptr, nulls).value_or(Value())};
+    // The record is the game's own upload, so a stray byte in it is no name of the backend's to mend.
+    const std::string body = form == ReplyForm::kUserGameData ? reply.body : mendedText(reply.body);
+    BackendReply read{false, parseJson(body, nullptr, nulls).value_or(Value())};
     read.isTaken = reply.ok() && takesBody(form, read.body);
     return read;
 }

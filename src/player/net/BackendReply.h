@@ -18,16 +18,17 @@
 // | kInvitationList   | HTTP 200 with a JSON object whose `code`, if any, is 200 and whose `data`, |
 // |                   | if any, is a list                                                          |
 // | kLogin            | HTTP 200 with a JSON object whose `data` is an object with fields          |
+// | kUserGameData     | HTTP 200 with a JSON object whose `data` is an object                      |
 //
 // A money request whose reply is not taken may still have been acted on: only a later list tells (FailureRules.h).
 //
 // The backend may write a name in Latin-1, so a body is read as UTF-8 where it is valid and each byte that is not as a
-// Latin-1 letter (`mendedText`); the JSON reader turns its escapes into UTF-8. The user game data is no reply of
-// these forms, and is read as it comes.
+// Latin-1 letter (`mendedText`); the JSON reader turns its escapes into UTF-8. The user game data, which the game
+// uploaded itself, is read as it comes.
 
 namespace qm {
 
-enum class ReplyForm { kMoneyRequest, kReport, kOrderList, kInvitationList, kLogin };
+enum class ReplyForm { kMoneyRequest, kReport, kOrderList, kInvitationList, kLogin, kUserGameData };
 
 /// A reply read by its form.
 struct BackendReply {

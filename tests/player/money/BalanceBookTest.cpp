@@ -165,6 +165,20 @@ TEST_F(BalanceBookTest, OnlyAReplyThatToldNothingLeavesADoubtInWhichATakenReport
     }
 }
 
+TEST_F(BalanceBookTest, AReportWhoseRecordCouldNotBeSavedNeverLeftAndIsNotSentAgainAfterAMinute) {
+    withdrawUnderA();
+    send();
+    HttpReply notSent = kLost;
+    notSent.wasSent = false;
+    answer(notSent);
+    EXPECT_THAT(book().doubtEnds(), IsEmpty()) << "nothing can land";
+    fakes.seconds += kDoubtSeconds;
+    book().doubtEnded();
+    EXPECT_THAT(fakes.link.sent, IsEmpty());
+    send(60);
+    EXPECT_EQ(reportedMoney(), 60) << "the next change sends the newest";
+}
+
 TEST_F(BalanceBookTest, OnceTheMinuteOfALostReplyIsOverTheNewestGoesAgainOnceAndClearsTheDollars) {
     withdrawUnderA();
     fakes.seconds = 5;

@@ -68,6 +68,29 @@ TEST(InvitationRules, PaysTenFriendsInAllCountingThoseBeingReportedAndKeepsWhatW
     EXPECT_TRUE(planInvitePayment("nonsense", amountAfter, claimOf).data.empty());
 }
 
+TEST(InvitationRules, NoClaimGoesForARowWithoutAnIdOrForNothingAndNeitherCountsTowardTheTen) {
+    const struct {
+        const char* name;
+        const char* list;
+        double firstAmount;  ///< What the first friend's reward is drawn at; the others get 1.
+        const char* claimed;
+    } cases[] = {
+        {"a row without an id", R"({"re_count":9,"data":[{"inviter_coin":0},{"id":2,"inviter_coin":0}]})", 1,
+         R"({"2":1})"},
+        {"a row with an empty id", R"({"re_count":9,"data":[{"id":"","inviter_coin":0},{"id":2,"inviter_coin":0}]})", 1,
+         R"({"2":1})"},
+        {"a reward drawn at $0", R"({"re_count":9,"data":[{"id":1,"inviter_coin":0},{"id":2,"inviter_coin":0}]})", 0,
+         R"({"2":1})"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto firstThenOne = [&, drawn = 0](double) mutable { return drawn++ == 0 ? each.firstAmount : 1.0; };
+        const InvitePayment payment =
+            planInvitePayment(*parseJson(each.list), firstThenOne, [](const std::string&) { return RewardClaim(); });
+        EXPECT_EQ(toJson(payment.data), each.claimed);
+    }
+}
+
 TEST(InvitationRules, AnExtraClaimMayBeSentWhateverTheMarkBut1OnceTheMissionIsComplete) {
     struct Case {
         Value mark;

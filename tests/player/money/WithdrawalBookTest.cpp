@@ -1,7 +1,7 @@
+#include "app/GamePorts.h"
 #include "base/Json.h"
 #include "base/TableText.h"
 #include "player/PlayerTest.h"
-#include "player/money/GamePorts.h"
 #include "player/money/MoneyFakes.h"
 #include "player/money/WithdrawalBook.h"
 
@@ -197,6 +197,110 @@ TEST_F(BookOverFakesTest, ARequestOfAVersionBeforeThatKnewNoOrdersTakesOnlyTheNe
         // From that list on, the account's orders are known.
         readOrders(listOf({orderOf(50, 8, kOrderPaid), orderOf(50, 7, kOrderPaid)}));
         EXPECT_EQ(money(), 70);
+    }
+}
+
+TEST_F(BookOverFakesTest, ARequestGoesOnlyIfTheListAskedBeforeItShowsNoOrderThatMayStillBePaid) {
+    const struct {
+        const char* name;
+        Table newest;
+        std::optional<WithdrawalOutcome> refusal;
+    } cases[] = {
+        {"in process", orderOf(20, 7, kOrderInProcess), WithdrawalOutcome::kPending},
+        {"of another status", orderOf(20, 7, 5), WithdrawalOutcome::kPending},
+        {"paid", orderOf(20, 7, kOrderPaid), std::nullopt},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        fakes.store = FakeStore();
+        restartBook();
+        signIn("A");
+        request();
+        answer("POST", listOf({each.newest}));
+        EXPECT_EQ(underWay("PUT"), each.refusal ? 0u : 1u);
+        EXPECT_EQ(heard, each.refusal);
+    }
+}
+
+TEST_F(BookOverFakesTest, OnlyA200WhoseCodeIs200AcceptsARequest) {
+    const struct {
+        const char* name;
+        HttpReply reply;
+        bool accepted;
+    } cases[] = {
+        {"code 200", kAccepted, true},
+        {"no code", {200, "{}"}, false},
+        {"an empty body", {200, ""}, false},
+        {"code 500", {200, R"({"code":500})"}, false},
+        {"a 500 whose code is 200", {500, R"({"code":200})"}, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        fakes.store = FakeStore();
+        fakes.wallet.balances[kType::kFinance::kMoney] = 120;
+        restartBook();
+        signIn("A");
+        readOrders(listOf({}));
+        requestAnswered(each.reply);
+        EXPECT_EQ(heard, each.accepted ? WithdrawalOutcome::kTaken : WithdrawalOutcome::kUnknown);
+        EXPECT_EQ(money(), each.accepted ? 70 : 120);
+    }
+}
+
+TEST_F(BookOverFakesTest, NoMoreDollarsCountAsWithdrawnThanLeftTheBalance) {
+    signIn("A");
+    request();
+    answer("POST", listOf({}));
+    fakes.wallet.balances[kType::kFinance::kMoney] = 30;
+    answer("PUT", kAccepted);
+    ASSERT_EQ(heard, WithdrawalOutcome::kTaken);
+    EXPECT_EQ(money(), 0);
+    const Value accounts = fakes.store.read("balanceBook")["accounts"];
+    EXPECT_EQ(accounts[1]["withdrawn"].asNumber(), 30) << "the next merge must not take $50 off the figure";
+}
+
+TEST_F(BookOverFakesTest, ThePlayersOwnOpenRequestHoldsNothingBackOfWhatTheCashOutShows) {
+    signIn("A");
+    request();
+    answer("POST", listOf({}));
+    answer("PUT", kLost);
+    ASSERT_TRUE(book().hasUnknownRequest());
+    EXPECT_EQ(book().spendable(kType::kFinance::kMoney), 120) << "its cost has not left the balance";
+}
+
+TEST_F(BookOverFakesTest, AListAskedWithNoAccountSettlesNoRequest) {
+    putSaved({savedRequest("", 1, "open")});
+    restartBook();
+    readOrders(listOf({orderOf(50, 7, kOrderPaid)}));
+    EXPECT_EQ(money(), 120);
+    signIn("A");
+    EXPECT_TRUE(book().hasUnknownRequest()) << "its account's list settles it";
+}
+
+TEST_F(BookOverFakesTest, ASavedRequestWithoutANoteAnIdOrAPositiveAmountIsDroppedAndHoldsNothingBack) {
+    Table noNote = savedRequest("A", 1, "open");
+    noNote.set("wd_note", "");
+    Table noId = savedRequest("A", 1, "open");
+    noId.set("id", Value());
+    const struct {
+        const char* name;
+        Table saved;
+    } cases[] = {
+        {"no note", noNote},
+        {"no id", noId},
+        {"$0", Table(savedRequest("A", 1, "open")).set("amount", 0)},
+        {"$-5", Table(savedRequest("A", 1, "open")).set("amount", -5)},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        putSaved({each.saved});
+        restartBook();
+        signIn("A");
+        EXPECT_THAT(book().doubtEnds(), IsEmpty());
+        EXPECT_FALSE(book().hasUnknownRequest());
+        request();
+        answer("POST", listOf({}));
+        EXPECT_EQ(underWay("PUT"), 1u);
     }
 }
 

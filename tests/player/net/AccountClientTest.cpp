@@ -114,12 +114,14 @@ TEST_F(AccountClientTest, ARecordFetchedBeforeAnAcknowledgedUploadIsNotApplied) 
     synUserGameData();
     frame();
 
-    client().getUserData("", [](const Value&) {});
+    Value heard;
+    client().getUserData("", [&](const Value& record) { heard = record; });
     save()._OverLevelCount = 2;
     synUserGameData();
     frame(1);
     frame(1);
     EXPECT_EQ(save()._OverLevelCount, 2);
+    EXPECT_EQ(heard["overLevelCount"], 2) << "asked again once the upload was acknowledged";
 }
 
 TEST_F(AccountClientTest, HeadersFollowThePlatform) {
@@ -143,13 +145,10 @@ TEST_F(AccountClientTest, CookiesLoseTheirAttributes) {
     const std::pair<const char*, const char*> cases[] = {
         {"s=1; Path=/", "s=1;"},
         {"a=1; Expires=Wed, 1 Jan 2031; Path=/,b=2; HttpOnly; Path=/", "a=1;b=2;"},
-        {"", "a=1;b=2;"},
-        {"; Path=/", "a=1;b=2;"},
+        {"", ""},
+        {"; Path=/", ""},
     };
-    for (const auto& [header, saved] : cases) {
-        saveCookie(header);
-        EXPECT_EQ(save().getUserCookie(), saved) << header;
-    }
+    for (const auto& [header, kept] : cases) EXPECT_EQ(cookieOf(header), kept) << header;
 }
 
 TEST_F(AccountClientTest, ANameCannotChangeTheStructureOfAReply) {
@@ -278,17 +277,11 @@ TEST_F(AccountClientTest, AnInvitedFriendShowsInTheInvitersListUntilPaid) {
     EXPECT_EQ(list["data"][1]["invitee_task_extra"]["progress"], 4);
 }
 
-TEST_F(AccountClientTest, AGeneralRequestReportsAnyStatusButNeedsANetwork) {
-    std::vector<int> statuses;
-    const auto ask = [&] {
-        return client().GameRequest("POST", "/qv/withdraw/cash/test", Table{{"wd_type", 1}},
-                                    [&](const HttpReply& reply) { statuses.push_back(reply.status); });
-    };
-    EXPECT_TRUE(ask());
+TEST_F(AccountClientTest, AListThatThePlayerAsksForNeedsANetworkAndSaysSo) {
     answer("getNetWorkTypeContent", 0);
-    EXPECT_FALSE(ask());
+    EXPECT_FALSE(MoneyLedger::getInstance().withdrawals().askOrders({}));
     frame();
-    EXPECT_THAT(statuses, ElementsAre(401));
+    EXPECT_THAT(sent("POST", "/qv/withdraw/cash/test"), IsEmpty());
     EXPECT_THAT(toasts, ElementsAre("Please make sure the network is connected"));
 }
 

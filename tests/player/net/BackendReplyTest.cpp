@@ -79,5 +79,40 @@ TEST(BackendReply, ANameReadsAlikeInUtf8EscapedOrInLatin1InALoginAnInvitationLis
     }
 }
 
+TEST(BackendReply, AUserGameDataRecordIsTakenOnlyAsAnObject) {
+    const std::pair<HttpReply, bool> cases[] = {
+        {{200, R"({"data":{"overLevelCount":3}})"}, true},
+        {{200, R"({"code":200,"data":{}})"}, true},
+        {{200, R"({"data":[1,2]})"}, false},
+        {{200, R"({"data":"x"})"}, false},
+        {{200, R"({"code":200})"}, false},
+        {{200, "<html>"}, false},
+        {{500, R"({"data":{"overLevelCount":3}})"}, false},
+    };
+    for (const auto& [reply, taken] : cases) {
+        SCOPED_TRACE(reply.body);
+        EXPECT_EQ(readReply(ReplyForm::kUserGameData, reply).isTaken, taken);
+    }
+}
+
+TEST(BackendReply, AnOrderListIsTakenOnlyWithAListOrNoDataWhereAnInvitationListAlsoTakesAnEmptyObject) {
+    const struct {
+        const char* body;
+        bool orderList;
+        bool invitationList;
+    } cases[] = {
+        {R"({"code":200,"data":[]})", true, true},
+        {R"({"code":200})", true, true},
+        {R"({"code":200,"data":{}})", false, true},
+        {R"({"code":200,"data":{"id":1}})", false, false},
+        {R"({"data":[]})", false, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.body);
+        EXPECT_EQ(readReply(ReplyForm::kOrderList, {200, each.body}).isTaken, each.orderList);
+        EXPECT_EQ(readReply(ReplyForm::kInvitationList, {200, each.body}).isTaken, each.invitationList);
+    }
+}
+
 }  // namespace
 }  // namespace qm

@@ -26,7 +26,10 @@ protected:
         frame();
     }
 
-    static AccountClient& client() { return AccountClient::getInstance(); }
+    /// As another device of the same account reports its balances.
+    void reportElsewhere(double coins, double money) {
+        run->http.send(accountRequest("PUT", kBalances, toJson(Table{{"coin", coins}, {"money", money}})), listener);
+    }
 
     /// As a withdrawal takes its dollars from the balance, while the report of the new balance fails.
     void withdrawUnreported(const HttpInterception& failure) {
@@ -113,7 +116,7 @@ TEST_F(BalanceReportTest, TheMergeStillBringsWhatAnotherDeviceEarnedWhileDollars
     const double earned = 10;
     const double coins = balance(kCoin) + 100;
     run->http.setInterceptor({});
-    client().GameRequest("PUT", kBalances, Table{{"coin", coins}, {"money", kStartMoney + earned}}, {});
+    reportElsewhere(coins, kStartMoney + earned);
     frame();
 
     restart(true);
@@ -150,7 +153,7 @@ TEST_F(BalanceReportTest, ALoginReportsOnlyWhatTheBackendLacksOrMayLack) {
 
     // Another device of the account withdrew ten dollars, and this one takes its figure.
     const double elsewhere = balance(kMoney) - 10;
-    client().GameRequest("PUT", kBalances, Table{{"coin", balance(kCoin)}, {"money", elsewhere}}, {});
+    reportElsewhere(balance(kCoin), elsewhere);
     frame();
     restart(true);
     EXPECT_EQ(reportsAtTheLogin(), 0u);

@@ -25,8 +25,9 @@ TEST_F(CommitBeforeSendingTest, AFrameThatReleasesAHeldRequestCommitsToTheDisk) 
     frame();
     EXPECT_EQ(syncs.takeLogSyncs(), 0) << "an ordinary frame";
 
-    AccountClient::getInstance().GameRequest("POST", settings().withdrawalUrl, Table{{"wd_type", 1}}, {},
-                                             /*afterCommit=*/true);
+    HttpRequest request = accountRequest("POST", settings().withdrawalUrl, toJson(Table{{"wd_type", 1}}));
+    request.afterCommit = true;
+    run->http.send(std::move(request), listener);
     frame();
     EXPECT_GT(syncs.takeLogSyncs(), 0);
     EXPECT_EQ(sent("POST", settings().withdrawalUrl).size(), 1u);

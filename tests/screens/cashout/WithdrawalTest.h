@@ -1,13 +1,15 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "base/Json.h"
 #include "base/TableText.h"
 #include "data/Settings.h"
 #include "engine/io/HttpClient.h"
-#include "player/net/AccountClient.h"
+#include "player/net/AccountRequests.h"
 #include "sandbox/Sandbox.h"
 #include "screens/cashout/RequestDialogSteps.h"
 #include "support/game/GameTest.h"
@@ -17,11 +19,6 @@ namespace qm {
 /// A player with $120 and 6500 brilliance at home, who may cash out from the first level.
 class WithdrawalTest : public RequestDialogSteps<GameTest> {
 protected:
-    /// The game shuts down once this fixture's members are gone, so its last requests must not meet the interceptor.
-    ~WithdrawalTest() override {
-        if (HttpClient::exists()) HttpClient::getInstance().setInterceptor({});
-    }
-
     void SetUp() override {
         setHost({{"getLoadingResultOK", 1}, {"getLittleCashLevel", 1}});
         put({{"UserMoney", "120"}, {"Brilliance", "6500"}});
@@ -58,23 +55,22 @@ protected:
 
     /// As if from another device of the same account.
     void orderElsewhere(const char* note, double amount) {
-        AccountClient::getInstance().GameRequest(
-            "PUT", settings().withdrawalUrl,
-            Table{{"wd_note", note}, {"wd_type", 1}, {"account", "b@example.org"}, {"amount", amount}}, {});
+        const Table order{{"wd_note", note}, {"wd_type", 1}, {"account", "b@example.org"}, {"amount", amount}};
+        HttpClient::getInstance().send(accountRequest("PUT", settings().withdrawalUrl, toJson(order)), _tElsewhere);
         wait(0.5);
     }
 
     /// Quits, or is killed, and starts the game again on the same save, where nothing interferes.
     void restart(bool isKilled = false) {
         isKilled ? kill() : quit();
-        _tInterceptions.clear();
+        _pInterceptions->clear();
         startAtHome();
         wait(0.5);
     }
 
     /// From now on, until a restart.
     void stopInterfering() {
-        _tInterceptions.clear();
+        _pInterceptions->clear();
         HttpClient::getInstance().setInterceptor({});
     }
 
@@ -103,16 +99,20 @@ protected:
 
     /// Until the next for the same method, or a restart.
     void interfere(const std::string& method, HttpInterception interception) {
-        _tInterceptions[method] = std::move(interception);
-        HttpClient::getInstance().setInterceptor([this](const HttpRequest& request) {
-            const auto found = _tInterceptions.find(request.method);
-            return found != _tInterceptions.end() && request.path().starts_with("/qv/withdraw") ? found->second
-                                                                                                : HttpInterception();
+        (*_pInterceptions)[method] = std::move(interception);
+        // Shared, since the game's shutdown at the end of the test still asks them once this fixture's members are
+        // gone.
+        HttpClient::getInstance().setInterceptor([interceptions = _pInterceptions](const HttpRequest& request) {
+            const auto found = interceptions->find(request.method);
+            return found != interceptions->end() && request.path().starts_with("/qv/withdraw") ? found->second
+                                                                                               : HttpInterception();
         });
     }
 
 private:
-    std::map<std::string, HttpInterception> _tInterceptions;
+    std::shared_ptr<std::map<std::string, HttpInterception>> _pInterceptions =
+        std::make_shared<std::map<std::string, HttpInterception>>();
+    Owner _tElsewhere;
 };
 
 }  // namespace qm

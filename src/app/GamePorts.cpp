@@ -1,4 +1,4 @@
-#include "player/money/GamePorts.h"
+#include "app/GamePorts.h"
 
 #include "base/Clock.h"
 #include "data/Settings.h"
@@ -77,10 +77,6 @@ struct GamePorts::Parts {
 GamePorts::GamePorts() : _pParts(std::make_unique<Parts>()) {}
 
 GamePorts::~GamePorts() = default;
-
-void GamePorts::onEachFrame(const Owner& owner, std::function<void()> tick) {
-    Director::getInstance().updated.connect(owner, [tick = std::move(tick)](float) { tick(); });
-}
 
 MoneyPorts GamePorts::ports() const { return {_pParts->clock, _pParts->wallet, _pParts->store, _pParts->link}; }
 

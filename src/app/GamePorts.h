@@ -7,7 +7,8 @@
 namespace qm {
 
 /// The ports of the running game: the Director's time and the device clock, the player's balances, the save, and the
-/// account backend under the saved session cookie. The only place where the ledger reaches the rest of the game.
+/// account backend under the saved session cookie. The only place where the ledger reaches the rest of the game; it
+/// needs the services of the player floor, and outlives none of them.
 class GamePorts {
 public:
     GamePorts();
@@ -16,8 +17,6 @@ public:
     GamePorts& operator=(const GamePorts&) = delete;
 
     MoneyPorts ports() const;
-    /// Calls `tick` once a frame, while `owner` lives.
-    void onEachFrame(const Owner& owner, std::function<void()> tick);
 
 private:
     struct Parts;

@@ -1,0 +1,60 @@
+#include "app/AccountServices.h"
+
+#include "host/Analytics.h"
+#include "host/HelpFunc.h"
+#include "player/net/AccountClient.h"
+#include "player/net/AccountRequests.h"
+#include "player/save/SaveManager.h"
+#include "player/user/UserManager.h"
+
+namespace qm {
+namespace {
+
+LoginPorts::Merged mergedOf(const MoneyLedger::Merged& merged) { return {merged.coins, merged.money}; }
+
+MoneyLedger::LoginFigures figuresOf(const LoginPorts::Figures& figures) {
+    return {figures.userId, figures.coins, figures.money};
+}
+
+}  // namespace
+
+void GameLoginPorts::requestLogin(std::string body, std::string cookie,
+                                  std::function<void(const std::optional<Reply>&)> done) {
+    AccountClient::getInstance().requestLogin(
+        std::move(body), std::move(cookie), [done](const std::optional<AccountClient::LoginReply>& reply) {
+            done(reply ? std::optional(Reply{reply->cookie, reply->body, reply->user}) : std::nullopt);
+        });
+}
+
+void GameLoginPorts::getUserData(std::string cookie, std::function<void(const Value&)> done) {
+    AccountClient::getInstance().getUserData(std::move(cookie), std::move(done));
+}
+
+std::string GameLoginPorts::loginBody() { return qm::loginBody(); }
+
+std::string GameLoginPorts::cookie() const { return SaveManager::getInstance().getUserCookie(); }
+
+void GameLoginPorts::saveCookie(const std::string& cookie) { SaveManager::getInstance().saveUserCookie(cookie); }
+
+void GameLoginPorts::saveLoginBody(const std::string& body) { SaveManager::getInstance().saveUserLoginInfo(body); }
+
+LoginPorts::Merged GameLoginPorts::signIn(const Figures& figures) {
+    return mergedOf(_rLedger.signIn(figuresOf(figures)));
+}
+
+LoginPorts::Merged GameLoginPorts::switchWhole(const Figures& figures) {
+    return mergedOf(_rLedger.switchWhole(figuresOf(figures)));
+}
+
+void GameLoginPorts::setUserTable(const Value& table) { UserManager::getInstance().setUserTable(table); }
+
+void GameLoginPorts::setUserGameData(const Value& record) { UserManager::getInstance().setUserGameData(record); }
+
+void GameLoginPorts::tellHost(const std::string& replyBody) { host().sendUserInfo(replyBody); }
+
+void GameLoginPorts::trackLogin(bool answered) {
+    const char* event = answered ? "log_in_success" : "log_in_fail";
+    trackAFB(event, event);
+}
+
+}  // namespace qm

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "base/Value.h"
+
+// What the login uses of the rest of the game. It reaches nothing else of it: the game makes these where it is
+// assembled (app/GameLoginPorts), so that a login and a switch of account can be read, and tested, on their own.
+
+namespace qm {
+
+class LoginPorts {
+public:
+    /// What a login reply brought.
+    struct Reply {
+        std::string cookie;  ///< The session that it opened, as it is saved; empty when it set none.
+        std::string body;
+        Table user;  ///< Empty when the reply holds no user.
+    };
+    /// The account's figures as its login reply gives them.
+    struct Figures {
+        std::string userId;
+        double coins = 0;
+        double money = 0;
+    };
+    /// What the merge left on the device.
+    struct Merged {
+        double coins = 0;
+        double money = 0;
+    };
+
+    virtual ~LoginPorts() = default;
+
+    // The account backend (AccountClient).
+    /// Sends a login body with a session cookie, empty for none; `done` hears the reply, or nothing when it failed.
+    virtual void requestLogin(std::string body, std::string cookie,
+                              std::function<void(const std::optional<Reply>&)> done) = 0;
+    /// The user game data under the session `cookie`, or the one saved now when it is empty; nil when none came.
+    virtual void getUserData(std::string cookie, std::function<void(const Value&)> done) = 0;
+
+    // The save.
+    /// The saved login body; one is made for the device where there is none.
+    virtual std::string loginBody() = 0;
+    virtual std::string cookie() const = 0;
+    virtual void saveCookie(const std::string& cookie) = 0;
+    virtual void saveLoginBody(const std::string& body) = 0;
+
+    // The money ledger (MoneyLedger::signIn and the switch).
+    virtual Merged signIn(const Figures& figures) = 0;
+    virtual void switchStarted() = 0;
+    virtual Merged switchWhole(const Figures& figures) = 0;
+    virtual void switchFailed() = 0;
+
+    // The user record (UserManager).
+    virtual void setUserTable(const Value& table) = 0;
+    virtual void setUserGameData(const Value& record) = 0;
+
+    // The host.
+    /// The host hears the login reply's body.
+    virtual void tellHost(const std::string& replyBody) = 0;
+    /// Whether the backend answered a login, as the analytics tell it.
+    virtual void trackLogin(bool answered) = 0;
+};
+
+}  // namespace qm

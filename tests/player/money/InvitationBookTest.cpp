@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "base/Json.h"
+#include "player/money/InvitationBook.h"
+#include "player/money/MoneyFakes.h"
+
+namespace qm {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char kSavedKey[] = "invitationBook";
+const HttpReply kAccepted{200, R"({"code":200})"};
+const HttpReply kLost{0, "", {}, "reply lost"};
+
+/// An invitation list whose row 7 shows the friend's reward as `friendPaid` ($0 for unpaid).
+HttpReply listShowing(double friendPaid) {
+    return {200, toJson(Table{{"code", 200}, {"data", Table::list({Table{{"id", 7}, {"inviter_coin", friendPaid}}})}})};
+}
+
+/// A book of its own over fakes, signed in to A on $10: the test moves the game's time on, and answers what the book
+/// sends.
+class InvitationBookTest : public testing::Test {
+protected:
+    InvitationBookTest() {
+        fakes.wallet.balances = {{kType::kFinance::kMoney, 10}};
+        restartBook();
+        signIn("A");
+    }
+
+    InvitationBook& book() { return *_tBook; }
+
+    /// A new run on the same save: what was under way is never answered.
+    void restartBook() {
+        fakes.link.sent.clear();
+        fakes.seconds = 0;
+        _tBook.reset();
+        _tSession.emplace(fakes.store);
+        _tBook.emplace(fakes.ports(), *_tSession);
+    }
+    void signIn(const std::string& userId) {
+        _tSession->signIn(userId);
+        book().signIn(userId);
+    }
+    /// Claims row 7's friend's reward of $2.
+    void claim() { book().putRewardCompleteV2(Table{{"7", 2}}); }
+    void answer(const HttpReply& reply) { fakes.link.answer(reply); }
+    /// Asks the list of the session's account, and answers it.
+    void readList(const HttpReply& reply) {
+        book().shareData({});
+        ASSERT_FALSE(fakes.link.sent.empty()) << "no list was asked";
+        answer(reply);
+    }
+    RewardState state() const { return _tBook->claimOf(InviteReward::kFriend, "7").state; }
+    double money() const { return fakes.wallet.balance(kType::kFinance::kMoney); }
+
+    FakePorts fakes;
+
+private:
+    std::optional<MoneySession> _tSession;
+    std::optional<InvitationBook> _tBook;
+};
+
+TEST_F(InvitationBookTest, AClaimIsCreditedOnceByItsAcceptanceOrByAListWhateverComesLater) {
+    const struct {
+        const char* name;
+        HttpReply reply;
+        bool creditedAtOnce;
+    } cases[] = {
+        {"accepted", kAccepted, true},
+        {"lost", kLost, false},
+        {"a 200 whose code is not 200", {200, R"({"code":500})"}, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        fakes.store = FakeStore();
+        fakes.wallet = FakeWallet();
+        fakes.wallet.balances = {{kType::kFinance::kMoney, 10}};
+        restartBook();
+        signIn("A");
+        claim();
+        ASSERT_EQ(fakes.link.sent.size(), 1u);
+        EXPECT_TRUE(fakes.link.sent.front().afterCommit);
+        answer(each.reply);
+        EXPECT_EQ(money(), each.creditedAtOnce ? 12 : 10);
+        readList(listShowing(2));
+        readList(listShowing(2));
+        EXPECT_EQ(money(), 12) << "once";
+        EXPECT_THAT(fakes.wallet.earnings, ElementsAre("share_friend"));
+        claim();
+        EXPECT_THAT(fakes.link.sent, IsEmpty()) << "never claimed again";
+    }
+}
+
+TEST_F(InvitationBookTest, AClaimWithoutAnAccountOrBeforeTheSaveIsLoadedSendsNothing) {
+    fakes.store.loaded = false;
+    restartBook();
+    signIn("A");
+    claim();
+    book().shareData({});
+    EXPECT_THAT(fakes.link.sent, IsEmpty());
+
+    fakes.store.loaded = true;
+    restartBook();
+    claim();
+    EXPECT_THAT(fakes.link.sent, IsEmpty()) << "no account holds the session";
+}
+
+TEST_F(InvitationBookTest, OnlyAListAskedAfterTheMinuteOfDoubtFreesAnOpenClaimAndNoListUncreditsOne) {
+    claim();
+    answer(kLost);
+    EXPECT_THAT(book().doubtEnds(), ElementsAre(kDoubtSeconds));
+    readList(listShowing(0));
+    EXPECT_EQ(state(), RewardState::kOpen) << "the backend may still pay it";
+
+    fakes.seconds = kDoubtSeconds;
+    book().doubtEnded();
+    answer(listShowing(0));
+    EXPECT_EQ(state(), RewardState::kUnpaid);
+    claim();
+    answer(kAccepted);
+    EXPECT_EQ(state(), RewardState::kCredited);
+    EXPECT_EQ(money(), 12);
+
+    // After a restart, a list that is late to show the payment.
+    restartBook();
+    signIn("A");
+    fakes.seconds = kDoubtSeconds;
+    readList(listShowing(0));
+    EXPECT_EQ(state(), RewardState::kCredited);
+    claim();
+    EXPECT_THAT(fakes.link.sent, IsEmpty());
+}
+
+TEST_F(InvitationBookTest, ASavedRewardOfADamagedStateWaitsForAListAndIsNotClaimedAgainMeanwhile) {
+    for (const char* damaged : {"", "paid", "7"}) {
+        SCOPED_TRACE(damaged);
+        fakes.store.write(
+            kSavedKey,
+            Table{{"rewards",
+                   Table::list({Table{
+                       {"account", "A"}, {"reward", "friend"}, {"id", "7"}, {"amount", 2}, {"state", damaged}}})}});
+        restartBook();
+        signIn("A");
+        EXPECT_EQ(state(), RewardState::kOpen);
+        const InvitePayment payment = book().friendPayment(*parseJson(listShowing(0).body), [](double) { return 1.0; });
+        EXPECT_TRUE(payment.data.empty()) << "the backend may have paid it";
+        readList(listShowing(2));
+        EXPECT_EQ(state(), RewardState::kCredited);
+        fakes.store = FakeStore();
+    }
+}
+
+}  // namespace
+}  // namespace qm
