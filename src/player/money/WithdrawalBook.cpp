@@ -65,6 +65,11 @@ void WithdrawalBook::request(const WithdrawalRequest& request, const std::string
 }
 
 void WithdrawalBook::send(const WithdrawalRequest& request, const std::string& address, const Done& done) {
+    // A merge may have lowered the balance since the dialog showed it, even while the list before the sending was read.
+    if (spendable(request.currency()) < request.cost()) {
+        changed.emit();
+        return done(WithdrawalOutcome::kBeyondBalance);
+    }
     const std::int64_t id = newId();
     Request sent{presentAccount(), id, request};
     sent.reply = ReplyState::kDue;

@@ -45,6 +45,7 @@ enum class WithdrawalOutcome {
     kOrdersUnread,  ///< since the account's orders could not be read first.
     kUnsettled,     ///< since a request of the account is still unknown, and may be an order already.
     kPending,       ///< since the account's newest order is in process, or may be.
+    kBeyondBalance,  ///< since what the balance may offer (spendable) no longer covers its cost.
 };
 
 /// The withdrawal requests of this device, each with the account whose session sent it, and the orders that each
@@ -70,7 +71,8 @@ public:
 
     /// Saves the request, sends it once the save is committed, and calls back once with what became of it: at once on
     /// an acceptance, otherwise once the list asked after the reply has come. The callback needs no screen; the payout
-    /// address is not stored.
+    /// address is not stored. As it is about to leave, after any list asked first, what the balance may offer then
+    /// (spendable) must cover its cost, whatever a screen showed when it was asked for; otherwise nothing leaves.
     void request(const WithdrawalRequest& request, const std::string& address,
                  std::function<void(WithdrawalOutcome)> done);
 

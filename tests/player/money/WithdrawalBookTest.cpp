@@ -200,6 +200,49 @@ TEST_F(BookOverFakesTest, ARequestOfAVersionBeforeThatKnewNoOrdersTakesOnlyTheNe
     }
 }
 
+TEST_F(BookOverFakesTest, NothingLeavesForMoreThanWhatTheBalanceMayOfferAsItLeaves) {
+    const struct {
+        const char* name;
+        bool listFirst;      ///< No list was read yet, so the book asks for one before the sending.
+        bool fallsMidList;   ///< The balance falls while that list is read, and not before.
+        bool otherAccounts;  ///< Another account's open request holds $100 back of a balance that does not fall.
+    } cases[] = {
+        {"it falls before the request", false, false, false},
+        {"it falls between the list and the sending", true, true, false},
+        {"another account's request holds it back", true, false, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        fakes.store = FakeStore();
+        if (each.otherAccounts) putSaved({savedRequest("B", 1, "open").set("amount", 100)});
+        restartBook();
+        fakes.wallet.balances[kType::kFinance::kMoney] = 120;
+        signIn("A");
+        if (!each.listFirst) readOrders(listOf({}));
+        int shown = 0;
+        const Owner listener;
+        book().changed.connect(listener, [&] { ++shown; });
+        if (!each.fallsMidList && !each.otherAccounts) fakes.wallet.balances[kType::kFinance::kMoney] = 20;
+
+        request();
+        if (each.listFirst) {
+            if (each.fallsMidList) fakes.wallet.balances[kType::kFinance::kMoney] = 20;
+            answer("POST", listOf({}));
+        }
+        EXPECT_EQ(heard, WithdrawalOutcome::kBeyondBalance);
+        EXPECT_EQ(underWay("PUT"), 0u);
+        EXPECT_GT(shown, 0) << "the screens show the new figure";
+        EXPECT_FALSE(book().hasUnknownRequest());
+    }
+    // A brilliance order by its own currency: 6500 covers 6000, and 5000 does not.
+    fakes.wallet.balances[kType::kFinance::kBrilliance] = 5000;
+    request({kBrillianceNote, 5, 6000});
+    EXPECT_EQ(heard, WithdrawalOutcome::kBeyondBalance);
+    fakes.wallet.balances[kType::kFinance::kBrilliance] = 6500;
+    request({kBrillianceNote, 5, 6000});
+    EXPECT_EQ(underWay("PUT"), 1u);
+}
+
 /// A book of its own over a run whose save is not loaded yet.
 class WithdrawalBookTest : public PlayerTest {
 protected:
