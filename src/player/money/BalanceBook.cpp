@@ -84,7 +84,7 @@ double BalanceBook::merge(const std::string& userId, double device, double backe
 }
 
 void BalanceBook::synData() {
-    _strOwedTo = _rSession.lastSignedIn().value_or("");
+    _strOwedTo = _rSession.standsFor();
     _bSentAfterDoubt = false;
     _tLine.send();
 }

@@ -72,7 +72,7 @@ void InvitationBook::load() const {
     }
     takeOverEarlierRecords();
     // A merge of this run came before the save was loaded.
-    if (const auto& account = _rSession.lastSignedIn()) adoptUnowned(*account);
+    if (const std::string account = _rSession.standsFor(); !account.empty()) adoptUnowned(account);
     store();
 }
 

@@ -16,7 +16,7 @@ constexpr char kProgressPath[] = "/qv/inviter/reward2/extra/test";
 void InvitationBook::sendShareTaskProgress(const Table& report) {
     load();
     // While a login is under way the game played is still that of the last merge; before any, of the next one.
-    const std::string account = _rSession.account().value_or(_rSession.lastSignedIn().value_or(""));
+    const std::string account = _rSession.standsFor();
     std::erase_if(_tProgress, [&](const Progress& progress) { return progress.account == account; });
     _tProgress.push_back({account, report});
     store();

@@ -128,7 +128,7 @@ WithdrawalOutcome WithdrawalBook::outcomeOf(std::int64_t id) const {
 void WithdrawalBook::take(const Request& request) {
     _tSettled[request.id] = WithdrawalOutcome::kTaken;
     const kType::kFinance currency = request.asked.currency();
-    if (currency == kType::kFinance::kMoney && request.userId != _rSession.lastSignedIn()) {
+    if (currency == kType::kFinance::kMoney && request.userId != _rSession.standsFor()) {
         // Its account's figure held those dollars; the balance stands for another account's figure since a switch.
         return _rBalances.noteWithdrawnFrom(request.userId, request.asked.cost());
     }

@@ -10,6 +10,7 @@ TEST(MoneySession, NoAccountHoldsTheSessionWhileASwitchIsUnderWayOrOnceTheSavedS
     FakeStore store;
     MoneySession session(store);
     EXPECT_EQ(session.account(), std::nullopt) << "before the first login";
+    EXPECT_EQ(session.standsFor(), "") << "the first to sign in takes over what the balance holds";
     session.signIn("A");
     EXPECT_EQ(session.account(), "A");
 
@@ -23,7 +24,7 @@ TEST(MoneySession, NoAccountHoldsTheSessionWhileASwitchIsUnderWayOrOnceTheSavedS
 
     store.sessionCookie = "of a log-out or another login";
     EXPECT_EQ(session.account(), std::nullopt);
-    EXPECT_EQ(session.lastSignedIn(), "A");
+    EXPECT_EQ(session.standsFor(), "A");
 }
 
 }  // namespace
