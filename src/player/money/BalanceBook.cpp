@@ -1,6 +1,7 @@
 #include "player/money/BalanceBook.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Json.h"
 #include "player/money/MergeRules.h"
@@ -12,7 +13,7 @@ namespace {
 
 constexpr char kReportPath[] = "/qv/user/info/test";
 
-/// {"lastMerged": the account of the last merge, "accounts": [{"user": the account's id, "withdrawn": dollars,
+/// {"lastMerged": the account of the last merge, "accounts": [{"user": the account's id, "withdrawn" and "earned": dollars,
 /// "inDoubt": whether a report to it may still be applied, "inStep" and "told" (the most held): figures, if known,
 /// "mayApply": the figures that it may still apply}]}. A report under way counts as in doubt, should the run end before
 /// its reply.
@@ -33,7 +34,7 @@ Value savedFigure(std::optional<double> figure) { return figure ? Value(*figure)
 
 }  // namespace
 
-BalanceBook::BalanceBook(const MoneyPorts& ports, const MoneySession& session)
+BalanceBook::BalanceBook(const MoneyPorts& ports, MoneySession& session)
     : _tPorts(ports), _rSession(session), _tLine([this](std::function<void()> done) { return sendNext(done); }) {
     _tPorts.wallet.changed.connect(_tReplies, [this] { synData(); });
 }
@@ -47,6 +48,11 @@ void BalanceBook::noteWithdrawn(double dollars) {
 
 void BalanceBook::noteWithdrawnFrom(const std::string& userId, double dollars) {
     accounts()[userId].withdrawn += dollars;
+    store();
+}
+
+void BalanceBook::noteEarnedFor(const std::string& userId, double dollars) {
+    accounts()[userId].earned += dollars;
     store();
 }
 
@@ -67,8 +73,11 @@ void BalanceBook::signIn(const std::string& userId) {
 
 double BalanceBook::merge(const std::string& userId, double device, double backend) {
     Account& account = accounts()[userId];
-    MoneyAtMerge money{
-        .device = device, .backend = backend, .withdrawn = account.withdrawn, .mostHeld = account.mostHeld};
+    MoneyAtMerge money{.device = device,
+                       .backend = backend,
+                       .withdrawn = account.withdrawn,
+                       .earned = std::exchange(account.earned, 0),
+                       .mostHeld = account.mostHeld};
     if (userId == _strLastMerged) {
         // A report that may have been applied is what the figure shows, if it shows one.
         const bool showsOne = std::ranges::find(account.mayApply, backend) != account.mayApply.end();
@@ -99,6 +108,7 @@ bool BalanceBook::isOwedOrInDoubt() const {
 bool BalanceBook::sendNext(std::function<void()> answered) {
     // No account holds the session, or another than the one whose figure the balance stands for.
     const auto userId = _rSession.account();
+    if (_strOwedTo && !userId) _rSession.keepUntilHeld("balance report", _tReplies, [this] { _tLine.send(); });
     if (!_strOwedTo || !userId || *_strOwedTo != *userId) return false;
     Account& account = accounts()[*userId];
     const Table body = _tPorts.wallet.report();
@@ -152,6 +162,8 @@ void BalanceBook::taken(Account& account, const Report& report) {
 }
 
 void BalanceBook::doubtEnded() {
+    // The account whose minute it was may hold the session again once the switch ends, and its report is owed then.
+    if (!_rSession.account()) return _rSession.keepUntilHeld("balance doubt", _tReplies, [this] { doubtEnded(); });
     if (oweAfterDoubt()) _tLine.send();
 }
 
@@ -189,6 +201,7 @@ void BalanceBook::load() const {
     for (const Value& each : saved["accounts"].asTable().items()) {
         Account& account = (*_tAccounts)[each["user"].toText()];
         account.withdrawn = amountOf(each["withdrawn"]);
+        account.earned = amountOf(each["earned"]);
         account.inStep = figureOf(each["inStep"]);
         account.mostHeld = figureOf(each["told"]);
         for (const Value& figure : each["mayApply"].asTable().items()) account.mayApply.push_back(amountOf(figure));
@@ -211,6 +224,7 @@ void BalanceBook::store() const {
         for (const double figure : account.mayApply) mayApply.append(figure);
         saved.append(Table{{"user", userId},
                            {"withdrawn", account.withdrawn},
+                           {"earned", account.earned},
                            {"inDoubt", inDoubt},
                            {"inStep", savedFigure(account.inStep)},
                            {"told", savedFigure(account.mostHeld)},

@@ -26,7 +26,7 @@ namespace qm {
 /// earlier run that was never answered counts as sent at the start of this one.
 class BalanceBook {
 public:
-    BalanceBook(const MoneyPorts& ports, const MoneySession& session);
+    BalanceBook(const MoneyPorts& ports, MoneySession& session);
 
     /// Dollars have left the balance, a withdrawal's. They count for every account that this device has signed in to,
     /// since the device has one balance and any of their figures may still hold them; before the first sign-in, for the
@@ -34,6 +34,9 @@ public:
     void noteWithdrawn(double dollars);
     /// Dollars that only `userId`'s figure held: those of its request taken once the balance stood for another account.
     void noteWithdrawnFrom(const std::string& userId, double dollars);
+    /// Dollars that only `userId`'s figure lacks: a reward of its claim, credited once the balance stood for another
+    /// account. Its next merge counts them over its figure.
+    void noteEarnedFor(const std::string& userId, double dollars);
 
     /// A login of `userId` is whole, and its merge follows: dollars withdrawn before any sign-in become its own, a
     /// report owed to another account is left to that account's next merge, and a report whose reply told nothing may
@@ -47,8 +50,6 @@ public:
 
     /// The balances changed: the newest report is owed, and goes as soon as it may.
     void synData();
-    /// The account of the session holds it again: what waited for it goes.
-    void sendOwed() { _tLine.send(); }
     /// The ledger's minute of doubt of some report may have ended: the newest goes once more if it is due.
     void doubtEnded();
     /// When in this run the minutes of doubt of the accounts end.
@@ -65,6 +66,8 @@ private:
     };
     struct Account {
         double withdrawn = 0;
+        /// Credited to it while the balance stood for another account (noteEarnedFor), until its next merge.
+        double earned = 0;
         /// The figure of the last report that it surely took, or the one of its last merge.
         std::optional<double> inStep;
         /// The most of this device's dollars that its figure can hold; nothing when not known.
@@ -92,7 +95,7 @@ private:
     void store() const;
 
     MoneyPorts _tPorts;
-    const MoneySession& _rSession;
+    MoneySession& _rSession;
     /// Read from the save at the first use, after whatever the start has written. Under "" are dollars withdrawn before
     /// any account signed in: they go to the first one that does. Unlike the other books, it does not wait for the
     /// save's fields to be loaded: it holds no request that a screen could ask about before, its record is in the store

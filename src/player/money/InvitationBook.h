@@ -10,6 +10,7 @@
 #include "base/Signal.h"
 #include "base/Value.h"
 #include "engine/io/HttpMessage.h"
+#include "player/money/BalanceBook.h"
 #include "player/money/FailureRules.h"
 #include "player/money/InvitationRules.h"
 #include "player/money/MoneyPorts.h"
@@ -34,7 +35,8 @@ public:
     /// What the sender of a claim hears once its reply is read: whether the backend accepted it, and the reply.
     using ClaimDone = std::function<void(bool accepted, const HttpReply& reply)>;
 
-    InvitationBook(const MoneyPorts& ports, const MoneySession& session);
+    /// `balances` hears of the rewards credited to an account whose figure the balance no longer stands for.
+    InvitationBook(const MoneyPorts& ports, MoneySession& session, BalanceBook& balances);
 
     /// A login's merge is about to make `userId` the account of the session. What was kept without an account (by the
     /// version before, or before any sign-in of this run) becomes its, and a progress report of its that failed may go
@@ -94,6 +96,8 @@ private:
         RequestTimes times;
         /// What it was before its claim of this run, for a claim that never left.
         RewardState before = RewardState::kNone;
+        /// Credited, and its dollars not yet in the balance nor noted for its account (bookCredits).
+        bool isUnbooked = false;
     };
     struct Progress {
         std::string account;
@@ -124,9 +128,12 @@ private:
     SentClaim recordClaim(const std::string& account, InviteReward reward, const Table& amounts);
     void settleReply(const SentClaim& claim, const HttpReply& reply);
     void settleList(const std::vector<Value>& records, const ListAsk& asked);
-    /// Marks it credited and gives its amount, once.
-    static double markCredited(Record& record);
-    /// After the records are stored: adds those to the balance, each as an earning of its own.
+    /// Marks it credited, once; bookCredits then books its dollars.
+    static void markCredited(Record& record);
+    /// The dollars of the rewards credited go to the account that claimed them: into the balance when it stands for
+    /// that account, each as an earning of its own, and otherwise to that account's next merge. While no account holds
+    /// the session, the balance may yet come to stand for another, so they wait until one holds it again.
+    void bookCredits();
     void credit(const Credits& credits);
     Record* find(const std::string& account, InviteReward reward, const std::string& rowId);
     const Record* find(const std::string& account, InviteReward reward, const std::string& rowId) const;
@@ -147,7 +154,8 @@ private:
     void adoptUnowned(const std::string& account) const;
 
     MoneyPorts _tPorts;
-    const MoneySession& _rSession;
+    MoneySession& _rSession;
+    BalanceBook& _rBalances;
     mutable bool _bLoaded = false;
     mutable std::vector<Record> _tRecords;
     mutable std::vector<Progress> _tProgress;

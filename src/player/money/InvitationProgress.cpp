@@ -29,7 +29,10 @@ void InvitationBook::sendOwedProgress() { _tProgressLine.send(); }
 
 bool InvitationBook::sendNextProgress(std::function<void()> answered) {
     const auto account = _rSession.account();
-    if (!account) return false;
+    if (!account) {
+        _rSession.keepUntilHeld("progress report", _tReplies, [this] { sendOwedProgress(); });
+        return false;
+    }
     load();
     const auto owed = std::ranges::find_if(
         _tProgress, [&](const Progress& progress) { return progress.account == *account && !progress.failed; });

@@ -33,7 +33,7 @@ MoneyLedger::Merged MoneyLedger::signIn(const LoginFigures& login) {
     const bool isNews = merged.coins != login.coins || merged.money != login.money;
     if (isEmptyAccount || isNews || _tBalances.isOwedOrInDoubt()) _tBalances.synData();
     _tInvitations.sendOwedProgress();
-    askListsOfEndedDoubts();
+    _tSession.doWhatCameDue();
     return merged;
 }
 
@@ -46,20 +46,8 @@ MoneyLedger::Merged MoneyLedger::switchWhole(const LoginFigures& login) {
 
 void MoneyLedger::switchFailed() {
     _tSession.switchEnded();
-    // What became owed meanwhile waited for this session.
-    _tBalances.sendOwed();
-    _tInvitations.sendOwedProgress();
-    askListsOfEndedDoubts();
-}
-
-void MoneyLedger::askListsOfEndedDoubts() {
-    // A minute that ended while no account held the session asked for no list then.
-    const double now = _tGame.ports().clock.now().runSeconds;
-    const auto anyHasEnded = [&](const std::vector<double>& ends) {
-        return std::ranges::any_of(ends, [&](double end) { return end <= now; });
-    };
-    if (anyHasEnded(_tWithdrawals.doubtEnds())) _tWithdrawals.doubtEnded();
-    if (anyHasEnded(_tInvitations.doubtEnds())) _tInvitations.doubtEnded();
+    // What came due meanwhile waited for the session that holds again.
+    _tSession.doWhatCameDue();
 }
 
 void MoneyLedger::tick() {

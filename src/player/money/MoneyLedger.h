@@ -50,7 +50,9 @@ public:
     /// money is weighed by mergedMoney (MergeRules.h).
     Merged signIn(const LoginFigures& login);
     /// A switch to another account has begun: until its login is whole (switchWhole) or has failed (switchFailed), no
-    /// account holds the session, and nothing that moves money leaves. What was under way stays with its account.
+    /// account holds the session, and nothing that moves money leaves. What was under way stays with its account, and
+    /// what comes due meanwhile is done once an account holds the session again, however the switch ends
+    /// (MoneySession::keepUntilHeld).
     void switchStarted();
     /// The switch's login is whole: signIn, once no other switch is under way.
     Merged switchWhole(const LoginFigures& login);
@@ -59,14 +61,12 @@ public:
 
 private:
     void tick();
-    /// Once an account holds the session again, the books ask its lists for whatever was left in doubt meanwhile.
-    void askListsOfEndedDoubts();
 
     GamePorts _tGame;
     MoneySession _tSession{_tGame.ports().store};
     BalanceBook _tBalances{_tGame.ports(), _tSession};
     WithdrawalBook _tWithdrawals{_tGame.ports(), _tSession, _tBalances};
-    InvitationBook _tInvitations{_tGame.ports(), _tSession};
+    InvitationBook _tInvitations{_tGame.ports(), _tSession, _tBalances};
     double _fLastTick = 0;
 };
 

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "base/Owner.h"
 
 #include "player/money/MoneyPorts.h"
 
@@ -33,11 +38,27 @@ public:
     /// has become since, until the next; "" before any, which the first to sign in takes over.
     std::string standsFor() const { return _strUserId.value_or(""); }
 
+    /// What came due while no account held the session (a report owed, a minute of doubt that ended, a list or a reply
+    /// that came): kept, and done by doWhatCameDue once an account holds it again, whichever, however the switch or
+    /// the log-out ends; nothing of it when `owner` is gone by then. Of what is kept under one `name`, only the last
+    /// is done. What is done asks the session again which account holds it.
+    void keepUntilHeld(std::string name, const Owner& owner, std::function<void()> due);
+    /// An account may hold the session again: at the end of a whole login, once its merge is done, or of a switch
+    /// that failed. If one does, does what was kept, oldest first.
+    void doWhatCameDue();
+
 private:
+    struct Due {
+        std::string name;
+        std::shared_ptr<const bool> alive;
+        std::function<void()> due;
+    };
+
     const MoneyStore& _rStore;
     std::optional<std::string> _strUserId;
     std::string _strCookie;
     int _nSwitches = 0;
+    std::vector<Due> _tDue;
 };
 
 }  // namespace qm

@@ -61,7 +61,7 @@ class WithdrawalBook {
 public:
     /// Requests go out under, and are booked under, the account of `session`; `balances` hears of the dollars that a
     /// request takes.
-    WithdrawalBook(const MoneyPorts& ports, const MoneySession& session, BalanceBook& balances)
+    WithdrawalBook(const MoneyPorts& ports, MoneySession& session, BalanceBook& balances)
         : _tPorts(ports), _rSession(session), _rBalances(balances) {}
 
     /// Asks for the orders of the session's account. Before the callback, a readable list settles what it can of that
@@ -91,8 +91,9 @@ public:
     /// When the minutes of doubt of the unknown requests end in this run.
     std::vector<double> doubtEnds() const;
     /// The minute of doubt of some request has just ended: asks for the orders of the session's account, so that a
-    /// list settles what it can whether or not a screen is open. No screen asked, so without a network or an account
-    /// it asks nothing, and no toast says so; a later list settles them as well.
+    /// list settles what it can whether or not a screen is open. No screen asked, so without a network it asks nothing,
+    /// and no toast says so; a later list settles them as well. While no account holds the session, it asks once one
+    /// holds it again.
     void doubtEnded();
 
     /// A request was taken or failed, or a list came that the screens show.
@@ -174,7 +175,7 @@ private:
     void showList(const std::string& userId, MoneyMoment asked, const OrderRecords& orders);
 
     MoneyPorts _tPorts;
-    const MoneySession& _rSession;
+    MoneySession& _rSession;
     BalanceBook& _rBalances;
     mutable bool _bLoaded = false;
     mutable std::vector<Request> _tRequests;
