@@ -13,10 +13,10 @@ namespace {
 
 constexpr char kReportPath[] = "/qv/user/info/test";
 
-/// {"lastMerged": the account of the last merge, "accounts": [{"user": the account's id, "withdrawn" and "earned": dollars,
-/// "inDoubt": whether a report to it may still be applied, "inStep" and "told" (the most held): figures, if known,
-/// "mayApply": the figures that it may still apply}]}. A report under way counts as in doubt, should the run end before
-/// its reply.
+/// {"lastMerged": the account of the last merge, "accounts": [{"user": the account's id, "withdrawn" and "earned":
+/// dollars, "inDoubt": whether a report to it may still be applied, "inStep" and "told" (the most held): figures, if
+/// known, "mayApply": the figures that it may still apply}]}. A report under way counts as in doubt, should the run end
+/// before its reply.
 constexpr char kSavedKey[] = "balanceBook";
 /// What an earlier version kept: {"user": the account, "report": the JSON of the report owed, "untold": dollars}.
 constexpr char kOldSavedKey[] = "balanceReport";

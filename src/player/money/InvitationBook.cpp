@@ -196,7 +196,8 @@ void InvitationBook::markCredited(Record& record) {
 }
 
 void InvitationBook::bookCredits() {
-    if (!_rSession.account()) return _rSession.keepUntilHeld("invitation credits", _tReplies, [this] { bookCredits(); });
+    if (!_rSession.account())
+        return _rSession.keepUntilHeld("invitation credits", _tReplies, [this] { bookCredits(); });
     load();
     const std::string balanceOf = _rSession.standsFor();
     Credits credits;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "base/Owner.h"
-
 #include "player/money/MoneyPorts.h"
 
 namespace qm {

@@ -187,7 +187,8 @@ std::optional<WithdrawalOutcome> WithdrawalBook::whyNotNow() const {
 }
 
 void WithdrawalBook::doubtEnded() {
-    if (presentAccount().empty()) return _rSession.keepUntilHeld("withdrawal doubt", _tReplies, [this] { doubtEnded(); });
+    if (presentAccount().empty())
+        return _rSession.keepUntilHeld("withdrawal doubt", _tReplies, [this] { doubtEnded(); });
     if (_tPorts.link.isOnline()) askOrders({});
 }
 

@@ -39,12 +39,12 @@ enum class WithdrawalOutcome {
     kFailed,   ///< The backend has told that it made no order of it: a new request may be made.
     kUnknown,  ///< Not known yet. It counts as an order in process until a list of its account tells.
     // Nothing left the device:
-    kNoNetwork,     ///< and a toast has said why.
-    kNotSaved,      ///< since the save could not be written, which a toast has said.
-    kNoAccount,     ///< since no account is signed in.
-    kOrdersUnread,  ///< since the account's orders could not be read first.
-    kUnsettled,     ///< since a request of the account is still unknown, and may be an order already.
-    kPending,       ///< since the account's newest order is in process, or may be.
+    kNoNetwork,      ///< and a toast has said why.
+    kNotSaved,       ///< since the save could not be written, which a toast has said.
+    kNoAccount,      ///< since no account is signed in.
+    kOrdersUnread,   ///< since the account's orders could not be read first.
+    kUnsettled,      ///< since a request of the account is still unknown, and may be an order already.
+    kPending,        ///< since the account's newest order is in process, or may be.
     kBeyondBalance,  ///< since what the balance may offer (spendable) no longer covers its cost.
 };
 

@@ -283,6 +283,20 @@ TEST_F(BalanceBookTest, AfterASwitchAFigureLosesNoMoreOfTheWithdrawnDollarsThanT
     EXPECT_EQ(book().merge("A", 20, 30), 30) << "a switch: the larger of the two";
 }
 
+TEST_F(BalanceBookTest, DollarsCreditedToAnAccountThatTheBalanceNoLongerStandsForCountAtItsNextMergeOnce) {
+    signIn("A");
+    book().merge("A", 10, 10);
+    signIn("B");
+    book().merge("B", 300, 300);
+    // A's claim was accepted once the balance stood for B.
+    book().noteEarnedFor("A", 2);
+    EXPECT_EQ(book().merge("B", 300, 300), 300) << "B claimed nothing";
+    restartBook();
+    signIn("A");
+    EXPECT_EQ(book().merge("A", 5, 10), 12) << "a switch: the larger of the balance and the figure with them";
+    EXPECT_EQ(book().merge("A", 5, 10), 5) << "counted once";
+}
+
 TEST_F(BalanceBookTest, AReportThatMayStillLandCountsAsToldUntilOneAfterItsMinuteIsTaken) {
     signIn("A");
     book().merge("A", 0, 0);

@@ -92,6 +92,7 @@ protected:
     }
 
     double money() const { return fakes.wallet.balance(kType::kFinance::kMoney); }
+    MoneySession& session() { return *_tSession; }
 
     FakePorts fakes;
 
@@ -241,6 +242,20 @@ TEST_F(BookOverFakesTest, NothingLeavesForMoreThanWhatTheBalanceMayOfferAsItLeav
     fakes.wallet.balances[kType::kFinance::kBrilliance] = 6500;
     request({kBrillianceNote, 5, 6000});
     EXPECT_EQ(underWay("PUT"), 1u);
+}
+
+TEST_F(BookOverFakesTest, AListAnsweredWhileNoAccountHoldsTheSessionIsShownAgainOnceOneDoes) {
+    signIn("A");
+    book().askOrders({});
+    session().switchStarted();
+    answer("POST", listOf({orderOf(50, 7, kOrderInProcess)}));
+    EXPECT_FALSE(book().hasOrderInProcess()) << "no account's orders are shown meanwhile";
+    int shown = 0;
+    const Owner listener;
+    book().changed.connect(listener, [&] { shown += book().hasOrderInProcess(); });
+    session().switchEnded();
+    session().doWhatCameDue();
+    EXPECT_EQ(shown, 1) << "a screen open all along shows the account's orders";
 }
 
 /// A book of its own over a run whose save is not loaded yet.
