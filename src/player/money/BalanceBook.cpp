@@ -68,6 +68,7 @@ void BalanceBook::signIn(const std::string& userId) {
     if (_strOwedTo && !_strOwedTo->empty() && *_strOwedTo != userId) _strOwedTo.reset();
     if (_strOwedTo) _strOwedTo = userId;
     _bSentAfterDoubt = false;
+    _bHeldBack = false;
     store();
 }
 
@@ -95,6 +96,7 @@ double BalanceBook::merge(const std::string& userId, double device, double backe
 void BalanceBook::synData() {
     _strOwedTo = _rSession.standsFor();
     _bSentAfterDoubt = false;
+    _bHeldBack = false;
     _tLine.send();
 }
 
@@ -107,12 +109,14 @@ bool BalanceBook::isOwedOrInDoubt() const {
 
 bool BalanceBook::sendNext(std::function<void()> answered) {
     // No account holds the session, or another than the one whose figure the balance stands for.
+    if (_bHeldBack) return false;
     const auto userId = _rSession.account();
     if (_strOwedTo && !userId) _rSession.keepUntilHeld("balance report", _tReplies, [this] { _tLine.send(); });
     if (!_strOwedTo || !userId || *_strOwedTo != *userId) return false;
     Account& account = accounts()[*userId];
     const Table body = _tPorts.wallet.report();
-    const Report report{*userId, amountOf(body["money"]), account.withdrawn, _tPorts.clock.now()};
+    const Report report{*userId,          amountOf(body["money"]), account.withdrawn, _tPorts.clock.now(),
+                        account.mostHeld, account.lastSent};
     _strOwedTo.reset();
     account.lastSent = report.sent.runSeconds;
     sent(account, report.money);
@@ -136,17 +140,26 @@ void BalanceBook::sent(Account& account, double money) {
 void BalanceBook::answered(const Report& report, const HttpReply& reply) {
     _strUnderWayFor.reset();
     Account& account = accounts()[report.userId];
+    if (neverLeft(reply)) return putBack(account, report);
     const bool isTaken = readReply(ReplyForm::kReport, reply).isTaken;
-    // One whose record could not be saved never left; the next change of the balance owes the newest again.
-    const bool toldNothing = reply.wasSent && !isTaken;
-    if (!toldNothing) {
+    if (isTaken) {
         const auto doubt = std::ranges::find(account.mayApply, report.money);
         if (doubt != account.mayApply.end()) account.mayApply.erase(doubt);
-    }
-    if (isTaken) {
         taken(account, report);
-    } else if (toldNothing) {
+    } else {
         account.doubtEnds = later(account.doubtEnds, doubtEndsAt(ReplyState::kUnknown, {.sent = report.sent}));
+    }
+    store();
+}
+
+void BalanceBook::putBack(Account& account, const Report& report) {
+    const auto figure = std::ranges::find(account.mayApply, report.money);
+    if (figure != account.mayApply.end()) account.mayApply.erase(figure);
+    account.mostHeld = report.mostHeldBefore;
+    account.lastSent = report.lastSentBefore;
+    if (!_strOwedTo) {
+        _strOwedTo = report.userId;
+        _bHeldBack = true;
     }
     store();
 }

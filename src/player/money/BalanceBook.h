@@ -63,6 +63,9 @@ private:
         /// The account's withdrawn dollars as it was sent, which the balance in it no longer holds.
         double withdrawn = 0;
         MoneyMoment sent;
+        /// What the account's figures were before it was sent, to put back should it never leave.
+        std::optional<double> mostHeldBefore;
+        std::optional<double> lastSentBefore;
     };
     struct Account {
         double withdrawn = 0;
@@ -86,6 +89,8 @@ private:
     void answered(const Report& report, const HttpReply& reply);
     void sent(Account& account, double money);
     void taken(Account& account, const Report& report);
+    /// It never left (neverLeft): as before its sending, and owed again unless a newer one is.
+    void putBack(Account& account, const Report& report);
     /// Owes the newest report again once the minute of doubt of the account of the session is over and nothing has
     /// been sent to it since; only once, until the next report owed or the next sign-in.
     bool oweAfterDoubt();
@@ -106,6 +111,8 @@ private:
     /// The account that the report owed is for; "" for the first to sign in. Nothing while none is owed.
     std::optional<std::string> _strOwedTo;
     bool _bSentAfterDoubt = false;
+    /// The report owed is one that never left: it waits for the next change of the balance or the next sign-in.
+    bool _bHeldBack = false;
     std::optional<std::string> _strUnderWayFor;
     ReportLine _tLine;
     /// The replies are heard only while the book lives.

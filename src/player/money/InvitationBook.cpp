@@ -75,7 +75,7 @@ void InvitationBook::sendClaim(InviteReward reward, const Table& amounts, ClaimD
     send("PUT", pathOf(reward), toJson(claim.amounts), /*afterCommit=*/true,
          [this, claim, done](const HttpReply& reply) {
              settleReply(claim, reply);
-             if (done) done(reply.wasSent && readReply(ReplyForm::kMoneyRequest, reply).isTaken, reply);
+             if (done) done(!neverLeft(reply) && readReply(ReplyForm::kMoneyRequest, reply).isTaken, reply);
          });
 }
 
@@ -116,7 +116,7 @@ void InvitationBook::settleReply(const SentClaim& claim, const HttpReply& reply)
         Record* record = find(claim.account, claim.reward, rowId.text());
         // A list may have credited it meanwhile.
         if (!record || record->state != RewardState::kOpen) continue;
-        if (!reply.wasSent) {
+        if (neverLeft(reply)) {
             record->state = record->before;
         } else if (accepted) {
             markCredited(*record);

@@ -89,8 +89,8 @@ void WithdrawalBook::send(const WithdrawalRequest& request, const std::string& a
 
 void WithdrawalBook::onReply(std::int64_t id, const HttpReply& reply, const Done& done) {
     Request* request = find(id);
-    if (!reply.wasSent) {
-        // It never left, so the backend cannot have it.
+    if (neverLeft(reply)) {
+        // As if never asked for; the player is told.
         remove(id);
         save();
         changed.emit();

@@ -297,6 +297,29 @@ TEST_F(BalanceBookTest, DollarsCreditedToAnAccountThatTheBalanceNoLongerStandsFo
     EXPECT_EQ(book().merge("A", 5, 10), 5) << "counted once";
 }
 
+TEST_F(BalanceBookTest, AReportThatNeverLeftIsOwedAgainAndGoesWithTheNextChangeOrTheNextLoginNeverByItself) {
+    signIn("A");
+    book().merge("A", 120, 120);
+    const HttpReply neverLeft{.error = "not sent: the save could not be written", .wasSent = false};
+    send(70);
+    answer(neverLeft);
+    EXPECT_TRUE(fakes.link.sent.empty()) << "not again at once, while the save may still fail";
+    fakes.seconds = 2 * kDoubtSeconds;
+    book().doubtEnded();
+    EXPECT_TRUE(fakes.link.sent.empty()) << "it left no doubt";
+    EXPECT_TRUE(book().isOwedOrInDoubt()) << "a login reports it";
+    restartBook();
+    EXPECT_FALSE(book().isOwedOrInDoubt()) << "nothing of it was in doubt";
+
+    signIn("A");
+    send(70);
+    answer(neverLeft);
+    send(60);
+    EXPECT_EQ(reportedMoney(), 60);
+    answer(kTaken);
+    EXPECT_EQ(book().merge("A", 60, 60), 60) << "in step with the report taken";
+}
+
 TEST_F(BalanceBookTest, AReportThatMayStillLandCountsAsToldUntilOneAfterItsMinuteIsTaken) {
     signIn("A");
     book().merge("A", 0, 0);
