@@ -137,7 +137,7 @@ private:
     void credit(const Credits& credits);
     Record* find(const std::string& account, InviteReward reward, const std::string& rowId);
     const Record* find(const std::string& account, InviteReward reward, const std::string& rowId) const;
-    /// False when nothing left (MoneyLink::send).
+    /// MoneyLink::send, with replies heard while the book lives.
     void send(std::string method, std::string_view path, std::string body, bool afterCommit,
               std::function<void(const HttpReply&)> completion);
 

@@ -54,7 +54,8 @@ public:
     /// what comes due meanwhile is done once an account holds the session again, however the switch ends
     /// (MoneySession::keepUntilHeld).
     void switchStarted();
-    /// The switch's login is whole: signIn, once no other switch is under way.
+    /// The switch's login is whole: signIn. Should another switch still be under way, no account holds the session
+    /// until that one ends as well, and what came due waits until then.
     Merged switchWhole(const LoginFigures& login);
     /// The switch ended without its login: the account before it holds the session again, as if none had begun.
     void switchFailed();
