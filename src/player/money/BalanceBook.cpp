@@ -141,11 +141,11 @@ void BalanceBook::answered(const Report& report, const HttpReply& reply) {
     _strUnderWayFor.reset();
     Account& account = accounts()[report.userId];
     if (neverLeft(reply)) return putBack(account, report);
-    const bool isTaken = readReply(ReplyForm::kReport, reply).isTaken;
-    if (isTaken) {
+    const bool isAccepted = readReply(ReplyForm::kReport, reply).isAccepted;
+    if (isAccepted) {
         const auto doubt = std::ranges::find(account.mayApply, report.money);
         if (doubt != account.mayApply.end()) account.mayApply.erase(doubt);
-        taken(account, report);
+        reportApplied(account, report);
     } else {
         account.doubtEnds = later(account.doubtEnds, doubtEndsAt(ReplyState::kUnknown, {.sent = report.sent}));
     }
@@ -164,7 +164,7 @@ void BalanceBook::putBack(Account& account, const Report& report) {
     store();
 }
 
-void BalanceBook::taken(Account& account, const Report& report) {
+void BalanceBook::reportApplied(Account& account, const Report& report) {
     account.inStep = report.money;
     // One sent inside the minute may still be overwritten by the report whose reply told nothing.
     if (account.doubtEnds && report.sent.runSeconds < *account.doubtEnds) return;

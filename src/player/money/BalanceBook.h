@@ -88,7 +88,7 @@ private:
     bool sendNext(std::function<void()> answered);
     void answered(const Report& report, const HttpReply& reply);
     void sent(Account& account, double money);
-    void taken(Account& account, const Report& report);
+    void reportApplied(Account& account, const Report& report);
     /// It never left (neverLeft): as before its sending, and owed again unless a newer one is.
     void putBack(Account& account, const Report& report);
     /// Owes the newest report again once the minute of doubt of the account of the session is over and nothing has

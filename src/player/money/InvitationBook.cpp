@@ -75,7 +75,7 @@ void InvitationBook::sendClaim(InviteReward reward, const Table& amounts, ClaimD
     send("PUT", pathOf(reward), toJson(claim.amounts), /*afterCommit=*/true,
          [this, claim, done](const HttpReply& reply) {
              settleReply(claim, reply);
-             if (done) done(!neverLeft(reply) && readReply(ReplyForm::kMoneyRequest, reply).isTaken, reply);
+             if (done) done(!neverLeft(reply) && readReply(ReplyForm::kMoneyRequest, reply).isAccepted, reply);
          });
 }
 
@@ -111,7 +111,7 @@ InvitationBook::SentClaim InvitationBook::recordClaim(const std::string& account
 
 void InvitationBook::settleReply(const SentClaim& claim, const HttpReply& reply) {
     load();
-    const bool accepted = readReply(ReplyForm::kMoneyRequest, reply).isTaken;
+    const bool accepted = readReply(ReplyForm::kMoneyRequest, reply).isAccepted;
     for (const auto& [rowId, money] : claim.amounts) {
         Record* record = find(claim.account, claim.reward, rowId.text());
         // A list may have credited it meanwhile.
@@ -138,7 +138,7 @@ void InvitationBook::shareData(std::function<void(const Value& reply)> callback)
     send("POST", kListPath, "", false,
          [this, callback, asked = ListAsk{*account, _tPorts.clock.now()}](const HttpReply& reply) {
              const BackendReply read = readReply(ReplyForm::kInvitationList, reply);
-             if (!read.isTaken) return;
+             if (!read.isAccepted) return;
              const Value& list = read.body;
              const auto records = readInvitationList(list);
              if (!records) return;

@@ -39,19 +39,19 @@ bool InvitationBook::sendNextProgress(std::function<void()> answered) {
     if (owed == _tProgress.end()) return false;
     send("POST", kProgressPath, toJson(owed->report), false,
          [this, account = *account, report = owed->report, answered](const HttpReply& reply) {
-             progressAnswered(account, report, readReply(ReplyForm::kReport, reply).isTaken);
+             progressAnswered(account, report, readReply(ReplyForm::kReport, reply).isAccepted);
              answered();
          });
     return true;
 }
 
-void InvitationBook::progressAnswered(const std::string& account, const Value& report, bool isTaken) {
+void InvitationBook::progressAnswered(const std::string& account, const Value& report, bool isAccepted) {
     load();
     // A newer report of the account has taken its place meanwhile, and goes next.
     const auto sent = std::ranges::find_if(
         _tProgress, [&](const Progress& progress) { return progress.account == account && progress.report == report; });
     if (sent == _tProgress.end()) return;
-    if (isTaken) {
+    if (isAccepted) {
         _tProgress.erase(sent);
         store();
     } else {

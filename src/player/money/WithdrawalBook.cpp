@@ -97,10 +97,10 @@ void WithdrawalBook::onReply(std::int64_t id, const HttpReply& reply, const Done
         return done(WithdrawalOutcome::kNotSaved);
     }
     if (request && request->state == State::kOpen) {
-        if (readReply(ReplyForm::kMoneyRequest, reply).isTaken) {
+        if (readReply(ReplyForm::kMoneyRequest, reply).isAccepted) {
             request->state = State::kAccepted;
             request->since = lateOrderClock();
-            take(*request);
+            chargeCost(*request);
         } else {
             request->reply = ReplyState::kUnknown;
         }
@@ -108,7 +108,7 @@ void WithdrawalBook::onReply(std::int64_t id, const HttpReply& reply, const Done
         changed.emit();
     }
     // An accepted request is known at once; for any other, the list tells what it came to.
-    if (outcomeOf(id) == WithdrawalOutcome::kTaken) return done(WithdrawalOutcome::kTaken);
+    if (outcomeOf(id) == WithdrawalOutcome::kOrdered) return done(WithdrawalOutcome::kOrdered);
     const bool isAsked = askOrders([this, id, done](const OrderList&) { done(outcomeOf(id)); });
     if (!isAsked) done(outcomeOf(id));
 }
@@ -119,14 +119,14 @@ WithdrawalOutcome WithdrawalBook::outcomeOf(std::int64_t id) const {
     if (!request) return WithdrawalOutcome::kFailed;
     switch (request->state) {
         case State::kOpen: return WithdrawalOutcome::kUnknown;
-        case State::kAccepted: return WithdrawalOutcome::kTaken;
+        case State::kAccepted: return WithdrawalOutcome::kOrdered;
         case State::kFailed: return WithdrawalOutcome::kFailed;
     }
     return WithdrawalOutcome::kUnknown;
 }
 
-void WithdrawalBook::take(const Request& request) {
-    _tSettled[request.id] = WithdrawalOutcome::kTaken;
+void WithdrawalBook::chargeCost(const Request& request) {
+    _tSettled[request.id] = WithdrawalOutcome::kOrdered;
     const kType::kFinance currency = request.asked.currency();
     if (currency == kType::kFinance::kMoney && request.userId != _rSession.standsFor()) {
         // Its account's figure held those dollars; the balance stands for another account's figure since a switch.
@@ -136,7 +136,7 @@ void WithdrawalBook::take(const Request& request) {
     if (currency == kType::kFinance::kMoney) {
         _rBalances.noteWithdrawn(std::min(request.asked.cost(), _tPorts.wallet.balance(currency)));
     }
-    _tPorts.wallet.take(currency, request.asked.cost());
+    _tPorts.wallet.debit(currency, request.asked.cost());
 }
 
 OrderRecords WithdrawalBook::ordersForJudging() const {

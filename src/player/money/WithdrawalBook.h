@@ -35,7 +35,7 @@ struct WithdrawalRequest {
 
 /// What became of a request, as far as is known when its callback runs.
 enum class WithdrawalOutcome {
-    kTaken,    ///< The backend has the order, and its cost has left the balance.
+    kOrdered,  ///< The backend has the order, and its cost has left the balance.
     kFailed,   ///< The backend has told that it made no order of it: a new request may be made.
     kUnknown,  ///< Not known yet. It counts as an order in process until a list of its account tells.
     // Nothing left the device:
@@ -160,7 +160,7 @@ private:
     void onReply(std::int64_t id, const HttpReply& reply, const Done& done);
     /// What the request has come to, once it is no longer open.
     WithdrawalOutcome outcomeOf(std::int64_t id) const;
-    void take(const Request& request);
+    void chargeCost(const Request& request);
 
     // What a readable list of `userId`'s orders asked at `asked` settles, step by step (WithdrawalBookLists.cpp).
     void settle(const std::string& userId, MoneyMoment asked, const OrderRecords& orders);

@@ -58,8 +58,8 @@ void WithdrawalBook::takeListed(const std::vector<std::int64_t>& ordered) {
     for (const std::int64_t id : ordered) {
         const Request request = *find(id);
         remove(id);
-        _tSettled[id] = WithdrawalOutcome::kTaken;
-        if (request.state != State::kAccepted) take(request);
+        _tSettled[id] = WithdrawalOutcome::kOrdered;
+        if (request.state != State::kAccepted) chargeCost(request);
     }
 }
 

@@ -33,9 +33,9 @@ void AccountClient::requestLogin(std::string body, std::string cookie,
             return done(std::nullopt);
         }
         const BackendReply read = readReply(ReplyForm::kLogin, reply);
-        if (!read.isTaken) logWarning("the login failed: the reply holds no user");
+        if (!read.isAccepted) logWarning("the login failed: the reply holds no user");
         done(LoginReply{cookieOf(headerValue(reply.headers, "Set-Cookie")), reply.body,
-                        read.isTaken ? read.data().asTable() : Table()});
+                        read.isAccepted ? read.data().asTable() : Table()});
     });
 }
 

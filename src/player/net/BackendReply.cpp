@@ -37,7 +37,7 @@ bool isJsonObject(const Value& body) { return body.isTable() && !body.asTable().
 BackendReply readReply(ReplyForm form, const HttpReply& reply) {
     const JsonNulls nulls = form == ReplyForm::kOrderList ? JsonNulls::kKeep : JsonNulls::kDrop;
     BackendReply read{false, parseJson(reply.body, nullptr, nulls).value_or(Value())};
-    read.isTaken = reply.ok() && takesBody(form, read.body);
+    read.isAccepted = reply.ok() && takesBody(form, read.body);
     return read;
 }
 

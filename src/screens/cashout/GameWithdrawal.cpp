@@ -28,7 +28,7 @@ void toast(int text) { showGameErrorTip(TableLanguage::getLanForId(text)); }
 // This needs no screen: the request dialog may have been closed while its request was under way.
 void onOutcome(const Weak<GameWithdrawal>& dialog, WithdrawalOutcome outcome) {
     switch (outcome) {
-        case WithdrawalOutcome::kTaken:
+        case WithdrawalOutcome::kOrdered:
             // At once, and whichever request dialog is open: one opened during the wait rests on balances that no
             // longer hold. The order is shown once the list has come.
             UIManager::getInstance().removeDialogByName("GameWithdrawal");

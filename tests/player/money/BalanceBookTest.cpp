@@ -13,7 +13,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr char kSavedKey[] = "balanceBook";
-const HttpReply kTaken{200, R"({"code":200})"};
+const HttpReply kApplied{200, R"({"code":200})"};
 const HttpReply kLost{0, "", {}, "reply lost"};
 
 /// A book of its own over fakes: the test moves the game's time on, changes the balance and answers each report.
@@ -90,7 +90,7 @@ TEST_F(BalanceBookTest, WithdrawnDollarsCountForEveryAccountSignedInHereAndATake
 
     send();
     book().noteWithdrawn(20);
-    answer(kTaken);
+    answer(kApplied);
     EXPECT_EQ(withdrawn("B"), 20) << "withdrawn while the report was under way";
     EXPECT_EQ(withdrawn("A"), 120);
 
@@ -118,7 +118,7 @@ TEST_F(BalanceBookTest, ReportsWaitForASignInAndGoOneAtATimeTheNewestFirst) {
     change(4);
     EXPECT_EQ(fakes.link.sent.size(), 1u);
     EXPECT_TRUE(fakes.link.sent.front().afterCommit);
-    answer(kTaken);
+    answer(kApplied);
     EXPECT_EQ(reportedMoney(), 4);
     EXPECT_EQ(fakes.link.sent.size(), 1u);
 }
@@ -128,7 +128,7 @@ TEST_F(BalanceBookTest, AReportOwedWhileTheBalanceStoodForAnotherAccountIsNotSen
     send(10);
     change(20);
     signIn("B");
-    answer(kTaken);
+    answer(kApplied);
     EXPECT_THAT(fakes.link.sent, IsEmpty()) << "A's next merge weighs what changed under it";
     signIn("A");
     change(30);
@@ -144,7 +144,7 @@ TEST_F(BalanceBookTest, OnlyAReplyThatToldNothingLeavesADoubtInWhichATakenReport
         /// After a second report that is taken at once.
         double withdrawnAfterTheNext;
     } cases[] = {
-        {"taken", kTaken, 0, false, 0},
+        {"taken", kApplied, 0, false, 0},
         {"taken as an empty 200", {200, ""}, 0, false, 0},
         {"another code in a 200", {200, R"({"code":500})"}, 50, true, 50},
         {"lost", kLost, 50, true, 50},
@@ -160,7 +160,7 @@ TEST_F(BalanceBookTest, OnlyAReplyThatToldNothingLeavesADoubtInWhichATakenReport
         EXPECT_EQ(book().doubtEnds().size(), each.leavesDoubt ? 1u : 0u);
         fakes.seconds += 1;
         send();
-        answer(kTaken);
+        answer(kApplied);
         EXPECT_EQ(withdrawn("A"), each.withdrawnAfterTheNext);
     }
 }
@@ -187,7 +187,7 @@ TEST_F(BalanceBookTest, OnceTheMinuteOfALostReplyIsOverTheNewestGoesAgainOnceAnd
 
     fakes.seconds += kDoubtSeconds;
     send();
-    answer(kTaken);
+    answer(kApplied);
     EXPECT_EQ(withdrawn("A"), 0);
     EXPECT_THAT(book().doubtEnds(), IsEmpty());
 }
@@ -204,11 +204,11 @@ TEST_F(BalanceBookTest, AReportOfAnEarlierRunThatWasNeverAnsweredCountsAsLostAtT
     restartBook();
     signIn("A");
     send();
-    answer(kTaken);
+    answer(kApplied);
     EXPECT_EQ(withdrawn("A"), 50);
     fakes.seconds = kDoubtSeconds;
     book().doubtEnded();
-    answer(kTaken);
+    answer(kApplied);
     EXPECT_EQ(withdrawn("A"), 0);
 
     restartBook();
@@ -242,8 +242,8 @@ TEST_F(BalanceBookTest, BackOnTheSameAccountOnlyWhatChangedHereCountsOverItsFigu
         double earnedSince;
         double kept;
     } cases[] = {
-        {"taken", kTaken, 70, 0, 70},
-        {"taken, and $5 earned since", kTaken, 70, 5, 75},
+        {"taken", kApplied, 70, 0, 70},
+        {"taken, and $5 earned since", kApplied, 70, 5, 75},
         {"lost and never applied", kLost, 120, 0, 70},
         {"lost and applied", kLost, 70, 0, 70},
         {"lost, while another device withdrew $20", kLost, 100, 0, 50},
@@ -316,7 +316,7 @@ TEST_F(BalanceBookTest, AReportThatNeverLeftIsOwedAgainAndGoesWithTheNextChangeO
     answer(neverLeft);
     send(60);
     EXPECT_EQ(reportedMoney(), 60);
-    answer(kTaken);
+    answer(kApplied);
     EXPECT_EQ(book().merge("A", 60, 60), 60) << "in step with the report taken";
 }
 
@@ -338,7 +338,7 @@ TEST_F(BalanceBookTest, AnAnsweredReportLeavesTheFiguresOfTheOthersThatMayStillB
     send(60);
     answer(kLost);
     send(70);
-    answer(kTaken);
+    answer(kApplied);
 
     // Taken inside the minute of the lost one, which the backend may still apply over it.
     restartBook();

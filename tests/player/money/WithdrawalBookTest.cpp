@@ -110,7 +110,7 @@ TEST_F(BookOverFakesTest, EachNewRequestIsOneOfItsOwnBesideThoseKeptAndThoseSett
     signIn("A");
     readOrders(listOf({}));
     requestAnswered(kAccepted);
-    EXPECT_EQ(heard, WithdrawalOutcome::kTaken);
+    EXPECT_EQ(heard, WithdrawalOutcome::kOrdered);
     EXPECT_EQ(money(), 70);
 
     // Listed, then paid: that request is settled, and no longer kept.

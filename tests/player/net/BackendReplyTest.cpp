@@ -35,9 +35,9 @@ TEST(BackendReply, AMoneyRequestIsTakenOnlyOnA200WithAnObjectWhoseCodeIs200AndAR
     };
     for (const auto& [reply, money, report, login] : cases) {
         SCOPED_TRACE(testing::Message() << reply.status << " " << reply.body);
-        EXPECT_EQ(readReply(ReplyForm::kMoneyRequest, reply).isTaken, money);
-        EXPECT_EQ(readReply(ReplyForm::kReport, reply).isTaken, report);
-        EXPECT_EQ(readReply(ReplyForm::kLogin, reply).isTaken, login);
+        EXPECT_EQ(readReply(ReplyForm::kMoneyRequest, reply).isAccepted, money);
+        EXPECT_EQ(readReply(ReplyForm::kReport, reply).isAccepted, report);
+        EXPECT_EQ(readReply(ReplyForm::kLogin, reply).isAccepted, login);
     }
 }
 
