@@ -62,7 +62,7 @@ void BalanceBook::signIn(const std::string& userId) {
     Account& account = known[userId];
     if (unowned) {
         account.withdrawn += unowned.mapped().withdrawn;
-        account.doubtEnds = later(account.doubtEnds, unowned.mapped().doubtEnds);
+        account.endOfDoubt = later(account.endOfDoubt, unowned.mapped().endOfDoubt);
     }
     // What changed while the balance stood for another account is that account's, and its next merge weighs it.
     if (_strOwedTo && !_strOwedTo->empty() && *_strOwedTo != userId) _strOwedTo.reset();
@@ -104,7 +104,7 @@ bool BalanceBook::isOwedOrInDoubt() const {
     if (_strOwedTo || _strUnderWayFor) return true;
     const auto userId = _rSession.account();
     const auto found = userId ? accounts().find(*userId) : accounts().end();
-    return found != accounts().end() && (found->second.doubtEnds || !found->second.mayApply.empty());
+    return found != accounts().end() && (found->second.endOfDoubt || !found->second.mayApply.empty());
 }
 
 bool BalanceBook::sendNext(std::function<void()> answered) {
@@ -147,7 +147,7 @@ void BalanceBook::answered(const Report& report, const HttpReply& reply) {
         if (doubt != account.mayApply.end()) account.mayApply.erase(doubt);
         reportApplied(account, report);
     } else {
-        account.doubtEnds = later(account.doubtEnds, doubtEndsAt(ReplyState::kUnknown, {.sent = report.sent}));
+        account.endOfDoubt = later(account.endOfDoubt, doubtEndsAt(ReplyState::kUnknown, {.sent = report.sent}));
     }
     store();
 }
@@ -167,16 +167,16 @@ void BalanceBook::putBack(Account& account, const Report& report) {
 void BalanceBook::reportApplied(Account& account, const Report& report) {
     account.inStep = report.money;
     // One sent inside the minute may still be overwritten by the report whose reply told nothing.
-    if (account.doubtEnds && report.sent.runSeconds < *account.doubtEnds) return;
+    if (account.endOfDoubt && report.sent.runSeconds < *account.endOfDoubt) return;
     account.withdrawn -= report.withdrawn;
     account.mostHeld = report.money;
     account.mayApply.clear();
-    account.doubtEnds.reset();
+    account.endOfDoubt.reset();
 }
 
-void BalanceBook::doubtEnded() {
+void BalanceBook::checkAfterDoubt() {
     // The account whose minute it was may hold the session again once the switch ends, and its report is owed then.
-    if (!_rSession.account()) return _rSession.keepUntilHeld("balance doubt", _tReplies, [this] { doubtEnded(); });
+    if (!_rSession.account()) return _rSession.keepUntilHeld("balance doubt", _tReplies, [this] { checkAfterDoubt(); });
     if (oweAfterDoubt()) _tLine.send();
 }
 
@@ -184,18 +184,18 @@ bool BalanceBook::oweAfterDoubt() {
     const auto userId = _rSession.account();
     if (!userId || _bSentAfterDoubt) return false;
     const Account& account = accounts()[*userId];
-    const bool isOver = account.doubtEnds && *account.doubtEnds <= _tPorts.clock.now().runSeconds;
-    const bool wasSentSince = account.lastSent && account.lastSent >= account.doubtEnds;
+    const bool isOver = account.endOfDoubt && *account.endOfDoubt <= _tPorts.clock.now().runSeconds;
+    const bool wasSentSince = account.lastSent && account.lastSent >= account.endOfDoubt;
     if (!isOver || wasSentSince) return false;
     _strOwedTo = *userId;
     _bSentAfterDoubt = true;
     return true;
 }
 
-std::vector<double> BalanceBook::doubtEnds() const {
+std::vector<double> BalanceBook::doubtEndTimes() const {
     std::vector<double> ends;
     for (const auto& [userId, account] : accounts()) {
-        if (account.doubtEnds) ends.push_back(*account.doubtEnds);
+        if (account.endOfDoubt) ends.push_back(*account.endOfDoubt);
     }
     return ends;
 }
@@ -218,7 +218,7 @@ void BalanceBook::load() const {
         account.inStep = figureOf(each["inStep"]);
         account.mostHeld = figureOf(each["told"]);
         for (const Value& figure : each["mayApply"].asTable().items()) account.mayApply.push_back(amountOf(figure));
-        if (each["inDoubt"].asBool()) account.doubtEnds = fromTheStart;
+        if (each["inDoubt"].asBool()) account.endOfDoubt = fromTheStart;
     }
     if (const Value old = _tPorts.store.read(kOldSavedKey); old.isTable()) {
         // Its owner was the account that its reports went to; none yet means the first to sign in.
@@ -232,7 +232,7 @@ void BalanceBook::load() const {
 void BalanceBook::store() const {
     Table saved = Table::list();
     for (const auto& [userId, account] : *_tAccounts) {
-        const bool inDoubt = account.doubtEnds || _strUnderWayFor == userId;
+        const bool inDoubt = account.endOfDoubt || _strUnderWayFor == userId;
         Table mayApply = Table::list();
         for (const double figure : account.mayApply) mayApply.append(figure);
         saved.append(Table{{"user", userId},

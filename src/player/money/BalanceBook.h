@@ -51,9 +51,9 @@ public:
     /// The balances changed: the newest report is owed, and goes as soon as it may.
     void synData();
     /// The ledger's minute of doubt of some report may have ended: the newest goes once more if it is due.
-    void doubtEnded();
+    void checkAfterDoubt();
     /// When in this run the minutes of doubt of the accounts end.
-    std::vector<double> doubtEnds() const;
+    std::vector<double> doubtEndTimes() const;
 
 private:
     /// A report under way, and what its acceptance may clear.
@@ -79,7 +79,7 @@ private:
         std::vector<double> mayApply;
         /// The end of the minute of doubt of the newest report whose reply told nothing, while no report sent after
         /// it has been taken.
-        std::optional<double> doubtEnds;
+        std::optional<double> endOfDoubt;
         /// When the newest report to it was sent in this run.
         std::optional<double> lastSent;
     };

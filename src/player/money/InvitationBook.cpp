@@ -178,13 +178,14 @@ void InvitationBook::settleList(const std::vector<Value>& records, const ListAsk
     bookCredits();
 }
 
-std::vector<double> InvitationBook::doubtEnds() const {
+std::vector<double> InvitationBook::doubtEndTimes() const {
     load();
     return doubtEndsOf(_tRecords, [](const Record& record) { return record.state == RewardState::kOpen; });
 }
 
-void InvitationBook::doubtEnded() {
-    if (!_rSession.account()) return _rSession.keepUntilHeld("invitation doubt", _tReplies, [this] { doubtEnded(); });
+void InvitationBook::checkAfterDoubt() {
+    if (!_rSession.account())
+        return _rSession.keepUntilHeld("invitation doubt", _tReplies, [this] { checkAfterDoubt(); });
     // The player asked for nothing, so without a network nothing goes, and no toast tells of it.
     if (_tPorts.link.isOnline()) shareData({});
 }

@@ -29,7 +29,7 @@ namespace qm {
 /// leaves only once that record is committed. When it is credited: once, at its acceptance, or when a readable list of
 /// its account shows it paid, whenever that comes; a friend's reward is told to the analytics as it is credited. Any
 /// other reply tells nothing, so a list that shows it unpaid frees it for another claim only as listTellsFailed allows,
-/// and the book asks for that list itself once the minute of doubt is over (doubtEnded).
+/// and the book asks for that list itself once the minute of doubt is over (checkAfterDoubt).
 class InvitationBook {
 public:
     /// What the sender of a claim hears once its reply is read: whether the backend accepted it, and the reply.
@@ -78,10 +78,10 @@ public:
     void sendOwedProgress();
 
     /// When the minutes of doubt of the open claims end, in the game's own time of this run.
-    std::vector<double> doubtEnds() const;
+    std::vector<double> doubtEndTimes() const;
     /// The minute of doubt of some open claim has just ended: only now may a list tell that it was not paid, so the
     /// book asks for one, whether or not a screen shows the invitations; without a network, none.
-    void doubtEnded();
+    void checkAfterDoubt();
 
 private:
     struct Record {

@@ -56,9 +56,9 @@ void MoneyLedger::tick() {
     const auto hasEnded = [&](const std::vector<double>& ends) {
         return std::ranges::any_of(ends, [&](double end) { return last < end && end <= now; });
     };
-    if (hasEnded(_tWithdrawals.doubtEnds())) _tWithdrawals.doubtEnded();
-    if (hasEnded(_tBalances.doubtEnds())) _tBalances.doubtEnded();
-    if (hasEnded(_tInvitations.doubtEnds())) _tInvitations.doubtEnded();
+    if (hasEnded(_tWithdrawals.doubtEndTimes())) _tWithdrawals.checkAfterDoubt();
+    if (hasEnded(_tBalances.doubtEndTimes())) _tBalances.checkAfterDoubt();
+    if (hasEnded(_tInvitations.doubtEndTimes())) _tInvitations.checkAfterDoubt();
 }
 
 }  // namespace qm

@@ -186,13 +186,13 @@ std::optional<WithdrawalOutcome> WithdrawalBook::whyNotNow() const {
     return std::nullopt;
 }
 
-void WithdrawalBook::doubtEnded() {
+void WithdrawalBook::checkAfterDoubt() {
     if (presentAccount().empty())
-        return _rSession.keepUntilHeld("withdrawal doubt", _tReplies, [this] { doubtEnded(); });
+        return _rSession.keepUntilHeld("withdrawal doubt", _tReplies, [this] { checkAfterDoubt(); });
     if (_tPorts.link.isOnline()) askOrders({});
 }
 
-std::vector<double> WithdrawalBook::doubtEnds() const {
+std::vector<double> WithdrawalBook::doubtEndTimes() const {
     load();
     return doubtEndsOf(_tRequests, [](const Request& request) { return request.state == State::kOpen; });
 }

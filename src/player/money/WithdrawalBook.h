@@ -89,12 +89,12 @@ public:
     bool hasUnknownRequest() const;
 
     /// When the minutes of doubt of the unknown requests end in this run.
-    std::vector<double> doubtEnds() const;
+    std::vector<double> doubtEndTimes() const;
     /// The minute of doubt of some request has just ended: asks for the orders of the session's account, so that a
     /// list settles what it can whether or not a screen is open. No screen asked, so without a network it asks nothing,
     /// and no toast says so; a later list settles them as well. While no account holds the session, it asks once one
     /// holds it again.
-    void doubtEnded();
+    void checkAfterDoubt();
 
     /// A request was taken or failed, or a list came that the screens show.
     Signal<> changed;

@@ -157,7 +157,7 @@ TEST_F(BalanceBookTest, OnlyAReplyThatToldNothingLeavesADoubtInWhichATakenReport
         send();
         answer(each.reply);
         EXPECT_EQ(withdrawn("A"), each.withdrawn);
-        EXPECT_EQ(book().doubtEnds().size(), each.leavesDoubt ? 1u : 0u);
+        EXPECT_EQ(book().doubtEndTimes().size(), each.leavesDoubt ? 1u : 0u);
         fakes.seconds += 1;
         send();
         answer(kApplied);
@@ -170,18 +170,18 @@ TEST_F(BalanceBookTest, OnceTheMinuteOfALostReplyIsOverTheNewestGoesAgainOnceAnd
     fakes.seconds = 5;
     send();
     answer(kLost);
-    EXPECT_THAT(book().doubtEnds(), ElementsAre(5 + kDoubtSeconds));
+    EXPECT_THAT(book().doubtEndTimes(), ElementsAre(5 + kDoubtSeconds));
     fakes.seconds += kDoubtSeconds - 1;
-    book().doubtEnded();
+    book().checkAfterDoubt();
     EXPECT_THAT(fakes.link.sent, IsEmpty());
 
     fakes.seconds += 1;
-    book().doubtEnded();
+    book().checkAfterDoubt();
     EXPECT_EQ(reportedMoney(), 70);
-    book().doubtEnded();
+    book().checkAfterDoubt();
     EXPECT_EQ(fakes.link.sent.size(), 1u) << "once";
     answer({200, R"({"code":500})"});
-    book().doubtEnded();
+    book().checkAfterDoubt();
     EXPECT_THAT(fakes.link.sent, IsEmpty()) << "its own minute has only begun";
     EXPECT_EQ(withdrawn("A"), 50);
 
@@ -189,16 +189,16 @@ TEST_F(BalanceBookTest, OnceTheMinuteOfALostReplyIsOverTheNewestGoesAgainOnceAnd
     send();
     answer(kApplied);
     EXPECT_EQ(withdrawn("A"), 0);
-    EXPECT_THAT(book().doubtEnds(), IsEmpty());
+    EXPECT_THAT(book().doubtEndTimes(), IsEmpty());
 }
 
 TEST_F(BalanceBookTest, AReportOfAnEarlierRunThatWasNeverAnsweredCountsAsLostAtTheStartOfThisOne) {
     withdrawUnderA();
     send();
     restartBook();
-    EXPECT_THAT(book().doubtEnds(), ElementsAre(kDoubtSeconds));
+    EXPECT_THAT(book().doubtEndTimes(), ElementsAre(kDoubtSeconds));
     fakes.seconds = kDoubtSeconds;
-    book().doubtEnded();
+    book().checkAfterDoubt();
     EXPECT_THAT(fakes.link.sent, IsEmpty()) << "no account is signed in";
 
     restartBook();
@@ -207,12 +207,12 @@ TEST_F(BalanceBookTest, AReportOfAnEarlierRunThatWasNeverAnsweredCountsAsLostAtT
     answer(kApplied);
     EXPECT_EQ(withdrawn("A"), 50);
     fakes.seconds = kDoubtSeconds;
-    book().doubtEnded();
+    book().checkAfterDoubt();
     answer(kApplied);
     EXPECT_EQ(withdrawn("A"), 0);
 
     restartBook();
-    EXPECT_THAT(book().doubtEnds(), IsEmpty());
+    EXPECT_THAT(book().doubtEndTimes(), IsEmpty());
 }
 
 TEST_F(BalanceBookTest, WhatAnEarlierVersionSavedIsReadOnce) {
@@ -305,7 +305,7 @@ TEST_F(BalanceBookTest, AReportThatNeverLeftIsOwedAgainAndGoesWithTheNextChangeO
     answer(neverLeft);
     EXPECT_TRUE(fakes.link.sent.empty()) << "not again at once, while the save may still fail";
     fakes.seconds = 2 * kDoubtSeconds;
-    book().doubtEnded();
+    book().checkAfterDoubt();
     EXPECT_TRUE(fakes.link.sent.empty()) << "it left no doubt";
     EXPECT_TRUE(book().isOwedOrInDoubt()) << "a login reports it";
     restartBook();

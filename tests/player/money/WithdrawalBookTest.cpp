@@ -124,11 +124,11 @@ TEST_F(BookOverFakesTest, EachNewRequestIsOneOfItsOwnBesideThoseKeptAndThoseSett
 TEST_F(BookOverFakesTest, WhenAMinuteEndsTheBookAsksOnlyForTheOrdersOfTheAccountOfTheSession) {
     putSaved({savedRequest("A", 1, "open")});
     fakes.seconds = kDoubtSeconds;
-    book().doubtEnded();
+    book().checkAfterDoubt();
     EXPECT_EQ(underWay("POST"), 0u) << "no account, so no list could settle it";
 
     signIn("A");
-    book().doubtEnded();
+    book().checkAfterDoubt();
     answer("POST", listOf({}));
     EXPECT_FALSE(book().hasUnknownRequest());
 }
@@ -188,7 +188,7 @@ TEST_F(BookOverFakesTest, ARequestOfAVersionBeforeThatKnewNoOrdersTakesOnlyTheNe
         fakes.store.texts[each.key] = each.record;
         restartBook();
         // Read, and kept in the book's own record, which the next run reads.
-        EXPECT_EQ(book().doubtEnds().size(), 1u);
+        EXPECT_EQ(book().doubtEndTimes().size(), 1u);
         restartBook();
         signIn("A");
         fakes.wallet.balances[kType::kFinance::kMoney] = 120;
@@ -268,12 +268,12 @@ protected:
 };
 
 TEST_F(WithdrawalBookTest, ABookAskedBeforeTheSaveIsLoadedReadsItOnceItIs) {
-    EXPECT_THAT(_tBook.doubtEnds(), IsEmpty());
+    EXPECT_THAT(_tBook.doubtEndTimes(), IsEmpty());
     EXPECT_FALSE(_tBook.hasOrderInProcess());
 
     const Table request{{"user", "A"}, {"id", 5}, {"wd_note", kLargeNote}, {"amount", 50}, {"state", "open"}};
     load({{"withdrawalLedger", transformTableToStr(Table{{"claims", Table::list({request})}})}});
-    EXPECT_THAT(_tBook.doubtEnds(), ElementsAre(kDoubtSeconds)) << "a request of an earlier run is unknown";
+    EXPECT_THAT(_tBook.doubtEndTimes(), ElementsAre(kDoubtSeconds)) << "a request of an earlier run is unknown";
 }
 
 }  // namespace
