@@ -35,7 +35,7 @@ Value savedFigure(std::optional<double> figure) { return figure ? Value(*figure)
 }  // namespace
 
 BalanceBook::BalanceBook(const MoneyPorts& ports, MoneySession& session)
-    : _tPorts(ports), _rSession(session), _tLine([this](std::function<void()> done) { return sendNext(done); }) {
+    : _tPorts(ports), _rSession(session), _tLine([this](std::function<void()> done) { return sendOwedReport(done); }) {
     _tPorts.wallet.changed.connect(_tReplies, [this] { synData(); });
 }
 
@@ -107,7 +107,7 @@ bool BalanceBook::isOwedOrInDoubt() const {
     return found != accounts().end() && (found->second.endOfDoubt || !found->second.mayApply.empty());
 }
 
-bool BalanceBook::sendNext(std::function<void()> answered) {
+bool BalanceBook::sendOwedReport(std::function<void()> answered) {
     // No account holds the session, or another than the one whose figure the balance stands for.
     if (_bHeldBack) return false;
     const auto userId = _rSession.account();
@@ -119,25 +119,25 @@ bool BalanceBook::sendNext(std::function<void()> answered) {
                         account.mostHeld, account.lastSent};
     _strOwedTo.reset();
     account.lastSent = report.sent.runSeconds;
-    sent(account, report.money);
+    noteSent(account, report.money);
     _strUnderWayFor = report.userId;
     store();
     // Once the book's record of it is committed: a run that ends before knows that it never left.
     _tPorts.link.send("PUT", kReportPath, toJson(body), /*afterCommit=*/true, _tReplies,
                       [this, report, answered](const HttpReply& reply) {
-                          this->answered(report, reply);
+                          readReportReply(report, reply);
                           answered();
                       });
     return true;
 }
 
-void BalanceBook::sent(Account& account, double money) {
+void BalanceBook::noteSent(Account& account, double money) {
     // Until its reply, the figure may become this one, or stay as it was.
     account.mostHeld = std::max(account.mostHeld.value_or(money), money);
     account.mayApply.push_back(money);
 }
 
-void BalanceBook::answered(const Report& report, const HttpReply& reply) {
+void BalanceBook::readReportReply(const Report& report, const HttpReply& reply) {
     _strUnderWayFor.reset();
     Account& account = accounts()[report.userId];
     if (neverLeft(reply)) return putBack(account, report);

@@ -85,9 +85,10 @@ private:
     };
     using Accounts = std::map<std::string, Account>;
 
-    bool sendNext(std::function<void()> answered);
-    void answered(const Report& report, const HttpReply& reply);
-    void sent(Account& account, double money);
+    /// The line's next report: the one owed, if it may go now (ReportLine::SendNext).
+    bool sendOwedReport(std::function<void()> answered);
+    void readReportReply(const Report& report, const HttpReply& reply);
+    void noteSent(Account& account, double money);
     void reportApplied(Account& account, const Report& report);
     /// It never left (neverLeft): as before its sending, and owed again unless a newer one is.
     void putBack(Account& account, const Report& report);

@@ -143,7 +143,7 @@ private:
 
     // InvitationProgress.cpp: the progress reports.
     bool sendNextProgress(std::function<void()> answered);
-    void progressAnswered(const std::string& account, const Value& report, bool isAccepted);
+    void readProgressReply(const std::string& account, const Value& report, bool isAccepted);
 
     // InvitationBookSave.cpp: the record in the save, and those of the version before.
     /// Reads the save at the first use in a run once the save is loaded; until then the book holds nothing.

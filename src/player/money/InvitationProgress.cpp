@@ -39,13 +39,13 @@ bool InvitationBook::sendNextProgress(std::function<void()> answered) {
     if (owed == _tProgress.end()) return false;
     send("POST", kProgressPath, toJson(owed->report), false,
          [this, account = *account, report = owed->report, answered](const HttpReply& reply) {
-             progressAnswered(account, report, readReply(ReplyForm::kReport, reply).isAccepted);
+             readProgressReply(account, report, readReply(ReplyForm::kReport, reply).isAccepted);
              answered();
          });
     return true;
 }
 
-void InvitationBook::progressAnswered(const std::string& account, const Value& report, bool isAccepted) {
+void InvitationBook::readProgressReply(const std::string& account, const Value& report, bool isAccepted) {
     load();
     // A newer report of the account has taken its place meanwhile, and goes next.
     const auto sent = std::ranges::find_if(

@@ -51,7 +51,7 @@ bool WithdrawalBook::askOrders(std::function<void(const OrderList&)> callback) {
 void WithdrawalBook::request(const WithdrawalRequest& request, const std::string& address, Done done) {
     const std::string account = presentAccount();
     if (const auto refusal = whyNotNow()) return done(*refusal);
-    if (_tLastLists.contains(account)) return send(request, address, done);
+    if (_tLastLists.contains(account)) return sendRequest(request, address, done);
 
     // The account's known orders may miss one made elsewhere since, which a lost reply could then be taken for.
     const bool isAsked = askOrders([this, account, request, address, done](const OrderList& orders) {
@@ -59,12 +59,12 @@ void WithdrawalBook::request(const WithdrawalRequest& request, const std::string
         // The account may have changed meanwhile, and the list may have left it a request of the version before.
         if (presentAccount() != account) return done(WithdrawalOutcome::kNoAccount);
         if (const auto refusal = whyNotNow()) return done(*refusal);
-        send(request, address, done);
+        sendRequest(request, address, done);
     });
     if (!isAsked) done(WithdrawalOutcome::kNoNetwork);
 }
 
-void WithdrawalBook::send(const WithdrawalRequest& request, const std::string& address, const Done& done) {
+void WithdrawalBook::sendRequest(const WithdrawalRequest& request, const std::string& address, const Done& done) {
     // A merge may have lowered the balance since the dialog showed it, even while the list before the sending was read.
     if (spendable(request.currency()) < request.cost()) {
         changed.emit();
@@ -80,14 +80,14 @@ void WithdrawalBook::send(const WithdrawalRequest& request, const std::string& a
     const Table body{{"wd_note", request.wd_note}, {"wd_type", 1}, {"account", address}, {"amount", request.amount}};
     const bool isSent =
         _tPorts.link.sendAsked("PUT", _tPorts.link.withdrawalPath(), toJson(body), /*afterCommit=*/true, _tReplies,
-                               [this, id, done](const HttpReply& reply) { onReply(id, reply, done); });
+                               [this, id, done](const HttpReply& reply) { readRequestReply(id, reply, done); });
     if (isSent) return changed.emit();
     remove(id);
     save();
     done(WithdrawalOutcome::kNoNetwork);
 }
 
-void WithdrawalBook::onReply(std::int64_t id, const HttpReply& reply, const Done& done) {
+void WithdrawalBook::readRequestReply(std::int64_t id, const HttpReply& reply, const Done& done) {
     Request* request = find(id);
     if (neverLeft(reply)) {
         // As if never asked for; the player is told.

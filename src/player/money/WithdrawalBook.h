@@ -156,8 +156,8 @@ private:
     /// since it decides no outcome and is never compared with a time of the backend's.
     std::int64_t lateOrderClock() const;
 
-    void send(const WithdrawalRequest& request, const std::string& address, const Done& done);
-    void onReply(std::int64_t id, const HttpReply& reply, const Done& done);
+    void sendRequest(const WithdrawalRequest& request, const std::string& address, const Done& done);
+    void readRequestReply(std::int64_t id, const HttpReply& reply, const Done& done);
     /// What the request has come to, once it is no longer open.
     WithdrawalOutcome outcomeOf(std::int64_t id) const;
     void chargeCost(const Request& request);
