@@ -27,7 +27,8 @@ namespace qm {
 /// When a claim is sent: which friends a list calls to pay, and when a row's extra claim may go, are the rules of
 /// InvitationRules.h, which friendPayment and extraClaimShown apply to the book's own claims. A claim is recorded, and
 /// leaves only once that record is committed. When it is credited: once, at its acceptance, or when a readable list of
-/// its account shows it paid, whenever that comes; a friend's reward is told to the analytics as it is credited. Any
+/// its account shows it paid, whenever that comes; a friend's reward is told to the analytics as it is credited. Its
+/// dollars go to the account that claimed it (bookCredits), whichever the session holds by then. Any
 /// other reply tells nothing, so a list that shows it unpaid frees it for another claim only as listTellsFailed allows,
 /// and the book asks for that list itself once the minute of doubt is over (checkAfterDoubt).
 class InvitationBook {
