@@ -25,7 +25,11 @@ Language::Language() {
 
 std::string Language::text(std::string_view key, std::string_view fallback) const {
     const Value& row = _tTexts[key];
-    if (row.isNil()) reportFault("there is no text \"{}\"", key);
+    if (row.isNil()) {
+        reportFault("there is no text \"{}\"", key);
+    } else if (!row[_strUIFlag].isText()) {
+        reportFault("the text \"{}\" has no {} row", key, _strUIFlag);
+    }
     return row[_strUIFlag].asText(row["EN"].asText(fallback));
 }
 

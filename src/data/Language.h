@@ -48,7 +48,8 @@ public:
     void setUIFlag(std::string flag) { _strUIFlag = std::move(flag); }
 
     bool has(std::string_view key) const { return _tTexts.has(key); }
-    /// Falls back to English. A key without a row is a fault, and `fallback` shows in its place.
+    /// Falls back to English. A key without a row is a fault, and `fallback` shows in its place; so is a row without
+    /// the interface language, which shows in English.
     std::string text(std::string_view key, std::string_view fallback) const;
 
 private:

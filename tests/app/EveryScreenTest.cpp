@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <utf8.h>
 
 #include <regex>
 
@@ -26,11 +27,23 @@ bool looksUntranslatedInGerman(const std::string& text) {
     return text.starts_with('#') || std::regex_search(text, sharpSAsCurrency);
 }
 
+/// Whether a text ends in a line that wrapping left with one word alone, which reads as if something was cut off.
+bool endsInALoneWord(const Label& label) {
+    const std::u32string letters = utf8::utf8to32(utf8::replace_invalid(label.getString()));
+    const std::size_t end = letters.find_last_not_of(U" \n");
+    if (label.getLineCount() < 2 || end == std::u32string::npos) return false;
+    const float lastLine = label.getCaretPosition(end).y;
+    std::size_t i = end;
+    while (i > 0 && label.getCaretPosition(i - 1).y == lastLine) --i;
+    return i > 0 && letters[i - 1] != U'\n' && letters.substr(i, end - i).find(U' ') == std::u32string::npos;
+}
+
 void expectTextsToFit(SceneNode& node, DeviceLanguage language) {
     if (!node.isVisible()) return;
     auto* button = dynamic_cast<Button*>(&node);
     if (const Label* label = button ? &button->getTitleLabel() : dynamic_cast<Label*>(&node)) {
         EXPECT_FALSE(label->isOverflowing()) << label->getString();
+        EXPECT_FALSE(endsInALoneWord(*label)) << label->getString();
         if (label->getShrinkFactor() < 1) {
             EXPECT_GE(label->getFontSize() * label->getShrinkFactor(), kSmallestFontSize) << label->getString();
         }

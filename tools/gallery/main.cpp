@@ -1,5 +1,6 @@
-// quillmere-gallery FOLDER [VIEW [SCENE...]] writes a screenshot of every scene in every view, as
-// FOLDER/VIEW/SCENE.png.
+// quillmere-gallery [--server URL] FOLDER [VIEW [SCENE...]] writes a screenshot of every scene in every view, as
+// FOLDER/VIEW/SCENE.png. With --server, the games speak to those servers in place of the sandbox of their own, as a
+// player's game does with outside servers; another game's sandbox will serve.
 
 #include <fmt/format.h>
 
@@ -46,7 +47,15 @@ bool photograph(const Scene& scene, const View& view, const std::filesystem::pat
 
 int main(int argc, char** argv) {
     using namespace qm;
-    if (argc < 2) return exitWith("quillmere-gallery", "usage: FOLDER [all|en|fr|de|tall|ipad [SCENE...]]");
+    std::string server;
+    if (argc > 2 && std::string_view(argv[1]) == "--server") {
+        server = argv[2];
+        argv += 2;
+        argc -= 2;
+    }
+    if (argc < 2) {
+        return exitWith("quillmere-gallery", "usage: [--server URL] FOLDER [all|en|fr|de|tall|ipad [SCENE...]]");
+    }
     std::signal(SIGPIPE, SIG_IGN);
     const std::string wantedView = argc > 2 ? argv[2] : "all";
     const auto isWanted = [&](const Scene& scene) {
@@ -55,7 +64,8 @@ int main(int argc, char** argv) {
     };
 
     int taken = 0, failed = 0;
-    for (const View& view : allViews()) {
+    for (View view : allViews()) {
+        view.options.server = server;
         if (wantedView != "all" && wantedView != view.name) continue;
         for (const Scene& scene : loadScenes()) {
             if (!isWanted(scene) || (view.liveScenesOnly && !scene.row["live"].asBool())) continue;

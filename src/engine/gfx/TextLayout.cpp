@@ -85,10 +85,41 @@ Line nextLine(const std::vector<Measured>& letters, std::size_t begin, float max
     return {begin, letters.size(), pen > maxWidth ? inked : pen};
 }
 
+/// The width of the letters from `begin` to the last that leaves ink before `end`.
+float inkedWidth(const std::vector<Measured>& letters, std::size_t begin, std::size_t end) {
+    float pen = 0, inked = 0;
+    for (std::size_t i = begin; i < end; ++i) {
+        pen += letters[i].advance + (i > begin ? letters[i].kerning : 0);
+        if (letters[i].letter != U' ') inked = pen;
+    }
+    return inked;
+}
+
+/// A last line of one word reads as if something had been cut off, so the line before gives it its own last word
+/// when the two still fit on it. A line that the text itself ends stays as it is.
+void keepTheLastWordCompany(const std::vector<Measured>& letters, std::vector<Line>& lines, float maxWidth) {
+    if (lines.size() < 2) return;
+    const Line& last = lines.back();
+    const Line& before = lines[lines.size() - 2];
+    if (before.splitsWord || letters[before.end - 1].letter == U'\n' || last.end != letters.size()) return;
+    for (std::size_t i = last.begin + 1; i < last.end; ++i) {
+        if (mayBreakBefore(letters, i)) return;
+    }
+    for (std::size_t i = before.end - 1; i > before.begin; --i) {
+        if (!mayBreakBefore(letters, i)) continue;
+        const Line joined = nextLine(letters, i, maxWidth);
+        if (joined.end != letters.size() || joined.splitsWord) return;
+        lines.back() = joined;
+        lines[lines.size() - 2] = {before.begin, i, inkedWidth(letters, before.begin, i)};
+        return;
+    }
+}
+
 std::vector<Line> breakLines(const std::vector<Measured>& letters, const TextFormat& format, float fontSize) {
     const float maxWidth = format.wrap && format.box.width > 0 ? (format.box.width + kTolerance) / fontSize : INFINITY;
     std::vector<Line> lines{nextLine(letters, 0, maxWidth)};
     while (lines.back().end < letters.size()) lines.push_back(nextLine(letters, lines.back().end, maxWidth));
+    keepTheLastWordCompany(letters, lines, maxWidth);
     if (!letters.empty() && letters.back().letter == U'\n') lines.push_back({letters.size(), letters.size()});
     return lines;
 }

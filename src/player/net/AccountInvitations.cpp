@@ -7,6 +7,7 @@
 #include "engine/io/FileUtils.h"
 #include "player/net/AccountClient.h"
 #include "player/net/AccountRequests.h"
+#include "player/net/BackendReply.h"
 #include "player/save/SaveManager.h"
 #include "ui/EventManager.h"
 
@@ -33,7 +34,7 @@ void AccountClient::sendShareUserFlag(const std::string& inviteCode) {
 
 void AccountClient::getShareRankList(Receiver callback) {
     send(accountRequest("POST", "/qv/totalmoney/rank/list/test"), [callback](const HttpReply& reply) {
-        if (reply.ok()) handOver(callback, reply.json()["data"]);
+        if (reply.ok()) handOver(callback, replyJson(reply)["data"]);
     });
 }
 

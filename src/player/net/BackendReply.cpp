@@ -1,5 +1,7 @@
 #include "player/net/BackendReply.h"
 
+#include <utf8.h>
+
 #include <optional>
 
 #include "base/Json.h"
@@ -34,9 +36,24 @@ bool takesBody(ReplyForm form, const Value& body) {
 
 bool isJsonObject(const Value& body) { return body.isTable() && !body.asTable().isList(); }
 
+std::string mendedText(std::string_view text) {
+    std::string mended;
+    mended.reserve(text.size());
+    for (auto start = text.begin(); start != text.end();) {
+        const auto stray = utf8::find_invalid(start, text.end());
+        mended.append(start, stray);
+        if (stray == text.end()) break;
+        utf8::append(static_cast<unsigned char>(*stray), std::back_inserter(mended));
+        start = stray + 1;
+    }
+    return mended;
+}
+
+Value replyJson(const HttpReply& reply) { return parseJson(mendedText(reply.body)).value_or(Value()); }
+
 BackendReply readReply(ReplyForm form, const HttpReply& reply) {
     const JsonNulls nulls = form == ReplyForm::kOrderList ? JsonNulls::kKeep : JsonNulls::kDrop;
-    BackendReply read{false, parseJson(reply.body, nullptr, nulls).value_or(Value())};
+    BackendReply read{false, parseJson(mendedText(reply.body), nullptr, nulls).value_or(Value())};
     read.isAccepted = reply.ok() && takesBody(form, read.body);
     return read;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "base/Value.h"
 #include "engine/io/HttpMessage.h"
 
@@ -17,6 +20,10 @@
 // | kLogin            | HTTP 200 with a JSON object whose `data` is an object with fields          |
 //
 // A money request whose reply is not taken may still have been acted on: only a later list tells (FailureRules.h).
+//
+// The backend may write a name in Latin-1, so a body is read as UTF-8 where it is valid and each byte that is not as a
+// Latin-1 letter (`mendedText`); the JSON reader turns its escapes into UTF-8. The user game data is no reply of
+// these forms, and is read as it comes.
 
 namespace qm {
 
@@ -34,6 +41,10 @@ struct BackendReply {
 };
 
 BackendReply readReply(ReplyForm form, const HttpReply& reply);
+/// The body as JSON for a reply that no form judges, such as the leaderboard's, mended as a form's is.
+Value replyJson(const HttpReply& reply);
+/// UTF-8 where the text is valid UTF-8; each byte that is not becomes the Latin-1 letter of that byte.
+std::string mendedText(std::string_view text);
 /// Whether the form takes a body that came with HTTP 200 and has been read as JSON already.
 bool takesBody(ReplyForm form, const Value& body);
 

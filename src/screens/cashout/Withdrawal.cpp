@@ -20,6 +20,8 @@ namespace qm {
 namespace {
 
 constexpr float kHeaderHeight = 100;
+/// What the note of the sandbox takes of the balance card's height.
+constexpr float kNoteHeight = 50;
 
 int playerLevel() { return SaveManager::getInstance().getNewestLevelNumber(); }
 
@@ -40,6 +42,7 @@ void openDialog(const char* name, const Args& args = {}) {
 void Withdrawal::initView(const Args&) {
     host().hideADBanner();
     showSandboxNote();
+    fitBalanceCard();
     auto* list = find<ListView>("ListView_1");
     list->setContentSize({getWinSize().width, getWinSize().height - kHeaderHeight - notchOffset()});
     list->setVisible(false);
@@ -77,10 +80,21 @@ void Withdrawal::initContrl(const Args&) {
     });
 }
 
+void Withdrawal::fitBalanceCard() {
+    if (find("sandboxNote")->isVisible()) return;
+    SceneNode* card = find("balanceCard");
+    const Size size = card->getContentSize();
+    card->setContentSize({size.width, size.height - kNoteHeight});
+    for (const char* name : {"balanceTitle", "balance"}) {
+        SceneNode* row = find(name);
+        row->setPosition({row->getPosition().x, card->getContentSize().height / 2});
+    }
+}
+
 void Withdrawal::showBalances() {
     const CashOutMeans means = presentMeans();
     const OrderState orders = presentOrders();
-    setText("balance", "$ " + numberText(means.money));
+    setText("balance", fmt::format("$ {:.2f}", means.money));
     setText("Text_13_0_0", fmt::format("$ {}", orders.brillianceDollars()));
     setText("Text_2_0_1", fmt::format("{} brilliance to cash out", orders.brillianceNum));
     setText("Text_2_0_0", fmt::format("Current brilliance  {}/{}", numberText(means.brilliance), orders.brillianceNum));

@@ -20,6 +20,8 @@ private:
     void showOrders();
     void offerSmallItem();
     void showBalances();
+    /// Without the note of the sandbox, the balance card holds the balance row alone, in its middle.
+    void fitBalanceCard();
     void showOrderState();
     void checkItemTip();
     void showChooseTip();

@@ -127,7 +127,7 @@ void PersonCenterItemNode::updateLanguage() {
     }
     csb().versionL->setFontSize(french ? 20 : 24);
     if (!csb().versionL->isVisible()) return;
-    csb().versionL->setString(getLanForId(kVersionTextId) + ":" +
+    csb().versionL->setString(getLanForId(kVersionTextId) + " " +
                               (isMobilePlatform() ? host().getAppVersion() : settings().APPVersion));
 }
 

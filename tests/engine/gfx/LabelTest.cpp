@@ -15,7 +15,10 @@ TEST_F(LabelTest, BreaksLinesWhereAReaderExpects) {
         std::string text, boxHolds, widestLine;
         int lines;
     } cases[] = {
-        {"one two three", "one two th", "one two", 2},
+        // A last word is not left alone on its line while the word before fits beside it.
+        {"one two three", "one two th", "two three", 2},
+        {"one two three", "one two", "one two", 2},
+        {"one two\nthree", "one two th", "one two", 2},
         {"one\n\ntwo\n", "one two three", "two", 4},
         {"Bonus-Wort", "Bonus-Wor", "Bonus-", 2},
         {"Et bravo !", "Et bravo ", "bravo !", 2},

@@ -163,6 +163,25 @@ TEST_F(AccountClientTest, ANameCannotChangeTheStructureOfAReply) {
     EXPECT_EQ(rows[1]["value"], 1);
 }
 
+TEST_F(AccountClientTest, ANameInLatin1LeavesTheLoginTheInvitationsAndTheLeaderboardReadable) {
+    const std::string name = "Jos\xE9";
+    intercept(kAuth, HttpInterception::answer(200, R"({"data":{"user_id":77,"coin":600,"name":")" + name + R"("}})"));
+    tryLogin();
+    EXPECT_EQ(user().getUserTable().user_id, "77");
+    EXPECT_EQ(finance().getCount(kCoin), 600);
+
+    intercept(kInvitations,
+              HttpInterception::answer(200, R"({"code":200,"data":[{"id":1,"name":")" + name + R"("}]})"));
+    EXPECT_EQ(invitations()["data"][1]["name"], "José");
+
+    intercept("/qv/totalmoney/rank/list/test",
+              HttpInterception::answer(200, R"({"data":[{"value":1,"name":")" + name + R"("}]})"));
+    Value rows;
+    client().getShareRankList([&](const Value& data) { rows = data; });
+    frame();
+    EXPECT_EQ(rows[1]["name"], "José");
+}
+
 TEST_F(AccountClientTest, StartUpChecksCallBackOnlyWithAnAnswer) {
     std::vector<int> heard;
     const auto ask = [&](int userType) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "player/money/Orders.h"
 #include "player/net/BackendReply.h"
 
 namespace qm {
@@ -38,6 +39,43 @@ TEST(BackendReply, AMoneyRequestIsTakenOnlyOnA200WithAnObjectWhoseCodeIs200AndAR
         EXPECT_EQ(readReply(ReplyForm::kMoneyRequest, reply).isAccepted, money);
         EXPECT_EQ(readReply(ReplyForm::kReport, reply).isAccepted, report);
         EXPECT_EQ(readReply(ReplyForm::kLogin, reply).isAccepted, login);
+    }
+}
+
+TEST(BackendReply, KeepsValidUtf8AndReadsEachStrayByteAsLatin1) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Jos\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x92\xB0", "Jos\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x92\xB0"},
+        {"Jos\xE9", "Jos\xC3\xA9"},
+        {"\xE9\xC3\xA9\xE9", "\xC3\xA9\xC3\xA9\xC3\xA9"},
+        // A sequence cut short, an overlong form and a surrogate are no UTF-8.
+        {"\xE2\x82", "\xC3\xA2\xC2\x82"},
+        {"\xC0\xAF", "\xC3\x80\xC2\xAF"},
+        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80"},
+        {"\\u00e9", "\\u00e9"},
+        {"", ""},
+    };
+    for (const auto& [text, mended] : cases) EXPECT_EQ(mendedText(text), mended) << text;
+}
+
+TEST(BackendReply, ANameReadsAlikeInUtf8EscapedOrInLatin1InALoginAnInvitationListAndAnOrderList) {
+    constexpr char kJose[] = "Jos\xC3\xA9";
+    for (const std::string name : {"Jos\xC3\xA9", "Jos\\u00e9", "Jos\xE9"}) {
+        SCOPED_TRACE(name);
+        const BackendReply login =
+            readReply(ReplyForm::kLogin, {200, R"({"code":200,"data":{"user_id":7,"name":")" + name + R"("}})"});
+        EXPECT_TRUE(login.isAccepted);
+        EXPECT_EQ(login.data()["name"], kJose);
+
+        const BackendReply invitations =
+            readReply(ReplyForm::kInvitationList, {200, R"({"code":200,"data":[{"id":1,"name":")" + name + R"("}]})"});
+        EXPECT_TRUE(invitations.isAccepted);
+        EXPECT_EQ(invitations.data()[1]["name"], kJose);
+
+        const OrderList orders = readOrderList(
+            {200, R"({"code":200,"data":[{"wd_note":"wd_note_large","amount":50,"apply_ts":1,"status":0,"account":")" +
+                      name + R"(@example.org"}]})"});
+        ASSERT_TRUE(orders);
+        EXPECT_EQ(orders->at(0)["account"], std::string(kJose) + "@example.org");
     }
 }
 

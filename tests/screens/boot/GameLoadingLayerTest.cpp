@@ -1,5 +1,6 @@
 #include "engine/io/HttpClient.h"
 #include "player/save/SaveManager.h"
+#include "player/user/UserManager.h"
 #include "sandbox/Sandbox.h"
 #include "support/game/GameTest.h"
 
@@ -34,6 +35,25 @@ TEST_F(LoadingTest, TheFirstFailureRetriesByItselfAndTheSecondAsks) {
     HttpClient::getInstance().setInterceptor({});
     tap("ComonEarnDialog", "earnBtn");
     waitFor("LoginTopEntry");
+}
+
+TEST_F(LoadingTest, ALoginReplyThatWritesANameInLatin1SignsIn) {
+    startAtHome();
+    const std::string userId = UserManager::getInstance().getUserTable().user_id;
+    quit();
+    driver();
+    const std::string name = "Jos\xE9";
+    const std::string reply = R"({"code":200,"data":{"user_id":)" + userId + R"(,"name":")" + name + R"("}})";
+    HttpClient::getInstance().setInterceptor([reply](const HttpRequest& request) {
+        return request.path() == "/qv/auth/test" ? HttpInterception::actThenAnswer(200, reply) : HttpInterception();
+    });
+    clearJournal();
+    startAtHome();
+    EXPECT_EQ(state()["session"], "kMain");
+    // Only a login that brought its user asks for the user game data.
+    std::vector<std::string> paths;
+    for (const Value& exchange : journal("http")) paths.push_back(exchange["path"].asText());
+    EXPECT_THAT(paths, Contains("/qv/client/data/test"));
 }
 
 TEST_F(LoadingTest, AnAttributionThatNeverComesIsATimeOutUnlessTheTenTapsSettledIt) {

@@ -413,7 +413,7 @@ const MoneyRow kMoneyRows[] = {
              test.orderUnknownAndSwitchAccounts(HttpInterception::loseReply());
              // The screen shows the balance that its items are judged by: less what the first account's request holds.
              EXPECT_EQ(test.largeItem(), "Cash out");
-             EXPECT_EQ(test.textOf("Withdrawal", "balance"), "$ 70");
+             EXPECT_EQ(test.textOf("Withdrawal", "balance"), "$ 70.00");
              test.closeAll();
              test.orderLarge();
              test.closeAll();

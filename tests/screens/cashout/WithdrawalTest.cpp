@@ -220,6 +220,24 @@ TEST_F(WithdrawalTest, TheFootAsksForAChoiceUntilOneIsMadeOrAnOrderIsPending) {
     EXPECT_EQ(textOf("Withdrawal", "Text_16"), "CHECK");
 }
 
+TEST_F(WithdrawalTest, TheBalanceCardHoldsTheTestNoteOnlyWithTheSandboxAndTheBalanceInCents) {
+    for (const bool isSandbox : {true, false}) {
+        Settings::getInstance().backendIsSandbox = isSandbox;
+        open("Withdrawal");
+        wait(0.5);
+        EXPECT_EQ(textOf("Withdrawal", "balance"), "$ 120.00");
+        EXPECT_EQ(isVisible("Withdrawal", "sandboxNote"), isSandbox);
+        const Value card = widget("Withdrawal", "balanceCard")["box"];
+        const Value row = widget("Withdrawal", "balance")["box"];
+        EXPECT_EQ(card[4].asNumber(), isSandbox ? 170 : 120);
+        // With the note, the row sits above it.
+        const double rise = row[2].asNumber() + row[4].asNumber() / 2 - (card[2].asNumber() + card[4].asNumber() / 2);
+        EXPECT_NEAR(rise, isSandbox ? 26 : 0, 0.5);
+        back();
+        wait(0.5);
+    }
+}
+
 TEST_F(WithdrawalTest, WithoutANetworkOnlyTheItemsAreMissing) {
     setHost({{"getNetWorkTypeContent", kType::kNetWorkType::noNet}});
     open("Withdrawal");

@@ -17,6 +17,11 @@ namespace qm {
 /// A player with $120 and 6500 brilliance at home, who may cash out from the first level.
 class WithdrawalTest : public RequestDialogSteps<GameTest> {
 protected:
+    /// The game shuts down once this fixture's members are gone, so its last requests must not meet the interceptor.
+    ~WithdrawalTest() override {
+        if (HttpClient::exists()) HttpClient::getInstance().setInterceptor({});
+    }
+
     void SetUp() override {
         setHost({{"getLoadingResultOK", 1}, {"getLittleCashLevel", 1}});
         put({{"UserMoney", "120"}, {"Brilliance", "6500"}});

@@ -201,6 +201,13 @@ TEST_F(PersonalCenterTest, ALanguageChoiceRedrawsTheRows) {
     EXPECT_EQ(saved("curLanguageSaveType"), "FR");
 }
 
+TEST_F(PersonalCenterTest, TheVersionIsWrittenAsTheSettingsWriteIt) {
+    startWithPanel();
+    EXPECT_EQ(textOf(kPanel, "personal_update/versionL"), "Version 0.01.00");
+    open("SettingDialog2");
+    EXPECT_EQ(textOf("SettingDialog2", "version"), "Version 0.01.00");
+}
+
 TEST_F(PersonalCenterTest, TheInboxLayoutsHaveWhatTheirBindersName) {
     startAtHome();
     const auto inbox = GenericFunction::GetWidgetByCSB("InBoxDialogView.csb");
