@@ -61,7 +61,7 @@ TEST_P(BalanceFallTest, NothingLeavesTheDialogClosesWithAToastAndTheScreenShowsW
         clearJournal();
         mergeTheFigure();
         submit();
-        EXPECT_EQ(textOf("Withdrawal", "balance"), "$ 20");
+        EXPECT_EQ(textOf("Withdrawal", "balance"), "$ 20.00");
     }
     EXPECT_THAT(ordersSent(), IsEmpty());
     EXPECT_EQ(ordersStored(), 0u);
