@@ -30,7 +30,7 @@ public:
         finance().addValueByFinanceType(currency, amount);
         if (!earning.empty()) trackTGA("dollar_get", getMoneyConfig(earning));
     }
-    void take(kType::kFinance currency, double amount) override { finance().subValueByFinanceType(currency, amount); }
+    void debit(kType::kFinance currency, double amount) override { finance().subValueByFinanceType(currency, amount); }
     void settle(kType::kFinance currency, double amount) override { finance().setValueByFinanceType(currency, amount); }
     Table report() const override {
         const SaveManager& save = SaveManager::getInstance();

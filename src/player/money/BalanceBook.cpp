@@ -1,6 +1,7 @@
 #include "player/money/BalanceBook.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Json.h"
 #include "data/AccountPaths.h"
@@ -11,10 +12,10 @@
 namespace qm {
 namespace {
 
-/// {"lastMerged": the account of the last merge, "accounts": [{"user": the account's id, "withdrawn": dollars,
-/// "inDoubt": whether a report to it may still be applied, "inStep" and "told" (the most held): figures, if known,
-/// "mayApply": the figures that it may still apply}]}. A report under way counts as in doubt, should the run end before
-/// its reply.
+/// {"lastMerged": the account of the last merge, "accounts": [{"user": the account's id, "withdrawn" and "earned":
+/// dollars, "inDoubt": whether a report to it may still be applied, "inStep" and "told" (the most held): figures, if
+/// known, "mayApply": the figures that it may still apply}]}. A report under way counts as in doubt, should the run end
+/// before its reply.
 constexpr char kSavedKey[] = "balanceBook";
 /// What an earlier version kept: {"user": the account, "report": the JSON of the report owed, "untold": dollars}.
 constexpr char kOldSavedKey[] = "balanceReport";
@@ -32,8 +33,8 @@ Value savedFigure(std::optional<double> figure) { return figure ? Value(*figure)
 
 }  // namespace
 
-BalanceBook::BalanceBook(const MoneyPorts& ports, const MoneySession& session)
-    : _tPorts(ports), _rSession(session), _tLine([this](std::function<void()> done) { return sendNext(done); }) {
+BalanceBook::BalanceBook(const MoneyPorts& ports, MoneySession& session)
+    : _tPorts(ports), _rSession(session), _tLine([this](std::function<void()> done) { return sendOwedReport(done); }) {
     _tPorts.wallet.changed.connect(_tReplies, [this] { synData(); });
 }
 
@@ -49,25 +50,34 @@ void BalanceBook::noteWithdrawnFrom(const std::string& userId, double dollars) {
     store();
 }
 
+void BalanceBook::noteEarnedFor(const std::string& userId, double dollars) {
+    accounts()[userId].earned += dollars;
+    store();
+}
+
 void BalanceBook::signIn(const std::string& userId) {
     Accounts& known = accounts();
     const auto unowned = known.extract("");
     Account& account = known[userId];
     if (unowned) {
         account.withdrawn += unowned.mapped().withdrawn;
-        account.doubtEnds = later(account.doubtEnds, unowned.mapped().doubtEnds);
+        account.endOfDoubt = later(account.endOfDoubt, unowned.mapped().endOfDoubt);
     }
     // What changed while the balance stood for another account is that account's, and its next merge weighs it.
     if (_strOwedTo && !_strOwedTo->empty() && *_strOwedTo != userId) _strOwedTo.reset();
     if (_strOwedTo) _strOwedTo = userId;
     _bSentAfterDoubt = false;
+    _bHeldBack = false;
     store();
 }
 
 double BalanceBook::merge(const std::string& userId, double device, double backend) {
     Account& account = accounts()[userId];
-    MoneyAtMerge money{
-        .device = device, .backend = backend, .withdrawn = account.withdrawn, .mostHeld = account.mostHeld};
+    MoneyAtMerge money{.device = device,
+                       .backend = backend,
+                       .withdrawn = account.withdrawn,
+                       .earned = std::exchange(account.earned, 0),
+                       .mostHeld = account.mostHeld};
     if (userId == _strLastMerged) {
         // A report that may have been applied is what the figure shows, if it shows one.
         const bool showsOne = std::ranges::find(account.mayApply, backend) != account.mayApply.end();
@@ -83,8 +93,9 @@ double BalanceBook::merge(const std::string& userId, double device, double backe
 }
 
 void BalanceBook::synData() {
-    _strOwedTo = _rSession.lastSignedIn().value_or("");
+    _strOwedTo = _rSession.standsFor();
     _bSentAfterDoubt = false;
+    _bHeldBack = false;
     _tLine.send();
 }
 
@@ -92,65 +103,79 @@ bool BalanceBook::isOwedOrInDoubt() const {
     if (_strOwedTo || _strUnderWayFor) return true;
     const auto userId = _rSession.account();
     const auto found = userId ? accounts().find(*userId) : accounts().end();
-    return found != accounts().end() && (found->second.doubtEnds || !found->second.mayApply.empty());
+    return found != accounts().end() && (found->second.endOfDoubt || !found->second.mayApply.empty());
 }
 
-bool BalanceBook::sendNext(std::function<void()> answered) {
+bool BalanceBook::sendOwedReport(std::function<void()> answered) {
     // No account holds the session, or another than the one whose figure the balance stands for.
+    if (_bHeldBack) return false;
     const auto userId = _rSession.account();
+    if (_strOwedTo && !userId) _rSession.keepUntilHeld("balance report", _tReplies, [this] { _tLine.send(); });
     if (!_strOwedTo || !userId || *_strOwedTo != *userId) return false;
     Account& account = accounts()[*userId];
     const Table body = _tPorts.wallet.report();
-    const Report report{*userId, amountOf(body["money"]), account.withdrawn, _tPorts.clock.now()};
+    const Report report{*userId,          amountOf(body["money"]), account.withdrawn, _tPorts.clock.now(),
+                        account.mostHeld, account.lastSent};
     _strOwedTo.reset();
     account.lastSent = report.sent.runSeconds;
-    sent(account, report.money);
+    noteSent(account, report.money);
     _strUnderWayFor = report.userId;
     store();
     // Once the book's record of it is committed: a run that ends before knows that it never left.
     _tPorts.link.send("PUT", accountPath::kBalances, toJson(body), /*afterCommit=*/true, _tReplies,
                       [this, report, answered](const HttpReply& reply) {
-                          this->answered(report, reply);
+                          readReportReply(report, reply);
                           answered();
                       });
     return true;
 }
 
-void BalanceBook::sent(Account& account, double money) {
+void BalanceBook::noteSent(Account& account, double money) {
     // Until its reply, the figure may become this one, or stay as it was.
     account.mostHeld = std::max(account.mostHeld.value_or(money), money);
     account.mayApply.push_back(money);
 }
 
-void BalanceBook::answered(const Report& report, const HttpReply& reply) {
+void BalanceBook::readReportReply(const Report& report, const HttpReply& reply) {
     _strUnderWayFor.reset();
     Account& account = accounts()[report.userId];
-    const bool isTaken = readReply(ReplyForm::kReport, reply).isTaken;
-    // One whose record could not be saved never left; the next change of the balance owes the newest again.
-    const bool toldNothing = reply.wasSent && !isTaken;
-    if (!toldNothing) {
+    if (neverLeft(reply)) return putBack(account, report);
+    const bool isAccepted = readReply(ReplyForm::kReport, reply).isAccepted;
+    if (isAccepted) {
         const auto doubt = std::ranges::find(account.mayApply, report.money);
         if (doubt != account.mayApply.end()) account.mayApply.erase(doubt);
-    }
-    if (isTaken) {
-        taken(account, report);
-    } else if (toldNothing) {
-        account.doubtEnds = later(account.doubtEnds, doubtEndsAt(ReplyState::kUnknown, {.sent = report.sent}));
+        reportApplied(account, report);
+    } else {
+        account.endOfDoubt = later(account.endOfDoubt, doubtEndsAt(ReplyState::kUnknown, {.sent = report.sent}));
     }
     store();
 }
 
-void BalanceBook::taken(Account& account, const Report& report) {
+void BalanceBook::putBack(Account& account, const Report& report) {
+    const auto figure = std::ranges::find(account.mayApply, report.money);
+    if (figure != account.mayApply.end()) account.mayApply.erase(figure);
+    account.mostHeld = report.mostHeldBefore;
+    account.lastSent = report.lastSentBefore;
+    if (!_strOwedTo) {
+        _strOwedTo = report.userId;
+        _bHeldBack = true;
+    }
+    store();
+}
+
+void BalanceBook::reportApplied(Account& account, const Report& report) {
     account.inStep = report.money;
     // One sent inside the minute may still be overwritten by the report whose reply told nothing.
-    if (account.doubtEnds && report.sent.runSeconds < *account.doubtEnds) return;
+    if (account.endOfDoubt && report.sent.runSeconds < *account.endOfDoubt) return;
     account.withdrawn -= report.withdrawn;
     account.mostHeld = report.money;
     account.mayApply.clear();
-    account.doubtEnds.reset();
+    account.endOfDoubt.reset();
 }
 
-void BalanceBook::doubtEnded() {
+void BalanceBook::checkAfterDoubt() {
+    // The account whose minute it was may hold the session again once the switch ends, and its report is owed then.
+    if (!_rSession.account()) return _rSession.keepUntilHeld("balance doubt", _tReplies, [this] { checkAfterDoubt(); });
     if (oweAfterDoubt()) _tLine.send();
 }
 
@@ -158,18 +183,18 @@ bool BalanceBook::oweAfterDoubt() {
     const auto userId = _rSession.account();
     if (!userId || _bSentAfterDoubt) return false;
     const Account& account = accounts()[*userId];
-    const bool isOver = account.doubtEnds && *account.doubtEnds <= _tPorts.clock.now().runSeconds;
-    const bool wasSentSince = account.lastSent && account.lastSent >= account.doubtEnds;
+    const bool isOver = account.endOfDoubt && *account.endOfDoubt <= _tPorts.clock.now().runSeconds;
+    const bool wasSentSince = account.lastSent && account.lastSent >= account.endOfDoubt;
     if (!isOver || wasSentSince) return false;
     _strOwedTo = *userId;
     _bSentAfterDoubt = true;
     return true;
 }
 
-std::vector<double> BalanceBook::doubtEnds() const {
+std::vector<double> BalanceBook::doubtEndTimes() const {
     std::vector<double> ends;
     for (const auto& [userId, account] : accounts()) {
-        if (account.doubtEnds) ends.push_back(*account.doubtEnds);
+        if (account.endOfDoubt) ends.push_back(*account.endOfDoubt);
     }
     return ends;
 }
@@ -188,10 +213,11 @@ void BalanceBook::load() const {
     for (const Value& each : saved["accounts"].asTable().items()) {
         Account& account = (*_tAccounts)[each["user"].toText()];
         account.withdrawn = amountOf(each["withdrawn"]);
+        account.earned = amountOf(each["earned"]);
         account.inStep = figureOf(each["inStep"]);
         account.mostHeld = figureOf(each["told"]);
         for (const Value& figure : each["mayApply"].asTable().items()) account.mayApply.push_back(amountOf(figure));
-        if (each["inDoubt"].asBool()) account.doubtEnds = fromTheStart;
+        if (each["inDoubt"].asBool()) account.endOfDoubt = fromTheStart;
     }
     if (const Value old = _tPorts.store.read(kOldSavedKey); old.isTable()) {
         // Its owner was the account that its reports went to; none yet means the first to sign in.
@@ -205,11 +231,12 @@ void BalanceBook::load() const {
 void BalanceBook::store() const {
     Table saved = Table::list();
     for (const auto& [userId, account] : *_tAccounts) {
-        const bool inDoubt = account.doubtEnds || _strUnderWayFor == userId;
+        const bool inDoubt = account.endOfDoubt || _strUnderWayFor == userId;
         Table mayApply = Table::list();
         for (const double figure : account.mayApply) mayApply.append(figure);
         saved.append(Table{{"user", userId},
                            {"withdrawn", account.withdrawn},
+                           {"earned", account.earned},
                            {"inDoubt", inDoubt},
                            {"inStep", savedFigure(account.inStep)},
                            {"told", savedFigure(account.mostHeld)},

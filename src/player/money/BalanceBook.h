@@ -26,7 +26,7 @@ namespace qm {
 /// earlier run that was never answered counts as sent at the start of this one.
 class BalanceBook {
 public:
-    BalanceBook(const MoneyPorts& ports, const MoneySession& session);
+    BalanceBook(const MoneyPorts& ports, MoneySession& session);
 
     /// Dollars have left the balance, a withdrawal's. They count for every account that this device has signed in to,
     /// since the device has one balance and any of their figures may still hold them; before the first sign-in, for the
@@ -34,6 +34,9 @@ public:
     void noteWithdrawn(double dollars);
     /// Dollars that only `userId`'s figure held: those of its request taken once the balance stood for another account.
     void noteWithdrawnFrom(const std::string& userId, double dollars);
+    /// Dollars that only `userId`'s figure lacks: a reward of its claim, credited once the balance stood for another
+    /// account. Its next merge counts them over its figure.
+    void noteEarnedFor(const std::string& userId, double dollars);
 
     /// A login of `userId` is whole, and its merge follows: dollars withdrawn before any sign-in become its own, a
     /// report owed to another account is left to that account's next merge, and a report whose reply told nothing may
@@ -47,12 +50,10 @@ public:
 
     /// The balances changed: the newest report is owed, and goes as soon as it may.
     void synData();
-    /// The account of the session holds it again: what waited for it goes.
-    void sendOwed() { _tLine.send(); }
     /// The ledger's minute of doubt of some report may have ended: the newest goes once more if it is due.
-    void doubtEnded();
+    void checkAfterDoubt();
     /// When in this run the minutes of doubt of the accounts end.
-    std::vector<double> doubtEnds() const;
+    std::vector<double> doubtEndTimes() const;
 
 private:
     /// A report under way, and what its acceptance may clear.
@@ -62,9 +63,14 @@ private:
         /// The account's withdrawn dollars as it was sent, which the balance in it no longer holds.
         double withdrawn = 0;
         MoneyMoment sent;
+        /// What the account's figures were before it was sent, to put back should it never leave.
+        std::optional<double> mostHeldBefore;
+        std::optional<double> lastSentBefore;
     };
     struct Account {
         double withdrawn = 0;
+        /// Credited to it while the balance stood for another account (noteEarnedFor), until its next merge.
+        double earned = 0;
         /// The figure of the last report that it surely took, or the one of its last merge.
         std::optional<double> inStep;
         /// The most of this device's dollars that its figure can hold; nothing when not known.
@@ -73,16 +79,19 @@ private:
         std::vector<double> mayApply;
         /// The end of the minute of doubt of the newest report whose reply told nothing, while no report sent after
         /// it has been taken.
-        std::optional<double> doubtEnds;
+        std::optional<double> endOfDoubt;
         /// When the newest report to it was sent in this run.
         std::optional<double> lastSent;
     };
     using Accounts = std::map<std::string, Account>;
 
-    bool sendNext(std::function<void()> answered);
-    void answered(const Report& report, const HttpReply& reply);
-    void sent(Account& account, double money);
-    void taken(Account& account, const Report& report);
+    /// The line's next report: the one owed, if it may go now (ReportLine::SendNext).
+    bool sendOwedReport(std::function<void()> answered);
+    void readReportReply(const Report& report, const HttpReply& reply);
+    void noteSent(Account& account, double money);
+    void reportApplied(Account& account, const Report& report);
+    /// It never left (neverLeft): as before its sending, and owed again unless a newer one is.
+    void putBack(Account& account, const Report& report);
     /// Owes the newest report again once the minute of doubt of the account of the session is over and nothing has
     /// been sent to it since; only once, until the next report owed or the next sign-in.
     bool oweAfterDoubt();
@@ -92,7 +101,7 @@ private:
     void store() const;
 
     MoneyPorts _tPorts;
-    const MoneySession& _rSession;
+    MoneySession& _rSession;
     /// Read from the save at the first use, after whatever the start has written. Under "" are dollars withdrawn before
     /// any account signed in: they go to the first one that does. Unlike the other books, it does not wait for the
     /// save's fields to be loaded: it holds no request that a screen could ask about before, its record is in the store
@@ -103,6 +112,8 @@ private:
     /// The account that the report owed is for; "" for the first to sign in. Nothing while none is owed.
     std::optional<std::string> _strOwedTo;
     bool _bSentAfterDoubt = false;
+    /// The report owed is one that never left: it waits for the next change of the balance or the next sign-in.
+    bool _bHeldBack = false;
     std::optional<std::string> _strUnderWayFor;
     ReportLine _tLine;
     /// The replies are heard only while the book lives.

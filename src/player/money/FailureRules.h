@@ -3,12 +3,19 @@
 #include <optional>
 #include <vector>
 
+#include "engine/io/HttpMessage.h"
 #include "player/money/MoneyClock.h"
 
 // When a request that moves money, or a report, counts as failed: never on its reply alone, only by a readable list of
 // its account asked once the minute of doubt after its sending is over.
 
 namespace qm {
+
+/// Whether the request never left the device: it was held for a commit of its record that failed, so the backend cannot
+/// have it. Every book handles it one way: it puts back what was before the sending. A request or a claim is as if it
+/// had never been made, and the player may ask again; a report is owed again, and goes with the next report owed or at
+/// its account's next login, never again by itself while the save may still fail.
+inline bool neverLeft(const HttpReply& reply) { return !reply.wasSent; }
 
 /// For so long after a request whose reply told nothing, the backend may still be acting on it or storing it.
 inline constexpr double kDoubtSeconds = 60;

@@ -18,9 +18,10 @@ const char* pathOf(InviteReward reward) {
 
 }  // namespace
 
-InvitationBook::InvitationBook(const MoneyPorts& ports, const MoneySession& session)
+InvitationBook::InvitationBook(const MoneyPorts& ports, MoneySession& session, BalanceBook& balances)
     : _tPorts(ports),
       _rSession(session),
+      _rBalances(balances),
       _tProgressLine([this](std::function<void()> answered) { return sendNextProgress(std::move(answered)); }) {}
 
 void InvitationBook::signIn(const std::string& userId) {
@@ -30,6 +31,8 @@ void InvitationBook::signIn(const std::string& userId) {
         if (progress.account == userId) progress.failed = false;
     }
     store();
+    // After its merge: what an earlier run credited and never booked, should it have ended inside a switch.
+    _rSession.keepUntilHeld("invitation credits", _tReplies, [this] { bookCredits(); });
 }
 
 void InvitationBook::adoptUnowned(const std::string& account) const {
@@ -71,7 +74,7 @@ void InvitationBook::sendClaim(InviteReward reward, const Table& amounts, ClaimD
     send("PUT", pathOf(reward), toJson(claim.amounts), /*afterCommit=*/true,
          [this, claim, done](const HttpReply& reply) {
              settleReply(claim, reply);
-             if (done) done(reply.wasSent && readReply(ReplyForm::kMoneyRequest, reply).isTaken, reply);
+             if (done) done(!neverLeft(reply) && readReply(ReplyForm::kMoneyRequest, reply).isAccepted, reply);
          });
 }
 
@@ -107,16 +110,15 @@ InvitationBook::SentClaim InvitationBook::recordClaim(const std::string& account
 
 void InvitationBook::settleReply(const SentClaim& claim, const HttpReply& reply) {
     load();
-    const bool accepted = readReply(ReplyForm::kMoneyRequest, reply).isTaken;
-    Credits credited;
+    const bool accepted = readReply(ReplyForm::kMoneyRequest, reply).isAccepted;
     for (const auto& [rowId, money] : claim.amounts) {
         Record* record = find(claim.account, claim.reward, rowId.text());
         // A list may have credited it meanwhile.
         if (!record || record->state != RewardState::kOpen) continue;
-        if (!reply.wasSent) {
+        if (neverLeft(reply)) {
             record->state = record->before;
         } else if (accepted) {
-            credited.add(claim.reward, markCredited(*record));
+            markCredited(*record);
         } else {
             // Whatever else came, a 200 whose code is not 200 too: the backend may have paid it, or may still.
             record->reply = ReplyState::kUnknown;
@@ -124,7 +126,7 @@ void InvitationBook::settleReply(const SentClaim& claim, const HttpReply& reply)
     }
     std::erase_if(_tRecords, [](const Record& record) { return record.state == RewardState::kNone; });
     store();
-    credit(credited);
+    bookCredits();
 }
 
 void InvitationBook::shareData(std::function<void(const Value& reply)> callback) {
@@ -135,22 +137,26 @@ void InvitationBook::shareData(std::function<void(const Value& reply)> callback)
     send("POST", accountPath::kInvitations, "", false,
          [this, callback, asked = ListAsk{*account, _tPorts.clock.now()}](const HttpReply& reply) {
              const BackendReply read = readReply(ReplyForm::kInvitationList, reply);
-             if (!read.isTaken) return;
+             if (!read.isAccepted) return;
              const Value& list = read.body;
              const auto records = readInvitationList(list);
              if (!records) return;
              // Before those who hear it, whose payment check must not pay again what the list has just settled.
              settleList(*records, asked);
-             // Another account's rows would be judged by this account's claims.
-             if (_rSession.account() != asked.account) return;
-             listRead.emit(list);
-             if (callback) callback(list);
+             const auto tell = [this, list, callback, account = asked.account] {
+                 // Another account's rows would be judged by this account's claims.
+                 if (_rSession.account() != account) return;
+                 listRead.emit(list);
+                 if (callback) callback(list);
+             };
+             // Inside a switch, it is told once the session is held again, if by the account that asked.
+             if (!_rSession.account()) return _rSession.keepUntilHeld("invitation list", _tReplies, tell);
+             tell();
          });
 }
 
 void InvitationBook::settleList(const std::vector<Value>& records, const ListAsk& asked) {
     load();
-    Credits credited;
     for (Record& record : _tRecords) {
         if (record.account != asked.account) continue;
         // The first record of that id tells, as the share screen shows it.
@@ -158,7 +164,7 @@ void InvitationBook::settleList(const std::vector<Value>& records, const ListAsk
             std::ranges::find_if(records, [&](const Value& row) { return row["id"].toText() == record.rowId; });
         if (listed == records.end()) continue;
         switch (listedAs(*listed, record.reward)) {
-            case Listed::kPaid: credited.add(record.reward, markCredited(record)); break;
+            case Listed::kPaid: markCredited(record); break;
             case Listed::kUnpaid:
                 if (record.state == RewardState::kOpen && listTellsFailed(record.reply, record.times, asked.moment)) {
                     record.state = RewardState::kUnpaid;
@@ -168,23 +174,44 @@ void InvitationBook::settleList(const std::vector<Value>& records, const ListAsk
         }
     }
     store();
-    credit(credited);
+    bookCredits();
 }
 
-std::vector<double> InvitationBook::doubtEnds() const {
+std::vector<double> InvitationBook::doubtEndTimes() const {
     load();
     return doubtEndsOf(_tRecords, [](const Record& record) { return record.state == RewardState::kOpen; });
 }
 
-void InvitationBook::doubtEnded() {
+void InvitationBook::checkAfterDoubt() {
+    if (!_rSession.account())
+        return _rSession.keepUntilHeld("invitation doubt", _tReplies, [this] { checkAfterDoubt(); });
     // The player asked for nothing, so without a network nothing goes, and no toast tells of it.
     if (_tPorts.link.isOnline()) shareData({});
 }
 
-double InvitationBook::markCredited(Record& record) {
-    if (record.state == RewardState::kCredited) return 0;
+void InvitationBook::markCredited(Record& record) {
+    if (record.state == RewardState::kCredited) return;
     record.state = RewardState::kCredited;
-    return record.amount;
+    record.isUnbooked = true;
+}
+
+void InvitationBook::bookCredits() {
+    if (!_rSession.account())
+        return _rSession.keepUntilHeld("invitation credits", _tReplies, [this] { bookCredits(); });
+    load();
+    const std::string balanceOf = _rSession.standsFor();
+    Credits credits;
+    for (Record& record : _tRecords) {
+        if (!std::exchange(record.isUnbooked, false)) continue;
+        if (record.account == balanceOf) {
+            credits.add(record.reward, record.amount);
+        } else {
+            _rBalances.noteEarnedFor(record.account, record.amount);
+        }
+    }
+    // In the frame that stores the records, so that a commit saves both or neither.
+    store();
+    credit(credits);
 }
 
 void InvitationBook::credit(const Credits& credits) {

@@ -10,6 +10,7 @@
 #include "base/Signal.h"
 #include "base/Value.h"
 #include "engine/io/HttpMessage.h"
+#include "player/money/BalanceBook.h"
 #include "player/money/FailureRules.h"
 #include "player/money/InvitationRules.h"
 #include "player/money/MoneyPorts.h"
@@ -26,15 +27,17 @@ namespace qm {
 /// When a claim is sent: which friends a list calls to pay, and when a row's extra claim may go, are the rules of
 /// InvitationRules.h, which friendPayment and extraClaimShown apply to the book's own claims. A claim is recorded, and
 /// leaves only once that record is committed. When it is credited: once, at its acceptance, or when a readable list of
-/// its account shows it paid, whenever that comes; a friend's reward is told to the analytics as it is credited. Any
+/// its account shows it paid, whenever that comes; a friend's reward is told to the analytics as it is credited. Its
+/// dollars go to the account that claimed it (bookCredits), whichever the session holds by then. Any
 /// other reply tells nothing, so a list that shows it unpaid frees it for another claim only as listTellsFailed allows,
-/// and the book asks for that list itself once the minute of doubt is over (doubtEnded).
+/// and the book asks for that list itself once the minute of doubt is over (checkAfterDoubt).
 class InvitationBook {
 public:
     /// What the sender of a claim hears once its reply is read: whether the backend accepted it, and the reply.
     using ClaimDone = std::function<void(bool accepted, const HttpReply& reply)>;
 
-    InvitationBook(const MoneyPorts& ports, const MoneySession& session);
+    /// `balances` hears of the rewards credited to an account whose figure the balance no longer stands for.
+    InvitationBook(const MoneyPorts& ports, MoneySession& session, BalanceBook& balances);
 
     /// A login's merge is about to make `userId` the account of the session. What was kept without an account (by the
     /// version before, or before any sign-in of this run) becomes its, and a progress report of its that failed may go
@@ -76,10 +79,10 @@ public:
     void sendOwedProgress();
 
     /// When the minutes of doubt of the open claims end, in the game's own time of this run.
-    std::vector<double> doubtEnds() const;
+    std::vector<double> doubtEndTimes() const;
     /// The minute of doubt of some open claim has just ended: only now may a list tell that it was not paid, so the
     /// book asks for one, whether or not a screen shows the invitations; without a network, none.
-    void doubtEnded();
+    void checkAfterDoubt();
 
 private:
     struct Record {
@@ -94,6 +97,8 @@ private:
         RequestTimes times;
         /// What it was before its claim of this run, for a claim that never left.
         RewardState before = RewardState::kNone;
+        /// Credited, and its dollars not yet in the balance nor noted for its account (bookCredits).
+        bool isUnbooked = false;
     };
     struct Progress {
         std::string account;
@@ -124,9 +129,12 @@ private:
     SentClaim recordClaim(const std::string& account, InviteReward reward, const Table& amounts);
     void settleReply(const SentClaim& claim, const HttpReply& reply);
     void settleList(const std::vector<Value>& records, const ListAsk& asked);
-    /// Marks it credited and gives its amount, once.
-    static double markCredited(Record& record);
-    /// After the records are stored: adds those to the balance, each as an earning of its own.
+    /// Marks it credited, once; bookCredits then books its dollars.
+    static void markCredited(Record& record);
+    /// The dollars of the rewards credited go to the account that claimed them: into the balance when it stands for
+    /// that account, each as an earning of its own, and otherwise to that account's next merge. While no account holds
+    /// the session, the balance may yet come to stand for another, so they wait until one holds it again.
+    void bookCredits();
     void credit(const Credits& credits);
     Record* find(const std::string& account, InviteReward reward, const std::string& rowId);
     const Record* find(const std::string& account, InviteReward reward, const std::string& rowId) const;
@@ -136,7 +144,7 @@ private:
 
     // InvitationProgress.cpp: the progress reports.
     bool sendNextProgress(std::function<void()> answered);
-    void progressAnswered(const std::string& account, const Value& report, bool isTaken);
+    void readProgressReply(const std::string& account, const Value& report, bool isAccepted);
 
     // InvitationBookSave.cpp: the record in the save, and those of the version before.
     /// Reads the save at the first use in a run once the save is loaded; until then the book holds nothing.
@@ -147,7 +155,8 @@ private:
     void adoptUnowned(const std::string& account) const;
 
     MoneyPorts _tPorts;
-    const MoneySession& _rSession;
+    MoneySession& _rSession;
+    BalanceBook& _rBalances;
     mutable bool _bLoaded = false;
     mutable std::vector<Record> _tRecords;
     mutable std::vector<Progress> _tProgress;

@@ -7,7 +7,8 @@
 namespace qm {
 namespace {
 
-/// {"rewards": [{"account", "reward": "friend" or "extra", "id", "amount", "state"}],
+/// {"rewards": [{"account", "reward": "friend" or "extra", "id", "amount", "state", "unbooked": whether a credited
+///  one's dollars are still to be booked}],
 ///  "progress": [{"account", "report": {progress, max}}]}
 constexpr char kSavedKey[] = "invitationBook";
 /// The version before kept, without an account, {"friend": {id: amount}, "extra": {id: amount}} of the rewards sent
@@ -65,14 +66,16 @@ void InvitationBook::load() const {
         }
         // A damaged state waits for a list, like a claim whose reply was lost.
         const RewardState state = rewardStateNamed(item["state"].asText()).value_or(RewardState::kOpen);
-        _tRecords.push_back({item["account"].toText(), *reward, item["id"].toText(), amountOf(item["amount"]), state});
+        Record& record = _tRecords.emplace_back(
+            Record{item["account"].toText(), *reward, item["id"].toText(), amountOf(item["amount"]), state});
+        record.isUnbooked = state == RewardState::kCredited && item["unbooked"].asBool();
     }
     for (const Value& item : saved["progress"].asTable().items()) {
         if (item["report"].isTable()) _tProgress.push_back({item["account"].toText(), item["report"]});
     }
     takeOverEarlierRecords();
     // A merge of this run came before the save was loaded.
-    if (const auto& account = _rSession.lastSignedIn()) adoptUnowned(*account);
+    if (const std::string account = _rSession.standsFor(); !account.empty()) adoptUnowned(account);
     store();
 }
 
@@ -99,7 +102,8 @@ void InvitationBook::store() const {
                    {"reward", nameOf(record.reward)},
                    {"id", record.rowId},
                    {"state", savedName(record.state)}};
-        if (record.state != RewardState::kCredited) item.set("amount", record.amount);
+        if (record.state != RewardState::kCredited || record.isUnbooked) item.set("amount", record.amount);
+        if (record.isUnbooked) item.set("unbooked", true);
         rewards.append(item);
     }
     Table progress = Table::list();

@@ -12,7 +12,7 @@ namespace qm {
 void InvitationBook::sendShareTaskProgress(const Table& report) {
     load();
     // While a login is under way the game played is still that of the last merge; before any, of the next one.
-    const std::string account = _rSession.account().value_or(_rSession.lastSignedIn().value_or(""));
+    const std::string account = _rSession.standsFor();
     std::erase_if(_tProgress, [&](const Progress& progress) { return progress.account == account; });
     _tProgress.push_back({account, report});
     store();
@@ -25,26 +25,29 @@ void InvitationBook::sendOwedProgress() { _tProgressLine.send(); }
 
 bool InvitationBook::sendNextProgress(std::function<void()> answered) {
     const auto account = _rSession.account();
-    if (!account) return false;
+    if (!account) {
+        _rSession.keepUntilHeld("progress report", _tReplies, [this] { sendOwedProgress(); });
+        return false;
+    }
     load();
     const auto owed = std::ranges::find_if(
         _tProgress, [&](const Progress& progress) { return progress.account == *account && !progress.failed; });
     if (owed == _tProgress.end()) return false;
     send("POST", accountPath::kMissionProgress, toJson(owed->report), false,
          [this, account = *account, report = owed->report, answered](const HttpReply& reply) {
-             progressAnswered(account, report, readReply(ReplyForm::kReport, reply).isTaken);
+             readProgressReply(account, report, readReply(ReplyForm::kReport, reply).isAccepted);
              answered();
          });
     return true;
 }
 
-void InvitationBook::progressAnswered(const std::string& account, const Value& report, bool isTaken) {
+void InvitationBook::readProgressReply(const std::string& account, const Value& report, bool isAccepted) {
     load();
     // A newer report of the account has taken its place meanwhile, and goes next.
     const auto sent = std::ranges::find_if(
         _tProgress, [&](const Progress& progress) { return progress.account == account && progress.report == report; });
     if (sent == _tProgress.end()) return;
-    if (isTaken) {
+    if (isAccepted) {
         _tProgress.erase(sent);
         store();
     } else {

@@ -9,8 +9,9 @@ double withdrawnHeld(const MoneyAtMerge& money) {
 }
 
 double mergedMoney(const MoneyAtMerge& money) {
-    if (money.inStep) return std::max(money.backend + money.device - *money.inStep, 0.0);
-    return std::max({money.device, money.backend - withdrawnHeld(money), 0.0});
+    const double figure = money.backend + money.earned;
+    if (money.inStep) return std::max(figure + money.device - *money.inStep, 0.0);
+    return std::max({money.device, figure - withdrawnHeld(money), 0.0});
 }
 
 }  // namespace qm

@@ -15,6 +15,9 @@ struct MoneyAtMerge {
     std::optional<double> inStep;
     /// Dollars withdrawn on this device since that account last took a report that told of them.
     double withdrawn = 0;
+    /// Dollars credited to the account that neither its figure nor the device's balance holds: rewards of its claims
+    /// credited once the balance stood for another account. They count over the figure.
+    double earned = 0;
     /// The most of this device's dollars that the account's figure can hold: the figure that the device last told it,
     /// or the largest of those that may still be applied. Nothing when it is not known, which bounds nothing.
     std::optional<double> mostHeld;

@@ -33,7 +33,7 @@ MoneyLedger::Merged MoneyLedger::signIn(const LoginFigures& login) {
     const bool isNews = merged.coins != login.coins || merged.money != login.money;
     if (isEmptyAccount || isNews || _tBalances.isOwedOrInDoubt()) _tBalances.synData();
     _tInvitations.sendOwedProgress();
-    askListsOfEndedDoubts();
+    _tSession.doWhatCameDue();
     return merged;
 }
 
@@ -46,20 +46,8 @@ MoneyLedger::Merged MoneyLedger::switchWhole(const LoginFigures& login) {
 
 void MoneyLedger::switchFailed() {
     _tSession.switchEnded();
-    // What became owed meanwhile waited for this session.
-    _tBalances.sendOwed();
-    _tInvitations.sendOwedProgress();
-    askListsOfEndedDoubts();
-}
-
-void MoneyLedger::askListsOfEndedDoubts() {
-    // A minute that ended while no account held the session asked for no list then.
-    const double now = _tPorts.clock.now().runSeconds;
-    const auto anyHasEnded = [&](const std::vector<double>& ends) {
-        return std::ranges::any_of(ends, [&](double end) { return end <= now; });
-    };
-    if (anyHasEnded(_tWithdrawals.doubtEnds())) _tWithdrawals.doubtEnded();
-    if (anyHasEnded(_tInvitations.doubtEnds())) _tInvitations.doubtEnded();
+    // What came due meanwhile waited for the session that holds again.
+    _tSession.doWhatCameDue();
 }
 
 void MoneyLedger::tick() {
@@ -68,9 +56,9 @@ void MoneyLedger::tick() {
     const auto hasEnded = [&](const std::vector<double>& ends) {
         return std::ranges::any_of(ends, [&](double end) { return last < end && end <= now; });
     };
-    if (hasEnded(_tWithdrawals.doubtEnds())) _tWithdrawals.doubtEnded();
-    if (hasEnded(_tBalances.doubtEnds())) _tBalances.doubtEnded();
-    if (hasEnded(_tInvitations.doubtEnds())) _tInvitations.doubtEnded();
+    if (hasEnded(_tWithdrawals.doubtEndTimes())) _tWithdrawals.checkAfterDoubt();
+    if (hasEnded(_tBalances.doubtEndTimes())) _tBalances.checkAfterDoubt();
+    if (hasEnded(_tInvitations.doubtEndTimes())) _tInvitations.checkAfterDoubt();
 }
 
 }  // namespace qm

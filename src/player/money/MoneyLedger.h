@@ -52,24 +52,24 @@ public:
     /// money is weighed by mergedMoney (MergeRules.h).
     Merged signIn(const LoginFigures& login);
     /// A switch to another account has begun: until its login is whole (switchWhole) or has failed (switchFailed), no
-    /// account holds the session, and nothing that moves money leaves. What was under way stays with its account.
+    /// account holds the session, and nothing that moves money leaves. What was under way stays with its account, and
+    /// what comes due meanwhile is done once an account holds the session again, however the switch ends
+    /// (MoneySession::keepUntilHeld).
     void switchStarted();
-    /// The switch's login is whole: it ends, and signIn follows at once. While another switch is still under way, no
-    /// account holds the session until that one ends too (MoneySession::account).
+    /// The switch's login is whole: signIn. Should another switch still be under way, no account holds the session
+    /// until that one ends as well, and what came due waits until then.
     Merged switchWhole(const LoginFigures& login);
     /// The switch ended without its login: the account before it holds the session again, as if none had begun.
     void switchFailed();
 
 private:
     void tick();
-    /// Once an account holds the session again, the books ask its lists for whatever was left in doubt meanwhile.
-    void askListsOfEndedDoubts();
 
     MoneyPorts _tPorts;
     MoneySession _tSession{_tPorts.store};
     BalanceBook _tBalances{_tPorts, _tSession};
     WithdrawalBook _tWithdrawals{_tPorts, _tSession, _tBalances};
-    InvitationBook _tInvitations{_tPorts, _tSession};
+    InvitationBook _tInvitations{_tPorts, _tSession, _tBalances};
     double _fLastTick = 0;
 };
 

@@ -26,7 +26,7 @@ public:
     /// as "dollar_get"; an empty one tells none.
     virtual void credit(kType::kFinance currency, double amount, std::string_view earning) = 0;
     /// A withdrawal's cost, once the backend has the order.
-    virtual void take(kType::kFinance currency, double amount) = 0;
+    virtual void debit(kType::kFinance currency, double amount) = 0;
     /// What a login's merge leaves the balance at: neither an earning nor a spending.
     virtual void settle(kType::kFinance currency, double amount) = 0;
     /// The balances as a balance report tells them: {coin, money, coin_today, money_today}.

@@ -1,10 +1,25 @@
 #include "player/money/MoneySession.h"
 
+#include <utility>
+
 namespace qm {
 
 void MoneySession::signIn(std::string userId) {
     _strUserId = std::move(userId);
     _strCookie = _rStore.cookie();
+}
+
+void MoneySession::keepUntilHeld(std::string name, const Owner& owner, std::function<void()> due) {
+    std::erase_if(_tDue, [&](const Due& kept) { return kept.name == name; });
+    _tDue.push_back({std::move(name), owner.aliveFlag(), std::move(due)});
+}
+
+void MoneySession::doWhatCameDue() {
+    if (!account()) return;
+    // What is done may keep more, for the next time.
+    for (const Due& kept : std::exchange(_tDue, {})) {
+        if (*kept.alive) kept.due();
+    }
 }
 
 std::optional<std::string> MoneySession::account() const {

@@ -1,17 +1,25 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "base/Owner.h"
 #include "player/money/MoneyPorts.h"
 
 namespace qm {
 
-/// Which account a request or report that moves money is booked under, and goes out under: the one that the last
-/// whole login made the account of this session, for as long as the session (the saved cookie) is still the one it was
-/// made under. Before the first login of a run, while a switch of account is under way, and once a log-out has changed
-/// the session, there is none, and nothing that moves money may be sent.
+/// Which account money is booked under, by one rule that every book asks here:
+/// - what goes out (a request, a claim, a report, a list) goes under account(), the account that the last whole login
+///   made the account of this session, for as long as the session (the saved cookie) is still the one it was made
+///   under. Before the first login of a run, while a switch of account is under way, and once a log-out has changed
+///   the session, there is none, and nothing that moves money may be sent;
+/// - what the device's balance holds, and what is played on it, is booked under standsFor(), the account of the last
+///   whole login, until the next one, whatever the session has become meanwhile. A change of the balance is that
+///   account's to report, and a cost or a credit of another account's request reaches that account's figure alone.
 class MoneySession {
 public:
     explicit MoneySession(const MoneyStore& store) : _rStore(store) {}
@@ -25,15 +33,31 @@ public:
 
     /// The account of the session held now; nothing while no login has made it so.
     std::optional<std::string> account() const;
-    /// The account of the last whole login, whatever the session has become since.
-    /// The device's balance stands for its figure until the next whole login.
-    const std::optional<std::string>& lastSignedIn() const { return _strUserId; }
+    /// The account whose figure the device's balance stands for: that of the last whole login, whatever the session
+    /// has become since, until the next; "" before any, which the first to sign in takes over.
+    std::string standsFor() const { return _strUserId.value_or(""); }
+
+    /// What came due while no account held the session (a report owed, a minute of doubt that ended, a list or a reply
+    /// that came): kept, and done by doWhatCameDue once an account holds it again, whichever, however the switch or
+    /// the log-out ends; nothing of it when `owner` is gone by then. Of what is kept under one `name`, only the last
+    /// is done. What is done asks the session again which account holds it.
+    void keepUntilHeld(std::string name, const Owner& owner, std::function<void()> due);
+    /// An account may hold the session again: at the end of a whole login, once its merge is done, or of a switch
+    /// that failed. If one does, does what was kept, oldest first.
+    void doWhatCameDue();
 
 private:
+    struct Due {
+        std::string name;
+        std::shared_ptr<const bool> alive;
+        std::function<void()> due;
+    };
+
     const MoneyStore& _rStore;
     std::optional<std::string> _strUserId;
     std::string _strCookie;
     int _nSwitches = 0;
+    std::vector<Due> _tDue;
 };
 
 }  // namespace qm

@@ -16,7 +16,7 @@ bool isOrderRecord(const Value& order) {
 
 OrderList readOrderList(const HttpReply& reply) {
     const BackendReply read = readReply(ReplyForm::kOrderList, reply);
-    if (!read.isTaken) return std::nullopt;
+    if (!read.isAccepted) return std::nullopt;
     // A null among the orders is no whole record, so it makes the list unreadable rather than shorter.
     OrderRecords orders = read.data().asTable().items();
     return std::ranges::all_of(orders, isOrderRecord) ? std::optional(std::move(orders)) : std::nullopt;

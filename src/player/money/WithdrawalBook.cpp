@@ -51,7 +51,7 @@ bool WithdrawalBook::askOrders(std::function<void(const OrderList&)> callback) {
 void WithdrawalBook::request(const WithdrawalRequest& request, const std::string& address, Done done) {
     const std::string account = presentAccount();
     if (const auto refusal = whyNotNow()) return done(*refusal);
-    if (_tLastLists.contains(account)) return send(request, address, done);
+    if (_tLastLists.contains(account)) return sendRequest(request, address, done);
 
     // The account's known orders may miss one made elsewhere since, which a lost reply could then be taken for.
     const bool isAsked = askOrders([this, account, request, address, done](const OrderList& orders) {
@@ -59,12 +59,17 @@ void WithdrawalBook::request(const WithdrawalRequest& request, const std::string
         // The account may have changed meanwhile, and the list may have left it a request of the version before.
         if (presentAccount() != account) return done(WithdrawalOutcome::kNoAccount);
         if (const auto refusal = whyNotNow()) return done(*refusal);
-        send(request, address, done);
+        sendRequest(request, address, done);
     });
     if (!isAsked) done(WithdrawalOutcome::kNoNetwork);
 }
 
-void WithdrawalBook::send(const WithdrawalRequest& request, const std::string& address, const Done& done) {
+void WithdrawalBook::sendRequest(const WithdrawalRequest& request, const std::string& address, const Done& done) {
+    // A merge may have lowered the balance since the dialog showed it, even while the list before the sending was read.
+    if (spendable(request.currency()) < request.cost()) {
+        changed.emit();
+        return done(WithdrawalOutcome::kBeyondBalance);
+    }
     const std::int64_t id = newId();
     Request sent{presentAccount(), id, request};
     sent.reply = ReplyState::kDue;
@@ -75,27 +80,27 @@ void WithdrawalBook::send(const WithdrawalRequest& request, const std::string& a
     const Table body{{"wd_note", request.wd_note}, {"wd_type", 1}, {"account", address}, {"amount", request.amount}};
     const bool isSent =
         _tPorts.link.sendAsked("PUT", _tPorts.link.withdrawalPath(), toJson(body), /*afterCommit=*/true, _tReplies,
-                               [this, id, done](const HttpReply& reply) { onReply(id, reply, done); });
+                               [this, id, done](const HttpReply& reply) { readRequestReply(id, reply, done); });
     if (isSent) return changed.emit();
     remove(id);
     save();
     done(WithdrawalOutcome::kNoNetwork);
 }
 
-void WithdrawalBook::onReply(std::int64_t id, const HttpReply& reply, const Done& done) {
+void WithdrawalBook::readRequestReply(std::int64_t id, const HttpReply& reply, const Done& done) {
     Request* request = find(id);
-    if (!reply.wasSent) {
-        // It never left, so the backend cannot have it.
+    if (neverLeft(reply)) {
+        // As if never asked for; the player is told.
         remove(id);
         save();
         changed.emit();
         return done(WithdrawalOutcome::kNotSaved);
     }
     if (request && request->state == State::kOpen) {
-        if (readReply(ReplyForm::kMoneyRequest, reply).isTaken) {
+        if (readReply(ReplyForm::kMoneyRequest, reply).isAccepted) {
             request->state = State::kAccepted;
             request->since = lateOrderClock();
-            take(*request);
+            chargeCost(*request);
         } else {
             request->reply = ReplyState::kUnknown;
         }
@@ -103,7 +108,7 @@ void WithdrawalBook::onReply(std::int64_t id, const HttpReply& reply, const Done
         changed.emit();
     }
     // An accepted request is known at once; for any other, the list tells what it came to.
-    if (outcomeOf(id) == WithdrawalOutcome::kTaken) return done(WithdrawalOutcome::kTaken);
+    if (outcomeOf(id) == WithdrawalOutcome::kOrdered) return done(WithdrawalOutcome::kOrdered);
     const bool isAsked = askOrders([this, id, done](const OrderList&) { done(outcomeOf(id)); });
     if (!isAsked) done(outcomeOf(id));
 }
@@ -114,16 +119,16 @@ WithdrawalOutcome WithdrawalBook::outcomeOf(std::int64_t id) const {
     if (!request) return WithdrawalOutcome::kFailed;
     switch (request->state) {
         case State::kOpen: return WithdrawalOutcome::kUnknown;
-        case State::kAccepted: return WithdrawalOutcome::kTaken;
+        case State::kAccepted: return WithdrawalOutcome::kOrdered;
         case State::kFailed: return WithdrawalOutcome::kFailed;
     }
     return WithdrawalOutcome::kUnknown;
 }
 
-void WithdrawalBook::take(const Request& request) {
-    _tSettled[request.id] = WithdrawalOutcome::kTaken;
+void WithdrawalBook::chargeCost(const Request& request) {
+    _tSettled[request.id] = WithdrawalOutcome::kOrdered;
     const kType::kFinance currency = request.asked.currency();
-    if (currency == kType::kFinance::kMoney && request.userId != _rSession.lastSignedIn()) {
+    if (currency == kType::kFinance::kMoney && request.userId != _rSession.standsFor()) {
         // Its account's figure held those dollars; the balance stands for another account's figure since a switch.
         return _rBalances.noteWithdrawnFrom(request.userId, request.asked.cost());
     }
@@ -131,7 +136,7 @@ void WithdrawalBook::take(const Request& request) {
     if (currency == kType::kFinance::kMoney) {
         _rBalances.noteWithdrawn(std::min(request.asked.cost(), _tPorts.wallet.balance(currency)));
     }
-    _tPorts.wallet.take(currency, request.asked.cost());
+    _tPorts.wallet.debit(currency, request.asked.cost());
 }
 
 OrderRecords WithdrawalBook::ordersForJudging() const {
@@ -181,11 +186,13 @@ std::optional<WithdrawalOutcome> WithdrawalBook::whyNotNow() const {
     return std::nullopt;
 }
 
-void WithdrawalBook::doubtEnded() {
-    if (!presentAccount().empty() && _tPorts.link.isOnline()) askOrders({});
+void WithdrawalBook::checkAfterDoubt() {
+    if (presentAccount().empty())
+        return _rSession.keepUntilHeld("withdrawal doubt", _tReplies, [this] { checkAfterDoubt(); });
+    if (_tPorts.link.isOnline()) askOrders({});
 }
 
-std::vector<double> WithdrawalBook::doubtEnds() const {
+std::vector<double> WithdrawalBook::doubtEndTimes() const {
     load();
     return doubtEndsOf(_tRequests, [](const Request& request) { return request.state == State::kOpen; });
 }

@@ -35,16 +35,17 @@ struct WithdrawalRequest {
 
 /// What became of a request, as far as is known when its callback runs.
 enum class WithdrawalOutcome {
-    kTaken,    ///< The backend has the order, and its cost has left the balance.
+    kOrdered,  ///< The backend has the order, and its cost has left the balance.
     kFailed,   ///< The backend has told that it made no order of it: a new request may be made.
     kUnknown,  ///< Not known yet. It counts as an order in process until a list of its account tells.
     // Nothing left the device:
-    kNoNetwork,     ///< and a toast has said why.
-    kNotSaved,      ///< since the save could not be written, which a toast has said.
-    kNoAccount,     ///< since no account is signed in.
-    kOrdersUnread,  ///< since the account's orders could not be read first.
-    kUnsettled,     ///< since a request of the account is still unknown, and may be an order already.
-    kPending,       ///< since the account's newest order is in process, or may be.
+    kNoNetwork,      ///< and a toast has said why.
+    kNotSaved,       ///< since the save could not be written, which a toast has said.
+    kNoAccount,      ///< since no account is signed in.
+    kOrdersUnread,   ///< since the account's orders could not be read first.
+    kUnsettled,      ///< since a request of the account is still unknown, and may be an order already.
+    kPending,        ///< since the account's newest order is in process, or may be.
+    kBeyondBalance,  ///< since what the balance may offer (spendable) no longer covers its cost.
 };
 
 /// The withdrawal requests of this device, each with the account whose session sent it, and the orders that each
@@ -60,7 +61,7 @@ class WithdrawalBook {
 public:
     /// Requests go out under, and are booked under, the account of `session`; `balances` hears of the dollars that a
     /// request takes.
-    WithdrawalBook(const MoneyPorts& ports, const MoneySession& session, BalanceBook& balances)
+    WithdrawalBook(const MoneyPorts& ports, MoneySession& session, BalanceBook& balances)
         : _tPorts(ports), _rSession(session), _rBalances(balances) {}
 
     /// Asks for the orders of the session's account. Before the callback, a readable list settles what it can of that
@@ -70,7 +71,8 @@ public:
 
     /// Saves the request, sends it once the save is committed, and calls back once with what became of it: at once on
     /// an acceptance, otherwise once the list asked after the reply has come. The callback needs no screen; the payout
-    /// address is not stored.
+    /// address is not stored. As it is about to leave, after any list asked first, what the balance may offer then
+    /// (spendable) must cover its cost, whatever a screen showed when it was asked for; otherwise nothing leaves.
     void request(const WithdrawalRequest& request, const std::string& address,
                  std::function<void(WithdrawalOutcome)> done);
 
@@ -87,11 +89,12 @@ public:
     bool hasUnknownRequest() const;
 
     /// When the minutes of doubt of the unknown requests end in this run.
-    std::vector<double> doubtEnds() const;
+    std::vector<double> doubtEndTimes() const;
     /// The minute of doubt of some request has just ended: asks for the orders of the session's account, so that a
-    /// list settles what it can whether or not a screen is open. No screen asked, so without a network or an account
-    /// it asks nothing, and no toast says so; a later list settles them as well.
-    void doubtEnded();
+    /// list settles what it can whether or not a screen is open. No screen asked, so without a network it asks nothing,
+    /// and no toast says so; a later list settles them as well. While no account holds the session, it asks once one
+    /// holds it again.
+    void checkAfterDoubt();
 
     /// A request was taken or failed, or a list came that the screens show.
     Signal<> changed;
@@ -153,11 +156,11 @@ private:
     /// since it decides no outcome and is never compared with a time of the backend's.
     std::int64_t lateOrderClock() const;
 
-    void send(const WithdrawalRequest& request, const std::string& address, const Done& done);
-    void onReply(std::int64_t id, const HttpReply& reply, const Done& done);
+    void sendRequest(const WithdrawalRequest& request, const std::string& address, const Done& done);
+    void readRequestReply(std::int64_t id, const HttpReply& reply, const Done& done);
     /// What the request has come to, once it is no longer open.
     WithdrawalOutcome outcomeOf(std::int64_t id) const;
-    void take(const Request& request);
+    void chargeCost(const Request& request);
 
     // What a readable list of `userId`'s orders asked at `asked` settles, step by step (WithdrawalBookLists.cpp).
     void settle(const std::string& userId, MoneyMoment asked, const OrderRecords& orders);
@@ -172,7 +175,7 @@ private:
     void showList(const std::string& userId, MoneyMoment asked, const OrderRecords& orders);
 
     MoneyPorts _tPorts;
-    const MoneySession& _rSession;
+    MoneySession& _rSession;
     BalanceBook& _rBalances;
     mutable bool _bLoaded = false;
     mutable std::vector<Request> _tRequests;

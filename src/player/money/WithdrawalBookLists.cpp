@@ -17,6 +17,8 @@ void WithdrawalBook::settle(const std::string& userId, MoneyMoment asked, const 
     save();
     showList(userId, asked, orders);
     changed.emit();
+    // A screen open meanwhile showed no account's orders; it shows those of the account that holds the session next.
+    if (presentAccount().empty()) _rSession.keepUntilHeld("withdrawals shown", _tReplies, [this] { changed.emit(); });
 }
 
 void WithdrawalBook::adoptEarlierRequests(const std::string& userId) {
@@ -56,8 +58,8 @@ void WithdrawalBook::takeListed(const std::vector<std::int64_t>& ordered) {
     for (const std::int64_t id : ordered) {
         const Request request = *find(id);
         remove(id);
-        _tSettled[id] = WithdrawalOutcome::kTaken;
-        if (request.state != State::kAccepted) take(request);
+        _tSettled[id] = WithdrawalOutcome::kOrdered;
+        if (request.state != State::kAccepted) chargeCost(request);
     }
 }
 

@@ -32,9 +32,9 @@ void AccountClient::requestLogin(std::string body, std::string cookie,
             return done(std::nullopt);
         }
         const BackendReply read = readReply(ReplyForm::kLogin, reply);
-        if (!read.isTaken) logWarning("the login failed: the reply holds no user");
+        if (!read.isAccepted) logWarning("the login failed: the reply holds no user");
         done(LoginReply{cookieOf(headerValue(reply.headers, "Set-Cookie")), reply.body,
-                        read.isTaken ? read.data().asTable() : Table()});
+                        read.isAccepted ? read.data().asTable() : Table()});
     });
 }
 
@@ -45,7 +45,7 @@ void AccountClient::getUserData(std::string cookie, std::function<void(const Val
         // An upload was acknowledged meanwhile, so this reply may be older than what the backend holds now.
         if (stored != _nRecordsStored) return getUserData(cookie, done);
         const BackendReply read = readReply(ReplyForm::kUserGameData, reply);
-        done(read.isTaken ? read.data() : Value());
+        done(read.isAccepted ? read.data() : Value());
     });
 }
 

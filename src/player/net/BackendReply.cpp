@@ -57,7 +57,7 @@ BackendReply readReply(ReplyForm form, const HttpReply& reply) {
     // The record is the game's own upload, so a stray byte in it is no name of the backend's to mend.
     const std::string body = form == ReplyForm::kUserGameData ? reply.body : mendedText(reply.body);
     BackendReply read{false, parseJson(body, nullptr, nulls).value_or(Value())};
-    read.isTaken = reply.ok() && takesBody(form, read.body);
+    read.isAccepted = reply.ok() && takesBody(form, read.body);
     return read;
 }
 

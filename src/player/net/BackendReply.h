@@ -32,7 +32,8 @@ enum class ReplyForm { kMoneyRequest, kReport, kOrderList, kInvitationList, kLog
 
 /// A reply read by its form.
 struct BackendReply {
-    bool isTaken = false;
+    /// The form of its kind holds: a request or report accepted, a list or a login readable.
+    bool isAccepted = false;
     /// The body as JSON; nil when it is none.
     Value body;
 

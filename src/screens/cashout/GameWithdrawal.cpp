@@ -16,7 +16,7 @@ namespace {
 constexpr int kTextFirstEntry = 71, kTextSecondEntry = 72, kTextBadAddress = 80, kTextEntriesDiffer = 81;
 /// In place of the description while the sandbox is the backend.
 constexpr int kTextNoRealMoney = 413;
-constexpr int kTextUnconfirmed = 445, kTextOrdersUnread = 446, kTextNotSignedIn = 447;
+constexpr int kTextUnconfirmed = 445, kTextOrdersUnread = 446, kTextNotSignedIn = 447, kTextBeyondBalance = 448;
 
 void showNewestOrder(const OrderList& orders) {
     if (!orders || orders->empty()) return;
@@ -28,7 +28,7 @@ void toast(int text) { showGameErrorTip(TableLanguage::getLanForId(text)); }
 // This needs no screen: the request dialog may have been closed while its request was under way.
 void onOutcome(const Weak<GameWithdrawal>& dialog, WithdrawalOutcome outcome) {
     switch (outcome) {
-        case WithdrawalOutcome::kTaken:
+        case WithdrawalOutcome::kOrdered:
             // At once, and whichever request dialog is open: one opened during the wait rests on balances that no
             // longer hold. The order is shown once the list has come.
             UIManager::getInstance().removeDialogByName("GameWithdrawal");
@@ -37,6 +37,11 @@ void onOutcome(const Weak<GameWithdrawal>& dialog, WithdrawalOutcome outcome) {
         case WithdrawalOutcome::kUnknown:
             // The player hears that it may have gone through; the cash-out screen shows it in process.
             toast(kTextUnconfirmed);
+            if (dialog) dialog->closeSelf();
+            return;
+        case WithdrawalOutcome::kBeyondBalance:
+            // The amount that the dialog offered is no longer there; the cash-out screen shows what is.
+            toast(kTextBeyondBalance);
             if (dialog) dialog->closeSelf();
             return;
         case WithdrawalOutcome::kUnsettled: toast(kTextUnconfirmed); break;

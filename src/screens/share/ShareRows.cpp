@@ -54,6 +54,8 @@ std::unique_ptr<ShareRow> ShareRow::ofInvitation(int number, const Value& record
     const FriendMission mission = FriendMission::of(record["invitee_task_extra"]);
     showOutsideText(*row->find<Text>("Text_Progress"),
                     fmt::format("ID:{}\n({}/{})", record["invitee_id"].toText(), mission.progress, mission.max));
+    // The book tells a list only while the account that asked for it holds the session.
+    row->_strListedFor = MoneyLedger::getInstance().session().account();
     row->_strInvitationId = record["id"].toText();
     row->_kListedExtra = listedAs(record, InviteReward::kExtra);
     row->_bMissionComplete = mission.isComplete;
@@ -62,6 +64,7 @@ std::unique_ptr<ShareRow> ShareRow::ofInvitation(int number, const Value& record
 
     // The button is the row's own, so the row outlives its taps; the reply may come once the row is gone.
     row->find<Button>("Button_Action")->onClick([self = row.get(), askList] {
+        if (!self->isOfTheSession()) return self->showExtraClaim();
         const auto heard = [weakRow = Weak(self), askList](bool accepted, const HttpReply&) {
             if (weakRow) weakRow->showExtraClaim();
             if (accepted) trackAFB("share_success_extradollar");
@@ -98,7 +101,11 @@ void ShareRow::showExtraClaim() {
     auto* button = find<Button>("Button_Action");
     button->setVisible(!shown.collected);
     button->setTitleText("Get$ " + numberText(shown.amount));
-    button->setEnabled(shown.mayClaim);
+    button->setEnabled(shown.mayClaim && isOfTheSession());
+}
+
+bool ShareRow::isOfTheSession() const {
+    return _strListedFor && _strListedFor == MoneyLedger::getInstance().session().account();
 }
 
 void ShareRow::fetchAvatar(const std::string& name, const Value& address) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/Value.h"
@@ -38,8 +39,13 @@ private:
     /// The extra claim as the invitation book judges it by the list and its own claim: collected, or the amount to
     /// claim and whether it may be claimed now.
     void showExtraClaim();
+    /// Whether the account whose list the row shows still holds the money session: after a switch, the row is another
+    /// account's, whose claims the book would judge and send under the wrong session.
+    bool isOfTheSession() const;
 
     std::string avatarFileName;
+    /// The account of the money session when its list was read.
+    std::optional<std::string> _strListedFor;
     std::string _strInvitationId;
     Listed _kListedExtra = Listed::kUntold;
     bool _bMissionComplete = false;

@@ -13,7 +13,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr char kSavedKey[] = "balanceBook";
-const HttpReply kTaken{200, R"({"code":200})"};
+const HttpReply kApplied{200, R"({"code":200})"};
 const HttpReply kLost{0, "", {}, "reply lost"};
 
 /// A book of its own over fakes: the test moves the game's time on, changes the balance and answers each report.
@@ -90,7 +90,7 @@ TEST_F(BalanceBookTest, WithdrawnDollarsCountForEveryAccountSignedInHereAndATake
 
     send();
     book().noteWithdrawn(20);
-    answer(kTaken);
+    answer(kApplied);
     EXPECT_EQ(withdrawn("B"), 20) << "withdrawn while the report was under way";
     EXPECT_EQ(withdrawn("A"), 120);
 
@@ -118,7 +118,7 @@ TEST_F(BalanceBookTest, ReportsWaitForASignInAndGoOneAtATimeTheNewestFirst) {
     change(4);
     EXPECT_EQ(fakes.link.sent.size(), 1u);
     EXPECT_TRUE(fakes.link.sent.front().afterCommit);
-    answer(kTaken);
+    answer(kApplied);
     EXPECT_EQ(reportedMoney(), 4);
     EXPECT_EQ(fakes.link.sent.size(), 1u);
 }
@@ -128,7 +128,7 @@ TEST_F(BalanceBookTest, AReportOwedWhileTheBalanceStoodForAnotherAccountIsNotSen
     send(10);
     change(20);
     signIn("B");
-    answer(kTaken);
+    answer(kApplied);
     EXPECT_THAT(fakes.link.sent, IsEmpty()) << "A's next merge weighs what changed under it";
     signIn("A");
     change(30);
@@ -144,7 +144,7 @@ TEST_F(BalanceBookTest, OnlyAReplyThatToldNothingLeavesADoubtInWhichATakenReport
         /// After a second report that is taken at once.
         double withdrawnAfterTheNext;
     } cases[] = {
-        {"taken", kTaken, 0, false, 0},
+        {"taken", kApplied, 0, false, 0},
         {"taken as an empty 200", {200, ""}, 0, false, 0},
         {"another code in a 200", {200, R"({"code":500})"}, 50, true, 50},
         {"lost", kLost, 50, true, 50},
@@ -157,10 +157,10 @@ TEST_F(BalanceBookTest, OnlyAReplyThatToldNothingLeavesADoubtInWhichATakenReport
         send();
         answer(each.reply);
         EXPECT_EQ(withdrawn("A"), each.withdrawn);
-        EXPECT_EQ(book().doubtEnds().size(), each.leavesDoubt ? 1u : 0u);
+        EXPECT_EQ(book().doubtEndTimes().size(), each.leavesDoubt ? 1u : 0u);
         fakes.seconds += 1;
         send();
-        answer(kTaken);
+        answer(kApplied);
         EXPECT_EQ(withdrawn("A"), each.withdrawnAfterTheNext);
     }
 }
@@ -171,9 +171,9 @@ TEST_F(BalanceBookTest, AReportWhoseRecordCouldNotBeSavedNeverLeftAndIsNotSentAg
     HttpReply notSent = kLost;
     notSent.wasSent = false;
     answer(notSent);
-    EXPECT_THAT(book().doubtEnds(), IsEmpty()) << "nothing can land";
+    EXPECT_THAT(book().doubtEndTimes(), IsEmpty()) << "nothing can land";
     fakes.seconds += kDoubtSeconds;
-    book().doubtEnded();
+    book().checkAfterDoubt();
     EXPECT_THAT(fakes.link.sent, IsEmpty());
     send(60);
     EXPECT_EQ(reportedMoney(), 60) << "the next change sends the newest";
@@ -184,49 +184,49 @@ TEST_F(BalanceBookTest, OnceTheMinuteOfALostReplyIsOverTheNewestGoesAgainOnceAnd
     fakes.seconds = 5;
     send();
     answer(kLost);
-    EXPECT_THAT(book().doubtEnds(), ElementsAre(5 + kDoubtSeconds));
+    EXPECT_THAT(book().doubtEndTimes(), ElementsAre(5 + kDoubtSeconds));
     fakes.seconds += kDoubtSeconds - 1;
-    book().doubtEnded();
+    book().checkAfterDoubt();
     EXPECT_THAT(fakes.link.sent, IsEmpty());
 
     fakes.seconds += 1;
-    book().doubtEnded();
+    book().checkAfterDoubt();
     EXPECT_EQ(reportedMoney(), 70);
-    book().doubtEnded();
+    book().checkAfterDoubt();
     EXPECT_EQ(fakes.link.sent.size(), 1u) << "once";
     answer({200, R"({"code":500})"});
-    book().doubtEnded();
+    book().checkAfterDoubt();
     EXPECT_THAT(fakes.link.sent, IsEmpty()) << "its own minute has only begun";
     EXPECT_EQ(withdrawn("A"), 50);
 
     fakes.seconds += kDoubtSeconds;
     send();
-    answer(kTaken);
+    answer(kApplied);
     EXPECT_EQ(withdrawn("A"), 0);
-    EXPECT_THAT(book().doubtEnds(), IsEmpty());
+    EXPECT_THAT(book().doubtEndTimes(), IsEmpty());
 }
 
 TEST_F(BalanceBookTest, AReportOfAnEarlierRunThatWasNeverAnsweredCountsAsLostAtTheStartOfThisOne) {
     withdrawUnderA();
     send();
     restartBook();
-    EXPECT_THAT(book().doubtEnds(), ElementsAre(kDoubtSeconds));
+    EXPECT_THAT(book().doubtEndTimes(), ElementsAre(kDoubtSeconds));
     fakes.seconds = kDoubtSeconds;
-    book().doubtEnded();
+    book().checkAfterDoubt();
     EXPECT_THAT(fakes.link.sent, IsEmpty()) << "no account is signed in";
 
     restartBook();
     signIn("A");
     send();
-    answer(kTaken);
+    answer(kApplied);
     EXPECT_EQ(withdrawn("A"), 50);
     fakes.seconds = kDoubtSeconds;
-    book().doubtEnded();
-    answer(kTaken);
+    book().checkAfterDoubt();
+    answer(kApplied);
     EXPECT_EQ(withdrawn("A"), 0);
 
     restartBook();
-    EXPECT_THAT(book().doubtEnds(), IsEmpty());
+    EXPECT_THAT(book().doubtEndTimes(), IsEmpty());
 }
 
 TEST_F(BalanceBookTest, WhatAnEarlierVersionSavedIsReadOnce) {
@@ -256,8 +256,8 @@ TEST_F(BalanceBookTest, BackOnTheSameAccountOnlyWhatChangedHereCountsOverItsFigu
         double earnedSince;
         double kept;
     } cases[] = {
-        {"taken", kTaken, 70, 0, 70},
-        {"taken, and $5 earned since", kTaken, 70, 5, 75},
+        {"taken", kApplied, 70, 0, 70},
+        {"taken, and $5 earned since", kApplied, 70, 5, 75},
         {"lost and never applied", kLost, 120, 0, 70},
         {"lost and applied", kLost, 70, 0, 70},
         {"lost, while another device withdrew $20", kLost, 100, 0, 50},
@@ -297,6 +297,43 @@ TEST_F(BalanceBookTest, AfterASwitchAFigureLosesNoMoreOfTheWithdrawnDollarsThanT
     EXPECT_EQ(book().merge("A", 20, 30), 30) << "a switch: the larger of the two";
 }
 
+TEST_F(BalanceBookTest, DollarsCreditedToAnAccountThatTheBalanceNoLongerStandsForCountAtItsNextMergeOnce) {
+    signIn("A");
+    book().merge("A", 10, 10);
+    signIn("B");
+    book().merge("B", 300, 300);
+    // A's claim was accepted once the balance stood for B.
+    book().noteEarnedFor("A", 2);
+    EXPECT_EQ(book().merge("B", 300, 300), 300) << "B claimed nothing";
+    restartBook();
+    signIn("A");
+    EXPECT_EQ(book().merge("A", 5, 10), 12) << "a switch: the larger of the balance and the figure with them";
+    EXPECT_EQ(book().merge("A", 5, 10), 5) << "counted once";
+}
+
+TEST_F(BalanceBookTest, AReportThatNeverLeftIsOwedAgainAndGoesWithTheNextChangeOrTheNextLoginNeverByItself) {
+    signIn("A");
+    book().merge("A", 120, 120);
+    const HttpReply neverLeft{.error = "not sent: the save could not be written", .wasSent = false};
+    send(70);
+    answer(neverLeft);
+    EXPECT_TRUE(fakes.link.sent.empty()) << "not again at once, while the save may still fail";
+    fakes.seconds = 2 * kDoubtSeconds;
+    book().checkAfterDoubt();
+    EXPECT_TRUE(fakes.link.sent.empty()) << "it left no doubt";
+    EXPECT_TRUE(book().isOwedOrInDoubt()) << "a login reports it";
+    restartBook();
+    EXPECT_FALSE(book().isOwedOrInDoubt()) << "nothing of it was in doubt";
+
+    signIn("A");
+    send(70);
+    answer(neverLeft);
+    send(60);
+    EXPECT_EQ(reportedMoney(), 60);
+    answer(kApplied);
+    EXPECT_EQ(book().merge("A", 60, 60), 60) << "in step with the report taken";
+}
+
 TEST_F(BalanceBookTest, AReportThatMayStillLandCountsAsToldUntilOneAfterItsMinuteIsTaken) {
     signIn("A");
     book().merge("A", 0, 0);
@@ -315,7 +352,7 @@ TEST_F(BalanceBookTest, AnAnsweredReportLeavesTheFiguresOfTheOthersThatMayStillB
     send(60);
     answer(kLost);
     send(70);
-    answer(kTaken);
+    answer(kApplied);
 
     // Taken inside the minute of the lost one, which the backend may still apply over it.
     restartBook();

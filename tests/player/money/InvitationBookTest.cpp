@@ -38,11 +38,14 @@ protected:
         fakes.link.sent.clear();
         fakes.seconds = 0;
         _tBook.reset();
+        _tBalances.reset();
         _tSession.emplace(fakes.store);
-        _tBook.emplace(fakes.ports(), *_tSession);
+        _tBalances.emplace(_tBalancePorts.ports(), *_tSession);
+        _tBook.emplace(fakes.ports(), *_tSession, *_tBalances);
     }
     void signIn(const std::string& userId) {
         _tSession->signIn(userId);
+        _tBalances->signIn(userId);
         book().signIn(userId);
     }
     /// Claims row 7's friend's reward of $2.
@@ -61,6 +64,9 @@ protected:
 
 private:
     std::optional<MoneySession> _tSession;
+    /// The balance book's own, so that its reports stay out of the requests that this book sends.
+    FakePorts _tBalancePorts;
+    std::optional<BalanceBook> _tBalances;
     std::optional<InvitationBook> _tBook;
 };
 
@@ -112,12 +118,12 @@ TEST_F(InvitationBookTest, AClaimWithoutAnAccountOrBeforeTheSaveIsLoadedSendsNot
 TEST_F(InvitationBookTest, OnlyAListAskedAfterTheMinuteOfDoubtFreesAnOpenClaimAndNoListUncreditsOne) {
     claim();
     answer(kLost);
-    EXPECT_THAT(book().doubtEnds(), ElementsAre(kDoubtSeconds));
+    EXPECT_THAT(book().doubtEndTimes(), ElementsAre(kDoubtSeconds));
     readList(listShowing(0));
     EXPECT_EQ(state(), RewardState::kOpen) << "the backend may still pay it";
 
     fakes.seconds = kDoubtSeconds;
-    book().doubtEnded();
+    book().checkAfterDoubt();
     answer(listShowing(0));
     EXPECT_EQ(state(), RewardState::kUnpaid);
     claim();

@@ -25,7 +25,7 @@ public:
         change(currency, amount);
         if (!earning.empty()) earnings.emplace_back(earning);
     }
-    void take(kType::kFinance currency, double amount) override { change(currency, -amount); }
+    void debit(kType::kFinance currency, double amount) override { change(currency, -amount); }
     void settle(kType::kFinance currency, double amount) override { balances[currency] = amount; }
     Table report() const override {
         return {{"coin", balance(kType::kFinance::kCoin)}, {"money", balance(kType::kFinance::kMoney)}};

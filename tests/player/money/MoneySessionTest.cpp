@@ -1,4 +1,8 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "player/money/MoneyFakes.h"
 #include "player/money/MoneySession.h"
@@ -10,6 +14,7 @@ TEST(MoneySession, NoAccountHoldsTheSessionWhileASwitchIsUnderWayOrOnceTheSavedS
     FakeStore store;
     MoneySession session(store);
     EXPECT_EQ(session.account(), std::nullopt) << "before the first login";
+    EXPECT_EQ(session.standsFor(), "") << "the first to sign in takes over what the balance holds";
     session.signIn("A");
     EXPECT_EQ(session.account(), "A");
 
@@ -23,7 +28,30 @@ TEST(MoneySession, NoAccountHoldsTheSessionWhileASwitchIsUnderWayOrOnceTheSavedS
 
     store.sessionCookie = "of a log-out or another login";
     EXPECT_EQ(session.account(), std::nullopt);
-    EXPECT_EQ(session.lastSignedIn(), "A");
+    EXPECT_EQ(session.standsFor(), "A");
+}
+
+TEST(MoneySession, WhatCameDueWhileNoAccountHeldItIsDoneOnceWhenOneHoldsItAgainTheLastOfEachName) {
+    FakeStore store;
+    MoneySession session(store);
+    std::vector<std::string> done;
+    const Owner book;
+    std::optional<Owner> gone;
+    gone.emplace();
+    session.signIn("A");
+    session.switchStarted();
+    session.keepUntilHeld("list", book, [&] { done.push_back("first list"); });
+    session.keepUntilHeld("report", book, [&] { done.push_back("report"); });
+    session.keepUntilHeld("list", book, [&] { done.push_back("second list"); });
+    session.keepUntilHeld("screen", *gone, [&] { done.push_back("gone"); });
+    gone.reset();
+
+    session.doWhatCameDue();
+    EXPECT_THAT(done, testing::IsEmpty()) << "no account holds it yet";
+    session.switchEnded();
+    session.doWhatCameDue();
+    session.doWhatCameDue();
+    EXPECT_THAT(done, testing::ElementsAre("report", "second list"));
 }
 
 }  // namespace

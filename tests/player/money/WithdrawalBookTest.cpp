@@ -92,6 +92,7 @@ protected:
     }
 
     double money() const { return fakes.wallet.balance(kType::kFinance::kMoney); }
+    MoneySession& session() { return *_tSession; }
 
     FakePorts fakes;
 
@@ -109,7 +110,7 @@ TEST_F(BookOverFakesTest, EachNewRequestIsOneOfItsOwnBesideThoseKeptAndThoseSett
     signIn("A");
     readOrders(listOf({}));
     requestAnswered(kAccepted);
-    EXPECT_EQ(heard, WithdrawalOutcome::kTaken);
+    EXPECT_EQ(heard, WithdrawalOutcome::kOrdered);
     EXPECT_EQ(money(), 70);
 
     // Listed, then paid: that request is settled, and no longer kept.
@@ -123,11 +124,11 @@ TEST_F(BookOverFakesTest, EachNewRequestIsOneOfItsOwnBesideThoseKeptAndThoseSett
 TEST_F(BookOverFakesTest, WhenAMinuteEndsTheBookAsksOnlyForTheOrdersOfTheAccountOfTheSession) {
     putSaved({savedRequest("A", 1, "open")});
     fakes.seconds = kDoubtSeconds;
-    book().doubtEnded();
+    book().checkAfterDoubt();
     EXPECT_EQ(underWay("POST"), 0u) << "no account, so no list could settle it";
 
     signIn("A");
-    book().doubtEnded();
+    book().checkAfterDoubt();
     answer("POST", listOf({}));
     EXPECT_FALSE(book().hasUnknownRequest());
 }
@@ -187,7 +188,7 @@ TEST_F(BookOverFakesTest, ARequestOfAVersionBeforeThatKnewNoOrdersTakesOnlyTheNe
         fakes.store.texts[each.key] = each.record;
         restartBook();
         // Read, and kept in the book's own record, which the next run reads.
-        EXPECT_EQ(book().doubtEnds().size(), 1u);
+        EXPECT_EQ(book().doubtEndTimes().size(), 1u);
         restartBook();
         signIn("A");
         fakes.wallet.balances[kType::kFinance::kMoney] = 120;
@@ -242,7 +243,7 @@ TEST_F(BookOverFakesTest, OnlyA200WhoseCodeIs200AcceptsARequest) {
         signIn("A");
         readOrders(listOf({}));
         requestAnswered(each.reply);
-        EXPECT_EQ(heard, each.accepted ? WithdrawalOutcome::kTaken : WithdrawalOutcome::kUnknown);
+        EXPECT_EQ(heard, each.accepted ? WithdrawalOutcome::kOrdered : WithdrawalOutcome::kUnknown);
         EXPECT_EQ(money(), each.accepted ? 70 : 120);
     }
 }
@@ -253,7 +254,7 @@ TEST_F(BookOverFakesTest, NoMoreDollarsCountAsWithdrawnThanLeftTheBalance) {
     answer("POST", listOf({}));
     fakes.wallet.balances[kType::kFinance::kMoney] = 30;
     answer("PUT", kAccepted);
-    ASSERT_EQ(heard, WithdrawalOutcome::kTaken);
+    ASSERT_EQ(heard, WithdrawalOutcome::kOrdered);
     EXPECT_EQ(money(), 0);
     const Value accounts = fakes.store.read("balanceBook")["accounts"];
     EXPECT_EQ(accounts[1]["withdrawn"].asNumber(), 30) << "the next merge must not take $50 off the figure";
@@ -296,12 +297,69 @@ TEST_F(BookOverFakesTest, ASavedRequestWithoutANoteAnIdOrAPositiveAmountIsDroppe
         putSaved({each.saved});
         restartBook();
         signIn("A");
-        EXPECT_THAT(book().doubtEnds(), IsEmpty());
+        EXPECT_THAT(book().doubtEndTimes(), IsEmpty());
         EXPECT_FALSE(book().hasUnknownRequest());
         request();
         answer("POST", listOf({}));
         EXPECT_EQ(underWay("PUT"), 1u);
     }
+}
+
+TEST_F(BookOverFakesTest, NothingLeavesForMoreThanWhatTheBalanceMayOfferAsItLeaves) {
+    const struct {
+        const char* name;
+        bool listFirst;      ///< No list was read yet, so the book asks for one before the sending.
+        bool fallsMidList;   ///< The balance falls while that list is read, and not before.
+        bool otherAccounts;  ///< Another account's open request holds $100 back of a balance that does not fall.
+    } cases[] = {
+        {"it falls before the request", false, false, false},
+        {"it falls between the list and the sending", true, true, false},
+        {"another account's request holds it back", true, false, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        fakes.store = FakeStore();
+        if (each.otherAccounts) putSaved({savedRequest("B", 1, "open").set("amount", 100)});
+        restartBook();
+        fakes.wallet.balances[kType::kFinance::kMoney] = 120;
+        signIn("A");
+        if (!each.listFirst) readOrders(listOf({}));
+        int shown = 0;
+        const Owner listener;
+        book().changed.connect(listener, [&] { ++shown; });
+        if (!each.fallsMidList && !each.otherAccounts) fakes.wallet.balances[kType::kFinance::kMoney] = 20;
+
+        request();
+        if (each.listFirst) {
+            if (each.fallsMidList) fakes.wallet.balances[kType::kFinance::kMoney] = 20;
+            answer("POST", listOf({}));
+        }
+        EXPECT_EQ(heard, WithdrawalOutcome::kBeyondBalance);
+        EXPECT_EQ(underWay("PUT"), 0u);
+        EXPECT_GT(shown, 0) << "the screens show the new figure";
+        EXPECT_FALSE(book().hasUnknownRequest());
+    }
+    // A brilliance order by its own currency: 6500 covers 6000, and 5000 does not.
+    fakes.wallet.balances[kType::kFinance::kBrilliance] = 5000;
+    request({kBrillianceNote, 5, 6000});
+    EXPECT_EQ(heard, WithdrawalOutcome::kBeyondBalance);
+    fakes.wallet.balances[kType::kFinance::kBrilliance] = 6500;
+    request({kBrillianceNote, 5, 6000});
+    EXPECT_EQ(underWay("PUT"), 1u);
+}
+
+TEST_F(BookOverFakesTest, AListAnsweredWhileNoAccountHoldsTheSessionIsShownAgainOnceOneDoes) {
+    signIn("A");
+    book().askOrders({});
+    session().switchStarted();
+    answer("POST", listOf({orderOf(50, 7, kOrderInProcess)}));
+    EXPECT_FALSE(book().hasOrderInProcess()) << "no account's orders are shown meanwhile";
+    int shown = 0;
+    const Owner listener;
+    book().changed.connect(listener, [&] { shown += book().hasOrderInProcess(); });
+    session().switchEnded();
+    session().doWhatCameDue();
+    EXPECT_EQ(shown, 1) << "a screen open all along shows the account's orders";
 }
 
 /// A book of its own over a run whose save is not loaded yet.
@@ -314,12 +372,12 @@ protected:
 };
 
 TEST_F(WithdrawalBookTest, ABookAskedBeforeTheSaveIsLoadedReadsItOnceItIs) {
-    EXPECT_THAT(_tBook.doubtEnds(), IsEmpty());
+    EXPECT_THAT(_tBook.doubtEndTimes(), IsEmpty());
     EXPECT_FALSE(_tBook.hasOrderInProcess());
 
     const Table request{{"user", "A"}, {"id", 5}, {"wd_note", kLargeNote}, {"amount", 50}, {"state", "open"}};
     load({{"withdrawalLedger", transformTableToStr(Table{{"claims", Table::list({request})}})}});
-    EXPECT_THAT(_tBook.doubtEnds(), ElementsAre(kDoubtSeconds)) << "a request of an earlier run is unknown";
+    EXPECT_THAT(_tBook.doubtEndTimes(), ElementsAre(kDoubtSeconds)) << "a request of an earlier run is unknown";
 }
 
 }  // namespace

@@ -36,9 +36,9 @@ TEST(BackendReply, AMoneyRequestIsTakenOnlyOnA200WithAnObjectWhoseCodeIs200AndAR
     };
     for (const auto& [reply, money, report, login] : cases) {
         SCOPED_TRACE(testing::Message() << reply.status << " " << reply.body);
-        EXPECT_EQ(readReply(ReplyForm::kMoneyRequest, reply).isTaken, money);
-        EXPECT_EQ(readReply(ReplyForm::kReport, reply).isTaken, report);
-        EXPECT_EQ(readReply(ReplyForm::kLogin, reply).isTaken, login);
+        EXPECT_EQ(readReply(ReplyForm::kMoneyRequest, reply).isAccepted, money);
+        EXPECT_EQ(readReply(ReplyForm::kReport, reply).isAccepted, report);
+        EXPECT_EQ(readReply(ReplyForm::kLogin, reply).isAccepted, login);
     }
 }
 
@@ -63,12 +63,12 @@ TEST(BackendReply, ANameReadsAlikeInUtf8EscapedOrInLatin1InALoginAnInvitationLis
         SCOPED_TRACE(name);
         const BackendReply login =
             readReply(ReplyForm::kLogin, {200, R"({"code":200,"data":{"user_id":7,"name":")" + name + R"("}})"});
-        EXPECT_TRUE(login.isTaken);
+        EXPECT_TRUE(login.isAccepted);
         EXPECT_EQ(login.data()["name"], kJose);
 
         const BackendReply invitations =
             readReply(ReplyForm::kInvitationList, {200, R"({"code":200,"data":[{"id":1,"name":")" + name + R"("}]})"});
-        EXPECT_TRUE(invitations.isTaken);
+        EXPECT_TRUE(invitations.isAccepted);
         EXPECT_EQ(invitations.data()[1]["name"], kJose);
 
         const OrderList orders = readOrderList(
@@ -91,7 +91,7 @@ TEST(BackendReply, AUserGameDataRecordIsTakenOnlyAsAnObject) {
     };
     for (const auto& [reply, taken] : cases) {
         SCOPED_TRACE(reply.body);
-        EXPECT_EQ(readReply(ReplyForm::kUserGameData, reply).isTaken, taken);
+        EXPECT_EQ(readReply(ReplyForm::kUserGameData, reply).isAccepted, taken);
     }
 }
 
@@ -109,8 +109,8 @@ TEST(BackendReply, AnOrderListIsTakenOnlyWithAListOrNoDataWhereAnInvitationListA
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.body);
-        EXPECT_EQ(readReply(ReplyForm::kOrderList, {200, each.body}).isTaken, each.orderList);
-        EXPECT_EQ(readReply(ReplyForm::kInvitationList, {200, each.body}).isTaken, each.invitationList);
+        EXPECT_EQ(readReply(ReplyForm::kOrderList, {200, each.body}).isAccepted, each.orderList);
+        EXPECT_EQ(readReply(ReplyForm::kInvitationList, {200, each.body}).isAccepted, each.invitationList);
     }
 }
 

@@ -129,7 +129,7 @@ TEST_P(FailedSwitchTest, MoneyMovedAfterItIsBookedUnderTheAccountWhoseSessionSen
     failToSwitch();
     losing[kReport] = HttpInterception::loseReply();
     MoneyLedger::getInstance().invitations().sendClaim(InviteReward::kFriend, {{invitation, kFriendMoney}});
-    EXPECT_EQ(requestLarge(), WithdrawalOutcome::kTaken);
+    EXPECT_EQ(requestLarge(), WithdrawalOutcome::kOrdered);
     endTheSwitch();
     EXPECT_EQ(ordersOf(deviceUser), 1u);
 

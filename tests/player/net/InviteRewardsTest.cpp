@@ -266,7 +266,7 @@ TEST_F(InviteRewardsTest, WithoutAnAccountOfTheSessionNothingLeavesAndAProgressR
     EXPECT_EQ(book().claimOf(InviteReward::kExtra, id).state, kNone) << "the claim was never made";
 }
 
-TEST_F(InviteRewardsTest, AListAnsweredAfterASwitchSettlesTheAccountThatAskedAndIsShownToNoOther) {
+TEST_F(InviteRewardsTest, AListAnsweredAfterASwitchSettlesAndCreditsTheAccountThatAskedAndIsShownToNoOther) {
     const std::string id = inviteAFriend();
     const double before = balance(kMoney);
     intercept(kClaim, HttpInterception::loseReply());
@@ -283,7 +283,7 @@ TEST_F(InviteRewardsTest, AListAnsweredAfterASwitchSettlesTheAccountThatAskedAnd
     frame();
     ASSERT_FALSE(sent("POST", kList).empty());
     EXPECT_TRUE(heard.isNil());
-    EXPECT_EQ(balance(kMoney), before + kExtraMoney);
+    EXPECT_EQ(balance(kMoney), before) << "the reward is the inviter's, and the balance stands for another account";
     backToTheInviter();
     EXPECT_EQ(book().claimOf(InviteReward::kExtra, id).state, kCredited);
     EXPECT_EQ(balance(kMoney), before + kExtraMoney);

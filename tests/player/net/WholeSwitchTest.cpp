@@ -1,4 +1,5 @@
 #include "base/Json.h"
+#include "base/TableText.h"
 #include "data/Settings.h"
 #include "player/money/FailureRules.h"
 #include "player/money/MoneyLedger.h"
@@ -49,6 +50,7 @@ protected:
         signInOnTheDevice();
         deviceUser = user().getUserTable().user_id;
         deviceCookie = save().getUserCookie();
+        deviceLogin = save().getUserLoginInfo();
         finance().setValueByFinanceType(kMoney, 120);
         finance().setValueByFinanceType(kCoin, 500);
         MoneyLedger::getInstance().balances().synData();
@@ -154,6 +156,40 @@ protected:
         EXPECT_EQ(MoneyLedger::getInstance().session().account(), end().isWhole() ? facebookUser : deviceUser);
     }
 
+    /// A $2 extra claim of the device's account whose reply, an acceptance, comes after `replySeconds`, and a switch at
+    /// once, each of whose steps takes `stepSeconds`.
+    void claimAcrossTheSwitch(double replySeconds, double stepSeconds) {
+        constexpr double kExtraMoney = 2;
+        const std::string invitation = inviteAFriend(deviceUser);
+        const std::string friendCookie = loginElsewhere(R"({"openid":"friend","platform":0})").first;
+        sendElsewhere(friendCookie, "POST", kProgress, {{"progress", 30}, {"max", 30}});
+        slow["/qv/inviter/reward2/money/test"] = HttpInterception::delay(replySeconds);
+        run->http.setInterceptor([this](const HttpRequest& request) {
+            const auto slowed = slow.find(request.path());
+            return slowed == slow.end() ? HttpInterception() : slowed->second;
+        });
+        MoneyLedger::getInstance().invitations().putRewardExtraV2(
+            Table{{"id", invitation}, {"reward_money", kExtraMoney}});
+        frame();
+        startTheSwitch(stepSeconds);
+        settle();
+
+        if (!endsElsewhere()) {
+            EXPECT_EQ(balance(kMoney), 120 + kExtraMoney);
+            EXPECT_EQ(moneyOf(deviceUser), 120 + kExtraMoney);
+            return;
+        }
+        EXPECT_EQ(balance(kMoney), 300) << "the account that holds the session claimed nothing";
+        EXPECT_EQ(moneyOf(facebookUser), 300);
+        // The device's account lacks them until its next merge counts them over its figure.
+        const Value book = transformStrToTable(getStr("balanceBook", "")).value_or(Table());
+        double earned = 0;
+        for (const Value& account : book["accounts"].asTable().items()) {
+            if (account["user"].toText() == deviceUser) earned = account["earned"].asNumber();
+        }
+        EXPECT_EQ(earned, kExtraMoney);
+    }
+
     double moneyOf(const std::string& userId) const {
         return sandbox->balances(std::stoll(userId))["money"].asNumber();
     }
@@ -164,6 +200,7 @@ protected:
         {"openid", "fb-robin"}, {"token", "t"}, {"pl_name", "Robin"}, {"country", "US"}, {"platform", 1}};
     std::string deviceUser;
     std::string deviceCookie;
+    std::string deviceLogin;
     std::string facebookUser;
     /// Requests by path that meet these.
     std::map<std::string, HttpInterception> slow;
@@ -292,6 +329,80 @@ TEST_P(WholeSwitchTest, AProgressReportMadeBeforeAnyLoginGoesToTheAccountOfTheFi
     const std::string owner = endsElsewhere() ? facebookUser : deviceUser;
     EXPECT_EQ(MoneyLedger::getInstance().session().account(), owner);
     EXPECT_EQ(headerValue(reports[0].request.headers, "Set-Cookie"), save().getUserCookie());
+}
+
+// What comes due while the switch is under way is kept, and done once an account holds the session again: the device's
+// own, unless the switch is whole and reaches another account.
+
+TEST_P(WholeSwitchTest, TheReportOwedOnceMoreWhoseMinuteEndsInsideTheSwitchGoesOnceTheDevicesAccountHoldsTheSession) {
+    // The offer wall pays 50 coins; their report is answered 502, and not applied.
+    slow[kBalances] = HttpInterception::answer(502);
+    run->http.setInterceptor([this](const HttpRequest& request) {
+        return request.path() == kBalances ? slow[kBalances] : HttpInterception();
+    });
+    finance().addValueByFinanceType(kCoin, 50);
+    frame();
+    slow.clear();
+    ASSERT_EQ(coinsOf(deviceUser), 500);
+
+    // Each of its steps takes longer than the minute of that report.
+    startTheSwitch(/*stepSeconds=*/kDoubtSeconds + 5);
+    for (int i = 0; i < 3 * kDoubtSeconds; ++i) frame(1);
+    // Another account's report waits for that account's next login.
+    EXPECT_EQ(coinsOf(deviceUser), endsElsewhere() ? 500 : 550);
+    EXPECT_EQ(balance(kCoin), endsElsewhere() ? 900 : 550);
+}
+
+TEST_P(WholeSwitchTest, AnInvitationListAnsweredInsideTheSwitchIsToldOnceTheAccountThatAskedHoldsTheSession) {
+    inviteAFriend(deviceUser);
+    int told = 0;
+    MoneyLedger::getInstance().invitations().listRead.connect(listener, [&](const Value&) { ++told; });
+    intercept("/qv/inviter/reward2/test", HttpInterception::delay(1));
+    MoneyLedger::getInstance().invitations().shareData({});
+    frame();
+    startTheSwitch(/*stepSeconds=*/2);
+    settle();
+    EXPECT_EQ(told, endsElsewhere() ? 0 : 1) << "another account's rows would be judged by its own claims";
+}
+
+TEST_P(WholeSwitchTest, AProgressReportMadeInsideTheSwitchGoesOnceTheDevicesAccountHoldsTheSession) {
+    startTheSwitch(/*stepSeconds=*/2);
+    frame();
+    exchanges.clear();
+    MoneyLedger::getInstance().invitations().sendShareTaskProgress(Table{{"progress", 3}, {"max", 10}});
+    settle();
+    // The game played was the device account's; another account's session never carries it.
+    EXPECT_EQ(sent("POST", kProgress).size(), endsElsewhere() ? 0u : 1u);
+}
+
+TEST_P(WholeSwitchTest, AnExtraClaimAnsweredInsideTheSwitchIsCreditedToTheAccountThatClaimedIt) {
+    claimAcrossTheSwitch(/*replySeconds=*/1, /*stepSeconds=*/2);
+}
+
+TEST_P(WholeSwitchTest, AnExtraClaimAnsweredAfterTheSwitchEndedIsCreditedToTheAccountThatClaimedIt) {
+    claimAcrossTheSwitch(/*replySeconds=*/3, /*stepSeconds=*/0);
+}
+
+TEST_P(WholeSwitchTest, AClaimCreditedInsideASwitchThatACrashEndsIsBookedAtTheNextLogin) {
+    if (!end().isWhole()) GTEST_SKIP() << "the crash comes before the switch could end";
+    const std::string invitation = inviteAFriend(deviceUser);
+    slow["/qv/inviter/reward/money/test"] = HttpInterception::delay(1);
+    run->http.setInterceptor([this](const HttpRequest& request) {
+        const auto slowed = slow.find(request.path());
+        return slowed == slow.end() ? HttpInterception() : slowed->second;
+    });
+    MoneyLedger::getInstance().invitations().putRewardCompleteV2(Table{{invitation, 1.5}});
+    frame();
+    startTheSwitch(/*stepSeconds=*/3);
+    for (int i = 0; i < 4; ++i) frame(0.5);
+    ASSERT_EQ(sent("PUT", "/qv/inviter/reward/money/test").size(), 1u) << "its acceptance came inside the switch";
+    ASSERT_EQ(balance(kMoney), 120) << "not booked while no account holds the session";
+
+    restart();
+    settle();
+    EXPECT_EQ(MoneyLedger::getInstance().session().account(), deviceUser);
+    EXPECT_DOUBLE_EQ(balance(kMoney), 121.5);
+    EXPECT_DOUBLE_EQ(moneyOf(deviceUser), 121.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, WholeSwitchTest,

@@ -14,7 +14,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Reply = LoginPorts::Reply;
 
-const HttpReply kTaken{200, R"({"code":200})"};
+const HttpReply kAccepted{200, R"({"code":200})"};
 
 Table userOf(const char* userId, double coins, double money) {
     return {{"user_id", userId}, {"coin", coins}, {"money", money}};
@@ -88,7 +88,7 @@ protected:
     }
     /// Answers the balance reports under way.
     void answerReports() {
-        while (!fakes.link.sent.empty()) fakes.link.answer(kTaken);
+        while (!fakes.link.sent.empty()) fakes.link.answer(kAccepted);
     }
     std::optional<std::string> account() const { return ledger.session().account(); }
     double money() const { return fakes.wallet.balance(kType::kFinance::kMoney); }
@@ -158,9 +158,9 @@ TEST_F(LoginTest, ALoginReportsWhatTheAccountLacksAndOnceMoreWhenAReportWasUnder
     fakes.wallet.change(kType::kFinance::kMoney, -10);
     ASSERT_EQ(fakes.link.sent.size(), 1u);
     logInTo(userOf("A", 100, 110));
-    fakes.link.answer(kTaken);
+    fakes.link.answer(kAccepted);
     EXPECT_EQ(fakes.link.sent.size(), 1u) << "the login's own report";
-    fakes.link.answer(kTaken);
+    fakes.link.answer(kAccepted);
 
     // The same, when A's report is under way as a switch to B lands whose figures are the device's.
     fakes.wallet.change(kType::kFinance::kMoney, -10);
@@ -168,7 +168,7 @@ TEST_F(LoginTest, ALoginReportsWhatTheAccountLacksAndOnceMoreWhenAReportWasUnder
     answerLogin(Reply{"B-session", "{}", userOf("B", 100, 100)});
     answerUserData(Table{{"level", 1}});
     ASSERT_EQ(account(), "B");
-    fakes.link.answer(kTaken);
+    fakes.link.answer(kAccepted);
     EXPECT_EQ(fakes.link.sent.size(), 1u) << "B's own report";
 }
 

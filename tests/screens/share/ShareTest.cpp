@@ -7,7 +7,9 @@
 #include "engine/io/HttpClient.h"
 #include "player/money/FailureRules.h"
 #include "player/money/MoneyLedger.h"
+#include "player/net/AccountRequests.h"
 #include "player/save/SaveManager.h"
+#include "player/user/FacebookAccount.h"
 #include "sandbox/Sandbox.h"
 #include "screens/share/FriendViews.h"
 #include "screens/share/ShareRows.h"
@@ -222,6 +224,27 @@ TEST_F(ShareTest, AReportWithoutAnAnswerPaysOnceWhatWasPromised) {
         EXPECT_EQ(textOf(kScreen, "Text_Top_Money"), fmt::format("$ {:.2f}", balance("UserMoney")));
         leave();
     }
+}
+
+TEST_F(ShareTest, OpenAcrossASwitchToAnotherAccountTheRowsOfTheEarlierOneClaimNothing) {
+    const auto [row, before, claimed] = visitANewFriendsRow();
+    ASSERT_TRUE(widget(kScreen, row + "Button_Action")["enabled"].asBool());
+    // Another phone has made a Facebook account of this identity, and the player signs in to it here.
+    const Owner owner;
+    HttpRequest login = anonymousRequest("POST", "/qv/auth/test", packageName());
+    login.body = R"({"openid":"fb-robin","token":"t","device_id":"another phone","country":"US","platform":1})";
+    HttpClient::getInstance().send(std::move(login), owner);
+    wait(0.5);
+    setHost({{"getFacebookID", R"({"openid":"fb-robin","token":"t","pl_name":"Robin"})"}});
+    ASSERT_TRUE(loginAccountWithFacebook([] {}));
+    wait(1);
+    ASSERT_NE(MoneyLedger::getInstance().session().account(), std::to_string(sandbox().userIds().front()));
+
+    clearJournal();
+    tap(kScreen, row + "Button_Action");
+    wait(0.5);
+    for (const Value& exchange : journal("http")) EXPECT_NE(exchange["path"], "/qv/inviter/reward2/money/test");
+    EXPECT_FALSE(widget(kScreen, row + "Button_Action")["enabled"].asBool());
 }
 
 /// What becomes of an extra claim tapped on the screen, in one run or across a kill.
