@@ -53,10 +53,11 @@ public:
 
 class GameLink : public MoneyLink {
 public:
-    void send(std::string method, std::string_view path, std::string body, bool afterCommit, const Owner& owner,
+    void send(std::string method, std::string_view path, std::string body, Departure departure, const Owner& owner,
               Completion completion) override {
         HttpRequest request = accountRequest(std::move(method), path, std::move(body));
-        request.afterCommit = afterCommit;
+        request.afterCommit = departure.afterCommit;
+        request.leavesIf = std::move(departure.leavesIf);
         HttpClient::getInstance().send(std::move(request), owner, std::move(completion));
     }
     void tellOffline() override { showGameErrorTip("Please make sure the network is connected"); }

@@ -80,10 +80,15 @@ bool HttpClient::waitUntilIdle(double maxRealSeconds) {
 
 void HttpClient::onSaveCommitted(bool saved) {
     for (const auto& call : _tCalls) {
-        if (!std::exchange(call->held, false) || saved) continue;
+        if (!std::exchange(call->held, false)) continue;
+        const auto& leavesIf = call->exchange.request.leavesIf;
+        // A condition is bound to the owner, as the completion is: once that is gone, the request leaves as it would
+        // without.
+        if (saved && (!leavesIf || !*call->ownerAlive || leavesIf())) continue;
         // What an interceptor planned for the request is moot: it never leaves.
         call->interception = {};
-        call->exchange.reply = {.error = "not sent: the save could not be written", .wasSent = false};
+        const char* why = saved ? "not sent: it was no longer wanted" : "not sent: the save could not be written";
+        call->exchange.reply = {.error = why, .wasSent = false};
         call->answered = true;
     }
 }

@@ -57,8 +57,9 @@ public:
 
     /// Whoever commits the save calls this after every commit, with whether it succeeded. Until then each afterCommit
     /// request sent so far is held: neither started nor waited for. On true they become ordinary requests, which start
-    /// at the next update() or waitUntilIdle(), so after the commit. On false they are never sent: each completes,
-    /// from the same calls, with status 0, wasSent false and an error that says why.
+    /// at the next update() or waitUntilIdle(), so after the commit, unless their leavesIf answers false. On false, and
+    /// for those, they are never sent: each completes, from the same calls, with status 0, wasSent false and an error
+    /// that says why.
     void onSaveCommitted(bool saved);
     /// Some request waits for the next commit of the save, which must then be on the disk before it leaves.
     bool holdsRequests() const;

@@ -37,6 +37,9 @@ struct HttpRequest {
     /// Held back until the next commit of the save, and never sent if that commit fails: for a request whose record
     /// the save must hold before it leaves. See HttpClient::onSaveCommitted.
     bool afterCommit = false;
+    /// For a request held for a commit: asked as the commit releases it, the last moment before it leaves, while the
+    /// owner of its completion lives. On false it never leaves, as after a commit that failed.
+    std::function<bool()> leavesIf;
 
     /// The address from its first slash on, with the query.
     std::string path() const;

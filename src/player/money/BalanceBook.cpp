@@ -122,7 +122,7 @@ bool BalanceBook::sendOwedReport(std::function<void()> answered) {
     _strUnderWayFor = report.userId;
     store();
     // Once the book's record of it is committed: a run that ends before knows that it never left.
-    _tPorts.link.send("PUT", accountPath::kBalances, toJson(body), /*afterCommit=*/true, _tReplies,
+    _tPorts.link.send("PUT", accountPath::kBalances, toJson(body), {.afterCommit = true}, _tReplies,
                       [this, report, answered](const HttpReply& reply) {
                           readReportReply(report, reply);
                           answered();

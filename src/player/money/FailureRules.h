@@ -11,10 +11,11 @@
 
 namespace qm {
 
-/// Whether the request never left the device: it was held for a commit of its record that failed, so the backend cannot
-/// have it. Every book handles it one way: it puts back what was before the sending. A request or a claim is as if it
-/// had never been made, and the player may ask again; a report is owed again, and goes with the next report owed or at
-/// its account's next login, never again by itself while the save may still fail.
+/// Whether the request never left the device: it was held for a commit of its record that failed, or its condition no
+/// longer held as the commit released it (Departure::leavesIf), so the backend cannot have it. Every book handles it
+/// one way: it puts back what was before the sending. A request or a claim is as if it had never been made, and the
+/// player may ask again; a report is owed again, and goes with the next report owed or at its account's next login,
+/// never again by itself while the save may still fail.
 inline bool neverLeft(const HttpReply& reply) { return !reply.wasSent; }
 
 /// For so long after a request whose reply told nothing, the backend may still be acting on it or storing it.

@@ -238,7 +238,8 @@ const InvitationBook::Record* InvitationBook::find(const std::string& account, I
 
 void InvitationBook::send(std::string method, std::string_view path, std::string body, bool afterCommit,
                           std::function<void(const HttpReply&)> completion) {
-    _tPorts.link.send(std::move(method), path, std::move(body), afterCommit, _tReplies, std::move(completion));
+    _tPorts.link.send(std::move(method), path, std::move(body), {.afterCommit = afterCommit}, _tReplies,
+                      std::move(completion));
 }
 
 }  // namespace qm

@@ -50,30 +50,36 @@ public:
     virtual std::string cookie() const = 0;
 };
 
+/// When a request leaves: at once, or only once the save is committed (HttpRequest::afterCommit), and then only if
+/// `leavesIf`, when given, still holds as it leaves (HttpRequest::leavesIf).
+struct Departure {
+    bool afterCommit = false;
+    std::function<bool()> leavesIf;
+};
+
 /// The account backend, under the session cookie saved now.
 class MoneyLink {
 public:
     using Completion = std::function<void(const HttpReply&)>;
 
     virtual ~MoneyLink() = default;
-    /// Sends a JSON body; `completion` hears the reply, whatever its status, while `owner` lives. `afterCommit` holds
-    /// the request until the save is committed (HttpRequest::afterCommit). Without a network it fails as any request
-    /// does then, and nobody is told.
-    virtual void send(std::string method, std::string_view path, std::string body, bool afterCommit, const Owner& owner,
-                      Completion completion) = 0;
+    /// Sends a JSON body as `departure` says; `completion` hears the reply, whatever its status, while `owner` lives.
+    /// Without a network it fails as any request does then, and nobody is told.
+    virtual void send(std::string method, std::string_view path, std::string body, Departure departure,
+                      const Owner& owner, Completion completion) = 0;
     /// Whether there is a network.
     virtual bool isOnline() const = 0;
     /// Tells the player that what they asked for cannot leave without a network.
     virtual void tellOffline() = 0;
     /// The same, for what the player asked for: without a network nothing leaves, the player is told, and the answer
     /// is false.
-    bool sendAsked(std::string method, std::string_view path, std::string body, bool afterCommit, const Owner& owner,
+    bool sendAsked(std::string method, std::string_view path, std::string body, Departure departure, const Owner& owner,
                    Completion completion) {
         if (!isOnline()) {
             tellOffline();
             return false;
         }
-        send(std::move(method), path, std::move(body), afterCommit, owner, std::move(completion));
+        send(std::move(method), path, std::move(body), std::move(departure), owner, std::move(completion));
         return true;
     }
     /// Where withdrawals are asked for and listed.

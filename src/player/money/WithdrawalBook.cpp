@@ -39,8 +39,7 @@ void WithdrawalBook::remove(std::int64_t id) {
 bool WithdrawalBook::askOrders(std::function<void(const OrderList&)> callback) {
     const std::string account = presentAccount();
     const MoneyMoment asked = _tPorts.clock.now();
-    return _tPorts.link.sendAsked("POST", _tPorts.link.withdrawalPath(), toJson(Table{{"wd_type", 1}}), false,
-                                  _tReplies,
+    return _tPorts.link.sendAsked("POST", _tPorts.link.withdrawalPath(), toJson(Table{{"wd_type", 1}}), {}, _tReplies,
                                   [this, account, asked, callback = std::move(callback)](const HttpReply& reply) {
                                       const OrderList orders = readOrderList(reply);
                                       if (orders && !account.empty()) settle(account, asked, *orders);
@@ -66,7 +65,8 @@ void WithdrawalBook::request(const WithdrawalRequest& request, const std::string
 
 void WithdrawalBook::sendRequest(const WithdrawalRequest& request, const std::string& address, const Done& done) {
     // A merge may have lowered the balance since the dialog showed it, even while the list before the sending was read.
-    if (spendable(request.currency()) < request.cost()) {
+    const auto covers = [this, request] { return spendable(request.currency()) >= request.cost(); };
+    if (!covers()) {
         changed.emit();
         return done(WithdrawalOutcome::kBeyondBalance);
     }
@@ -78,9 +78,15 @@ void WithdrawalBook::sendRequest(const WithdrawalRequest& request, const std::st
     save();
 
     const Table body{{"wd_note", request.wd_note}, {"wd_type", 1}, {"account", address}, {"amount", request.amount}};
-    const bool isSent =
-        _tPorts.link.sendAsked("PUT", _tPorts.link.withdrawalPath(), toJson(body), /*afterCommit=*/true, _tReplies,
-                               [this, id, done](const HttpReply& reply) { readRequestReply(id, reply, done); });
+    // And once more as it leaves, after its record's commit: a reply that came later in this frame may have merged.
+    const auto leavesIf = [this, id, covers] {
+        if (covers()) return true;
+        _tBeyondBalance.insert(id);
+        return false;
+    };
+    const bool isSent = _tPorts.link.sendAsked(
+        "PUT", _tPorts.link.withdrawalPath(), toJson(body), {.afterCommit = true, .leavesIf = leavesIf}, _tReplies,
+        [this, id, done](const HttpReply& reply) { readRequestReply(id, reply, done); });
     if (isSent) return changed.emit();
     remove(id);
     save();
@@ -90,11 +96,12 @@ void WithdrawalBook::sendRequest(const WithdrawalRequest& request, const std::st
 void WithdrawalBook::readRequestReply(std::int64_t id, const HttpReply& reply, const Done& done) {
     Request* request = find(id);
     if (neverLeft(reply)) {
-        // As if never asked for; the player is told.
+        // As if never asked for; the player is told why.
+        const bool wasBeyondBalance = _tBeyondBalance.erase(id) > 0;
         remove(id);
         save();
         changed.emit();
-        return done(WithdrawalOutcome::kNotSaved);
+        return done(wasBeyondBalance ? WithdrawalOutcome::kBeyondBalance : WithdrawalOutcome::kNotSaved);
     }
     if (request && request->state == State::kOpen) {
         if (readReply(ReplyForm::kMoneyRequest, reply).isAccepted) {

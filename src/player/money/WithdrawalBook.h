@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,8 @@ private:
     std::map<std::string, LastList> _tLastLists;
     /// The requests of this run that are settled, and how.
     std::map<std::int64_t, WithdrawalOutcome> _tSettled;
+    /// Those that were held back as their record's commit released them, since the balance no longer covered them.
+    std::set<std::int64_t> _tBeyondBalance;
     std::int64_t _nLastId = 0;
     /// The replies are heard only while the book lives.
     Owner _tReplies;

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <future>
+#include <memory>
 
 #include "engine/io/HttpClient.h"
 
@@ -187,6 +188,42 @@ TEST_F(HttpClientTest, ARequestHeldForACommitLeavesAfterOneThatSucceededAndNever
     EXPECT_THAT(finished, ElementsAre("/plain", "/held", "/lost"));
     server.answerOnce(ok);
     EXPECT_TRUE(isUntouched(server)) << "no connection waits to be taken";
+}
+
+TEST_F(HttpClientTest, ARequestHeldForACommitLeavesOnlyIfItsConditionStillHoldsAsTheCommitReleasesIt) {
+    server.answerOnce("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    std::vector<HttpReply> heard;
+    bool wanted = true;
+    const HttpRequest request{.url = server.url + "held", .afterCommit = true, .leavesIf = [&] { return wanted; }};
+    http.send(request, owner, [&](const HttpReply& reply) { heard.push_back(reply); });
+    // Asked at the commit, not when it was sent.
+    wanted = false;
+    http.onSaveCommitted(true);
+    wanted = true;
+    http.update(0);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_FALSE(heard[0].wasSent);
+    EXPECT_THAT(heard[0].error, HasSubstr("no longer wanted"));
+    EXPECT_EQ(server.received.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+
+    http.send(request, owner, [&](const HttpReply& reply) { heard.push_back(reply); });
+    http.onSaveCommitted(true);
+    EXPECT_TRUE(http.waitUntilIdle(20));
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_TRUE(heard[1].ok() && heard[1].wasSent);
+
+    // Its condition is its owner's, and is not asked once that is gone.
+    auto gone = std::make_unique<Owner>();
+    http.send({.url = server.url + "late",
+               .afterCommit = true,
+               .leavesIf =
+                   [] {
+                       ADD_FAILURE();
+                       return false;
+                   }},
+              *gone);
+    gone.reset();
+    http.onSaveCommitted(true);
 }
 
 TEST_F(HttpClientTest, AnAbandonedClientSendsAndCompletesNothing) {

@@ -70,21 +70,36 @@ public:
         std::string path;
         std::string body;
         bool afterCommit = false;
+        std::function<bool()> leavesIf;
         std::shared_ptr<const bool> alive;
         Completion completion;
     };
     std::deque<Sent> sent;
     bool online = true;
 
-    void send(std::string method, std::string_view path, std::string body, bool afterCommit, const Owner& owner,
+    void send(std::string method, std::string_view path, std::string body, Departure departure, const Owner& owner,
               Completion completion) override {
-        sent.push_back({std::move(method), std::string(path), std::move(body), afterCommit, owner.aliveFlag(),
-                        std::move(completion)});
+        sent.push_back({std::move(method), std::string(path), std::move(body), departure.afterCommit,
+                        std::move(departure.leavesIf), owner.aliveFlag(), std::move(completion)});
     }
     bool isOnline() const override { return online; }
     void tellOffline() override { ++offlineTold; }
     int offlineTold = 0;
     std::string withdrawalPath() const override { return "/qv/withdraw/cash/test"; }
+
+    /// The commit of the save that releases the requests held for it: each whose condition no longer holds never
+    /// leaves, and hears so at once.
+    void commit() {
+        for (auto request = sent.begin(); request != sent.end();) {
+            if (!request->afterCommit || !request->leavesIf || !*request->alive || request->leavesIf()) {
+                ++request;
+                continue;
+            }
+            const Sent held = std::move(*request);
+            request = sent.erase(request);
+            if (*held.alive && held.completion) held.completion({.error = "not sent", .wasSent = false});
+        }
+    }
 
     /// The oldest request still unanswered hears `reply`.
     void answer(const HttpReply& reply) {

@@ -348,6 +348,26 @@ TEST_F(BookOverFakesTest, NothingLeavesForMoreThanWhatTheBalanceMayOfferAsItLeav
     EXPECT_EQ(underWay("PUT"), 1u);
 }
 
+TEST_F(BookOverFakesTest, ARequestWhoseBalanceFallsBeforeItsCommitReleasesItNeverLeaves) {
+    signIn("A");
+    readOrders(listOf({}));
+    request();
+    ASSERT_EQ(underWay("PUT"), 1u);
+    // As a merge whose reply came later in the same frame would.
+    fakes.wallet.balances[kType::kFinance::kMoney] = 20;
+    fakes.link.commit();
+    EXPECT_EQ(heard, WithdrawalOutcome::kBeyondBalance) << "and not the full storage";
+    EXPECT_EQ(underWay("PUT"), 0u);
+    EXPECT_FALSE(book().hasUnknownRequest());
+    EXPECT_EQ(money(), 20);
+
+    fakes.wallet.balances[kType::kFinance::kMoney] = 120;
+    request();
+    fakes.link.commit();
+    EXPECT_EQ(underWay("PUT"), 1u) << "one that the balance covers leaves";
+    EXPECT_FALSE(heard);
+}
+
 TEST_F(BookOverFakesTest, AListAnsweredWhileNoAccountHoldsTheSessionIsShownAgainOnceOneDoes) {
     signIn("A");
     book().askOrders({});
