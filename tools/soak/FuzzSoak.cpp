@@ -56,9 +56,11 @@ std::string sendSpoiltRequests(int count, std::uint64_t seed) {
         HttpRequest request = std::next(good.begin(), sent % good.size())->second;
         if (request.method == "GET") continue;
         request.body = mutator.mutateText(request.body);
-        HttpClient::getInstance().send(request, sender, [&](const HttpReply& reply) {
-            if (reply.status == 0 || reply.status >= 500)
-                problem = fmt::format("{} got status {}", callOf(request), reply.status);
+        // A copy is no request of the book that sent the original, which it may no longer want.
+        request.leavesIf = {};
+        // Its completion may come only at the shutdown, when the loop is over.
+        HttpClient::getInstance().send(request, sender, [&problem, call = callOf(request)](const HttpReply& reply) {
+            if (reply.status == 0 || reply.status >= 500) problem = fmt::format("{} got status {}", call, reply.status);
         });
         if (!HttpClient::getInstance().waitUntilIdle(30)) return callOf(request) + " hangs";
     }
