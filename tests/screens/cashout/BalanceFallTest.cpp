@@ -66,7 +66,7 @@ TEST_P(BalanceFallTest, NothingLeavesTheDialogClosesWithAToastAndTheScreenShowsW
     EXPECT_THAT(ordersSent(), IsEmpty());
     EXPECT_EQ(ordersStored(), 0u);
     EXPECT_FALSE(isOpen("GameWithdrawal"));
-    EXPECT_THAT(journalOf("toast", "text"), ElementsAre(HasSubstr("balance is now below")));
+    EXPECT_THAT(journalOf("toast", "text"), ElementsAre(HasSubstr("balance no longer covers")));
     EXPECT_THAT(requestsKept(), IsEmpty());
 }
 
