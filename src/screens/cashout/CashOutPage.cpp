@@ -7,6 +7,22 @@
 #include "ui/Effects.h"
 
 namespace qm {
+namespace {
+
+/// Makes the node's parent shorter by the node's height, the room that the layout gives it. The parent keeps its
+/// centre; what lies below the node keeps its distance to the parent's bottom, and what lies above it its distance to
+/// the top.
+void takeOutRoomOf(const SceneNode& node) {
+    SceneNode& card = *node.getParent();
+    const float room = node.getContentSize().height;
+    const Size size = card.getContentSize();
+    card.setContentSize({size.width, size.height - room});
+    for (SceneNode* child : card.getChildren()) {
+        if (child->getPosition().y > node.getPosition().y) child->moveBy({0, -room});
+    }
+}
+
+}  // namespace
 
 CashOutPage::CashOutPage(std::string name) : Dialog(std::move(name)) { _strPicName = "WithdrawalViewRes"; }
 
@@ -33,6 +49,10 @@ void CashOutPage::closeOnPress(const char* button) {
     });
 }
 
-void CashOutPage::showSandboxNote() { find("sandboxNote")->setVisible(settings().backendIsSandbox); }
+void CashOutPage::showSandboxNote() {
+    SceneNode* note = find("sandboxNote");
+    note->setVisible(settings().backendIsSandbox);
+    if (!note->isVisible()) takeOutRoomOf(*note);
+}
 
 }  // namespace qm

@@ -23,7 +23,8 @@ protected:
     /// The handler does not run once the dialog is closing.
     void onRelease(const char* button, std::function<void()> handler);
     void closeOnPress(const char* button);
-    /// Shows the layout's note that no real money is paid, as long as that is so.
+    /// Shows the layout's note that no real money is paid, as long as that is so. Without it, its card is shorter by
+    /// the room that the layout gives it.
     void showSandboxNote();
 };
 

@@ -20,8 +20,6 @@ namespace qm {
 namespace {
 
 constexpr float kHeaderHeight = 100;
-/// What the note of the sandbox takes of the balance card's height.
-constexpr float kNoteHeight = 50;
 
 int playerLevel() { return SaveManager::getInstance().getNewestLevelNumber(); }
 
@@ -42,7 +40,6 @@ void openDialog(const char* name, const Args& args = {}) {
 void Withdrawal::initView(const Args&) {
     host().hideADBanner();
     showSandboxNote();
-    fitBalanceCard();
     auto* list = find<ListView>("ListView_1");
     list->setContentSize({getWinSize().width, getWinSize().height - kHeaderHeight - notchOffset()});
     list->setVisible(false);
@@ -78,17 +75,6 @@ void Withdrawal::initContrl(const Args&) {
     book().changed.connect(*this, [this] {
         if (_bShown) showOrderState();
     });
-}
-
-void Withdrawal::fitBalanceCard() {
-    if (find("sandboxNote")->isVisible()) return;
-    SceneNode* card = find("balanceCard");
-    const Size size = card->getContentSize();
-    card->setContentSize({size.width, size.height - kNoteHeight});
-    for (const char* name : {"balanceTitle", "balance"}) {
-        SceneNode* row = find(name);
-        row->setPosition({row->getPosition().x, card->getContentSize().height / 2});
-    }
 }
 
 void Withdrawal::showBalances() {

@@ -20,8 +20,6 @@ private:
     void showOrders();
     void offerSmallItem();
     void showBalances();
-    /// Without the note of the sandbox, the balance card holds the balance row alone, in its middle.
-    void fitBalanceCard();
     void showOrderState();
     void checkItemTip();
     void showChooseTip();

@@ -229,12 +229,59 @@ TEST_F(WithdrawalTest, TheBalanceCardHoldsTheTestNoteOnlyWithTheSandboxAndTheBal
         EXPECT_EQ(isVisible("Withdrawal", "sandboxNote"), isSandbox);
         const Value card = widget("Withdrawal", "balanceCard")["box"];
         const Value row = widget("Withdrawal", "balance")["box"];
-        EXPECT_EQ(card[4].asNumber(), isSandbox ? 170 : 120);
+        EXPECT_EQ(card[4].asNumber(), isSandbox ? 170 : 118);
         // With the note, the row sits above it.
         const double rise = row[2].asNumber() + row[4].asNumber() / 2 - (card[2].asNumber() + card[4].asNumber() / 2);
         EXPECT_NEAR(rise, isSandbox ? 26 : 0, 0.5);
         back();
         wait(0.5);
+    }
+}
+
+TEST_F(WithdrawalTest, TheOtherCardsHoldTheTestNoteOnlyWithTheSandbox) {
+    struct Case {
+        const char* screen;
+        Table order;
+        const char* card;
+        /// With the note, and the room that it takes.
+        double height, room;
+        /// What the card holds above the note and below it, if anything.
+        const char* above;
+        const char* below;
+    };
+    const auto order = [](int status) {
+        return Table{{"status", status}, {"amount", 50}, {"finished_ts", 1781524800}};
+    };
+    for (const Case& shown : {Case{"CashOutDialog", {}, "Image_bg", 940, 50, "money_txt", "btn_img"},
+                              Case{"CashTipDialog", {}, "Image_bg", 790, 40, "money_desc", "earnBtn"},
+                              Case{"GameWithdrawalWait", order(0), "card", 860, 68, "Text_2", "Button_1"},
+                              Case{"GameWithdrawalWait", order(1), "card", 860, 68, "Text_2_0", "Button_1"},
+                              Case{"GameWithdrawalWait", order(2), "card", 860, 68, "Text_2_1", "Button_1"},
+                              Case{"GameWithdrawalFinish", order(1), "Image_bg", 780, 52, "money", "Button_2"},
+                              Case{"WithdrawalHistory", {}, "card", 1110, 58, "ScrollView_1", nullptr}}) {
+        SCOPED_TRACE(shown.screen);
+        // The distances from the card's top to the top of what lies above the note, and from the card's bottom to the
+        // bottom of what lies below it.
+        std::vector<double> tops, bottoms;
+        for (const bool isSandbox : {true, false}) {
+            Settings::getInstance().backendIsSandbox = isSandbox;
+            open(shown.screen, shown.order);
+            wait(0.5);
+            EXPECT_EQ(isVisible(shown.screen, "sandboxNote"), isSandbox);
+            const Value card = widget(shown.screen, shown.card)["box"];
+            const Value above = widget(shown.screen, shown.above)["box"];
+            EXPECT_NEAR(card[4].asNumber(), isSandbox ? shown.height : shown.height - shown.room, 0.5);
+            tops.push_back(card[2].asNumber() + card[4].asNumber() - above[2].asNumber() - above[4].asNumber());
+            if (shown.below) {
+                bottoms.push_back(widget(shown.screen, shown.below)["box"][2].asNumber() - card[2].asNumber());
+            }
+            back();
+            wait(0.5);
+        }
+        EXPECT_NEAR(tops[1], tops[0], 0.5);
+        if (shown.below) {
+            EXPECT_NEAR(bottoms[1], bottoms[0], 0.5);
+        }
     }
 }
 
