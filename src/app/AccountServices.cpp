@@ -8,15 +8,6 @@
 #include "player/user/UserManager.h"
 
 namespace qm {
-namespace {
-
-LoginPorts::Merged mergedOf(const MoneyLedger::Merged& merged) { return {merged.coins, merged.money}; }
-
-MoneyLedger::LoginFigures figuresOf(const LoginPorts::Figures& figures) {
-    return {figures.userId, figures.coins, figures.money};
-}
-
-}  // namespace
 
 void GameLoginPorts::requestLogin(std::string body, std::string cookie,
                                   std::function<void(const std::optional<Reply>&)> done) {
@@ -38,13 +29,9 @@ void GameLoginPorts::saveCookie(const std::string& cookie) { SaveManager::getIns
 
 void GameLoginPorts::saveLoginBody(const std::string& body) { SaveManager::getInstance().saveUserLoginInfo(body); }
 
-LoginPorts::Merged GameLoginPorts::signIn(const Figures& figures) {
-    return mergedOf(_rLedger.signIn(figuresOf(figures)));
-}
+LoginPorts::Merged GameLoginPorts::signIn(const Figures& figures) { return _rLedger.signIn(figures); }
 
-LoginPorts::Merged GameLoginPorts::switchWhole(const Figures& figures) {
-    return mergedOf(_rLedger.switchWhole(figuresOf(figures)));
-}
+LoginPorts::Merged GameLoginPorts::switchWhole(const Figures& figures) { return _rLedger.switchWhole(figures); }
 
 void GameLoginPorts::setUserTable(const Value& table) { UserManager::getInstance().setUserTable(table); }
 

@@ -58,9 +58,11 @@ InvitePayment InvitationBook::friendPayment(const Value& invitations,
                              [this](const std::string& id) { return claimOf(InviteReward::kFriend, id); });
 }
 
-ExtraClaimShown InvitationBook::extraClaimShown(const std::string& rowId, Listed listed, bool missionComplete,
-                                                double drawn) const {
-    return qm::extraClaimShown(listed, missionComplete, claimOf(InviteReward::kExtra, rowId), drawn);
+ExtraClaimShown InvitationBook::extraClaimShown(const std::string& rowId, const std::optional<std::string>& listedFor,
+                                                Listed listed, bool missionComplete, double drawn) const {
+    ExtraClaimShown shown = qm::extraClaimShown(listed, missionComplete, claimOf(InviteReward::kExtra, rowId), drawn);
+    shown.mayClaim = shown.mayClaim && listedFor && listedFor == _rSession.account();
+    return shown;
 }
 
 void InvitationBook::sendClaim(InviteReward reward, const Table& amounts, ClaimDone done) {

@@ -49,9 +49,12 @@ public:
     /// The friends whose reward the list `invitations` calls to claim, by the book's claims (planInvitePayment).
     InvitePayment friendPayment(const Value& invitations,
                                 const std::function<double(double granted)>& amountAfter) const;
-    /// What the row `rowId` shows of its extra reward, by how its list marks it, whether the friend's mission is
-    /// complete, and the book's claim of it (extraClaimShown).
-    ExtraClaimShown extraClaimShown(const std::string& rowId, Listed listed, bool missionComplete, double drawn) const;
+    /// What the row `rowId` of the list of `listedFor` shows of its extra reward, by how its list marks it, whether the
+    /// friend's mission is complete, and the book's claim of it (extraClaimShown). It may be claimed only while
+    /// `listedFor` holds the session: after a switch the row is another account's, whose claim would be judged by this
+    /// account's claims and go under its session.
+    ExtraClaimShown extraClaimShown(const std::string& rowId, const std::optional<std::string>& listedFor,
+                                    Listed listed, bool missionComplete, double drawn) const;
 
     /// Claims `amounts` {row id: amount}: the rows that may be claimed, each for its kept amount where it has one. The
     /// claim is recorded under the session's account and sent once that is committed, and `done` hears its reply, after

@@ -8,6 +8,7 @@
 #include "player/money/InvitationBook.h"
 #include "player/money/MoneySession.h"
 #include "player/money/WithdrawalBook.h"
+#include "player/user/AccountFigures.h"
 
 namespace qm {
 
@@ -35,17 +36,8 @@ public:
     BalanceBook& balances() { return _tBalances; }
     InvitationBook& invitations() { return _tInvitations; }
 
-    /// The account's figures as its login reply gives them.
-    struct LoginFigures {
-        std::string userId;
-        double coins = 0;
-        double money = 0;
-    };
-    /// What the merge left on the device.
-    struct Merged {
-        double coins = 0;
-        double money = 0;
-    };
+    using LoginFigures = qm::LoginFigures;
+    using Merged = MergedBalances;
     /// A login is whole, and its session is the one saved now: in one step, `login.userId` becomes the account of the
     /// session, every book signs in to it, the balances are merged with its figures, and the reports that it owes go.
     /// The coins keep the larger of the device's and the account's; an account with neither starts with 500 coins. The

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Value.h"
+#include "player/user/AccountFigures.h"
 
 // What the login uses of the rest of the game. It reaches nothing else of it: the game makes these where it is
 // assembled (app/GameLoginPorts), so that a login and a switch of account can be read, and tested, on their own.
@@ -19,17 +20,8 @@ public:
         std::string body;
         Table user;  ///< Empty when the reply holds no user.
     };
-    /// The account's figures as its login reply gives them.
-    struct Figures {
-        std::string userId;
-        double coins = 0;
-        double money = 0;
-    };
-    /// What the merge left on the device.
-    struct Merged {
-        double coins = 0;
-        double money = 0;
-    };
+    using Figures = LoginFigures;
+    using Merged = MergedBalances;
 
     virtual ~LoginPorts() = default;
 

@@ -64,7 +64,8 @@ std::unique_ptr<ShareRow> ShareRow::ofInvitation(int number, const Value& record
 
     // The button is the row's own, so the row outlives its taps; the reply may come once the row is gone.
     row->find<Button>("Button_Action")->onClick([self = row.get(), askList] {
-        if (!self->isOfTheSession()) return self->showExtraClaim();
+        // The button may show what no longer holds, such as a claim of the account before a switch.
+        if (!self->extraClaim().mayClaim) return self->showExtraClaim();
         const auto heard = [weakRow = Weak(self), askList](bool accepted, const HttpReply&) {
             if (weakRow) weakRow->showExtraClaim();
             if (accepted) trackAFB("share_success_extradollar");
@@ -94,18 +95,18 @@ std::unique_ptr<ShareRow> ShareRow::ofLeaderboard(int rank, const Value& player)
     return row;
 }
 
+ExtraClaimShown ShareRow::extraClaim() const {
+    return invitations().extraClaimShown(_strInvitationId, _strListedFor, _kListedExtra, _bMissionComplete,
+                                         _fDrawnReward);
+}
+
 void ShareRow::showExtraClaim() {
-    const ExtraClaimShown shown =
-        invitations().extraClaimShown(_strInvitationId, _kListedExtra, _bMissionComplete, _fDrawnReward);
+    const ExtraClaimShown shown = extraClaim();
     find("Button_Complete")->setVisible(shown.collected);
     auto* button = find<Button>("Button_Action");
     button->setVisible(!shown.collected);
     button->setTitleText("Get$ " + numberText(shown.amount));
-    button->setEnabled(shown.mayClaim && isOfTheSession());
-}
-
-bool ShareRow::isOfTheSession() const {
-    return _strListedFor && _strListedFor == MoneyLedger::getInstance().session().account();
+    button->setEnabled(shown.mayClaim);
 }
 
 void ShareRow::fetchAvatar(const std::string& name, const Value& address) {

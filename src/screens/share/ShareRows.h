@@ -38,10 +38,8 @@ private:
     void fetchAvatar(const std::string& name, const Value& address);
     /// The extra claim as the invitation book judges it by the list and its own claim: collected, or the amount to
     /// claim and whether it may be claimed now.
+    ExtraClaimShown extraClaim() const;
     void showExtraClaim();
-    /// Whether the account whose list the row shows still holds the money session: after a switch, the row is another
-    /// account's, whose claims the book would judge and send under the wrong session.
-    bool isOfTheSession() const;
 
     std::string avatarFileName;
     /// The account of the money session when its list was read.
