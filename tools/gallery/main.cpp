@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
         argv += 2;
         argc -= 2;
     }
-    if (argc < 2) {
+    // A folder is no option: "--help" or a misspelt one would otherwise be written into.
+    if (argc < 2 || std::string_view(argv[1]).starts_with("-")) {
         return exitWith("quillmere-gallery", "usage: [--server URL] FOLDER [all|en|fr|de|tall|ipad [SCENE...]]");
     }
     std::signal(SIGPIPE, SIG_IGN);
