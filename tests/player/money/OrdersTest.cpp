@@ -27,6 +27,7 @@ TEST(Orders, OnlyAListOfWholeOrderRecordsIsReadableAndAMissingListIsAnEmptyOne) 
         {200, R"({"code": 200, "data": "none"})", -1},
         {200, R"({"code": 200, "data": [null, )" + order + "]}", -1},
         {200, R"({"code": 200, "data": [{"status": 0}]})", -1},
+        {200, R"({"code": 200, "data": [{"wd_note": "wd_note_large", "amount": 50, "apply_ts": 7}]})", -1},
         {200, R"({"code": 200, "data": [{"wd_note": "wd_note_large", "amount": "50", "apply_ts": 7, "status": 0}]})",
          -1},
         {200, R"({"code": 500, "data": []})", -1},
