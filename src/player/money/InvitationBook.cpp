@@ -134,10 +134,15 @@ void InvitationBook::settleReply(const SentClaim& claim, const HttpReply& reply)
 void InvitationBook::shareData(std::function<void(const Value& reply)> callback) {
     load();
     // Until the save is loaded the book knows no claim that the list could settle.
-    const auto account = _rSession.account();
-    if (!account || !_bLoaded) return;
+    if (!_bLoaded) return;
+    // Asked while no account holds the session, it is asked once one does, once for all who asked meanwhile.
+    _tAskedMeanwhile.push_back(std::move(callback));
+    _rSession.whenHeld("invitation list asked", _tReplies, [this] { askList(std::exchange(_tAskedMeanwhile, {})); });
+}
+
+void InvitationBook::askList(std::vector<std::function<void(const Value& reply)>> callbacks) {
     send("POST", accountPath::kInvitations, "", false,
-         [this, callback, asked = ListAsk{*account, _tPorts.clock.now()}](const HttpReply& reply) {
+         [this, callbacks, asked = ListAsk{*_rSession.account(), _tPorts.clock.now()}](const HttpReply& reply) {
              const BackendReply read = readReply(ReplyForm::kInvitationList, reply);
              if (!read.isAccepted) return;
              const Value& list = read.body;
@@ -145,15 +150,16 @@ void InvitationBook::shareData(std::function<void(const Value& reply)> callback)
              if (!records) return;
              // Before those who hear it, whose payment check must not pay again what the list has just settled.
              settleList(*records, asked);
-             const auto tell = [this, list, callback, account = asked.account] {
+             const auto tell = [this, list, callbacks, account = asked.account] {
                  // Another account's rows would be judged by this account's claims.
                  if (_rSession.account() != account) return;
                  listRead.emit(list);
-                 if (callback) callback(list);
+                 for (const auto& callback : callbacks) {
+                     if (callback) callback(list);
+                 }
              };
              // Inside a switch, it is told once the session is held again, if by the account that asked.
-             if (!_rSession.account()) return _rSession.keepUntilHeld("invitation list", _tReplies, tell);
-             tell();
+             _rSession.whenHeld("invitation list", _tReplies, tell);
          });
 }
 
@@ -185,10 +191,10 @@ std::vector<double> InvitationBook::doubtEndTimes() const {
 }
 
 void InvitationBook::checkAfterDoubt() {
-    if (!_rSession.account())
-        return _rSession.keepUntilHeld("invitation doubt", _tReplies, [this] { checkAfterDoubt(); });
-    // The player asked for nothing, so without a network nothing goes, and no toast tells of it.
-    if (_tPorts.link.isOnline()) shareData({});
+    _rSession.whenHeld("invitation doubt", _tReplies, [this] {
+        // The player asked for nothing, so without a network nothing goes, and no toast tells of it.
+        if (_tPorts.link.isOnline()) shareData({});
+    });
 }
 
 void InvitationBook::markCredited(Record& record) {
@@ -198,8 +204,10 @@ void InvitationBook::markCredited(Record& record) {
 }
 
 void InvitationBook::bookCredits() {
-    if (!_rSession.account())
-        return _rSession.keepUntilHeld("invitation credits", _tReplies, [this] { bookCredits(); });
+    _rSession.whenHeld("invitation credits", _tReplies, [this] { bookHeldCredits(); });
+}
+
+void InvitationBook::bookHeldCredits() {
     load();
     const std::string balanceOf = _rSession.standsFor();
     Credits credits;

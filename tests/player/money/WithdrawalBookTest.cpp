@@ -105,8 +105,8 @@ private:
 TEST_F(BookOverFakesTest, EachNewRequestIsOneOfItsOwnBesideThoseKeptAndThoseSettledWhateverTheDeviceClockSays) {
     // Judged failed, and still waiting for a late order: one of a version whose ids were read off the device clock,
     // which reads the same millisecond again.
-    putSaved({savedRequest("A", 1, "failed", fakes.deviceMillis),
-              savedRequest("A", fakes.deviceMillis, "failed", fakes.deviceMillis)});
+    putSaved({savedRequest("A", 1, "failed", *fakes.backendMillis),
+              savedRequest("A", *fakes.backendMillis, "failed", *fakes.backendMillis)});
     signIn("A");
     readOrders(listOf({}));
     requestAnswered(kAccepted);
