@@ -135,14 +135,15 @@ void InvitationBook::shareData(std::function<void(const Value& reply)> callback)
     load();
     // Until the save is loaded the book knows no claim that the list could settle.
     if (!_bLoaded) return;
-    // Asked while no account holds the session, it is asked once one does, once for all who asked meanwhile.
-    _tAskedMeanwhile.push_back(std::move(callback));
-    _rSession.whenHeld("invitation list asked", _tReplies, [this] { askList(std::exchange(_tAskedMeanwhile, {})); });
+    if (_rSession.account()) return askList(std::move(callback));
+    // Asked while no account holds the session, it is asked once one does, and told by listRead alone: whoever passed
+    // the callback may be gone by then.
+    _rSession.keepUntilHeld("invitation list asked", _tReplies, [this] { askList({}); });
 }
 
-void InvitationBook::askList(std::vector<std::function<void(const Value& reply)>> callbacks) {
+void InvitationBook::askList(std::function<void(const Value& reply)> callback) {
     send("POST", accountPath::kInvitations, "", false,
-         [this, callbacks, asked = ListAsk{*_rSession.account(), _tPorts.clock.now()}](const HttpReply& reply) {
+         [this, callback, asked = ListAsk{*_rSession.account(), _tPorts.clock.now()}](const HttpReply& reply) {
              const BackendReply read = readReply(ReplyForm::kInvitationList, reply);
              if (!read.isAccepted) return;
              const Value& list = read.body;
@@ -150,13 +151,11 @@ void InvitationBook::askList(std::vector<std::function<void(const Value& reply)>
              if (!records) return;
              // Before those who hear it, whose payment check must not pay again what the list has just settled.
              settleList(*records, asked);
-             const auto tell = [this, list, callbacks, account = asked.account] {
+             const auto tell = [this, list, callback, account = asked.account] {
                  // Another account's rows would be judged by this account's claims.
                  if (_rSession.account() != account) return;
                  listRead.emit(list);
-                 for (const auto& callback : callbacks) {
-                     if (callback) callback(list);
-                 }
+                 if (callback) callback(list);
              };
              // Inside a switch, it is told once the session is held again, if by the account that asked.
              _rSession.whenHeld("invitation list", _tReplies, tell);

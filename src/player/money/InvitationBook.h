@@ -69,7 +69,7 @@ public:
     /// Asks for the invitation list of the session's account. Before `callback` and listRead hear a readable reply,
     /// the list settles that account's claims and credits what it shows paid. Neither hears anything when the session
     /// has changed meanwhile, nor before the save is loaded, when nothing is asked. Asked while no account holds the
-    /// session, the list is asked once one holds it again (MoneySession::keepUntilHeld).
+    /// session, the list is asked once one holds it again (MoneySession::keepUntilHeld), and only listRead hears it.
     void shareData(std::function<void(const Value& reply)> callback);
     /// A readable invitation list of the session's account has settled the book, whoever asked for it: the reply.
     Signal<const Value&> listRead;
@@ -141,8 +141,8 @@ private:
     void bookCredits();
     void bookHeldCredits();
     void credit(const Credits& credits);
-    /// Asks for the list of the account that holds the session now, and tells each of `callbacks`.
-    void askList(std::vector<std::function<void(const Value& reply)>> callbacks);
+    /// Asks for the list of the account that holds the session now.
+    void askList(std::function<void(const Value& reply)> callback);
     Record* find(const std::string& account, InviteReward reward, const std::string& rowId);
     const Record* find(const std::string& account, InviteReward reward, const std::string& rowId) const;
     /// Sends under the book's own owner, so that no reply reaches a book that is gone (MoneyLink::send).
@@ -169,8 +169,6 @@ private:
     mutable std::vector<Progress> _tProgress;
     mutable Table _tStored;
     ReportLine _tProgressLine;
-    /// Who asked for the list while no account held the session, to hear the one asked once an account does.
-    std::vector<std::function<void(const Value& reply)>> _tAskedMeanwhile;
     /// The replies are heard only while the book lives.
     Owner _tReplies;
 };
