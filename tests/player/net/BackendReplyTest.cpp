@@ -2,6 +2,8 @@
 
 #include "player/money/Orders.h"
 #include "player/net/BackendReply.h"
+#include "player/save/SavedValues.h"
+#include "player/user/UserManager.h"
 
 namespace qm {
 namespace {
@@ -47,6 +49,37 @@ TEST(BackendReply, AMoneyRequestIsTakenOnlyOnA200WithAnObjectWhoseCodeIs200AndAR
         EXPECT_EQ(readReply(ReplyForm::kMoneyRequest, reply).isAccepted, money);
         EXPECT_EQ(readReply(ReplyForm::kReport, reply).isAccepted, report);
         EXPECT_EQ(readReply(ReplyForm::kLogin, reply).isAccepted, login);
+    }
+}
+
+TEST(BackendReply, ALoginsIdFiguresAndTimesReadAlikeAsNumbersOrAsTextsAndAreNoneOrZeroWhenTheySpellNoNumber) {
+    const struct {
+        const char* user;
+        const char* id;
+        double coin;
+        double money;
+        std::int64_t loggedIn;
+    } cases[] = {
+        {R"({"user_id":10001,"coin":300,"money":12.5,"login_time":1781524800000})", "10001", 300, 12.5, 1781524800000},
+        {R"({"user_id":"10001","coin":"300","money":"12.50","login_time":"1781524800000"})", "10001", 300, 12.5,
+         1781524800000},
+        {R"({"user_id":" 10001 ","coin":" 3e2 ","money":"12.5","login_time":"1.7815248e12"})", "10001", 300, 12.5,
+         1781524800000},
+        // An id that a double cannot hold keeps every digit; one that is no number stays as it is.
+        {R"({"user_id":"12345678901234567891"})", "12345678901234567891", 0, 0, 0},
+        {R"({"user_id":"a7","coin":"lots","money":"","login_time":"now"})", "a7", 0, 0, 0},
+        {R"({"user_id":null,"coin":null,"money":[]})", "", 0, 0, 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.user);
+        const BackendReply login =
+            readReply(ReplyForm::kLogin, {200, std::string(R"({"code":200,"data":)") + each.user + "}"});
+        ASSERT_TRUE(login.isAccepted);
+        const Value& user = login.data();
+        EXPECT_EQ(userIdOf(user["user_id"]), each.id);
+        EXPECT_EQ(amountOf(user["coin"]), each.coin);
+        EXPECT_EQ(amountOf(user["money"]), each.money);
+        EXPECT_EQ(timeOf(user["login_time"]), each.loggedIn);
     }
 }
 
