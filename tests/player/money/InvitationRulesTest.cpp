@@ -33,7 +33,8 @@ TEST(InvitationList, IsReadOneWayForTheScreenAndForTheBook) {
         {R"({"data":{}})", true, 0, kUntold, kUntold},
         {R"({"code":200,"data":null})", true, 0, kUntold, kUntold},
         // A code written as text is that number.
-        {R"({"code":"200","data":[{"id":7,"inviter_coin":"0.00","inviter_reward_extra":"1"}]})", true, 1, kUnpaid, kPaid},
+        {R"({"code":"200","data":[{"id":7,"inviter_coin":"0.00","inviter_reward_extra":"1"}]})", true, 1, kUnpaid,
+         kPaid},
         {R"({"code":" 200 ","data":[{"id":7,"inviter_coin":"2"}]})", true, 1, kPaid, kUntold},
         {R"({"code":"500","data":[{"id":7,"inviter_coin":0}]})", false, 0, kUntold, kUntold},
         {R"({"code":"ok","data":[{"id":7,"inviter_coin":0}]})", false, 0, kUntold, kUntold},
@@ -91,8 +92,8 @@ TEST(InvitationRules, TheFriendsThatTheListCountsAsPaidCountTowardTheTenAsANumbe
     for (const auto& [fields, claimed] : cases) {
         SCOPED_TRACE(fields);
         const Value list = *parseJson("{" + std::string(fields) + "," + rows + "}");
-        const InvitePayment payment =
-            planInvitePayment(list, [](double) { return 1.0; }, [](const std::string&) { return RewardClaim(); });
+        const InvitePayment payment = planInvitePayment(
+            list, [](double) { return 1.0; }, [](const std::string&) { return RewardClaim(); });
         EXPECT_EQ(toJson(payment.data), claimed);
     }
 }

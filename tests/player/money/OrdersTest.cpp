@@ -35,7 +35,8 @@ TEST(Orders, OnlyAListOfWholeOrderRecordsIsReadableAndAMissingListIsAnEmptyOne) 
          1},
         {200, R"({"code": 200, "data": [{"wd_note": "wd_note_large", "amount": "50abc", "apply_ts": 7, "status": 0}]})",
          -1},
-        {200, R"({"code": 200, "data": [{"wd_note": "wd_note_large", "amount": 50, "apply_ts": "", "status": 0}]})", -1},
+        {200, R"({"code": 200, "data": [{"wd_note": "wd_note_large", "amount": 50, "apply_ts": "", "status": 0}]})",
+         -1},
         {200, R"({"code": 200, "data": [{"wd_note": "wd_note_large", "amount": 50, "apply_ts": 7, "status": "x"}]})",
          -1},
         {200, R"({"code": 200, "data": [{"wd_note": 5, "amount": 50, "apply_ts": 7, "status": 0}]})", -1},
@@ -72,9 +73,9 @@ TEST(Orders, AnOrderWhoseNumbersAreWrittenAsTextsIsListedWithThoseNumbers) {
         EXPECT_EQ(OrderMark::of(order), (OrderMark{kLargeNote, 50, 1700000000}));
     }
     // A time that spells no number stays as it came, for the readers that take a missing one.
-    EXPECT_EQ(read(R"({"wd_note":"wd_note_large","amount":50,"apply_ts":7,"status":1,"finished_ts":"soon"})")
-                  ["finished_ts"],
-              "soon");
+    EXPECT_EQ(
+        read(R"({"wd_note":"wd_note_large","amount":50,"apply_ts":7,"status":1,"finished_ts":"soon"})")["finished_ts"],
+        "soon");
 }
 
 TEST(Orders, ANewOrderIsTakenByAnAcceptedRequestFirstThenTheOldestOpenThenALateOne) {
