@@ -34,10 +34,14 @@ MoneyLedger::Merged MoneyLedger::signIn(const LoginFigures& login) {
     if (isEmptyAccount || isNews || _tBalances.isOwedOrInDoubt()) _tBalances.synData();
     _tInvitations.sendOwedProgress();
     _tSession.doWhatCameDue();
+    sessionChanged.emit();
     return merged;
 }
 
-void MoneyLedger::switchStarted() { _tSession.switchStarted(); }
+void MoneyLedger::switchStarted() {
+    _tSession.switchStarted();
+    sessionChanged.emit();
+}
 
 MoneyLedger::Merged MoneyLedger::switchWhole(const LoginFigures& login) {
     _tSession.switchEnded();
@@ -48,6 +52,7 @@ void MoneyLedger::switchFailed() {
     _tSession.switchEnded();
     // What came due meanwhile waited for the session that holds again.
     _tSession.doWhatCameDue();
+    sessionChanged.emit();
 }
 
 void MoneyLedger::tick() {
