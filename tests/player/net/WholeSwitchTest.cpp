@@ -25,8 +25,10 @@ struct SwitchEnd {
     const char* name;
     HttpInterception facebookLogin;
     HttpInterception facebookData;
+    /// A step that meets another form of a good reply.
+    bool isWholeAnyway = false;
 
-    bool isWhole() const { return !facebookLogin.reply && !facebookData.reply; }
+    bool isWhole() const { return isWholeAnyway || (!facebookLogin.reply && !facebookData.reply); }
 };
 
 const SwitchEnd kEnds[] = {
@@ -36,6 +38,8 @@ const SwitchEnd kEnds[] = {
     {"TheUserGameDataFails", {}, HttpInterception::answer(500)},
     {"TheUserGameDataIsLost", {}, HttpInterception::loseReply()},
     {"ItIsWhole"},
+    // A new account's record, as many backends write it.
+    {"ItIsWholeWithARecordWrittenAsAnEmptyList", {}, HttpInterception::answer(200, R"({"code":200,"data":[]})"), true},
 };
 
 enum class Target { kAnotherAccount, kTheSameAccount };
