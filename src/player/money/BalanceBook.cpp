@@ -107,10 +107,10 @@ bool BalanceBook::isOwedOrInDoubt() const {
 }
 
 bool BalanceBook::sendOwedReport(std::function<void()> answered) {
-    // No account holds the session, or another than the one whose figure the balance stands for.
     if (_bHeldBack) return false;
     const auto userId = _rSession.account();
     if (_strOwedTo && !userId) _rSession.keepUntilHeld("balance report", _tReplies, [this] { _tLine.send(); });
+    // None is owed, no account holds the session, or another than the one whose figure the balance stands for.
     if (!_strOwedTo || !userId || *_strOwedTo != *userId) return false;
     Account& account = accounts()[*userId];
     const Table body = _tPorts.wallet.report();

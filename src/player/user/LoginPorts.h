@@ -8,7 +8,8 @@
 #include "player/user/AccountFigures.h"
 
 // What the login uses of the rest of the game. It reaches nothing else of it: the game makes these where it is
-// assembled (app/GameLoginPorts), so that a login and a switch of account can be read, and tested, on their own.
+// assembled (GameLoginPorts, in app/AccountServices.h), so that a login and a switch of account can be read, and
+// tested, on their own.
 
 namespace qm {
 
