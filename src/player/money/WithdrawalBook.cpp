@@ -26,7 +26,7 @@ WithdrawalBook::Request* WithdrawalBook::find(std::int64_t id) const {
 std::int64_t WithdrawalBook::newId() {
     load();
     for (const Request& request : _tRequests) _nLastId = std::max(_nLastId, request.id);
-    if (!_tSettled.empty()) _nLastId = std::max(_nLastId, _tSettled.rbegin()->first);
+    if (!_tListed.empty()) _nLastId = std::max(_nLastId, *_tListed.rbegin());
     return ++_nLastId;
 }
 
@@ -121,9 +121,8 @@ void WithdrawalBook::readRequestReply(std::int64_t id, const HttpReply& reply, c
 }
 
 WithdrawalOutcome WithdrawalBook::outcomeOf(std::int64_t id) const {
-    if (const auto settled = _tSettled.find(id); settled != _tSettled.end()) return settled->second;
     const Request* request = find(id);
-    if (!request) return WithdrawalOutcome::kFailed;
+    if (!request) return _tListed.contains(id) ? WithdrawalOutcome::kOrdered : WithdrawalOutcome::kFailed;
     switch (request->state) {
         case State::kOpen: return WithdrawalOutcome::kUnknown;
         case State::kAccepted: return WithdrawalOutcome::kOrdered;
@@ -133,7 +132,6 @@ WithdrawalOutcome WithdrawalBook::outcomeOf(std::int64_t id) const {
 }
 
 void WithdrawalBook::chargeCost(const Request& request) {
-    _tSettled[request.id] = WithdrawalOutcome::kOrdered;
     const kType::kFinance currency = request.asked.currency();
     if (currency == kType::kFinance::kMoney && request.userId != _rSession.standsFor()) {
         // Its account's figure held those dollars; the balance stands for another account's figure since a switch.

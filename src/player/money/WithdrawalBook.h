@@ -183,8 +183,9 @@ private:
     /// By account: every order that its lists have shown, or that one of its requests became.
     mutable std::map<std::string, std::vector<OrderMark>> _tKnown;
     std::map<std::string, LastList> _tLastLists;
-    /// The requests of this run that are settled, and how.
-    std::map<std::int64_t, WithdrawalOutcome> _tSettled;
+    /// The requests that a list showed as orders, which the book keeps no longer, for a callback that may still ask
+    /// what they came to. What the book still keeps tells it by its state alone.
+    std::set<std::int64_t> _tListed;
     /// Those that were held back as their record's commit released them, since the balance no longer covered them.
     std::set<std::int64_t> _tBeyondBalance;
     std::int64_t _nLastId = 0;
