@@ -107,13 +107,19 @@ private:
     /// save's fields to be loaded: it holds no request that a screen could ask about before, its record is in the store
     /// from the start, and what it learns first (a login's merge, a withdrawal's dollars) must count whenever it comes.
     mutable std::optional<Accounts> _tAccounts;
-    /// The account of the last merge on this device, kept in the save.
+    /// The account of the last merge on this device, kept in the save. Not the session's standsFor(), though the two
+    /// agree once a login of this run is whole: this one outlasts the run, so that the first merge of the next knows
+    /// whether the device was last in step with that account's figure, while standsFor() is "" until then, so that
+    /// what the balance holds before any login goes to the first account to sign in.
     mutable std::string _strLastMerged;
     /// The account that the report owed is for; "" for the first to sign in. Nothing while none is owed.
     std::optional<std::string> _strOwedTo;
     bool _bSentAfterDoubt = false;
     /// The report owed is one that never left: it waits for the next change of the balance or the next sign-in.
     bool _bHeldBack = false;
+    /// The account of the report under way, which the save marks in doubt should the run end before its reply. The line
+    /// knows only that one is under way, from the moment it asks for one, before it is known whether any goes; this
+    /// says to whom, from its sending until its reply is read, and the save and isOwedOrInDoubt ask it.
     std::optional<std::string> _strUnderWayFor;
     ReportLine _tLine;
     /// The replies are heard only while the book lives.
