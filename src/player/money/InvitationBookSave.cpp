@@ -52,7 +52,7 @@ std::optional<RewardState> rewardStateNamed(std::string_view name) {
 
 }  // namespace
 
-void InvitationBook::load() const {
+void InvitationBook::load() {
     // Before the save is loaded there is nothing to read it by, and nothing may be written over it.
     if (_bLoaded || !_tPorts.store.isLoaded()) return;
     _bLoaded = true;
@@ -79,7 +79,7 @@ void InvitationBook::load() const {
     store();
 }
 
-void InvitationBook::takeOverEarlierRecords() const {
+void InvitationBook::takeOverEarlierRecords() {
     // What the version before sent counts as sent by the account that signs in next, before this run began.
     const Value earlier = _tPorts.store.read(kEarlierRewardsKey);
     const Value earlierProgress = _tPorts.store.read(kEarlierProgressKey);
@@ -94,7 +94,7 @@ void InvitationBook::takeOverEarlierRecords() const {
     _tPorts.store.erase(kEarlierProgressKey);
 }
 
-void InvitationBook::store() const {
+void InvitationBook::store() {
     if (!_bLoaded) return;
     Table rewards = Table::list();
     for (const Record& record : _tRecords) {

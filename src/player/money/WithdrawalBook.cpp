@@ -1,6 +1,7 @@
 #include "player/money/WithdrawalBook.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Json.h"
 #include "player/net/BackendReply.h"
@@ -17,8 +18,11 @@ Value inProcessRecord(const WithdrawalRequest& request) {
 
 std::string WithdrawalBook::presentAccount() const { return _rSession.account().value_or(""); }
 
-WithdrawalBook::Request* WithdrawalBook::find(std::int64_t id) const {
-    load();
+WithdrawalBook::Request* WithdrawalBook::find(std::int64_t id) {
+    return const_cast<Request*>(std::as_const(*this).find(id));
+}
+
+const WithdrawalBook::Request* WithdrawalBook::find(std::int64_t id) const {
     const auto found = std::ranges::find(_tRequests, id, &Request::id);
     return found == _tRequests.end() ? nullptr : &*found;
 }
@@ -94,6 +98,7 @@ void WithdrawalBook::sendRequest(const WithdrawalRequest& request, const std::st
 }
 
 void WithdrawalBook::readRequestReply(std::int64_t id, const HttpReply& reply, const Done& done) {
+    load();
     Request* request = find(id);
     if (neverLeft(reply)) {
         // As if never asked for; the player is told why.
@@ -144,7 +149,7 @@ void WithdrawalBook::chargeCost(const Request& request) {
     _tPorts.wallet.debit(currency, request.asked.cost());
 }
 
-OrderRecords WithdrawalBook::ordersForJudging() const {
+OrderRecords WithdrawalBook::ordersForJudging() {
     load();
     const std::string account = presentAccount();
     OrderRecords orders;
@@ -159,7 +164,7 @@ OrderRecords WithdrawalBook::ordersForJudging() const {
     return orders;
 }
 
-double WithdrawalBook::spendable(kType::kFinance currency) const {
+double WithdrawalBook::spendable(kType::kFinance currency) {
     load();
     const std::string account = presentAccount();
     double held = 0;
@@ -170,12 +175,12 @@ double WithdrawalBook::spendable(kType::kFinance currency) const {
     return std::max(_tPorts.wallet.balance(currency) - held, 0.0);
 }
 
-bool WithdrawalBook::hasOrderInProcess() const {
+bool WithdrawalBook::hasOrderInProcess() {
     const OrderRecords orders = ordersForJudging();
     return !orders.empty() && orders.front()["status"] != kOrderPaid;
 }
 
-bool WithdrawalBook::hasUnknownRequest() const {
+bool WithdrawalBook::hasUnknownRequest() {
     load();
     const std::string account = presentAccount();
     return std::ranges::any_of(_tRequests, [&](const Request& request) {
@@ -183,7 +188,7 @@ bool WithdrawalBook::hasUnknownRequest() const {
     });
 }
 
-std::optional<WithdrawalOutcome> WithdrawalBook::whyNotNow() const {
+std::optional<WithdrawalOutcome> WithdrawalBook::whyNotNow() {
     if (presentAccount().empty()) return WithdrawalOutcome::kNoAccount;
     if (hasUnknownRequest()) return WithdrawalOutcome::kUnsettled;
     // Whatever a screen offered: a second order must never follow one that may still be paid.
@@ -197,7 +202,7 @@ void WithdrawalBook::checkAfterDoubt() {
     if (_tPorts.link.isOnline()) askOrders({});
 }
 
-std::vector<double> WithdrawalBook::doubtEndTimes() const {
+std::vector<double> WithdrawalBook::doubtEndTimes() {
     load();
     return doubtEndsOf(_tRequests, [](const Request& request) { return request.state == State::kOpen; });
 }

@@ -73,7 +73,7 @@ void WithdrawalBook::save() const {
     _tPorts.store.write(kKey, Table{{"claims", requests}, {"known", known}});
 }
 
-void WithdrawalBook::load() const {
+void WithdrawalBook::load() {
     // Before the save is loaded there is nothing to read it by, and nothing may be written over it.
     if (_bLoaded || !_tPorts.store.isLoaded()) return;
     _bLoaded = true;
@@ -97,12 +97,12 @@ void WithdrawalBook::load() const {
     takeOverEarlierRecords();
 }
 
-void WithdrawalBook::keep(Request request) const {
+void WithdrawalBook::keep(Request request) {
     while (std::ranges::find(_tRequests, request.id, &Request::id) != _tRequests.end()) ++request.id;
     _tRequests.push_back(std::move(request));
 }
 
-void WithdrawalBook::takeOverEarlierRecords() const {
+void WithdrawalBook::takeOverEarlierRecords() {
     const auto list = _tPorts.store.readText(kListKey);
     const auto single = _tPorts.store.readText(kSingleKey);
     if (!list && !single) return;
