@@ -70,7 +70,7 @@ void InvitationBook::sendClaim(InviteReward reward, const Table& amounts, ClaimD
     load();
     // Its record could not be committed before the save is loaded.
     const auto account = _rSession.account();
-    if (!account || !_bLoaded) return;
+    if (!account || !_tRecord.isRead()) return;
     const SentClaim claim = recordClaim(*account, reward, amounts);
     if (claim.amounts.empty()) return;
     // A request that moves money leaves only once its record is on the disk.
@@ -136,7 +136,7 @@ void InvitationBook::shareData(std::function<void(const Value& reply)> callback)
     load();
     // Until the save is loaded the book knows no claim that the list could settle.
     const auto account = _rSession.account();
-    if (!account || !_bLoaded) return;
+    if (!account || !_tRecord.isRead()) return;
     send("POST", accountPath::kInvitations, "", false,
          [this, callback, asked = ListAsk{*account, _tPorts.clock.now()}](const HttpReply& reply) {
              const BackendReply read = readReply(ReplyForm::kInvitationList, reply);

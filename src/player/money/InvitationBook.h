@@ -11,6 +11,7 @@
 #include "base/Value.h"
 #include "engine/io/HttpMessage.h"
 #include "player/money/BalanceBook.h"
+#include "player/money/BookRecord.h"
 #include "player/money/FailureRules.h"
 #include "player/money/InvitationRules.h"
 #include "player/money/MoneyPorts.h"
@@ -160,7 +161,7 @@ private:
     MoneyPorts _tPorts;
     MoneySession& _rSession;
     BalanceBook& _rBalances;
-    bool _bLoaded = false;
+    BookRecord _tRecord;
     std::vector<Record> _tRecords;
     std::vector<Progress> _tProgress;
     Table _tStored;

@@ -13,6 +13,7 @@
 #include "base/Value.h"
 #include "data/Types.h"
 #include "player/money/BalanceBook.h"
+#include "player/money/BookRecord.h"
 #include "player/money/FailureRules.h"
 #include "player/money/MoneyPorts.h"
 #include "player/money/MoneySession.h"
@@ -181,7 +182,7 @@ private:
     MoneyPorts _tPorts;
     MoneySession& _rSession;
     BalanceBook& _rBalances;
-    bool _bLoaded = false;
+    BookRecord _tRecord;
     std::vector<Request> _tRequests;
     /// By account: every order that its lists have shown, or that one of its requests became.
     std::map<std::string, std::vector<OrderMark>> _tKnown;
