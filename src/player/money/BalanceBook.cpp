@@ -175,8 +175,9 @@ void BalanceBook::reportApplied(Account& account, const Report& report) {
 
 void BalanceBook::checkAfterDoubt() {
     // The account whose minute it was may hold the session again once the switch ends, and its report is owed then.
-    if (!_rSession.account()) return _rSession.keepUntilHeld("balance doubt", _tReplies, [this] { checkAfterDoubt(); });
-    if (oweAfterDoubt()) _tLine.send();
+    _rSession.whenHeld("balance doubt", _tReplies, [this] {
+        if (oweAfterDoubt()) _tLine.send();
+    });
 }
 
 bool BalanceBook::oweAfterDoubt() {

@@ -135,10 +135,16 @@ void InvitationBook::settleReply(const SentClaim& claim, const HttpReply& reply)
 void InvitationBook::shareData(std::function<void(const Value& reply)> callback) {
     load();
     // Until the save is loaded the book knows no claim that the list could settle.
-    const auto account = _rSession.account();
-    if (!account || !_tRecord.isRead()) return;
+    if (!_tRecord.isRead()) return;
+    if (_rSession.account()) return askList(std::move(callback));
+    // Asked while no account holds the session, it is asked once one does, and told by listRead alone: whoever passed
+    // the callback may be gone by then.
+    _rSession.keepUntilHeld("invitation list asked", _tReplies, [this] { askList({}); });
+}
+
+void InvitationBook::askList(std::function<void(const Value& reply)> callback) {
     send("POST", accountPath::kInvitations, "", false,
-         [this, callback, asked = ListAsk{*account, _tPorts.clock.now()}](const HttpReply& reply) {
+         [this, callback, asked = ListAsk{*_rSession.account(), _tPorts.clock.now()}](const HttpReply& reply) {
              const BackendReply read = readReply(ReplyForm::kInvitationList, reply);
              if (!read.isAccepted) return;
              const Value& list = read.body;
@@ -153,8 +159,7 @@ void InvitationBook::shareData(std::function<void(const Value& reply)> callback)
                  if (callback) callback(list);
              };
              // Inside a switch, it is told once the session is held again, if by the account that asked.
-             if (!_rSession.account()) return _rSession.keepUntilHeld("invitation list", _tReplies, tell);
-             tell();
+             _rSession.whenHeld("invitation list", _tReplies, tell);
          });
 }
 
@@ -186,10 +191,10 @@ std::vector<double> InvitationBook::doubtEndTimes() {
 }
 
 void InvitationBook::checkAfterDoubt() {
-    if (!_rSession.account())
-        return _rSession.keepUntilHeld("invitation doubt", _tReplies, [this] { checkAfterDoubt(); });
-    // The player asked for nothing, so without a network nothing goes, and no toast tells of it.
-    if (_tPorts.link.isOnline()) shareData({});
+    _rSession.whenHeld("invitation doubt", _tReplies, [this] {
+        // The player asked for nothing, so without a network nothing goes, and no toast tells of it.
+        if (_tPorts.link.isOnline()) shareData({});
+    });
 }
 
 void InvitationBook::markCredited(Record& record) {
@@ -199,8 +204,10 @@ void InvitationBook::markCredited(Record& record) {
 }
 
 void InvitationBook::bookCredits() {
-    if (!_rSession.account())
-        return _rSession.keepUntilHeld("invitation credits", _tReplies, [this] { bookCredits(); });
+    _rSession.whenHeld("invitation credits", _tReplies, [this] { bookHeldCredits(); });
+}
+
+void InvitationBook::bookHeldCredits() {
     load();
     const std::string balanceOf = _rSession.standsFor();
     Credits credits;

@@ -68,7 +68,8 @@ public:
 
     /// Asks for the invitation list of the session's account. Before `callback` and listRead hear a readable reply,
     /// the list settles that account's claims and credits what it shows paid. Neither hears anything when the session
-    /// has changed meanwhile, nor without an account or before the save is loaded, when nothing is asked.
+    /// has changed meanwhile, nor before the save is loaded, when nothing is asked. Asked while no account holds the
+    /// session, the list is asked once one holds it again (MoneySession::keepUntilHeld), and only listRead hears it.
     void shareData(std::function<void(const Value& reply)> callback);
     /// A readable invitation list of the session's account has settled the book, whoever asked for it: the reply.
     Signal<const Value&> listRead;
@@ -138,7 +139,10 @@ private:
     /// that account, each as an earning of its own, and otherwise to that account's next merge. While no account holds
     /// the session, the balance may yet come to stand for another, so they wait until one holds it again.
     void bookCredits();
+    void bookHeldCredits();
     void credit(const Credits& credits);
+    /// Asks for the list of the account that holds the session now.
+    void askList(std::function<void(const Value& reply)> callback);
     Record* find(const std::string& account, InviteReward reward, const std::string& rowId);
     const Record* find(const std::string& account, InviteReward reward, const std::string& rowId) const;
     /// Sends under the book's own owner, so that no reply reaches a book that is gone (MoneyLink::send).

@@ -35,10 +35,14 @@ MergedBalances MoneyLedger::signIn(const LoginFigures& login) {
     if (isEmptyAccount || isNews || _tBalances.isOwedOrInDoubt()) _tBalances.synData();
     _tInvitations.sendOwedProgress();
     _tSession.doWhatCameDue();
+    sessionChanged.emit();
     return merged;
 }
 
-void MoneyLedger::switchStarted() { _tSession.switchStarted(); }
+void MoneyLedger::switchStarted() {
+    _tSession.switchStarted();
+    sessionChanged.emit();
+}
 
 MergedBalances MoneyLedger::switchWhole(const LoginFigures& login) {
     _tSession.switchEnded();
@@ -49,6 +53,7 @@ void MoneyLedger::switchFailed() {
     _tSession.switchEnded();
     // What came due meanwhile waited for the session that holds again.
     _tSession.doWhatCameDue();
+    sessionChanged.emit();
 }
 
 void MoneyLedger::tick() {

@@ -52,6 +52,10 @@ public:
     /// The switch ended without its login: the account before it holds the session again, as if none had begun.
     void switchFailed();
 
+    /// The account that holds the session may have changed: a switch began, or a login or a switch ended, after what
+    /// came due meanwhile was done. A screen that shows an account's lists asks them again.
+    Signal<> sessionChanged;
+
 private:
     void tick();
 

@@ -34,7 +34,7 @@ std::int64_t WithdrawalBook::newId() {
     return ++_nLastId;
 }
 
-std::int64_t WithdrawalBook::lateOrderClock() const { return _tPorts.clock.deviceMillis(); }
+std::optional<std::int64_t> WithdrawalBook::lateOrderClock() const { return _tPorts.clock.backendMillis(); }
 
 void WithdrawalBook::remove(std::int64_t id) {
     std::erase_if(_tRequests, [id](const Request& request) { return request.id == id; });
@@ -60,7 +60,7 @@ void WithdrawalBook::request(const WithdrawalRequest& request, const std::string
     const bool isAsked = askOrders([this, account, request, address, done](const OrderList& orders) {
         if (!orders) return done(WithdrawalOutcome::kOrdersUnread);
         // The account may have changed meanwhile, and the list may have left it a request of the version before.
-        if (presentAccount() != account) return done(WithdrawalOutcome::kNoAccount);
+        if (presentAccount() != account) return done(WithdrawalOutcome::kAccountChanged);
         if (const auto refusal = whyNotNow()) return done(*refusal);
         sendRequest(request, address, done);
     });
@@ -75,17 +75,24 @@ void WithdrawalBook::sendRequest(const WithdrawalRequest& request, const std::st
         return done(WithdrawalOutcome::kBeyondBalance);
     }
     const std::int64_t id = newId();
-    Request sent{presentAccount(), id, request};
+    const std::string account = presentAccount();
+    Request sent{account, id, request};
     sent.reply = ReplyState::kDue;
     sent.times.sent = _tPorts.clock.now();
     _tRequests.push_back(sent);
     save();
 
     const Table body{{"wd_note", request.wd_note}, {"wd_type", 1}, {"account", address}, {"amount", request.amount}};
-    // And once more as it leaves, after its record's commit: a reply that came later in this frame may have merged.
-    const auto leavesIf = [this, id, covers] {
+    // And once more as it leaves, after its record's commit: a reply that came later in this frame may have merged, or
+    // a switch of account may have begun. Only while its own account holds the session, so that the balance is weighed
+    // against the open requests of the others, this one not among them, and it goes under its own account's session.
+    const auto leavesIf = [this, id, account, covers] {
+        if (presentAccount() != account) {
+            _tHeldBack[id] = WithdrawalOutcome::kAccountChanged;
+            return false;
+        }
         if (covers()) return true;
-        _tBeyondBalance.insert(id);
+        _tHeldBack[id] = WithdrawalOutcome::kBeyondBalance;
         return false;
     };
     const bool isSent = _tPorts.link.sendAsked(
@@ -102,16 +109,19 @@ void WithdrawalBook::readRequestReply(std::int64_t id, const HttpReply& reply, c
     Request* request = find(id);
     if (neverLeft(reply)) {
         // As if never asked for; the player is told why.
-        const bool wasBeyondBalance = _tBeyondBalance.erase(id) > 0;
+        const auto heldBack = _tHeldBack.find(id);
+        const WithdrawalOutcome outcome =
+            heldBack == _tHeldBack.end() ? WithdrawalOutcome::kNotSaved : heldBack->second;
+        if (heldBack != _tHeldBack.end()) _tHeldBack.erase(heldBack);
         remove(id);
         save();
         changed.emit();
-        return done(wasBeyondBalance ? WithdrawalOutcome::kBeyondBalance : WithdrawalOutcome::kNotSaved);
+        return done(outcome);
     }
     if (request && request->state == State::kOpen) {
         if (readReply(ReplyForm::kMoneyRequest, reply).isAccepted) {
             request->state = State::kAccepted;
-            request->since = lateOrderClock();
+            request->since = lateOrderClock().value_or(0);
             chargeCost(*request);
         } else {
             request->reply = ReplyState::kUnknown;
@@ -189,6 +199,7 @@ bool WithdrawalBook::hasUnknownRequest() {
 }
 
 std::optional<WithdrawalOutcome> WithdrawalBook::whyNotNow() {
+    if (_rSession.isSwitching()) return WithdrawalOutcome::kLoginUnderWay;
     if (presentAccount().empty()) return WithdrawalOutcome::kNoAccount;
     if (hasUnknownRequest()) return WithdrawalOutcome::kUnsettled;
     // Whatever a screen offered: a second order must never follow one that may still be paid.
@@ -197,9 +208,9 @@ std::optional<WithdrawalOutcome> WithdrawalBook::whyNotNow() {
 }
 
 void WithdrawalBook::checkAfterDoubt() {
-    if (presentAccount().empty())
-        return _rSession.keepUntilHeld("withdrawal doubt", _tReplies, [this] { checkAfterDoubt(); });
-    if (_tPorts.link.isOnline()) askOrders({});
+    _rSession.whenHeld("withdrawal doubt", _tReplies, [this] {
+        if (_tPorts.link.isOnline()) askOrders({});
+    });
 }
 
 std::vector<double> WithdrawalBook::doubtEndTimes() {

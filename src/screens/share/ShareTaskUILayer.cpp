@@ -81,6 +81,14 @@ void ShareTaskUILayer::initContrl(const Args&) {
         updateShareConvertView(reply);
         checkShowRewardDialog(reply);
     });
+    MoneyLedger::getInstance().sessionChanged.connect(*this, [this] {
+        // A row of the account before a switch is claimed no more; the list of the account that holds the session
+        // next is asked once one does.
+        for (const auto& row : _tInvitationRows) {
+            if (row) row->showExtraClaim();
+        }
+        if (!MoneyLedger::getInstance().session().account()) fetchShareData();
+    });
     listenTo(kType::kEvent::kDownloadImageFinish, [this](const Value& datas) {
         for (const Rows* rows : {&_tInvitationRows, &_tLeaderboardRows}) {
             for (const auto& row : *rows) row->offerAvatar(datas["fileName"].asText());

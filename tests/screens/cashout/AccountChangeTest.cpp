@@ -72,7 +72,7 @@ TEST_F(TwoAccountsTest, ASwitchWhileTheListBeforeTheSendingIsReadSendsNothing) {
     signInToTheOther();
     wait(3);
     EXPECT_THAT(ordersSent(), testing::IsEmpty());
-    EXPECT_THAT(journalOf("toast", "text"), ElementsAre(testing::HasSubstr("not signed in")));
+    EXPECT_THAT(journalOf("toast", "text"), ElementsAre(testing::HasSubstr("A login is under way")));
 }
 
 TEST_F(TwoAccountsTest, RequestsOfTheVersionBeforeJoinTheAccountsThatReadTheirOrdersOneAtATime) {

@@ -34,10 +34,41 @@ TEST_F(WithdrawalTest, SevenDaysAfterItFailedARequestTakesNoLateOrder) {
     readOrders();
     EXPECT_EQ(requestsKept(), std::vector<std::string>{"failed"});
 
+    // The backend's clock, here the sandbox's, goes on as well, and the next login tells it.
     run("clock", {{"add", WithdrawalBook::kLateOrderMillis / 1000 + 3600}});
+    restart();
     readOrders();
     EXPECT_EQ(ordersStored(), 1u);
     EXPECT_EQ(balance("UserMoney"), 120) << "an order this late was made elsewhere";
+    EXPECT_THAT(requestsKept(), testing::IsEmpty());
+}
+
+TEST_F(WithdrawalTest, ALateOrderIsTakenHoweverTheDeviceClockMoves) {
+    constexpr std::int64_t kDay = 24 * 3600;
+    // The player moves the phone's date; the backend's clock is not the phone's.
+    std::int64_t moved = 0;
+    const auto moveDeviceClock = [&](std::int64_t seconds) {
+        moved += seconds;
+        run("clock", {{"add", seconds}});
+        sandbox().setOrderClockOffset(-moved);
+    };
+    sandbox().setOrderStoringDelay(kDoubtSeconds + 15);
+    choose("Button_12");
+    interfere("PUT", HttpInterception::loseReply());
+    submit();
+    stopInterfering();
+    wait(kDoubtSeconds + 1);
+    readOrders();
+    ASSERT_EQ(requestsKept(), std::vector<std::string>{"failed"});
+
+    moveDeviceClock(8 * kDay);
+    readOrders();
+    EXPECT_EQ(balance("UserMoney"), 70) << "eight days on the phone are none on the backend";
+    moveDeviceClock(-kDay);
+    readOrders();
+    restart();
+    EXPECT_EQ(balance("UserMoney"), 70);
+    EXPECT_EQ(sandbox().balances(sandbox().userIds().front())["money"].asNumber(), 70);
     EXPECT_THAT(requestsKept(), testing::IsEmpty());
 }
 
