@@ -37,10 +37,6 @@ OrderList readOrderList(const HttpReply& reply) {
     return std::ranges::all_of(orders, isOrderRecord) ? std::optional(std::move(orders)) : std::nullopt;
 }
 
-}  // namespace qm
-
-namespace qm {
-
 ListReading readAgainst(std::vector<OrderMark> known, const std::vector<OrderCandidate>& candidates,
                         const OrderRecords& orders) {
     ListReading reading{{}, known};

@@ -48,10 +48,6 @@ struct OrderMark {
     bool operator==(const OrderMark&) const = default;
 };
 
-}  // namespace qm
-
-namespace qm {
-
 /// A request of this device that a new listed order may be, in the order in which they are tried.
 struct OrderCandidate {
     enum class Kind {

@@ -8,6 +8,7 @@
 #include "base/Service.h"
 #include "base/Value.h"
 #include "engine/io/HttpMessage.h"
+#include "player/user/AccountFigures.h"
 
 namespace qm {
 
@@ -22,12 +23,6 @@ public:
     using Outcome = std::function<void(bool)>;
     using Receiver = std::function<void(const Value&)>;
 
-    /// What a login reply brought.
-    struct LoginReply {
-        std::string cookie;  ///< The session that it opened, as it is saved; empty when it set none.
-        std::string body;
-        Table user;  ///< Empty when the reply holds no user.
-    };
     /// Sends a login body with a session cookie, empty for none. `done` hears the reply as read, or nothing when the
     /// request failed, which is logged.
     void requestLogin(std::string body, std::string cookie, std::function<void(const std::optional<LoginReply>&)> done);
