@@ -35,7 +35,7 @@ void InvitationBook::signIn(const std::string& userId) {
     _rSession.keepUntilHeld("invitation credits", _tReplies, [this] { bookCredits(); });
 }
 
-void InvitationBook::adoptUnowned(const std::string& account) const {
+void InvitationBook::adoptUnowned(const std::string& account) {
     for (Record& record : _tRecords) {
         if (record.account.empty()) record.account = account;
     }
@@ -44,7 +44,8 @@ void InvitationBook::adoptUnowned(const std::string& account) const {
     }
 }
 
-RewardClaim InvitationBook::claimOf(InviteReward reward, const std::string& rowId) const {
+RewardClaim InvitationBook::claimOf(InviteReward reward, const std::string& rowId) {
+    load();
     const auto account = _rSession.account();
     const Record* record = account ? find(*account, reward, rowId) : nullptr;
     if (!record) return {};
@@ -53,13 +54,13 @@ RewardClaim InvitationBook::claimOf(InviteReward reward, const std::string& rowI
 }
 
 InvitePayment InvitationBook::friendPayment(const Value& invitations,
-                                            const std::function<double(double)>& amountAfter) const {
+                                            const std::function<double(double)>& amountAfter) {
     return planInvitePayment(invitations, amountAfter,
                              [this](const std::string& id) { return claimOf(InviteReward::kFriend, id); });
 }
 
 ExtraClaimShown InvitationBook::extraClaimShown(const std::string& rowId, const std::optional<std::string>& listedFor,
-                                                Listed listed, bool missionComplete, double drawn) const {
+                                                Listed listed, bool missionComplete, double drawn) {
     ExtraClaimShown shown = qm::extraClaimShown(listed, missionComplete, claimOf(InviteReward::kExtra, rowId), drawn);
     shown.mayClaim = shown.mayClaim && listedFor && listedFor == _rSession.account();
     return shown;
@@ -69,7 +70,7 @@ void InvitationBook::sendClaim(InviteReward reward, const Table& amounts, ClaimD
     load();
     // Its record could not be committed before the save is loaded.
     const auto account = _rSession.account();
-    if (!account || !_bLoaded) return;
+    if (!account || !_tRecord.isRead()) return;
     const SentClaim claim = recordClaim(*account, reward, amounts);
     if (claim.amounts.empty()) return;
     // A request that moves money leaves only once its record is on the disk.
@@ -134,7 +135,7 @@ void InvitationBook::settleReply(const SentClaim& claim, const HttpReply& reply)
 void InvitationBook::shareData(std::function<void(const Value& reply)> callback) {
     load();
     // Until the save is loaded the book knows no claim that the list could settle.
-    if (!_bLoaded) return;
+    if (!_tRecord.isRead()) return;
     if (_rSession.account()) return askList(std::move(callback));
     // Asked while no account holds the session, it is asked once one does, and told by listRead alone: whoever passed
     // the callback may be gone by then.
@@ -184,7 +185,7 @@ void InvitationBook::settleList(const std::vector<Value>& records, const ListAsk
     bookCredits();
 }
 
-std::vector<double> InvitationBook::doubtEndTimes() const {
+std::vector<double> InvitationBook::doubtEndTimes() {
     load();
     return doubtEndsOf(_tRecords, [](const Record& record) { return record.state == RewardState::kOpen; });
 }
@@ -238,7 +239,6 @@ InvitationBook::Record* InvitationBook::find(const std::string& account, InviteR
 
 const InvitationBook::Record* InvitationBook::find(const std::string& account, InviteReward reward,
                                                    const std::string& rowId) const {
-    load();
     const auto found = std::ranges::find_if(_tRecords, [&](const Record& record) {
         return record.account == account && record.reward == reward && record.rowId == rowId;
     });

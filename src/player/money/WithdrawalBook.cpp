@@ -1,6 +1,7 @@
 #include "player/money/WithdrawalBook.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Json.h"
 #include "player/net/BackendReply.h"
@@ -17,8 +18,11 @@ Value inProcessRecord(const WithdrawalRequest& request) {
 
 std::string WithdrawalBook::presentAccount() const { return _rSession.account().value_or(""); }
 
-WithdrawalBook::Request* WithdrawalBook::find(std::int64_t id) const {
-    load();
+WithdrawalBook::Request* WithdrawalBook::find(std::int64_t id) {
+    return const_cast<Request*>(std::as_const(*this).find(id));
+}
+
+const WithdrawalBook::Request* WithdrawalBook::find(std::int64_t id) const {
     const auto found = std::ranges::find(_tRequests, id, &Request::id);
     return found == _tRequests.end() ? nullptr : &*found;
 }
@@ -26,7 +30,7 @@ WithdrawalBook::Request* WithdrawalBook::find(std::int64_t id) const {
 std::int64_t WithdrawalBook::newId() {
     load();
     for (const Request& request : _tRequests) _nLastId = std::max(_nLastId, request.id);
-    if (!_tSettled.empty()) _nLastId = std::max(_nLastId, _tSettled.rbegin()->first);
+    if (!_tListed.empty()) _nLastId = std::max(_nLastId, *_tListed.rbegin());
     return ++_nLastId;
 }
 
@@ -101,6 +105,7 @@ void WithdrawalBook::sendRequest(const WithdrawalRequest& request, const std::st
 }
 
 void WithdrawalBook::readRequestReply(std::int64_t id, const HttpReply& reply, const Done& done) {
+    load();
     Request* request = find(id);
     if (neverLeft(reply)) {
         // As if never asked for; the player is told why.
@@ -131,9 +136,8 @@ void WithdrawalBook::readRequestReply(std::int64_t id, const HttpReply& reply, c
 }
 
 WithdrawalOutcome WithdrawalBook::outcomeOf(std::int64_t id) const {
-    if (const auto settled = _tSettled.find(id); settled != _tSettled.end()) return settled->second;
     const Request* request = find(id);
-    if (!request) return WithdrawalOutcome::kFailed;
+    if (!request) return _tListed.contains(id) ? WithdrawalOutcome::kOrdered : WithdrawalOutcome::kFailed;
     switch (request->state) {
         case State::kOpen: return WithdrawalOutcome::kUnknown;
         case State::kAccepted: return WithdrawalOutcome::kOrdered;
@@ -143,7 +147,6 @@ WithdrawalOutcome WithdrawalBook::outcomeOf(std::int64_t id) const {
 }
 
 void WithdrawalBook::chargeCost(const Request& request) {
-    _tSettled[request.id] = WithdrawalOutcome::kOrdered;
     const kType::kFinance currency = request.asked.currency();
     if (currency == kType::kFinance::kMoney && request.userId != _rSession.standsFor()) {
         // Its account's figure held those dollars; the balance stands for another account's figure since a switch.
@@ -156,7 +159,7 @@ void WithdrawalBook::chargeCost(const Request& request) {
     _tPorts.wallet.debit(currency, request.asked.cost());
 }
 
-OrderRecords WithdrawalBook::ordersForJudging() const {
+OrderRecords WithdrawalBook::ordersForJudging() {
     load();
     const std::string account = presentAccount();
     OrderRecords orders;
@@ -171,7 +174,7 @@ OrderRecords WithdrawalBook::ordersForJudging() const {
     return orders;
 }
 
-double WithdrawalBook::spendable(kType::kFinance currency) const {
+double WithdrawalBook::spendable(kType::kFinance currency) {
     load();
     const std::string account = presentAccount();
     double held = 0;
@@ -182,12 +185,12 @@ double WithdrawalBook::spendable(kType::kFinance currency) const {
     return std::max(_tPorts.wallet.balance(currency) - held, 0.0);
 }
 
-bool WithdrawalBook::hasOrderInProcess() const {
+bool WithdrawalBook::hasOrderInProcess() {
     const OrderRecords orders = ordersForJudging();
     return !orders.empty() && orders.front()["status"] != kOrderPaid;
 }
 
-bool WithdrawalBook::hasUnknownRequest() const {
+bool WithdrawalBook::hasUnknownRequest() {
     load();
     const std::string account = presentAccount();
     return std::ranges::any_of(_tRequests, [&](const Request& request) {
@@ -195,7 +198,7 @@ bool WithdrawalBook::hasUnknownRequest() const {
     });
 }
 
-std::optional<WithdrawalOutcome> WithdrawalBook::whyNotNow() const {
+std::optional<WithdrawalOutcome> WithdrawalBook::whyNotNow() {
     if (_rSession.isSwitching()) return WithdrawalOutcome::kLoginUnderWay;
     if (presentAccount().empty()) return WithdrawalOutcome::kNoAccount;
     if (hasUnknownRequest()) return WithdrawalOutcome::kUnsettled;
@@ -210,7 +213,7 @@ void WithdrawalBook::checkAfterDoubt() {
     });
 }
 
-std::vector<double> WithdrawalBook::doubtEndTimes() const {
+std::vector<double> WithdrawalBook::doubtEndTimes() {
     load();
     return doubtEndsOf(_tRequests, [](const Request& request) { return request.state == State::kOpen; });
 }

@@ -12,6 +12,7 @@
 #include "base/Value.h"
 #include "data/Types.h"
 #include "player/money/BalanceBook.h"
+#include "player/money/BookRecord.h"
 #include "player/money/FailureRules.h"
 #include "player/money/MoneyPorts.h"
 #include "player/money/MoneySession.h"
@@ -81,17 +82,17 @@ public:
     /// The orders of the session's account, newest first, as its cash-out items are judged and shown: the last
     /// readable list of this run, after a record in process for each of its requests that may be an order the list
     /// does not show yet. Empty before the first list, but for those records.
-    OrderRecords ordersForJudging() const;
+    OrderRecords ordersForJudging();
     /// The balance of dollars or brilliance that a request may be made from, and that the screens show, less what the
     /// open requests of other accounts may still take of it, which wait until that account signs in again.
-    double spendable(kType::kFinance currency) const;
+    double spendable(kType::kFinance currency);
     /// The newest order of the session's account is in process, or may be: no request may follow it.
-    bool hasOrderInProcess() const;
+    bool hasOrderInProcess();
     /// A request of the session's account, or one of the version before that no account has adopted, is unknown yet.
-    bool hasUnknownRequest() const;
+    bool hasUnknownRequest();
 
     /// When the minutes of doubt of the unknown requests end in this run.
-    std::vector<double> doubtEndTimes() const;
+    std::vector<double> doubtEndTimes();
     /// The minute of doubt of some request has just ended: asks for the orders of the session's account, so that a
     /// list settles what it can whether or not a screen is open. No screen asked, so without a network it asks nothing,
     /// and no toast says so; a later list settles them as well. While no account holds the session, it asks once one
@@ -139,18 +140,21 @@ private:
     using Done = std::function<void(WithdrawalOutcome)>;
 
     // The save (WithdrawalBookSave.cpp).
-    void load() const;
+    /// Reads the record at the first use once the save is loaded; until then the book holds nothing. The save is
+    /// loaded after the book is made, so each reader that may be that first use loads, and is no const one.
+    void load();
     /// Those of the versions before become requests, in the same frame.
-    void takeOverEarlierRecords() const;
+    void takeOverEarlierRecords();
     /// One whose id is kept already gets a free one, so that each stays a request of its own.
-    void keep(Request request) const;
+    void keep(Request request);
     void save() const;
 
     /// The session's account; empty while there is none.
     std::string presentAccount() const;
     /// Why no request of the session's account may be sent now; nothing when one may.
-    std::optional<WithdrawalOutcome> whyNotNow() const;
-    Request* find(std::int64_t id) const;
+    std::optional<WithdrawalOutcome> whyNotNow();
+    Request* find(std::int64_t id);
+    const Request* find(std::int64_t id) const;
     void remove(std::int64_t id);
     /// Past every id that the book keeps, saved or settled in this run, and every one that it gave before: an id tells
     /// one request from all the others, and says nothing of when it was made.
@@ -183,13 +187,14 @@ private:
     MoneyPorts _tPorts;
     MoneySession& _rSession;
     BalanceBook& _rBalances;
-    mutable bool _bLoaded = false;
-    mutable std::vector<Request> _tRequests;
+    BookRecord _tRecord;
+    std::vector<Request> _tRequests;
     /// By account: every order that its lists have shown, or that one of its requests became.
-    mutable std::map<std::string, std::vector<OrderMark>> _tKnown;
+    std::map<std::string, std::vector<OrderMark>> _tKnown;
     std::map<std::string, LastList> _tLastLists;
-    /// The requests of this run that are settled, and how.
-    std::map<std::int64_t, WithdrawalOutcome> _tSettled;
+    /// The requests that a list showed as orders, which the book keeps no longer, for a callback that may still ask
+    /// what they came to. What the book still keeps tells it by its state alone.
+    std::set<std::int64_t> _tListed;
     /// Those that were held back as their record's commit released them, and why: the balance no longer covered them,
     /// or the account of the session was no longer theirs.
     std::map<std::int64_t, WithdrawalOutcome> _tHeldBack;

@@ -58,7 +58,7 @@ void WithdrawalBook::takeListed(const std::vector<std::int64_t>& ordered) {
     for (const std::int64_t id : ordered) {
         const Request request = *find(id);
         remove(id);
-        _tSettled[id] = WithdrawalOutcome::kOrdered;
+        _tListed.insert(id);
         if (request.state != State::kAccepted) chargeCost(request);
     }
 }

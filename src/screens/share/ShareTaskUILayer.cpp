@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Strings.h"
 #include "engine/scene/Director.h"
 #include "flow/GamingManager.h"
 #include "flow/SceneManager.h"
@@ -127,7 +128,7 @@ void ShareTaskUILayer::updateLeaderboard(const Value& players) {
 }
 
 void ShareTaskUILayer::updateShareConvertView(const Value& reply) {
-    const double total = reply["inviter_money"].asNumber();
+    const double total = numberOf(reply["inviter_money"]).asNumber();
     csb().Text_Invite->setString(
         fmt::format("Invite Friends ({}/10)", std::min(_tInvitationRows.size(), kPaidInvitations)));
     csb().Text_Top_Money->setVisible(total != 0);

@@ -57,7 +57,7 @@ protected:
         ASSERT_FALSE(fakes.link.sent.empty()) << "no list was asked";
         answer(reply);
     }
-    RewardState state() const { return _tBook->claimOf(InviteReward::kFriend, "7").state; }
+    RewardState state() { return _tBook->claimOf(InviteReward::kFriend, "7").state; }
     double money() const { return fakes.wallet.balance(kType::kFinance::kMoney); }
 
     FakePorts fakes;

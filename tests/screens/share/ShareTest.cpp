@@ -402,6 +402,25 @@ TEST_F(ShareTest, AListThatLagsBehindAnAcceptedReportPaysNobodyAgain) {
     EXPECT_EQ(textOf("ShareRewardDialog", "Text_Money"), "$" + numberText(balance("UserMoney")));
 }
 
+TEST_F(ShareTest, AListWhoseNumbersAreWrittenAsTextsShowsItsFriendsAndPaysOnlyUpToTheTen) {
+    startInCashMode();
+    interfere("/qv/inviter/", HttpInterception::answer(200, R"({"code":"200","re_count":"9","inviter_money":"3.456",
+        "data":[{"id":7,"inviter_coin":"0"},{"id":8,"inviter_coin":"0.00"}]})"));
+    visit();
+    ASSERT_EQ(state()["dialogs"], Table::list({"ShareRewardDialog"}));
+    tap("ShareRewardDialog", "Button_Get");
+    wait(0.5);
+    EXPECT_EQ(invitationRows(), 2);
+    EXPECT_EQ(textOf(kScreen, "Text_Top_Money"), "$ 3.46");
+    std::vector<Value> reports;
+    for (const Value& exchange : journal("http")) {
+        if (exchange["path"] == "/qv/inviter/reward/money/test") reports.push_back(exchange["body"]);
+    }
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].asTable().size(), 1u) << "the tenth friend only";
+    EXPECT_TRUE(reports[0].asTable().has("7"));
+}
+
 TEST_F(ShareTest, ADownloadThatIsNoPictureKeepsTheDefaultIconAndIsTriedAgain) {
     startInCashMode();
     interfere("/users/", HttpInterception::answer(200, "<html>Sign in to this network</html>"));
