@@ -72,5 +72,47 @@ TEST_F(WithdrawalTest, ALateOrderIsTakenHoweverTheDeviceClockMoves) {
     EXPECT_THAT(requestsKept(), testing::IsEmpty());
 }
 
+TEST_F(WithdrawalTest, AnAcceptedOrderNotListedYetLocksTheCashOutHoweverTheDeviceClockMoves) {
+    constexpr std::int64_t kDay = 24 * 3600;
+    std::int64_t moved = 0;
+    const auto moveDeviceClock = [&](std::int64_t seconds) {
+        moved += seconds;
+        run("clock", {{"add", seconds}});
+        sandbox().setOrderClockOffset(-moved);
+    };
+    // Listed only well after the moves below, by the sandbox's clock, which they move as well.
+    sandbox().setOrderStoringDelay(10 * kDay);
+    choose("Button_12");
+    submit();
+    ASSERT_EQ(balance("UserMoney"), 70);
+    ASSERT_EQ(requestsKept(), std::vector<std::string>{"accepted"});
+
+    for (const std::int64_t move : {8 * kDay, -kDay}) {
+        SCOPED_TRACE(move);
+        moveDeviceClock(move);
+        readOrders();
+        EXPECT_EQ(textOf("Withdrawal", "Text_16"), "CHECK") << "the order may still be in process";
+        openRequestDialog();
+        submit();
+        if (isOpen("GameWithdrawal")) {
+            back();
+            wait(0.5);
+        }
+        EXPECT_EQ(ordersStored(), 1u);
+        EXPECT_EQ(balance("UserMoney"), 70);
+        EXPECT_EQ(requestsKept(), std::vector<std::string>{"accepted"});
+    }
+
+    // The order shows at last, and is paid.
+    run("clock", {{"add", 4 * kDay}});
+    readOrders();
+    EXPECT_THAT(requestsKept(), testing::IsEmpty());
+    ASSERT_TRUE(sandbox().markWithdrawalPaid(sandbox().userIds().front()));
+    restart();
+    EXPECT_EQ(balance("UserMoney"), 70);
+    EXPECT_EQ(sandbox().balances(sandbox().userIds().front())["money"].asNumber(), 70);
+    EXPECT_EQ(ordersStored(), 1u);
+}
+
 }  // namespace
 }  // namespace qm
