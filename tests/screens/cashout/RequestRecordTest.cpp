@@ -43,15 +43,22 @@ TEST_F(WithdrawalTest, SevenDaysAfterItFailedARequestTakesNoLateOrder) {
     EXPECT_THAT(requestsKept(), testing::IsEmpty());
 }
 
-TEST_F(WithdrawalTest, ALateOrderIsTakenHoweverTheDeviceClockMoves) {
-    constexpr std::int64_t kDay = 24 * 3600;
-    // The player moves the phone's date; the backend's clock is not the phone's.
-    std::int64_t moved = 0;
-    const auto moveDeviceClock = [&](std::int64_t seconds) {
-        moved += seconds;
+constexpr std::int64_t kDay = 24 * 3600;
+
+/// The player moves the phone's date, and the backend's clock, the sandbox's, keeps its own.
+class PhoneDateTest : public WithdrawalTest {
+protected:
+    void moveDeviceClock(std::int64_t seconds) {
+        _nMoved += seconds;
         run("clock", {{"add", seconds}});
-        sandbox().setOrderClockOffset(-moved);
-    };
+        sandbox().setOrderClockOffset(-_nMoved);
+    }
+
+private:
+    std::int64_t _nMoved = 0;
+};
+
+TEST_F(PhoneDateTest, ALateOrderIsTakenHoweverTheDeviceClockMoves) {
     sandbox().setOrderStoringDelay(kDoubtSeconds + 15);
     choose("Button_12");
     interfere("PUT", HttpInterception::loseReply());
@@ -72,14 +79,7 @@ TEST_F(WithdrawalTest, ALateOrderIsTakenHoweverTheDeviceClockMoves) {
     EXPECT_THAT(requestsKept(), testing::IsEmpty());
 }
 
-TEST_F(WithdrawalTest, AnAcceptedOrderNotListedYetLocksTheCashOutHoweverTheDeviceClockMoves) {
-    constexpr std::int64_t kDay = 24 * 3600;
-    std::int64_t moved = 0;
-    const auto moveDeviceClock = [&](std::int64_t seconds) {
-        moved += seconds;
-        run("clock", {{"add", seconds}});
-        sandbox().setOrderClockOffset(-moved);
-    };
+TEST_F(PhoneDateTest, AnAcceptedOrderNotListedYetLocksTheCashOutHoweverTheDeviceClockMoves) {
     // Listed only well after the moves below, by the sandbox's clock, which they move as well.
     sandbox().setOrderStoringDelay(10 * kDay);
     choose("Button_12");
