@@ -10,11 +10,8 @@
 namespace qm {
 
 void GameLoginPorts::requestLogin(std::string body, std::string cookie,
-                                  std::function<void(const std::optional<Reply>&)> done) {
-    AccountClient::getInstance().requestLogin(
-        std::move(body), std::move(cookie), [done](const std::optional<AccountClient::LoginReply>& reply) {
-            done(reply ? std::optional(Reply{reply->cookie, reply->body, reply->user}) : std::nullopt);
-        });
+                                  std::function<void(const std::optional<LoginReply>&)> done) {
+    AccountClient::getInstance().requestLogin(std::move(body), std::move(cookie), std::move(done));
 }
 
 void GameLoginPorts::getUserData(std::string cookie, std::function<void(const Value&)> done) {
@@ -29,9 +26,9 @@ void GameLoginPorts::saveCookie(const std::string& cookie) { SaveManager::getIns
 
 void GameLoginPorts::saveLoginBody(const std::string& body) { SaveManager::getInstance().saveUserLoginInfo(body); }
 
-LoginPorts::Merged GameLoginPorts::signIn(const Figures& figures) { return _rLedger.signIn(figures); }
+MergedBalances GameLoginPorts::signIn(const LoginFigures& figures) { return _rLedger.signIn(figures); }
 
-LoginPorts::Merged GameLoginPorts::switchWhole(const Figures& figures) { return _rLedger.switchWhole(figures); }
+MergedBalances GameLoginPorts::switchWhole(const LoginFigures& figures) { return _rLedger.switchWhole(figures); }
 
 void GameLoginPorts::setUserTable(const Value& table) { UserManager::getInstance().setUserTable(table); }
 

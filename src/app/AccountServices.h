@@ -13,15 +13,15 @@ public:
     explicit GameLoginPorts(MoneyLedger& ledger) : _rLedger(ledger) {}
 
     void requestLogin(std::string body, std::string cookie,
-                      std::function<void(const std::optional<Reply>&)> done) override;
+                      std::function<void(const std::optional<LoginReply>&)> done) override;
     void getUserData(std::string cookie, std::function<void(const Value&)> done) override;
     std::string loginBody() override;
     std::string cookie() const override;
     void saveCookie(const std::string& cookie) override;
     void saveLoginBody(const std::string& body) override;
-    Merged signIn(const Figures& figures) override;
+    MergedBalances signIn(const LoginFigures& figures) override;
     void switchStarted() override { _rLedger.switchStarted(); }
-    Merged switchWhole(const Figures& figures) override;
+    MergedBalances switchWhole(const LoginFigures& figures) override;
     void switchFailed() override { _rLedger.switchFailed(); }
     void setUserTable(const Value& table) override;
     void setUserGameData(const Value& record) override;

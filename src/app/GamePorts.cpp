@@ -1,6 +1,5 @@
 #include "app/GamePorts.h"
 
-#include "base/Clock.h"
 #include "data/Settings.h"
 #include "engine/io/HttpClient.h"
 #include "engine/scene/Director.h"
@@ -12,6 +11,7 @@
 #include "player/save/SaveManager.h"
 #include "player/save/SavedStrings.h"
 #include "player/save/SavedValues.h"
+#include "player/user/TimeManager.h"
 #include "ui/NoticeManager.h"
 
 namespace qm {
@@ -69,7 +69,7 @@ public:
 
 struct GamePorts::Parts {
     MoneyClock clock{[] { return Director::getInstance().getRunSeconds(); },
-                     [] { return Clock::getInstance().nowMillis(); }};
+                     [] { return TimeManager::getInstance().backendMillis(); }};
     GameWallet wallet;
     GameStore store;
     GameLink link;

@@ -67,6 +67,11 @@ Value parseNumber(std::string_view text) {
     return error == std::errc() && end == text.data() + text.size() && std::isfinite(number) ? Value(number) : Value();
 }
 
+Value numberOf(const Value& value) {
+    if (value.isText()) return parseNumber(value.asText());
+    return value.isNumber() && !std::isnan(value.asNumber()) ? value : Value();
+}
+
 std::string mstr(std::string_view pattern, const Table& values) {
     return fillNames(fillPositions(pattern, values), values);
 }

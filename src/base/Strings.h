@@ -14,7 +14,12 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
 std::string_view trim(std::string_view text);
 
 /// The finite number that the whole text spells, blanks around it aside; nil otherwise. parseNumber(text).asInt(5).
+/// A spelling is an optional "-", digits with an optional point and fraction, and an optional exponent: "1e2", " 50.00
+/// " and "-3" are numbers; "+3", "0x10", "50abc", "1,5", "nan", "inf", "1e999" and the empty text are not.
 Value parseNumber(std::string_view text);
+/// The one reading of a number in outside data (a server's reply, the save): a number other than NaN, or a text that
+/// spells one (parseNumber), is that number; anything else, a flag or a table too, is nil, as a missing one is.
+Value numberOf(const Value& value);
 
 /// Fills "$1" with the first positional value and "<<name>>" with the named one.
 std::string mstr(std::string_view pattern, const Table& values);

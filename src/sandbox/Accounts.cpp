@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "sandbox/Pictures.h"
 #include "sandbox/Sessions.h"
+#include "sandbox/Withdrawals.h"
 
 namespace qm::sandbox {
 namespace {
@@ -58,7 +59,9 @@ Response login(Call& call) {
 
     Table user = call.db.row("SELECT id AS user_id, coin, money, country, create_time FROM accounts WHERE id = ?", {id})
                      .asTable();
-    user.set("login_time", call.nowMillis).set("ratio", call.config["account"]["ratio"]);
+    // By the backend's own clock, as its orders are stamped.
+    const std::int64_t loginTime = call.nowMillis + (orderClock(call.config, call.now()) - call.now()) * 1000;
+    user.set("login_time", loginTime).set("ratio", call.config["account"]["ratio"]);
     Response response = success({{"data", user}});
     response.cookie = openSession(call.db, id.asInt64());
     return response;

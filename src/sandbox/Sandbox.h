@@ -46,8 +46,8 @@ public:
 
     /// Marks the account's withdrawals in process as paid, now; false when it has none.
     bool markWithdrawalPaid(std::int64_t userId);
-    /// Stamps the orders, and their payments, by a clock of the backend's own, this far ahead of the device clock
-    /// (behind when negative). A real backend's clock is not the player's.
+    /// Stamps the orders, their payments and the logins' `login_time` by a clock of the backend's own, this far ahead
+    /// of the device clock (behind when negative). A real backend's clock is not the player's.
     void setOrderClockOffset(std::int64_t seconds);
     /// Lists each new order only this many seconds after it arrived, as a backend that is slow to store it would. The
     /// order keeps that time across a restart, since it is in the database.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "base/Dates.h"
 #include "base/Lists.h"
 #include "base/Numbers.h"
@@ -24,6 +26,39 @@ TEST(Strings, LettersAreCountedInCharacters) {
     EXPECT_THAT(lettersOf("ÉTÉ"), ElementsAre("É", "T", "É"));
     EXPECT_EQ(getLetterFromStrByIndex("ÖL", 3), std::nullopt);
     EXPECT_EQ(getLettersNumFromStr("A\xE2\x82"), 2);
+}
+
+TEST(Strings, ANumberIsAJsonNumberOrATextThatSpellsOneInFull) {
+    const Value kNone;
+    const std::pair<Value, Value> cases[] = {
+        {50, 50},
+        {-3.5, -3.5},
+        {"50", 50},
+        {" 50.00 ", 50},
+        {"\t7\r\n", 7},
+        {"1e2", 100},
+        {"-3", -3},
+        {"0.5", 0.5},
+        {"50abc", kNone},
+        {"5 0", kNone},
+        {"1,5", kNone},
+        {"+3", kNone},
+        {"0x10", kNone},
+        {"nan", kNone},
+        {"inf", kNone},
+        {"1e999", kNone},
+        {"", kNone},
+        {"  ", kNone},
+        {true, kNone},
+        {Table{{"amount", 5}}, kNone},
+        {Table::list({5}), kNone},
+        {kNone, kNone},
+    };
+    for (const auto& [value, number] : cases) {
+        SCOPED_TRACE(value.toText());
+        EXPECT_EQ(numberOf(value), number);
+    }
+    EXPECT_TRUE(numberOf(std::nan("")).isNil());
 }
 
 TEST(Dates, FormatsDurations) {

@@ -186,7 +186,7 @@ TEST_F(UserGameDataTest, TheServerWinsWithMoreLevelsAndIsNotOverwrittenBeforeThe
 TEST_F(UserGameDataTest, AnotherUsersRecordWinsWhateverTheDeviceHolds) {
     interceptUploads(HttpInterception::refuse());
     clearLevelsUpTo(100105);
-    const MoneyLedger::Merged merged = MoneyLedger::getInstance().signIn({"77", 300, 2.5});
+    const MergedBalances merged = MoneyLedger::getInstance().signIn({"77", 300, 2.5});
     user().setUserTable(Table{{"user_id", 77}, {"coin", merged.coins}, {"money", merged.money}});
     user().setUserGameData(recordAt(100102));
     EXPECT_EQ(save()._nSectionID, 100102);

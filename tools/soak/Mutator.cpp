@@ -1,5 +1,7 @@
 #include "soak/Mutator.h"
 
+#include <fmt/format.h>
+
 #include "base/Json.h"
 #include "base/TableText.h"
 
@@ -61,6 +63,31 @@ Value Mutator::withWrongTypes(const Value& value) {
     Table table;
     for (const auto& [key, entry] : value.asTable()) table.set(key, withWrongTypes(entry));
     return table;
+}
+
+namespace {
+
+/// A table of the same form, a list or an object, with each entry as `change` makes it.
+template <class Change>
+Table eachEntry(const Table& table, Change change) {
+    Table changed = table.isList() ? Table::list() : Table();
+    for (const auto& [key, entry] : table) changed.set(key, change(entry));
+    return changed;
+}
+
+}  // namespace
+
+Value Mutator::withNumbersAsText(const Value& value) {
+    // The shortest text that reads back as the same number.
+    if (value.isNumber()) return fmt::format("{}", value.asNumber());
+    return value.isTable() ? Value(eachEntry(value.asTable(), withNumbersAsText)) : value;
+}
+
+Value Mutator::withEmptiesSwapped(const Value& value) {
+    if (!value.isTable()) return value;
+    const Table& table = value.asTable();
+    if (table.empty()) return table.isList() ? Table() : Table::list();
+    return eachEntry(table, withEmptiesSwapped);
 }
 
 std::string Mutator::garbage() {

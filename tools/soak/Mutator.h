@@ -17,6 +17,10 @@ public:
     Value mutateValue(const Value& value);
     /// Every value that is no table becomes one of another kind.
     static Value withWrongTypes(const Value& value);
+    /// The same data as many backends write it: every number as the text that spells it.
+    static Value withNumbersAsText(const Value& value);
+    /// The same data with every empty object written as an empty list, and every empty list as an empty object.
+    static Value withEmptiesSwapped(const Value& value);
     std::string garbage();
 
     bool oneIn(int count) { return _tDice.between(1, count) == 1; }

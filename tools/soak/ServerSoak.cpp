@@ -5,8 +5,10 @@
 #include <set>
 
 #include "base/Json.h"
+#include "base/TableText.h"
 #include "engine/io/HttpClient.h"
 #include "sandbox/Routes.h"
+#include "sandbox/Sandbox.h"
 #include "soak/Belongings.h"
 #include "soak/Mutator.h"
 #include "soak/Tour.h"
@@ -21,9 +23,18 @@ HttpInterception replacing(HttpReply good, std::string body) {
     return {std::move(good), true};
 }
 
+/// The server's own reply, its JSON written in another form; a body that is no JSON stays as it is.
+HttpInterception rewritingJson(Value (*rewrite)(const Value&)) {
+    return HttpInterception::rewriting([rewrite](HttpReply& reply) {
+        if (const Value body = reply.json(); reply.ok() && !body.isNil()) reply.body = toJson(rewrite(body));
+    });
+}
+
 struct Failure {
     const char* name;
     HttpInterception (*make)(const HttpReply& good);
+    /// The reply says what the healthy one says, so the tour must end as it does with that.
+    bool meansTheSame = false;
 };
 
 constexpr Failure kFailures[] = {
@@ -34,26 +45,51 @@ constexpr Failure kFailures[] = {
     {"500", [](const HttpReply&) { return HttpInterception::answer(500, "Internal Server Error"); }},
     {"wrong types",
      [](const HttpReply& good) { return replacing(good, toJson(Mutator::withWrongTypes(good.json()))); }},
+    {"numbers as text", [](const HttpReply&) { return rewritingJson(Mutator::withNumbersAsText); }, true},
+    {"empties swapped", [](const HttpReply&) { return rewritingJson(Mutator::withEmptiesSwapped); }, true},
     {"garbage", [](const HttpReply& good) { return replacing(good, Mutator(1).garbage()); }},
 };
 
 /// The game server has other paths for these two.
 constexpr Platform kPlatforms[] = {Platform::kAndroid, Platform::kIPhone};
 
+enum class Outcome {
+    kMayLose,      ///< A reply that is wrong but well-formed is believed, so the player may be moved back.
+    kKeeps,        ///< Nothing is lost.
+    kAsIfHealthy,  ///< As with healthy replies: the player gets in, the withdrawal leaves, and nothing is lost.
+};
+
+std::size_t withdrawalsStored(ScratchGame& game) {
+    const Sandbox& sandbox = *game.driver().getGame().getSandbox();
+    return sandbox.userIds().empty() ? 0 : sandbox.withdrawals(sandbox.userIds().front()).size();
+}
+
+/// The withdrawal requests that the save keeps, since no readable list has shown their orders yet.
+int withdrawalsUnlisted(const Pilot& pilot) {
+    const Value saved = pilot.run("get", {{"keys", Table::list({"withdrawalLedger"})}})["values"]["withdrawalLedger"];
+    return transformStrToTable(saved.asText()).value_or(Table())["claims"].asTable().length();
+}
+
 /// A first visit, the tour with the interference, and a start with healthy servers again.
-std::string tourWith(Platform platform, HttpClient::Interceptor interference, bool mayLose) {
+std::string tourWith(Platform platform, HttpClient::Interceptor interference, Outcome outcome) {
     ScratchGame game({.game = {.platform = platform}});
     prepareTheTour(game);
     const Table before = belongings(game.pilot());
+    const std::size_t withdrawalsBefore = withdrawalsStored(game);
 
     game.reopen();
     HttpClient::getInstance().setInterceptor(std::move(interference));
-    takeTheTour(game);
+    const bool gotIn = takeTheTour(game);
     if (std::string faults = game.pilot().takeFaults(); !faults.empty()) return faults;
+    if (outcome == Outcome::kAsIfHealthy) {
+        if (!gotIn) return "the player never got in: stuck at " + describePlace(game.pilot());
+        if (withdrawalsStored(game) != withdrawalsBefore + 1) return "the withdrawal never left";
+        if (withdrawalsUnlisted(game.pilot()) != 0) return "no order list could show the withdrawal's order";
+    }
     const Table during = game.driver().hasQuit() ? before : belongings(game.pilot());
 
     game.reopen();
-    if (std::string problem = checkItStillPlays(game); !problem.empty() || mayLose) return problem;
+    if (std::string problem = checkItStillPlays(game); !problem.empty() || outcome == Outcome::kMayLose) return problem;
     return findLoss(before, during) + findLoss(during, belongings(game.pilot()));
 }
 
@@ -62,8 +98,9 @@ void addFailuresOf(const std::string& call, const HttpReply& good, Platform plat
         const auto interference = [call, spoilt = failure.make(good)](const HttpRequest& request) {
             return callOf(request) == call ? spoilt : HttpInterception();
         };
+        const Outcome outcome = failure.meansTheSame ? Outcome::kAsIfHealthy : Outcome::kKeeps;
         trials.push_back(
-            {fmt::format("{} {}", call, failure.name), [=] { return tourWith(platform, interference, false); }});
+            {fmt::format("{} {}", call, failure.name), [=] { return tourWith(platform, interference, outcome); }});
     }
 }
 
@@ -99,9 +136,8 @@ Trials replyFuzzTrials(int amount, std::uint64_t seed) {
             if (known == good->end() || !mutator.oneIn(3)) return HttpInterception();
             return replacing(known->second.reply, mutator.mutateText(known->second.reply.body));
         };
-        // A reply that is wrong but well-formed is believed, so this may move the player back.
-        trials.push_back(
-            {fmt::format("seed-{}", seed), [=] { return tourWith(kPlatforms[turn], interference, true); }});
+        trials.push_back({fmt::format("seed-{}", seed),
+                          [=] { return tourWith(kPlatforms[turn], interference, Outcome::kMayLose); }});
     }
     return trials;
 }

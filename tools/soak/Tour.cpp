@@ -71,9 +71,9 @@ void prepareTheTour(ScratchGame& game) {
     postAsFriend("/qv/inviter/reward2/extra/test", {{"progress", 10}, {"max", 10}}, cookie);
 }
 
-void takeTheTour(ScratchGame& game) {
+bool takeTheTour(ScratchGame& game) {
     const Pilot& pilot = game.pilot();
-    if (!startInCashMode(pilot)) return;
+    if (!startInCashMode(pilot)) return false;
     withdraw(pilot);
 
     pilot.reachLevel(pilot.reachLevel());
@@ -89,6 +89,7 @@ void takeTheTour(ScratchGame& game) {
     visit(pilot, "session", {{"kind", "kCalendar"}}, {{"CalendarLayer", "Button_play"}});
     // Long enough for the heartbeat, and for every delayed reply.
     pilot.wait(31);
+    return true;
 }
 
 std::string callOf(const HttpRequest& request) {

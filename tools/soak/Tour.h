@@ -12,9 +12,10 @@ namespace qm {
 /// accepted its invitation and done the mission. The game is left running.
 void prepareTheTour(ScratchGame& game);
 
-/// Starts the game in cash mode and visits whatever talks to a server or reads the save: a level, the shop, the
-/// cash-out screens, the invitations, the calendar. It goes on whatever happens, and ends wherever that leaves it.
-void takeTheTour(ScratchGame& game);
+/// Starts the game in cash mode and visits whatever talks to a server or reads the save: a withdrawal, a level, the
+/// shop, the cash-out screens, the invitations, the calendar. It goes on whatever happens, and ends wherever that
+/// leaves it. False when the start never reached the home screen, and nothing was visited.
+bool takeTheTour(ScratchGame& game);
 
 /// "POST /qv/auth/test"
 std::string callOf(const HttpRequest& request);

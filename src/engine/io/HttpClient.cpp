@@ -19,6 +19,7 @@ struct HttpClient::Call {
 
     void answer(HttpReply reply) {
         exchange.reply = interception.reply.value_or(std::move(reply));
+        if (!interception.reply && interception.rewrite) interception.rewrite(exchange.reply);
         answered = true;
         transfer.reset();
     }

@@ -18,6 +18,8 @@ struct HttpInterception {
     std::optional<HttpReply> reply;  ///< Stands in for the server's reply.
     bool reachesServer = true;
     double delaySeconds = 0;  ///< Of frames, before the caller hears the reply.
+    /// Changes the server's own reply before the caller hears it; not called when `reply` stands in for it.
+    std::function<void(HttpReply&)> rewrite;
 
     static HttpInterception refuse() { return {HttpReply{.error = "refused"}, false}; }
     static HttpInterception answer(int status, std::string body = {}) {
@@ -31,6 +33,8 @@ struct HttpInterception {
     static HttpInterception actThenAnswer(int status, std::string body = {}) {
         return {HttpReply{status, std::move(body)}, true};
     }
+    /// The server acts and answers, and the caller hears its reply as `how` changes it.
+    static HttpInterception rewriting(std::function<void(HttpReply&)> how) { return {.rewrite = std::move(how)}; }
 };
 
 /// Sends http and https requests without blocking a frame. Certificates are checked; only a GET follows redirects.

@@ -99,7 +99,7 @@ void BalanceBook::synData() {
     _tLine.send();
 }
 
-bool BalanceBook::isOwedOrInDoubt() const {
+bool BalanceBook::isOwedOrInDoubt() {
     if (_strOwedTo || _strUnderWayFor) return true;
     const auto userId = _rSession.account();
     const auto found = userId ? accounts().find(*userId) : accounts().end();
@@ -107,10 +107,10 @@ bool BalanceBook::isOwedOrInDoubt() const {
 }
 
 bool BalanceBook::sendOwedReport(std::function<void()> answered) {
-    // No account holds the session, or another than the one whose figure the balance stands for.
     if (_bHeldBack) return false;
     const auto userId = _rSession.account();
     if (_strOwedTo && !userId) _rSession.keepUntilHeld("balance report", _tReplies, [this] { _tLine.send(); });
+    // None is owed, no account holds the session, or another than the one whose figure the balance stands for.
     if (!_strOwedTo || !userId || *_strOwedTo != *userId) return false;
     Account& account = accounts()[*userId];
     const Table body = _tPorts.wallet.report();
@@ -175,8 +175,9 @@ void BalanceBook::reportApplied(Account& account, const Report& report) {
 
 void BalanceBook::checkAfterDoubt() {
     // The account whose minute it was may hold the session again once the switch ends, and its report is owed then.
-    if (!_rSession.account()) return _rSession.keepUntilHeld("balance doubt", _tReplies, [this] { checkAfterDoubt(); });
-    if (oweAfterDoubt()) _tLine.send();
+    _rSession.whenHeld("balance doubt", _tReplies, [this] {
+        if (oweAfterDoubt()) _tLine.send();
+    });
 }
 
 bool BalanceBook::oweAfterDoubt() {
@@ -191,7 +192,7 @@ bool BalanceBook::oweAfterDoubt() {
     return true;
 }
 
-std::vector<double> BalanceBook::doubtEndTimes() const {
+std::vector<double> BalanceBook::doubtEndTimes() {
     std::vector<double> ends;
     for (const auto& [userId, account] : accounts()) {
         if (account.endOfDoubt) ends.push_back(*account.endOfDoubt);
@@ -199,12 +200,12 @@ std::vector<double> BalanceBook::doubtEndTimes() const {
     return ends;
 }
 
-BalanceBook::Accounts& BalanceBook::accounts() const {
+BalanceBook::Accounts& BalanceBook::accounts() {
     if (!_tAccounts) load();
     return *_tAccounts;
 }
 
-void BalanceBook::load() const {
+void BalanceBook::load() {
     _tAccounts.emplace();
     const Value saved = _tPorts.store.read(kSavedKey);
     _strLastMerged = saved["lastMerged"].toText();

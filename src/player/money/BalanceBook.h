@@ -46,14 +46,14 @@ public:
     /// the login reply (mergedMoney). From then on the device is in step with that figure.
     double merge(const std::string& userId, double device, double backend);
     /// A report is owed, or one to the account of the session may have been lost: a login must report.
-    bool isOwedOrInDoubt() const;
+    bool isOwedOrInDoubt();
 
     /// The balances changed: the newest report is owed, and goes as soon as it may.
     void synData();
     /// The ledger's minute of doubt of some report may have ended: the newest goes once more if it is due.
     void checkAfterDoubt();
     /// When in this run the minutes of doubt of the accounts end.
-    std::vector<double> doubtEndTimes() const;
+    std::vector<double> doubtEndTimes();
 
 private:
     /// A report under way, and what its acceptance may clear.
@@ -96,8 +96,9 @@ private:
     /// been sent to it since; only once, until the next report owed or the next sign-in.
     bool oweAfterDoubt();
 
-    Accounts& accounts() const;
-    void load() const;
+    /// Those known, read from the save at the first use (load), which is why no reader of them is const.
+    Accounts& accounts();
+    void load();
     void store() const;
 
     MoneyPorts _tPorts;
@@ -106,14 +107,20 @@ private:
     /// any account signed in: they go to the first one that does. Unlike the other books, it does not wait for the
     /// save's fields to be loaded: it holds no request that a screen could ask about before, its record is in the store
     /// from the start, and what it learns first (a login's merge, a withdrawal's dollars) must count whenever it comes.
-    mutable std::optional<Accounts> _tAccounts;
-    /// The account of the last merge on this device, kept in the save.
-    mutable std::string _strLastMerged;
+    std::optional<Accounts> _tAccounts;
+    /// The account of the last merge on this device, kept in the save. Not the session's standsFor(), though the two
+    /// agree once a login of this run is whole: this one outlasts the run, so that the first merge of the next knows
+    /// whether the device was last in step with that account's figure, while standsFor() is "" until then, so that
+    /// what the balance holds before any login goes to the first account to sign in.
+    std::string _strLastMerged;
     /// The account that the report owed is for; "" for the first to sign in. Nothing while none is owed.
     std::optional<std::string> _strOwedTo;
     bool _bSentAfterDoubt = false;
     /// The report owed is one that never left: it waits for the next change of the balance or the next sign-in.
     bool _bHeldBack = false;
+    /// The account of the report under way, which the save marks in doubt should the run end before its reply. The line
+    /// knows only that one is under way, from the moment it asks for one, before it is known whether any goes; this
+    /// says to whom, from its sending until its reply is read, and the save and isOwedOrInDoubt ask it.
     std::optional<std::string> _strUnderWayFor;
     ReportLine _tLine;
     /// The replies are heard only while the book lives.

@@ -35,7 +35,7 @@ void InvitationBook::signIn(const std::string& userId) {
     _rSession.keepUntilHeld("invitation credits", _tReplies, [this] { bookCredits(); });
 }
 
-void InvitationBook::adoptUnowned(const std::string& account) const {
+void InvitationBook::adoptUnowned(const std::string& account) {
     for (Record& record : _tRecords) {
         if (record.account.empty()) record.account = account;
     }
@@ -44,7 +44,8 @@ void InvitationBook::adoptUnowned(const std::string& account) const {
     }
 }
 
-RewardClaim InvitationBook::claimOf(InviteReward reward, const std::string& rowId) const {
+RewardClaim InvitationBook::claimOf(InviteReward reward, const std::string& rowId) {
+    load();
     const auto account = _rSession.account();
     const Record* record = account ? find(*account, reward, rowId) : nullptr;
     if (!record) return {};
@@ -53,13 +54,13 @@ RewardClaim InvitationBook::claimOf(InviteReward reward, const std::string& rowI
 }
 
 InvitePayment InvitationBook::friendPayment(const Value& invitations,
-                                            const std::function<double(double)>& amountAfter) const {
+                                            const std::function<double(double)>& amountAfter) {
     return planInvitePayment(invitations, amountAfter,
                              [this](const std::string& id) { return claimOf(InviteReward::kFriend, id); });
 }
 
 ExtraClaimShown InvitationBook::extraClaimShown(const std::string& rowId, const std::optional<std::string>& listedFor,
-                                                Listed listed, bool missionComplete, double drawn) const {
+                                                Listed listed, bool missionComplete, double drawn) {
     ExtraClaimShown shown = qm::extraClaimShown(listed, missionComplete, claimOf(InviteReward::kExtra, rowId), drawn);
     shown.mayClaim = shown.mayClaim && listedFor && listedFor == _rSession.account();
     return shown;
@@ -69,7 +70,7 @@ void InvitationBook::sendClaim(InviteReward reward, const Table& amounts, ClaimD
     load();
     // Its record could not be committed before the save is loaded.
     const auto account = _rSession.account();
-    if (!account || !_bLoaded) return;
+    if (!account || !_tRecord.isRead()) return;
     const SentClaim claim = recordClaim(*account, reward, amounts);
     if (claim.amounts.empty()) return;
     // A request that moves money leaves only once its record is on the disk.
@@ -134,10 +135,16 @@ void InvitationBook::settleReply(const SentClaim& claim, const HttpReply& reply)
 void InvitationBook::shareData(std::function<void(const Value& reply)> callback) {
     load();
     // Until the save is loaded the book knows no claim that the list could settle.
-    const auto account = _rSession.account();
-    if (!account || !_bLoaded) return;
+    if (!_tRecord.isRead()) return;
+    if (_rSession.account()) return askList(std::move(callback));
+    // Asked while no account holds the session, it is asked once one does, and told by listRead alone: whoever passed
+    // the callback may be gone by then.
+    _rSession.keepUntilHeld("invitation list asked", _tReplies, [this] { askList({}); });
+}
+
+void InvitationBook::askList(std::function<void(const Value& reply)> callback) {
     send("POST", accountPath::kInvitations, "", false,
-         [this, callback, asked = ListAsk{*account, _tPorts.clock.now()}](const HttpReply& reply) {
+         [this, callback, asked = ListAsk{*_rSession.account(), _tPorts.clock.now()}](const HttpReply& reply) {
              const BackendReply read = readReply(ReplyForm::kInvitationList, reply);
              if (!read.isAccepted) return;
              const Value& list = read.body;
@@ -152,8 +159,7 @@ void InvitationBook::shareData(std::function<void(const Value& reply)> callback)
                  if (callback) callback(list);
              };
              // Inside a switch, it is told once the session is held again, if by the account that asked.
-             if (!_rSession.account()) return _rSession.keepUntilHeld("invitation list", _tReplies, tell);
-             tell();
+             _rSession.whenHeld("invitation list", _tReplies, tell);
          });
 }
 
@@ -179,16 +185,16 @@ void InvitationBook::settleList(const std::vector<Value>& records, const ListAsk
     bookCredits();
 }
 
-std::vector<double> InvitationBook::doubtEndTimes() const {
+std::vector<double> InvitationBook::doubtEndTimes() {
     load();
     return doubtEndsOf(_tRecords, [](const Record& record) { return record.state == RewardState::kOpen; });
 }
 
 void InvitationBook::checkAfterDoubt() {
-    if (!_rSession.account())
-        return _rSession.keepUntilHeld("invitation doubt", _tReplies, [this] { checkAfterDoubt(); });
-    // The player asked for nothing, so without a network nothing goes, and no toast tells of it.
-    if (_tPorts.link.isOnline()) shareData({});
+    _rSession.whenHeld("invitation doubt", _tReplies, [this] {
+        // The player asked for nothing, so without a network nothing goes, and no toast tells of it.
+        if (_tPorts.link.isOnline()) shareData({});
+    });
 }
 
 void InvitationBook::markCredited(Record& record) {
@@ -198,8 +204,10 @@ void InvitationBook::markCredited(Record& record) {
 }
 
 void InvitationBook::bookCredits() {
-    if (!_rSession.account())
-        return _rSession.keepUntilHeld("invitation credits", _tReplies, [this] { bookCredits(); });
+    _rSession.whenHeld("invitation credits", _tReplies, [this] { bookHeldCredits(); });
+}
+
+void InvitationBook::bookHeldCredits() {
     load();
     const std::string balanceOf = _rSession.standsFor();
     Credits credits;
@@ -231,7 +239,6 @@ InvitationBook::Record* InvitationBook::find(const std::string& account, InviteR
 
 const InvitationBook::Record* InvitationBook::find(const std::string& account, InviteReward reward,
                                                    const std::string& rowId) const {
-    load();
     const auto found = std::ranges::find_if(_tRecords, [&](const Record& record) {
         return record.account == account && record.reward == reward && record.rowId == rowId;
     });

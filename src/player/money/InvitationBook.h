@@ -11,6 +11,7 @@
 #include "base/Value.h"
 #include "engine/io/HttpMessage.h"
 #include "player/money/BalanceBook.h"
+#include "player/money/BookRecord.h"
 #include "player/money/FailureRules.h"
 #include "player/money/InvitationRules.h"
 #include "player/money/MoneyPorts.h"
@@ -45,16 +46,15 @@ public:
     void signIn(const std::string& userId);
 
     /// That reward of that row, for the account of the session.
-    RewardClaim claimOf(InviteReward reward, const std::string& rowId) const;
+    RewardClaim claimOf(InviteReward reward, const std::string& rowId);
     /// The friends whose reward the list `invitations` calls to claim, by the book's claims (planInvitePayment).
-    InvitePayment friendPayment(const Value& invitations,
-                                const std::function<double(double granted)>& amountAfter) const;
+    InvitePayment friendPayment(const Value& invitations, const std::function<double(double granted)>& amountAfter);
     /// What the row `rowId` of the list of `listedFor` shows of its extra reward, by how its list marks it, whether the
     /// friend's mission is complete, and the book's claim of it (extraClaimShown). It may be claimed only while
     /// `listedFor` holds the session: after a switch the row is another account's, whose claim would be judged by this
     /// account's claims and go under its session.
     ExtraClaimShown extraClaimShown(const std::string& rowId, const std::optional<std::string>& listedFor,
-                                    Listed listed, bool missionComplete, double drawn) const;
+                                    Listed listed, bool missionComplete, double drawn);
 
     /// Claims `amounts` {row id: amount}: the rows that may be claimed, each for its kept amount where it has one. The
     /// claim is recorded under the session's account and sent once that is committed, and `done` hears its reply, after
@@ -68,7 +68,8 @@ public:
 
     /// Asks for the invitation list of the session's account. Before `callback` and listRead hear a readable reply,
     /// the list settles that account's claims and credits what it shows paid. Neither hears anything when the session
-    /// has changed meanwhile, nor without an account or before the save is loaded, when nothing is asked.
+    /// has changed meanwhile, nor before the save is loaded, when nothing is asked. Asked while no account holds the
+    /// session, the list is asked once one holds it again (MoneySession::keepUntilHeld), and only listRead hears it.
     void shareData(std::function<void(const Value& reply)> callback);
     /// A readable invitation list of the session's account has settled the book, whoever asked for it: the reply.
     Signal<const Value&> listRead;
@@ -82,7 +83,7 @@ public:
     void sendOwedProgress();
 
     /// When the minutes of doubt of the open claims end, in the game's own time of this run.
-    std::vector<double> doubtEndTimes() const;
+    std::vector<double> doubtEndTimes();
     /// The minute of doubt of some open claim has just ended: only now may a list tell that it was not paid, so the
     /// book asks for one, whether or not a screen shows the invitations; without a network, none.
     void checkAfterDoubt();
@@ -138,7 +139,10 @@ private:
     /// that account, each as an earning of its own, and otherwise to that account's next merge. While no account holds
     /// the session, the balance may yet come to stand for another, so they wait until one holds it again.
     void bookCredits();
+    void bookHeldCredits();
     void credit(const Credits& credits);
+    /// Asks for the list of the account that holds the session now.
+    void askList(std::function<void(const Value& reply)> callback);
     Record* find(const std::string& account, InviteReward reward, const std::string& rowId);
     const Record* find(const std::string& account, InviteReward reward, const std::string& rowId) const;
     /// Sends under the book's own owner, so that no reply reaches a book that is gone (MoneyLink::send).
@@ -150,20 +154,21 @@ private:
     void readProgressReply(const std::string& account, const Value& report, bool isAccepted);
 
     // InvitationBookSave.cpp: the record in the save, and those of the version before.
-    /// Reads the save at the first use in a run once the save is loaded; until then the book holds nothing.
-    void load() const;
-    void takeOverEarlierRecords() const;
+    /// Reads the save at the first use in a run once the save is loaded; until then the book holds nothing. The save
+    /// is loaded after the book is made, so each reader that may be that first use loads, and is no const one.
+    void load();
+    void takeOverEarlierRecords();
     /// Nothing before the save is loaded, which it would write over.
-    void store() const;
-    void adoptUnowned(const std::string& account) const;
+    void store();
+    void adoptUnowned(const std::string& account);
 
     MoneyPorts _tPorts;
     MoneySession& _rSession;
     BalanceBook& _rBalances;
-    mutable bool _bLoaded = false;
-    mutable std::vector<Record> _tRecords;
-    mutable std::vector<Progress> _tProgress;
-    mutable Table _tStored;
+    BookRecord _tRecord;
+    std::vector<Record> _tRecords;
+    std::vector<Progress> _tProgress;
+    Table _tStored;
     ReportLine _tProgressLine;
     /// The replies are heard only while the book lives.
     Owner _tReplies;

@@ -1,6 +1,7 @@
 // InvitationBook: its record in the save, and those of the version before.
 
 #include "base/Log.h"
+#include "player/money/BookRecord.h"
 #include "player/money/InvitationBook.h"
 #include "player/save/SavedValues.h"
 
@@ -16,56 +17,28 @@ constexpr char kSavedKey[] = "invitationBook";
 constexpr char kEarlierRewardsKey[] = "inviteRewardsUnsettled";
 constexpr char kEarlierProgressKey[] = "shareTaskProgressUnsent";
 
-const char* nameOf(InviteReward reward) {
-    switch (reward) {
-        case InviteReward::kFriend: return "friend";
-        case InviteReward::kExtra: return "extra";
-    }
-    return "";
-}
+constexpr SavedNames<InviteReward, 2> kRewardNames{
+    {{InviteReward::kFriend, "friend"}, {InviteReward::kExtra, "extra"}}};
 
-std::optional<InviteReward> rewardNamed(const Value& name) {
-    for (const InviteReward reward : {InviteReward::kFriend, InviteReward::kExtra}) {
-        if (name == nameOf(reward)) return reward;
-    }
-    return std::nullopt;
-}
-
-/// Each state has a name of its own, so that each reads back as itself; a damaged name reads as none of them.
-const char* savedName(RewardState state) {
-    switch (state) {
-        case RewardState::kNone: return "none";
-        case RewardState::kOpen: return "open";
-        case RewardState::kUnpaid: return "unpaid";
-        case RewardState::kCredited: return "credited";
-    }
-    return "";
-}
-
-std::optional<RewardState> rewardStateNamed(std::string_view name) {
-    for (const RewardState state :
-         {RewardState::kNone, RewardState::kOpen, RewardState::kUnpaid, RewardState::kCredited}) {
-        if (name == savedName(state)) return state;
-    }
-    return std::nullopt;
-}
+constexpr SavedNames<RewardState, 4> kStateNames{{{RewardState::kNone, "none"},
+                                                  {RewardState::kOpen, "open"},
+                                                  {RewardState::kUnpaid, "unpaid"},
+                                                  {RewardState::kCredited, "credited"}}};
 
 }  // namespace
 
-void InvitationBook::load() const {
-    // Before the save is loaded there is nothing to read it by, and nothing may be written over it.
-    if (_bLoaded || !_tPorts.store.isLoaded()) return;
-    _bLoaded = true;
+void InvitationBook::load() {
+    if (!_tRecord.readsNow(_tPorts.store)) return;
     const Value saved = _tPorts.store.read(kSavedKey);
     _tStored = saved.asTable();
     for (const Value& item : saved["rewards"].asTable().items()) {
-        const auto reward = rewardNamed(item["reward"]);
+        const auto reward = item["reward"].isText() ? valueNamed(kRewardNames, item["reward"].asText()) : std::nullopt;
         if (!reward || item["id"].toText().empty()) {
             logWarning("a saved invitation reward is unreadable and is dropped");
             continue;
         }
         // A damaged state waits for a list, like a claim whose reply was lost.
-        const RewardState state = rewardStateNamed(item["state"].asText()).value_or(RewardState::kOpen);
+        const RewardState state = valueNamed(kStateNames, item["state"].asText()).value_or(RewardState::kOpen);
         Record& record = _tRecords.emplace_back(
             Record{item["account"].toText(), *reward, item["id"].toText(), amountOf(item["amount"]), state});
         record.isUnbooked = state == RewardState::kCredited && item["unbooked"].asBool();
@@ -79,13 +52,13 @@ void InvitationBook::load() const {
     store();
 }
 
-void InvitationBook::takeOverEarlierRecords() const {
+void InvitationBook::takeOverEarlierRecords() {
     // What the version before sent counts as sent by the account that signs in next, before this run began.
     const Value earlier = _tPorts.store.read(kEarlierRewardsKey);
     const Value earlierProgress = _tPorts.store.read(kEarlierProgressKey);
     if (earlier.isNil() && earlierProgress.isNil()) return;
     for (const InviteReward reward : {InviteReward::kFriend, InviteReward::kExtra}) {
-        for (const auto& [rowId, money] : earlier[nameOf(reward)].asTable()) {
+        for (const auto& [rowId, money] : earlier[savedName(kRewardNames, reward)].asTable()) {
             _tRecords.push_back({"", reward, rowId.text(), amountOf(money), RewardState::kOpen});
         }
     }
@@ -94,14 +67,14 @@ void InvitationBook::takeOverEarlierRecords() const {
     _tPorts.store.erase(kEarlierProgressKey);
 }
 
-void InvitationBook::store() const {
-    if (!_bLoaded) return;
+void InvitationBook::store() {
+    if (!_tRecord.isRead()) return;
     Table rewards = Table::list();
     for (const Record& record : _tRecords) {
         Table item{{"account", record.account},
-                   {"reward", nameOf(record.reward)},
+                   {"reward", savedName(kRewardNames, record.reward)},
                    {"id", record.rowId},
-                   {"state", savedName(record.state)}};
+                   {"state", savedName(kStateNames, record.state)}};
         if (record.state != RewardState::kCredited || record.isUnbooked) item.set("amount", record.amount);
         if (record.isUnbooked) item.set("unbooked", true);
         rewards.append(item);

@@ -16,8 +16,7 @@ Listed listedAs(const Value& record, InviteReward reward) {
         if (paid < 0) return Listed::kUntold;
         return paid == 0 ? Listed::kUnpaid : Listed::kPaid;
     }
-    const Value& field = record["inviter_reward_extra"];
-    const Value mark = field.isText() ? parseNumber(field.asText()) : field;
+    const Value mark = numberOf(record["inviter_reward_extra"]);
     if (mark == 1) return Listed::kPaid;
     return mark == 0 ? Listed::kUnpaid : Listed::kUntold;
 }
@@ -37,7 +36,7 @@ InvitePayment planInvitePayment(const Value& invitations, const std::function<do
     const auto records = readInvitationList(invitations);
     if (!records) return {};
     std::vector<std::pair<std::string, std::optional<double>>> unpaid;
-    std::int64_t paid = invitations["re_count"].asInt();
+    std::int64_t paid = countOf(invitations["re_count"]);
     for (const Value& row : *records) {
         const std::string id = row["id"].toText();
         if (listedAs(row, InviteReward::kFriend) != Listed::kUnpaid || id.empty()) continue;

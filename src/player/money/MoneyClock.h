@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace qm {
@@ -14,19 +15,23 @@ struct MoneyMoment {
 };
 
 /// The times that the books are handed: the game's own time of this run, which every outcome is judged by, and the
-/// device clock, which only ends a wait for a late order (WithdrawalBook::kLateOrderMillis). Neither is ever compared
-/// with a time of the backend's.
+/// backend's time, which only ends a wait for a late order (WithdrawalBook::kLateOrderMillis). The device clock is
+/// neither: it is the player's to move.
 class MoneyClock {
 public:
-    MoneyClock(std::function<double()> runSeconds, std::function<std::int64_t()> deviceMillis)
-        : _runSeconds(std::move(runSeconds)), _deviceMillis(std::move(deviceMillis)) {}
+    using BackendMillis = std::function<std::optional<std::int64_t>()>;
+
+    MoneyClock(std::function<double()> runSeconds, BackendMillis backendMillis)
+        : _runSeconds(std::move(runSeconds)), _backendMillis(std::move(backendMillis)) {}
 
     MoneyMoment now() { return {_runSeconds(), ++_nStamp}; }
-    std::int64_t deviceMillis() const { return _deviceMillis(); }
+    /// The backend's time in milliseconds, as the last login reply of this run told it and the game's own time has
+    /// carried it on since; nothing before a login reply of this run has told it.
+    std::optional<std::int64_t> backendMillis() const { return _backendMillis(); }
 
 private:
     std::function<double()> _runSeconds;
-    std::function<std::int64_t()> _deviceMillis;
+    BackendMillis _backendMillis;
     std::uint64_t _nStamp = 0;
 };
 

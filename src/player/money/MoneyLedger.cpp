@@ -15,7 +15,7 @@ MoneyLedger::MoneyLedger(MoneyPorts ports, Signal<float>& frames) : _tPorts(port
     frames.connect(*this, [this](float) { tick(); });
 }
 
-MoneyLedger::Merged MoneyLedger::signIn(const LoginFigures& login) {
+MergedBalances MoneyLedger::signIn(const LoginFigures& login) {
     const MoneyPorts& ports = _tPorts;
     _tSession.signIn(login.userId);
     _tBalances.signIn(login.userId);
@@ -23,8 +23,9 @@ MoneyLedger::Merged MoneyLedger::signIn(const LoginFigures& login) {
 
     const bool isEmptyAccount = login.coins == 0 && login.money == 0;
     const double coinsThere = isEmptyAccount ? kEmptyAccountCoins : login.coins;
-    const Merged merged{std::max(ports.wallet.balance(kType::kFinance::kCoin), coinsThere),
-                        _tBalances.merge(login.userId, ports.wallet.balance(kType::kFinance::kMoney), login.money)};
+    const MergedBalances merged{
+        std::max(ports.wallet.balance(kType::kFinance::kCoin), coinsThere),
+        _tBalances.merge(login.userId, ports.wallet.balance(kType::kFinance::kMoney), login.money)};
     ports.wallet.settle(kType::kFinance::kCoin, merged.coins);
     ports.wallet.settle(kType::kFinance::kMoney, merged.money);
 
@@ -34,12 +35,16 @@ MoneyLedger::Merged MoneyLedger::signIn(const LoginFigures& login) {
     if (isEmptyAccount || isNews || _tBalances.isOwedOrInDoubt()) _tBalances.synData();
     _tInvitations.sendOwedProgress();
     _tSession.doWhatCameDue();
+    sessionChanged.emit();
     return merged;
 }
 
-void MoneyLedger::switchStarted() { _tSession.switchStarted(); }
+void MoneyLedger::switchStarted() {
+    _tSession.switchStarted();
+    sessionChanged.emit();
+}
 
-MoneyLedger::Merged MoneyLedger::switchWhole(const LoginFigures& login) {
+MergedBalances MoneyLedger::switchWhole(const LoginFigures& login) {
     _tSession.switchEnded();
     return signIn(login);
 }
@@ -48,6 +53,7 @@ void MoneyLedger::switchFailed() {
     _tSession.switchEnded();
     // What came due meanwhile waited for the session that holds again.
     _tSession.doWhatCameDue();
+    sessionChanged.emit();
 }
 
 void MoneyLedger::tick() {

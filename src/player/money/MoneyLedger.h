@@ -36,13 +36,11 @@ public:
     BalanceBook& balances() { return _tBalances; }
     InvitationBook& invitations() { return _tInvitations; }
 
-    using LoginFigures = qm::LoginFigures;
-    using Merged = MergedBalances;
     /// A login is whole, and its session is the one saved now: in one step, `login.userId` becomes the account of the
     /// session, every book signs in to it, the balances are merged with its figures, and the reports that it owes go.
     /// The coins keep the larger of the device's and the account's; an account with neither starts with 500 coins. The
     /// money is weighed by mergedMoney (MergeRules.h).
-    Merged signIn(const LoginFigures& login);
+    MergedBalances signIn(const LoginFigures& login);
     /// A switch to another account has begun: until its login is whole (switchWhole) or has failed (switchFailed), no
     /// account holds the session, and nothing that moves money leaves. What was under way stays with its account, and
     /// what comes due meanwhile is done once an account holds the session again, however the switch ends
@@ -50,9 +48,13 @@ public:
     void switchStarted();
     /// The switch's login is whole: signIn. Should another switch still be under way, no account holds the session
     /// until that one ends as well, and what came due waits until then.
-    Merged switchWhole(const LoginFigures& login);
+    MergedBalances switchWhole(const LoginFigures& login);
     /// The switch ended without its login: the account before it holds the session again, as if none had begun.
     void switchFailed();
+
+    /// The account that holds the session may have changed: a switch began, or a login or a switch ended, after what
+    /// came due meanwhile was done. A screen that shows an account's lists asks them again.
+    Signal<> sessionChanged;
 
 private:
     void tick();

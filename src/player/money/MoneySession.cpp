@@ -14,6 +14,11 @@ void MoneySession::keepUntilHeld(std::string name, const Owner& owner, std::func
     _tDue.push_back({std::move(name), owner.aliveFlag(), std::move(due)});
 }
 
+void MoneySession::whenHeld(std::string name, const Owner& owner, std::function<void()> due) {
+    if (!account()) return keepUntilHeld(std::move(name), owner, std::move(due));
+    due();
+}
+
 void MoneySession::doWhatCameDue() {
     if (!account()) return;
     // What is done may keep more, for the next time.

@@ -33,6 +33,8 @@ public:
 
     /// The account of the session held now; nothing while no login has made it so.
     std::optional<std::string> account() const;
+    /// A switch of account is under way, so that no account holds the session until it ends.
+    bool isSwitching() const { return _nSwitches > 0; }
     /// The account whose figure the device's balance stands for: that of the last whole login, whatever the session
     /// has become since, until the next; "" before any, which the first to sign in takes over.
     std::string standsFor() const { return _strUserId.value_or(""); }
@@ -42,6 +44,8 @@ public:
     /// the log-out ends; nothing of it when `owner` is gone by then. Of what is kept under one `name`, only the last
     /// is done. What is done asks the session again which account holds it.
     void keepUntilHeld(std::string name, const Owner& owner, std::function<void()> due);
+    /// Does `due` at once while an account holds the session; otherwise keeps it so (keepUntilHeld).
+    void whenHeld(std::string name, const Owner& owner, std::function<void()> due);
     /// An account may hold the session again: at the end of a whole login, once its merge is done, or of a switch
     /// that failed. If one does, does what was kept, oldest first.
     void doWhatCameDue();

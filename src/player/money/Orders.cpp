@@ -2,10 +2,24 @@
 
 #include <algorithm>
 
+#include "base/Strings.h"
 #include "player/net/BackendReply.h"
 
 namespace qm {
 namespace {
+
+constexpr const char* kOrderNumbers[] = {"amount", "apply_ts", "status", "finished_ts"};
+
+/// The order with each of its numbers as a number, however the backend wrote it; one that no reading makes a number
+/// stays as it came.
+Value withNumbers(const Value& order) {
+    if (!isJsonObject(order)) return order;
+    Table read = order.asTable();
+    for (const char* field : kOrderNumbers) {
+        if (const Value number = numberOf(order[field]); number.isNumber()) read.set(field, number);
+    }
+    return read;
+}
 
 bool isOrderRecord(const Value& order) {
     return order["wd_note"].isText() && order["amount"].isNumber() && order["apply_ts"].isNumber() &&
@@ -18,13 +32,10 @@ OrderList readOrderList(const HttpReply& reply) {
     const BackendReply read = readReply(ReplyForm::kOrderList, reply);
     if (!read.isAccepted) return std::nullopt;
     // A null among the orders is no whole record, so it makes the list unreadable rather than shorter.
-    OrderRecords orders = read.data().asTable().items();
+    OrderRecords orders;
+    for (const Value& order : read.data().asTable().items()) orders.push_back(withNumbers(order));
     return std::ranges::all_of(orders, isOrderRecord) ? std::optional(std::move(orders)) : std::nullopt;
 }
-
-}  // namespace qm
-
-namespace qm {
 
 ListReading readAgainst(std::vector<OrderMark> known, const std::vector<OrderCandidate>& candidates,
                         const OrderRecords& orders) {

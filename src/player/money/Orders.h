@@ -27,8 +27,9 @@ using OrderRecords = std::vector<Value>;
 using OrderList = std::optional<OrderRecords>;
 
 /// The one reading of a reply to the order list, for display and judgement alike: HTTP 200 with a JSON object whose
-/// `code` is 200, and whose `data` is missing (no orders) or a list of whole order records (`wd_note` a text; `amount`,
-/// `apply_ts` and `status` numbers). A `data` of another kind, or a record that is not whole, tells nothing.
+/// `code` is 200, and whose `data` is none (missing, null, [] or {}: no orders) or a list of whole order records
+/// (`wd_note` a text; `amount`, `apply_ts` and `status` numbers, or texts that spell them). The records come with those
+/// numbers, and `finished_ts`, as numbers. A `data` of another kind, or a record that is not whole, tells nothing.
 OrderList readOrderList(const HttpReply& reply);
 
 /// An order as the backend keeps it: its kind, its dollars, and when it was asked for by the backend's clock, which
@@ -46,10 +47,6 @@ struct OrderMark {
     }
     bool operator==(const OrderMark&) const = default;
 };
-
-}  // namespace qm
-
-namespace qm {
 
 /// A request of this device that a new listed order may be, in the order in which they are tried.
 struct OrderCandidate {

@@ -28,6 +28,8 @@ public:
 
 private:
     SendNext _sendNext;
+    /// From the asking to the reading of its reply; also while the owner decides, so that what it does then does not
+    /// send a second. What the owner must know of the report under way (to whom, for its save) it keeps itself.
     bool _bUnderWay = false;
 };
 

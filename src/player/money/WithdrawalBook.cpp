@@ -1,6 +1,7 @@
 #include "player/money/WithdrawalBook.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Json.h"
 #include "player/net/BackendReply.h"
@@ -17,8 +18,11 @@ Value inProcessRecord(const WithdrawalRequest& request) {
 
 std::string WithdrawalBook::presentAccount() const { return _rSession.account().value_or(""); }
 
-WithdrawalBook::Request* WithdrawalBook::find(std::int64_t id) const {
-    load();
+WithdrawalBook::Request* WithdrawalBook::find(std::int64_t id) {
+    return const_cast<Request*>(std::as_const(*this).find(id));
+}
+
+const WithdrawalBook::Request* WithdrawalBook::find(std::int64_t id) const {
     const auto found = std::ranges::find(_tRequests, id, &Request::id);
     return found == _tRequests.end() ? nullptr : &*found;
 }
@@ -26,11 +30,11 @@ WithdrawalBook::Request* WithdrawalBook::find(std::int64_t id) const {
 std::int64_t WithdrawalBook::newId() {
     load();
     for (const Request& request : _tRequests) _nLastId = std::max(_nLastId, request.id);
-    if (!_tSettled.empty()) _nLastId = std::max(_nLastId, _tSettled.rbegin()->first);
+    if (!_tListed.empty()) _nLastId = std::max(_nLastId, *_tListed.rbegin());
     return ++_nLastId;
 }
 
-std::int64_t WithdrawalBook::lateOrderClock() const { return _tPorts.clock.deviceMillis(); }
+std::optional<std::int64_t> WithdrawalBook::lateOrderClock() const { return _tPorts.clock.backendMillis(); }
 
 void WithdrawalBook::remove(std::int64_t id) {
     std::erase_if(_tRequests, [id](const Request& request) { return request.id == id; });
@@ -56,7 +60,7 @@ void WithdrawalBook::request(const WithdrawalRequest& request, const std::string
     const bool isAsked = askOrders([this, account, request, address, done](const OrderList& orders) {
         if (!orders) return done(WithdrawalOutcome::kOrdersUnread);
         // The account may have changed meanwhile, and the list may have left it a request of the version before.
-        if (presentAccount() != account) return done(WithdrawalOutcome::kNoAccount);
+        if (presentAccount() != account) return done(WithdrawalOutcome::kAccountChanged);
         if (const auto refusal = whyNotNow()) return done(*refusal);
         sendRequest(request, address, done);
     });
@@ -71,17 +75,24 @@ void WithdrawalBook::sendRequest(const WithdrawalRequest& request, const std::st
         return done(WithdrawalOutcome::kBeyondBalance);
     }
     const std::int64_t id = newId();
-    Request sent{presentAccount(), id, request};
+    const std::string account = presentAccount();
+    Request sent{account, id, request};
     sent.reply = ReplyState::kDue;
     sent.times.sent = _tPorts.clock.now();
     _tRequests.push_back(sent);
     save();
 
     const Table body{{"wd_note", request.wd_note}, {"wd_type", 1}, {"account", address}, {"amount", request.amount}};
-    // And once more as it leaves, after its record's commit: a reply that came later in this frame may have merged.
-    const auto leavesIf = [this, id, covers] {
+    // And once more as it leaves, after its record's commit: a reply that came later in this frame may have merged, or
+    // a switch of account may have begun. Only while its own account holds the session, so that the balance is weighed
+    // against the open requests of the others, this one not among them, and it goes under its own account's session.
+    const auto leavesIf = [this, id, account, covers] {
+        if (presentAccount() != account) {
+            _tHeldBack[id] = WithdrawalOutcome::kAccountChanged;
+            return false;
+        }
         if (covers()) return true;
-        _tBeyondBalance.insert(id);
+        _tHeldBack[id] = WithdrawalOutcome::kBeyondBalance;
         return false;
     };
     const bool isSent = _tPorts.link.sendAsked(
@@ -94,19 +105,23 @@ void WithdrawalBook::sendRequest(const WithdrawalRequest& request, const std::st
 }
 
 void WithdrawalBook::readRequestReply(std::int64_t id, const HttpReply& reply, const Done& done) {
+    load();
     Request* request = find(id);
     if (neverLeft(reply)) {
         // As if never asked for; the player is told why.
-        const bool wasBeyondBalance = _tBeyondBalance.erase(id) > 0;
+        const auto heldBack = _tHeldBack.find(id);
+        const WithdrawalOutcome outcome =
+            heldBack == _tHeldBack.end() ? WithdrawalOutcome::kNotSaved : heldBack->second;
+        if (heldBack != _tHeldBack.end()) _tHeldBack.erase(heldBack);
         remove(id);
         save();
         changed.emit();
-        return done(wasBeyondBalance ? WithdrawalOutcome::kBeyondBalance : WithdrawalOutcome::kNotSaved);
+        return done(outcome);
     }
     if (request && request->state == State::kOpen) {
         if (readReply(ReplyForm::kMoneyRequest, reply).isAccepted) {
             request->state = State::kAccepted;
-            request->since = lateOrderClock();
+            request->since = lateOrderClock().value_or(0);
             chargeCost(*request);
         } else {
             request->reply = ReplyState::kUnknown;
@@ -121,9 +136,8 @@ void WithdrawalBook::readRequestReply(std::int64_t id, const HttpReply& reply, c
 }
 
 WithdrawalOutcome WithdrawalBook::outcomeOf(std::int64_t id) const {
-    if (const auto settled = _tSettled.find(id); settled != _tSettled.end()) return settled->second;
     const Request* request = find(id);
-    if (!request) return WithdrawalOutcome::kFailed;
+    if (!request) return _tListed.contains(id) ? WithdrawalOutcome::kOrdered : WithdrawalOutcome::kFailed;
     switch (request->state) {
         case State::kOpen: return WithdrawalOutcome::kUnknown;
         case State::kAccepted: return WithdrawalOutcome::kOrdered;
@@ -133,7 +147,6 @@ WithdrawalOutcome WithdrawalBook::outcomeOf(std::int64_t id) const {
 }
 
 void WithdrawalBook::chargeCost(const Request& request) {
-    _tSettled[request.id] = WithdrawalOutcome::kOrdered;
     const kType::kFinance currency = request.asked.currency();
     if (currency == kType::kFinance::kMoney && request.userId != _rSession.standsFor()) {
         // Its account's figure held those dollars; the balance stands for another account's figure since a switch.
@@ -146,7 +159,7 @@ void WithdrawalBook::chargeCost(const Request& request) {
     _tPorts.wallet.debit(currency, request.asked.cost());
 }
 
-OrderRecords WithdrawalBook::ordersForJudging() const {
+OrderRecords WithdrawalBook::ordersForJudging() {
     load();
     const std::string account = presentAccount();
     OrderRecords orders;
@@ -161,7 +174,7 @@ OrderRecords WithdrawalBook::ordersForJudging() const {
     return orders;
 }
 
-double WithdrawalBook::spendable(kType::kFinance currency) const {
+double WithdrawalBook::spendable(kType::kFinance currency) {
     load();
     const std::string account = presentAccount();
     double held = 0;
@@ -172,12 +185,12 @@ double WithdrawalBook::spendable(kType::kFinance currency) const {
     return std::max(_tPorts.wallet.balance(currency) - held, 0.0);
 }
 
-bool WithdrawalBook::hasOrderInProcess() const {
+bool WithdrawalBook::hasOrderInProcess() {
     const OrderRecords orders = ordersForJudging();
     return !orders.empty() && orders.front()["status"] != kOrderPaid;
 }
 
-bool WithdrawalBook::hasUnknownRequest() const {
+bool WithdrawalBook::hasUnknownRequest() {
     load();
     const std::string account = presentAccount();
     return std::ranges::any_of(_tRequests, [&](const Request& request) {
@@ -185,7 +198,8 @@ bool WithdrawalBook::hasUnknownRequest() const {
     });
 }
 
-std::optional<WithdrawalOutcome> WithdrawalBook::whyNotNow() const {
+std::optional<WithdrawalOutcome> WithdrawalBook::whyNotNow() {
+    if (_rSession.isSwitching()) return WithdrawalOutcome::kLoginUnderWay;
     if (presentAccount().empty()) return WithdrawalOutcome::kNoAccount;
     if (hasUnknownRequest()) return WithdrawalOutcome::kUnsettled;
     // Whatever a screen offered: a second order must never follow one that may still be paid.
@@ -194,12 +208,12 @@ std::optional<WithdrawalOutcome> WithdrawalBook::whyNotNow() const {
 }
 
 void WithdrawalBook::checkAfterDoubt() {
-    if (presentAccount().empty())
-        return _rSession.keepUntilHeld("withdrawal doubt", _tReplies, [this] { checkAfterDoubt(); });
-    if (_tPorts.link.isOnline()) askOrders({});
+    _rSession.whenHeld("withdrawal doubt", _tReplies, [this] {
+        if (_tPorts.link.isOnline()) askOrders({});
+    });
 }
 
-std::vector<double> WithdrawalBook::doubtEndTimes() const {
+std::vector<double> WithdrawalBook::doubtEndTimes() {
     load();
     return doubtEndsOf(_tRequests, [](const Request& request) { return request.state == State::kOpen; });
 }

@@ -4,7 +4,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "base/Value.h"
 #include "data/Types.h"
 #include "player/money/BalanceBook.h"
+#include "player/money/BookRecord.h"
 #include "player/money/FailureRules.h"
 #include "player/money/MoneyPorts.h"
 #include "player/money/MoneySession.h"
@@ -40,13 +40,15 @@ enum class WithdrawalOutcome {
     kFailed,   ///< The backend has told that it made no order of it: a new request may be made.
     kUnknown,  ///< Not known yet. It counts as an order in process until a list of its account tells.
     // Nothing left the device:
-    kNoNetwork,      ///< and a toast has said why.
-    kNotSaved,       ///< since the save could not be written, which a toast has said.
-    kNoAccount,      ///< since no account is signed in.
-    kOrdersUnread,   ///< since the account's orders could not be read first.
-    kUnsettled,      ///< since a request of the account is still unknown, and may be an order already.
-    kPending,        ///< since the account's newest order is in process, or may be.
-    kBeyondBalance,  ///< since what the balance may offer (spendable) no longer covers its cost.
+    kNoNetwork,       ///< and a toast has said why.
+    kNotSaved,        ///< since the save could not be written, which a toast has said.
+    kNoAccount,       ///< since no account is signed in.
+    kLoginUnderWay,   ///< since a switch of account is under way, so that no account holds the session.
+    kAccountChanged,  ///< since the account of the session changed, or a switch began, after it was asked for.
+    kOrdersUnread,    ///< since the account's orders could not be read first.
+    kUnsettled,       ///< since a request of the account is still unknown, and may be an order already.
+    kPending,         ///< since the account's newest order is in process, or may be.
+    kBeyondBalance,   ///< since what the balance may offer (spendable) no longer covers its cost.
 };
 
 /// The withdrawal requests of this device, each with the account whose session sent it, and the orders that each
@@ -80,17 +82,17 @@ public:
     /// The orders of the session's account, newest first, as its cash-out items are judged and shown: the last
     /// readable list of this run, after a record in process for each of its requests that may be an order the list
     /// does not show yet. Empty before the first list, but for those records.
-    OrderRecords ordersForJudging() const;
+    OrderRecords ordersForJudging();
     /// The balance of dollars or brilliance that a request may be made from, and that the screens show, less what the
     /// open requests of other accounts may still take of it, which wait until that account signs in again.
-    double spendable(kType::kFinance currency) const;
+    double spendable(kType::kFinance currency);
     /// The newest order of the session's account is in process, or may be: no request may follow it.
-    bool hasOrderInProcess() const;
+    bool hasOrderInProcess();
     /// A request of the session's account, or one of the version before that no account has adopted, is unknown yet.
-    bool hasUnknownRequest() const;
+    bool hasUnknownRequest();
 
     /// When the minutes of doubt of the unknown requests end in this run.
-    std::vector<double> doubtEndTimes() const;
+    std::vector<double> doubtEndTimes();
     /// The minute of doubt of some request has just ended: asks for the orders of the session's account, so that a
     /// list settles what it can whether or not a screen is open. No screen asked, so without a network it asks nothing,
     /// and no toast says so; a later list settles them as well. While no account holds the session, it asks once one
@@ -102,7 +104,8 @@ public:
 
     /// For so long after it was judged failed, a request still takes a late order of its kind and amount that nothing
     /// else explains; an accepted one that is never listed stops counting as in process after as long. Measured by the
-    /// device clock, which ends only this wait and decides no outcome.
+    /// backend's time (MoneyClock::backendMillis), which the player cannot move; it ends only this wait and decides no
+    /// outcome.
     static constexpr std::int64_t kLateOrderMillis = 7LL * 24 * 3600 * 1000;
 
 private:
@@ -119,7 +122,8 @@ private:
         WithdrawalRequest asked;
         State state = State::kOpen;
         ReplyState reply = ReplyState::kUnknown;
-        /// When it was accepted or judged failed, by lateOrderClock.
+        /// When it was accepted or judged failed, by lateOrderClock; 0 until that clock is known. The versions before
+        /// kept the device clock's time here, read as the backend's.
         std::int64_t since = 0;
         /// Known orders were kept when it was sent. One of the version before had none: its order can only be the
         /// newest, in process.
@@ -136,26 +140,29 @@ private:
     using Done = std::function<void(WithdrawalOutcome)>;
 
     // The save (WithdrawalBookSave.cpp).
-    void load() const;
+    /// Reads the record at the first use once the save is loaded; until then the book holds nothing. The save is
+    /// loaded after the book is made, so each reader that may be that first use loads, and is no const one.
+    void load();
     /// Those of the versions before become requests, in the same frame.
-    void takeOverEarlierRecords() const;
+    void takeOverEarlierRecords();
     /// One whose id is kept already gets a free one, so that each stays a request of its own.
-    void keep(Request request) const;
+    void keep(Request request);
     void save() const;
 
     /// The session's account; empty while there is none.
     std::string presentAccount() const;
     /// Why no request of the session's account may be sent now; nothing when one may.
-    std::optional<WithdrawalOutcome> whyNotNow() const;
-    Request* find(std::int64_t id) const;
+    std::optional<WithdrawalOutcome> whyNotNow();
+    Request* find(std::int64_t id);
+    const Request* find(std::int64_t id) const;
     void remove(std::int64_t id);
     /// Past every id that the book keeps, saved or settled in this run, and every one that it gave before: an id tells
     /// one request from all the others, and says nothing of when it was made.
     std::int64_t newId();
-    /// The device clock, read here alone. Nothing else of the money reads it: this wait for a late order
-    /// (kLateOrderMillis) outlasts the run, so the game's own time cannot measure it, and it may go by the device clock
-    /// since it decides no outcome and is never compared with a time of the backend's.
-    std::int64_t lateOrderClock() const;
+    /// The backend's time, read here alone: this wait for a late order (kLateOrderMillis) outlasts the run, so the
+    /// game's own time of one run cannot measure it, and the device clock is the player's, who could end it by moving
+    /// it forward, or keep it for good by moving it back. Nothing before a login reply of this run has told it.
+    std::optional<std::int64_t> lateOrderClock() const;
 
     void sendRequest(const WithdrawalRequest& request, const std::string& address, const Done& done);
     void readRequestReply(std::int64_t id, const HttpReply& reply, const Done& done);
@@ -167,7 +174,9 @@ private:
     void settle(const std::string& userId, MoneyMoment asked, const OrderRecords& orders);
     /// A request of the version before joins the first account that reads its orders, which most likely sent it.
     void adoptEarlierRequests(const std::string& userId);
-    /// Those whose wait for a late order is over take none from this list on.
+    /// Those whose wait for a late order is over take none from this list on. One whose wait has no start yet, or
+    /// starts later than now (by a clock that was ahead, as a device's of a version before may have been), starts it
+    /// now.
     void forgetExpired();
     std::vector<OrderCandidate> candidatesFor(const std::string& userId, MoneyMoment asked) const;
     void takeListed(const std::vector<std::int64_t>& ordered);
@@ -178,15 +187,17 @@ private:
     MoneyPorts _tPorts;
     MoneySession& _rSession;
     BalanceBook& _rBalances;
-    mutable bool _bLoaded = false;
-    mutable std::vector<Request> _tRequests;
+    BookRecord _tRecord;
+    std::vector<Request> _tRequests;
     /// By account: every order that its lists have shown, or that one of its requests became.
-    mutable std::map<std::string, std::vector<OrderMark>> _tKnown;
+    std::map<std::string, std::vector<OrderMark>> _tKnown;
     std::map<std::string, LastList> _tLastLists;
-    /// The requests of this run that are settled, and how.
-    std::map<std::int64_t, WithdrawalOutcome> _tSettled;
-    /// Those that were held back as their record's commit released them, since the balance no longer covered them.
-    std::set<std::int64_t> _tBeyondBalance;
+    /// The requests that a list showed as orders, which the book keeps no longer, for a callback that may still ask
+    /// what they came to. What the book still keeps tells it by its state alone.
+    std::set<std::int64_t> _tListed;
+    /// Those that were held back as their record's commit released them, and why: the balance no longer covered them,
+    /// or the account of the session was no longer theirs.
+    std::map<std::int64_t, WithdrawalOutcome> _tHeldBack;
     std::int64_t _nLastId = 0;
     /// The replies are heard only while the book lives.
     Owner _tReplies;

@@ -58,7 +58,7 @@ void WithdrawalBook::takeListed(const std::vector<std::int64_t>& ordered) {
     for (const std::int64_t id : ordered) {
         const Request request = *find(id);
         remove(id);
-        _tSettled[id] = WithdrawalOutcome::kOrdered;
+        _tListed.insert(id);
         if (request.state != State::kAccepted) chargeCost(request);
     }
 }
@@ -69,15 +69,19 @@ void WithdrawalBook::judgeFailed(const std::string& userId, MoneyMoment asked) {
         request.hasBaseline = true;
         if (request.state == State::kOpen && listTellsFailed(request.reply, request.times, asked)) {
             request.state = State::kFailed;
-            request.since = lateOrderClock();
+            request.since = lateOrderClock().value_or(0);
         }
     }
 }
 
 void WithdrawalBook::forgetExpired() {
-    const std::int64_t now = lateOrderClock();
+    const auto now = lateOrderClock();
+    if (!now) return;
+    for (Request& request : _tRequests) {
+        if (request.state != State::kOpen && (request.since <= 0 || request.since > *now)) request.since = *now;
+    }
     std::erase_if(_tRequests, [now](const Request& request) {
-        return request.state != State::kOpen && now - request.since > kLateOrderMillis;
+        return request.state != State::kOpen && *now - request.since > kLateOrderMillis;
     });
 }
 

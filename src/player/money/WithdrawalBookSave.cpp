@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/TableText.h"
+#include "player/money/BookRecord.h"
 #include "player/money/WithdrawalBook.h"
 
 namespace qm {
@@ -20,23 +21,8 @@ constexpr char kUnreadable[] = "a saved withdrawal request is unreadable and is 
 
 /// Of the book's own states, which are private to it.
 template <class State>
-const char* nameOf(State state) {
-    switch (state) {
-        case State::kOpen: return "open";
-        case State::kAccepted: return "accepted";
-        case State::kFailed: return "failed";
-    }
-    return "open";
-}
-
-/// The state whose name it is; `fallback` for any other name.
-template <class State>
-State stateNamed(const std::string& name, State fallback) {
-    for (const State state : {State::kOpen, State::kAccepted, State::kFailed}) {
-        if (name == nameOf(state)) return state;
-    }
-    return fallback;
-}
+constexpr SavedNames<State, 3> kStateNames{
+    {{State::kOpen, "open"}, {State::kAccepted, "accepted"}, {State::kFailed, "failed"}}};
 
 Value markValue(const OrderMark& mark) { return Table::list({mark.note, mark.amount, mark.applied}); }
 
@@ -52,7 +38,7 @@ std::vector<Value> earlierRecords(const std::optional<std::string>& text, bool i
 }  // namespace
 
 void WithdrawalBook::save() const {
-    if (!_bLoaded) return;
+    if (!_tRecord.isRead()) return;
     Table requests = Table::list();
     for (const Request& request : _tRequests) {
         requests.append(Table{{"user", request.userId},
@@ -60,7 +46,7 @@ void WithdrawalBook::save() const {
                               {"wd_note", request.asked.wd_note},
                               {"amount", request.asked.amount},
                               {"brillianceNum", request.asked.brillianceNum},
-                              {"state", nameOf(request.state)},
+                              {"state", savedName(kStateNames<State>, request.state)},
                               {"since", request.since},
                               {"baseline", request.hasBaseline ? 1 : 0}});
     }
@@ -73,16 +59,14 @@ void WithdrawalBook::save() const {
     _tPorts.store.write(kKey, Table{{"claims", requests}, {"known", known}});
 }
 
-void WithdrawalBook::load() const {
-    // Before the save is loaded there is nothing to read it by, and nothing may be written over it.
-    if (_bLoaded || !_tPorts.store.isLoaded()) return;
-    _bLoaded = true;
+void WithdrawalBook::load() {
+    if (!_tRecord.readsNow(_tPorts.store)) return;
     const Value saved = _tPorts.store.read(kKey);
     for (const Value& record : saved["claims"].asTable().items()) {
         Request request{record["user"].toText(),
                         record["id"].asInt64(),
                         {record["wd_note"].asText(), record["amount"].asNumber(), record["brillianceNum"].asInt()}};
-        request.state = stateNamed(record["state"].asText(), State::kOpen);
+        request.state = valueNamed(kStateNames<State>, record["state"].asText()).value_or(State::kOpen);
         request.since = record["since"].asInt64();
         request.hasBaseline = record["baseline"].asInt(1) == 1;
         if (request.asked.wd_note.empty() || request.asked.amount <= 0 || !record["id"].isNumber()) {
@@ -97,12 +81,12 @@ void WithdrawalBook::load() const {
     takeOverEarlierRecords();
 }
 
-void WithdrawalBook::keep(Request request) const {
+void WithdrawalBook::keep(Request request) {
     while (std::ranges::find(_tRequests, request.id, &Request::id) != _tRequests.end()) ++request.id;
     _tRequests.push_back(std::move(request));
 }
 
-void WithdrawalBook::takeOverEarlierRecords() const {
+void WithdrawalBook::takeOverEarlierRecords() {
     const auto list = _tPorts.store.readText(kListKey);
     const auto single = _tPorts.store.readText(kSingleKey);
     if (!list && !single) return;

@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "base/Log.h"
+#include "base/Strings.h"
 #include "data/AccountPaths.h"
 #include "engine/io/HttpClient.h"
 #include "host/HelpFunc.h"
@@ -60,8 +61,8 @@ void AccountClient::getConfigAndServerShield(int userType, Outcome callback) {
     const char* userKind = userType == kOrganicUser ? "organic" : "non-organic";
     send(anonymousRequest("GET", accountPath::kRemoteConfig, kStorePackageName),
          [userKind, callback](const HttpReply& reply) {
-             const Value flag = reply.json()[userKind]["reward_shield"];
-             if (!flag.isNumber()) return;
+             const Value flag = numberOf(replyJson(reply)[userKind]["reward_shield"]);
+             if (flag.isNil()) return;
              SaveManager::getInstance().saveSheild(flag.asInt());
              if (callback) callback(true);
          });
@@ -69,7 +70,7 @@ void AccountClient::getConfigAndServerShield(int userType, Outcome callback) {
 
 void AccountClient::getServerShield(std::function<void(int)> callback) {
     send(anonymousRequest("POST", accountPath::kBlockState, packageName()), [callback](const HttpReply& reply) {
-        const Value blocked = reply.json()["ret"];
+        const Value blocked = numberOf(replyJson(reply)["ret"]);
         if (blocked.isNumber() && callback) callback(blocked.asInt());
     });
 }

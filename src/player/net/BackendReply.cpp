@@ -5,19 +5,23 @@
 #include <optional>
 
 #include "base/Json.h"
+#include "base/Strings.h"
 
 namespace qm {
 namespace {
 
 std::optional<double> codeOf(const Value& body) {
-    if (!isJsonObject(body) || !body["code"].isNumber()) return std::nullopt;
-    return body["code"].asNumber();
+    const Value code = isJsonObject(body) ? numberOf(body["code"]) : Value();
+    return code.isNil() ? std::nullopt : std::optional(code.asNumber());
 }
 
-/// `orEmpty`: an empty object counts as an empty list.
-bool isListOrNone(const Value& data, bool orEmpty = false) {
-    return data.isNil() || (data.isTable() && (data.asTable().isList() || (orEmpty && data.asTable().empty())));
+/// A list, or one of the ways of writing none: missing, null, or an empty object.
+bool isListOrNone(const Value& data) {
+    return data.isNil() || isJsonNull(data) || (data.isTable() && (data.asTable().isList() || data.asTable().empty()));
 }
+
+/// An object, or an empty list, which is how many backends write an empty record.
+bool isRecord(const Value& data) { return data.isTable() && (isJsonObject(data) || data.asTable().empty()); }
 
 }  // namespace
 
@@ -28,9 +32,9 @@ bool takesBody(ReplyForm form, const Value& body) {
         case ReplyForm::kReport: return !code || *code == 200;
         case ReplyForm::kOrderList: return code == 200 && isListOrNone(body["data"]);
         case ReplyForm::kInvitationList:
-            return isJsonObject(body) && (body["code"].isNil() || code == 200) && isListOrNone(body["data"], true);
+            return isJsonObject(body) && (body["code"].isNil() || code == 200) && isListOrNone(body["data"]);
         case ReplyForm::kLogin: return isJsonObject(body["data"]) && !body["data"].asTable().empty();
-        case ReplyForm::kUserGameData: return isJsonObject(body["data"]);
+        case ReplyForm::kUserGameData: return isRecord(body["data"]);
     }
     return false;
 }
@@ -54,10 +58,11 @@ Value replyJson(const HttpReply& reply) { return parseJson(mendedText(reply.body
 
 BackendReply readReply(ReplyForm form, const HttpReply& reply) {
     const JsonNulls nulls = form == ReplyForm::kOrderList ? JsonNulls::kKeep : JsonNulls::kDrop;
-    // The record is the game's own upload, so a stray byte in it is no name of the backend's to mend.
-    const std::string body = form == ReplyForm::kUserGameData ? reply.body : mendedText(reply.body);
-    BackendReply read{false, parseJson(body, nullptr, nulls).value_or(Value())};
+    BackendReply read{false, parseJson(mendedText(reply.body), nullptr, nulls).value_or(Value())};
     read.isAccepted = reply.ok() && takesBody(form, read.body);
+    // Whoever applies the record finds an object, so an empty list is that empty object.
+    if (form == ReplyForm::kUserGameData && read.isAccepted && !isJsonObject(read.data()))
+        read.body = Table(read.body.asTable()).set("data", Table());
     return read;
 }
 

@@ -6,25 +6,30 @@
 #include "base/Value.h"
 #include "engine/io/HttpMessage.h"
 
-// What the account backend's replies mean. Every reply of the ledger and of the login is read here, once, by the form
-// of its kind; where the forms differ, this table is the one place that says so.
+// What the account backend's replies mean. Every reply of the ledger and of the login is read here by the form of its
+// kind; where the forms differ, this table is the one place that says so. The invitation book judges an invitation
+// list once as it arrives, and `readInvitationList` judges it again wherever a list that was handed on is read.
 //
 // | form              | taken when                                                                 |
 // |-------------------|----------------------------------------------------------------------------|
 // | kMoneyRequest     | HTTP 200 with a JSON object whose `code` is 200                            |
 // | kReport           | HTTP 200, unless the body is a JSON object whose `code` is another number  |
-// | kOrderList        | HTTP 200 with a JSON object whose `code` is 200 and whose `data` is missing |
-// |                   | or a list; a null keeps its place, so that it spoils the list              |
-// | kInvitationList   | HTTP 200 with a JSON object whose `code`, if any, is 200 and whose `data`, |
-// |                   | if any, is a list                                                          |
+// | kOrderList        | HTTP 200 with a JSON object whose `code` is 200 and whose `data` is a list |
+// |                   | or none (missing, null, [] or {}); a null among the orders keeps its       |
+// |                   | place, so that it spoils the list                                          |
+// | kInvitationList   | HTTP 200 with a JSON object whose `code`, if any, is 200 and whose `data`  |
+// |                   | is a list or none (missing, null, [] or {})                                |
 // | kLogin            | HTTP 200 with a JSON object whose `data` is an object with fields          |
-// | kUserGameData     | HTTP 200 with a JSON object whose `data` is an object                      |
+// | kUserGameData     | HTTP 200 with a JSON object whose `data` is an object, or [], the empty    |
+// |                   | record as many backends write it, which `data()` then gives as {}          |
 //
-// A money request whose reply is not taken may still have been acted on: only a later list tells (FailureRules.h).
+// A number of a reply, `code` as every other, is read by `numberOf` (base/Strings.h): a JSON number or a text that
+// spells one, such as "200" or "50.00", is that number, and anything else counts as missing. A money request whose
+// reply is not taken may still have been acted on: only a later list tells (FailureRules.h).
 //
 // The backend may write a name in Latin-1, so a body is read as UTF-8 where it is valid and each byte that is not as a
-// Latin-1 letter (`mendedText`); the JSON reader turns its escapes into UTF-8. The user game data, which the game
-// uploaded itself, is read as it comes.
+// Latin-1 letter (`mendedText`); the JSON reader turns its escapes into UTF-8. The user game data is mended so too: the
+// game's own uploads are valid UTF-8, and read as they were sent.
 
 namespace qm {
 

@@ -1,7 +1,6 @@
 #include "player/save/SavedValues.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "base/Strings.h"
 #include "base/TableText.h"
@@ -14,8 +13,8 @@ namespace {
 constexpr double kMaxTime = 253'402'300'799'999;
 
 double numberWithin(const Value& value, double max, double fallback) {
-    const Value number = value.isText() ? parseNumber(value.asText()) : value;
-    if (!number.isNumber() || std::isnan(number.asNumber())) return fallback;
+    const Value number = numberOf(value);
+    if (number.isNil()) return fallback;
     return number.asNumber() > 0 ? std::min(number.asNumber(), max) : 0;
 }
 

@@ -2,10 +2,19 @@
 
 #include <string>
 
-// What a login hands the money ledger, and what the ledger's merge hands back: the login and the ledger both speak of
-// them, and neither includes the other.
+#include "base/Value.h"
+
+// What the account client hands the login, what a login hands the money ledger, and what the ledger's merge hands
+// back: each is spoken of by two of them, and neither of the two includes the other.
 
 namespace qm {
+
+/// What a login reply brought, as the account client reads it.
+struct LoginReply {
+    std::string cookie;  ///< The session that it opened, as it is saved; empty when it set none.
+    std::string body;
+    Table user;  ///< Empty when the reply holds no user.
+};
 
 /// The account's figures as its login reply gives them.
 struct LoginFigures {

@@ -6,26 +6,26 @@
 namespace qm {
 
 /// The session of the reply, and what the host hears of it.
-void Login::takeSession(const LoginPorts::Reply& reply) {
+void Login::takeSession(const LoginReply& reply) {
     if (!reply.cookie.empty()) _rPorts.saveCookie(reply.cookie);
     _rPorts.tellHost(reply.body);
 }
 
 /// The account's money is merged, and its table records what the merge left.
 void Login::takeUser(Table user, bool endsASwitch) {
-    const LoginPorts::Figures figures{userIdOf(user["user_id"]), amountOf(user["coin"]), amountOf(user["money"])};
-    const LoginPorts::Merged merged = endsASwitch ? _rPorts.switchWhole(figures) : _rPorts.signIn(figures);
+    const LoginFigures figures{userIdOf(user["user_id"]), amountOf(user["coin"]), amountOf(user["money"])};
+    const MergedBalances merged = endsASwitch ? _rPorts.switchWhole(figures) : _rPorts.signIn(figures);
     _rPorts.setUserTable(user.set("coin", merged.coins).set("money", merged.money));
 }
 
 void Login::logIn(std::function<void(bool)> callback, std::function<void()> onRequestFailed) {
     _rPorts.requestLogin(_rPorts.loginBody(), _rPorts.cookie(),
-                         bind([this, callback, onRequestFailed](const std::optional<LoginPorts::Reply>& reply) {
+                         bind([this, callback, onRequestFailed](const std::optional<LoginReply>& reply) {
                              loginAnswered(reply, callback, onRequestFailed);
                          }));
 }
 
-void Login::loginAnswered(const std::optional<LoginPorts::Reply>& reply, const std::function<void(bool)>& callback,
+void Login::loginAnswered(const std::optional<LoginReply>& reply, const std::function<void(bool)>& callback,
                           const std::function<void()>& onRequestFailed) {
     // The backend answered the login, which is all that the event tells.
     _rPorts.trackLogin(reply.has_value());
@@ -48,7 +48,7 @@ void Login::loginAnswered(const std::optional<LoginPorts::Reply>& reply, const s
 
 void Login::switchAccount(std::string body, std::function<void(bool)> done) {
     _rPorts.switchStarted();
-    _rPorts.requestLogin(body, "", bind([this, body, done](const std::optional<LoginPorts::Reply>& reply) {
+    _rPorts.requestLogin(body, "", bind([this, body, done](const std::optional<LoginReply>& reply) {
                              _rPorts.trackLogin(reply.has_value());
                              if (!reply || reply->user.empty() || reply->cookie.empty()) return switchFailed(done);
                              _rPorts.getUserData(reply->cookie,
@@ -60,7 +60,7 @@ void Login::switchAccount(std::string body, std::function<void(bool)> done) {
                          }));
 }
 
-void Login::switchWhole(const std::string& body, const LoginPorts::Reply& reply, const Value& record) {
+void Login::switchWhole(const std::string& body, const LoginReply& reply, const Value& record) {
     // All of it in this frame, whose commit saves it whole.
     _rPorts.saveLoginBody(body);
     takeSession(reply);

@@ -28,12 +28,12 @@ public:
     void switchAccount(std::string body, std::function<void(bool)> done);
 
 private:
-    void loginAnswered(const std::optional<LoginPorts::Reply>& reply, const std::function<void(bool)>& callback,
+    void loginAnswered(const std::optional<LoginReply>& reply, const std::function<void(bool)>& callback,
                        const std::function<void()>& onRequestFailed);
-    void takeSession(const LoginPorts::Reply& reply);
+    void takeSession(const LoginReply& reply);
     void takeUser(Table user, bool endsASwitch);
     /// Its login body, session, money, table and record, in one step.
-    void switchWhole(const std::string& body, const LoginPorts::Reply& reply, const Value& record);
+    void switchWhole(const std::string& body, const LoginReply& reply, const Value& record);
     void switchFailed(const std::function<void(bool)>& done);
 
     LoginPorts& _rPorts;

@@ -8,27 +8,19 @@
 #include "player/user/AccountFigures.h"
 
 // What the login uses of the rest of the game. It reaches nothing else of it: the game makes these where it is
-// assembled (app/GameLoginPorts), so that a login and a switch of account can be read, and tested, on their own.
+// assembled (GameLoginPorts, in app/AccountServices.h), so that a login and a switch of account can be read, and
+// tested, on their own.
 
 namespace qm {
 
 class LoginPorts {
 public:
-    /// What a login reply brought.
-    struct Reply {
-        std::string cookie;  ///< The session that it opened, as it is saved; empty when it set none.
-        std::string body;
-        Table user;  ///< Empty when the reply holds no user.
-    };
-    using Figures = LoginFigures;
-    using Merged = MergedBalances;
-
     virtual ~LoginPorts() = default;
 
     // The account backend (AccountClient).
     /// Sends a login body with a session cookie, empty for none; `done` hears the reply, or nothing when it failed.
     virtual void requestLogin(std::string body, std::string cookie,
-                              std::function<void(const std::optional<Reply>&)> done) = 0;
+                              std::function<void(const std::optional<LoginReply>&)> done) = 0;
     /// The user game data under the session `cookie`, or the one saved now when it is empty; nil when none came.
     virtual void getUserData(std::string cookie, std::function<void(const Value&)> done) = 0;
 
@@ -40,9 +32,9 @@ public:
     virtual void saveLoginBody(const std::string& body) = 0;
 
     // The money ledger (MoneyLedger::signIn and the switch).
-    virtual Merged signIn(const Figures& figures) = 0;
+    virtual MergedBalances signIn(const LoginFigures& figures) = 0;
     virtual void switchStarted() = 0;
-    virtual Merged switchWhole(const Figures& figures) = 0;
+    virtual MergedBalances switchWhole(const LoginFigures& figures) = 0;
     virtual void switchFailed() = 0;
 
     // The user record (UserManager).

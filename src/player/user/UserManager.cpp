@@ -1,8 +1,10 @@
 #include "player/user/UserManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Json.h"
+#include "base/Strings.h"
 #include "host/HelpFunc.h"
 #include "player/finance/FinanceManager.h"
 #include "player/finance/HostCallbacks.h"
@@ -30,7 +32,13 @@ void markSynced(const std::string& userId, const Table& record) {
 
 }  // namespace
 
-std::string userIdOf(const Value& id) { return id.isNumber() ? std::to_string(id.asInt64()) : id.asText(); }
+std::string userIdOf(const Value& id) {
+    // Beyond the whole numbers that a double holds exactly, only the text keeps every digit.
+    constexpr double kExactWholes = 9007199254740992.0;
+    const Value number = numberOf(id);
+    const bool isExact = id.isNumber() || std::abs(number.asNumber()) <= kExactWholes;
+    return number.isNumber() && isExact ? std::to_string(number.asInt64()) : id.asText();
+}
 
 void UserManager::setUserTable(const Value& table) {
     const std::string userId = userIdOf(table["user_id"]);

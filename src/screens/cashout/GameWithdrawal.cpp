@@ -16,7 +16,8 @@ namespace {
 constexpr int kTextFirstEntry = 71, kTextSecondEntry = 72, kTextBadAddress = 80, kTextEntriesDiffer = 81;
 /// In place of the description while the sandbox is the backend.
 constexpr int kTextNoRealMoney = 413;
-constexpr int kTextUnconfirmed = 445, kTextOrdersUnread = 446, kTextNotSignedIn = 447, kTextBeyondBalance = 448;
+constexpr int kTextUnconfirmed = 445, kTextOrdersUnread = 446, kTextNotSignedIn = 447, kTextBeyondBalance = 448,
+              kTextLoginUnderWay = 449;
 
 void showNewestOrder(const OrderList& orders) {
     if (!orders || orders->empty()) return;
@@ -47,6 +48,8 @@ void onOutcome(const Weak<GameWithdrawal>& dialog, WithdrawalOutcome outcome) {
         case WithdrawalOutcome::kUnsettled: toast(kTextUnconfirmed); break;
         case WithdrawalOutcome::kOrdersUnread: toast(kTextOrdersUnread); break;
         case WithdrawalOutcome::kNoAccount: toast(kTextNotSignedIn); break;
+        case WithdrawalOutcome::kLoginUnderWay:
+        case WithdrawalOutcome::kAccountChanged: toast(kTextLoginUnderWay); break;
         case WithdrawalOutcome::kNotSaved:
             showGameErrorTip(lang("LANG_SAVE_FAILED_NOT_SENT"), ToastTopic::kStorage);
             break;

@@ -33,13 +33,15 @@ public:
 
     /// Shows the picture in that file, if it is this row's.
     void offerAvatar(const std::string& fileName);
+    /// Shows the extra claim as the book judges it now: a row of an account that no longer holds the session offers
+    /// none.
+    void showExtraClaim();
 
 private:
     void fetchAvatar(const std::string& name, const Value& address);
     /// The extra claim as the invitation book judges it by the list and its own claim: collected, or the amount to
     /// claim and whether it may be claimed now.
     ExtraClaimShown extraClaim() const;
-    void showExtraClaim();
 
     std::string avatarFileName;
     /// The account of the money session when its list was read.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Strings.h"
 #include "engine/scene/Director.h"
 #include "flow/GamingManager.h"
 #include "flow/SceneManager.h"
@@ -81,6 +82,14 @@ void ShareTaskUILayer::initContrl(const Args&) {
         updateShareConvertView(reply);
         checkShowRewardDialog(reply);
     });
+    MoneyLedger::getInstance().sessionChanged.connect(*this, [this] {
+        // A row of the account before a switch is claimed no more; the list of the account that holds the session
+        // next is asked once one does.
+        for (const auto& row : _tInvitationRows) {
+            if (row) row->showExtraClaim();
+        }
+        if (!MoneyLedger::getInstance().session().account()) fetchShareData();
+    });
     listenTo(kType::kEvent::kDownloadImageFinish, [this](const Value& datas) {
         for (const Rows* rows : {&_tInvitationRows, &_tLeaderboardRows}) {
             for (const auto& row : *rows) row->offerAvatar(datas["fileName"].asText());
@@ -119,7 +128,7 @@ void ShareTaskUILayer::updateLeaderboard(const Value& players) {
 }
 
 void ShareTaskUILayer::updateShareConvertView(const Value& reply) {
-    const double total = reply["inviter_money"].asNumber();
+    const double total = numberOf(reply["inviter_money"]).asNumber();
     csb().Text_Invite->setString(
         fmt::format("Invite Friends ({}/10)", std::min(_tInvitationRows.size(), kPaidInvitations)));
     csb().Text_Top_Money->setVisible(total != 0);

@@ -108,6 +108,21 @@ TEST_F(HttpClientTest, FramesAloneCompleteARequestAndReportItsProgress) {
     EXPECT_EQ(percent, 100);
 }
 
+TEST_F(HttpClientTest, ARewritingInterceptionLetsTheServerAnswerAndChangesOnlyItsOwnReply) {
+    server.answerOnce("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    const auto louder = [](HttpReply& reply) { reply.body += "!"; };
+    http.setInterceptor([&](const HttpRequest&) { return HttpInterception::rewriting(louder); });
+    EXPECT_EQ(fetch({"GET", server.url}).body, "ok!");
+    EXPECT_THAT(server.received.get(), testing::StartsWith("GET /"));
+
+    http.setInterceptor([&](const HttpRequest&) {
+        HttpInterception interception = HttpInterception::answer(503, "busy");
+        interception.rewrite = louder;
+        return interception;
+    });
+    EXPECT_EQ(fetch({"GET", server.url}).body, "busy");
+}
+
 TEST_F(HttpClientTest, AWaitGivesUpOnASilentServer) {
     http.send({"GET", server.url}, owner, [](const HttpReply&) { ADD_FAILURE(); });
     EXPECT_FALSE(http.waitUntilIdle(0.02));

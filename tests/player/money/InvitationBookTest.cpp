@@ -62,7 +62,7 @@ protected:
     std::size_t progressSent() const {
         return std::ranges::count(fakes.link.sent, std::string(accountPath::kMissionProgress), &FakeLink::Sent::path);
     }
-    RewardState state() const { return _tBook->claimOf(InviteReward::kFriend, "7").state; }
+    RewardState state() { return _tBook->claimOf(InviteReward::kFriend, "7").state; }
     double money() const { return fakes.wallet.balance(kType::kFinance::kMoney); }
 
     FakePorts fakes;

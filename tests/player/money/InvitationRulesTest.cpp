@@ -31,6 +31,14 @@ TEST(InvitationList, IsReadOneWayForTheScreenAndForTheBook) {
         {R"({"data":[7,"x",{"id":7,"inviter_coin":1,"inviter_reward_extra":0}]})", true, 1, kPaid, kUnpaid},
         {R"({"re_count":3})", true, 0, kUntold, kUntold},
         {R"({"data":{}})", true, 0, kUntold, kUntold},
+        {R"({"code":200,"data":null})", true, 0, kUntold, kUntold},
+        // A code written as text is that number.
+        {R"({"code":"200","data":[{"id":7,"inviter_coin":"0.00","inviter_reward_extra":"1"}]})", true, 1, kUnpaid,
+         kPaid},
+        {R"({"code":" 200 ","data":[{"id":7,"inviter_coin":"2"}]})", true, 1, kPaid, kUntold},
+        {R"({"code":"500","data":[{"id":7,"inviter_coin":0}]})", false, 0, kUntold, kUntold},
+        {R"({"code":"ok","data":[{"id":7,"inviter_coin":0}]})", false, 0, kUntold, kUntold},
+        {R"({"data":[{"id":7,"inviter_coin":"0abc","inviter_reward_extra":"1x"}]})", true, 1, kUntold, kUntold},
         {R"({"code":500,"data":[{"id":7,"inviter_coin":0}]})", false, 0, kUntold, kUntold},
         {R"({"data":{"1":{"id":7,"inviter_coin":1},"x":1}})", false, 0, kUntold, kUntold},
         {R"([{"id":7,"inviter_coin":1}])", false, 0, kUntold, kUntold},
@@ -66,6 +74,28 @@ TEST(InvitationRules, PaysTenFriendsInAllCountingThoseBeingReportedAndKeepsWhatW
     EXPECT_EQ(toJson(payment.data), R"({"2":2,"5":1.37})");
     EXPECT_EQ(payment.rewardMoney, 3.37);
     EXPECT_TRUE(planInvitePayment("nonsense", amountAfter, claimOf).data.empty());
+}
+
+TEST(InvitationRules, TheFriendsThatTheListCountsAsPaidCountTowardTheTenAsANumberOrItsText) {
+    const std::string rows = R"("data":[{"id":1,"inviter_coin":0},{"id":2,"inviter_coin":"0"}])";
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("re_count":10)", "{}"},
+        {R"("re_count":"10")", "{}"},
+        {R"("re_count":" 1e1 ")", "{}"},
+        {R"("re_count":"9")", R"({"1":1})"},
+        {R"("re_count":9.0)", R"({"1":1})"},
+        {R"("code":"200","re_count":"8")", R"({"1":1,"2":1})"},
+        // What spells no number counts as none paid, as a missing count does.
+        {R"("re_count":"ten")", R"({"1":1,"2":1})"},
+        {R"("re_count":null)", R"({"1":1,"2":1})"},
+    };
+    for (const auto& [fields, claimed] : cases) {
+        SCOPED_TRACE(fields);
+        const Value list = *parseJson("{" + std::string(fields) + "," + rows + "}");
+        const InvitePayment payment = planInvitePayment(
+            list, [](double) { return 1.0; }, [](const std::string&) { return RewardClaim(); });
+        EXPECT_EQ(toJson(payment.data), claimed);
+    }
 }
 
 TEST(InvitationRules, ARowIsClaimedOnlyWithAnIdAndARewardListedUnpaidOnceAndForSomethingAndNoOtherCountsTowardTheTen) {

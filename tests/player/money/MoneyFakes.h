@@ -115,8 +115,8 @@ public:
 /// Ports of fakes, with a clock of the game's time that the test moves on.
 struct FakePorts {
     double seconds = 0;
-    std::int64_t deviceMillis = 1'700'000'000'000;
-    MoneyClock clock{[this] { return seconds; }, [this] { return deviceMillis; }};
+    std::optional<std::int64_t> backendMillis = 1'700'000'000'000;
+    MoneyClock clock{[this] { return seconds; }, [this] { return backendMillis; }};
     FakeWallet wallet;
     FakeStore store;
     FakeLink link;

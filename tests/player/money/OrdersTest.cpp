@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/Json.h"
 #include "player/money/FailureRules.h"
 #include "player/money/Orders.h"
 
@@ -22,16 +23,27 @@ TEST(Orders, OnlyAListOfWholeOrderRecordsIsReadableAndAMissingListIsAnEmptyOne) 
         {200, R"({"code": 200, "data": []})", 0},
         {200, R"({"code": 200})", 0},
         {200, R"({"code": 200, "data": [)" + order + "," + order + "]}", 2},
+        // Every way of writing no orders is an empty list.
+        {200, R"({"code": 200, "data": null})", 0},
+        {200, R"({"code": 200, "data": {}})", 0},
         {200, R"({"code": 200, "data": {"1": )" + order + "}}", -1},
-        {200, R"({"code": 200, "data": null})", -1},
         {200, R"({"code": 200, "data": "none"})", -1},
         {200, R"({"code": 200, "data": [null, )" + order + "]}", -1},
         {200, R"({"code": 200, "data": [{"status": 0}]})", -1},
         {200, R"({"code": 200, "data": [{"wd_note": "wd_note_large", "amount": 50, "apply_ts": 7}]})", -1},
+        // A number written as text is that number; a text that spells none is no number, and spoils the list.
         {200, R"({"code": 200, "data": [{"wd_note": "wd_note_large", "amount": "50", "apply_ts": 7, "status": 0}]})",
+         1},
+        {200, R"({"code": 200, "data": [{"wd_note": "wd_note_large", "amount": "50abc", "apply_ts": 7, "status": 0}]})",
          -1},
+        {200, R"({"code": 200, "data": [{"wd_note": "wd_note_large", "amount": 50, "apply_ts": "", "status": 0}]})",
+         -1},
+        {200, R"({"code": 200, "data": [{"wd_note": "wd_note_large", "amount": 50, "apply_ts": 7, "status": "x"}]})",
+         -1},
+        {200, R"({"code": 200, "data": [{"wd_note": 5, "amount": 50, "apply_ts": 7, "status": 0}]})", -1},
         {200, R"({"code": 500, "data": []})", -1},
-        {200, R"({"code": "200", "data": []})", -1},
+        {200, R"({"code": "200", "data": []})", 0},
+        {200, R"({"code": "500", "data": []})", -1},
         {200, R"([{"code": 200, "data": []}])", -1},
         {200, "<html>", -1},
         {500, R"({"code": 200, "data": []})", -1},
@@ -42,6 +54,29 @@ TEST(Orders, OnlyAListOfWholeOrderRecordsIsReadableAndAMissingListIsAnEmptyOne) 
         const auto orders = readOrderList(HttpReply{each.status, each.body});
         EXPECT_EQ(orders ? std::ssize(*orders) : -1, each.orders);
     }
+}
+
+TEST(Orders, AnOrderWhoseNumbersAreWrittenAsTextsIsListedWithThoseNumbers) {
+    const auto read = [](const std::string& order) {
+        const auto orders = readOrderList({200, R"({"code":200,"data":[)" + order + "]}"});
+        return orders && orders->size() == 1 ? orders->front() : Value();
+    };
+    const Value asNumbers =
+        read(R"({"wd_note":"wd_note_large","amount":50,"apply_ts":1700000000,"status":1,"finished_ts":1700000500})");
+    const Value asTexts = read(
+        R"({"wd_note":"wd_note_large","amount":" 50.00 ","apply_ts":"1.7e9","status":"1","finished_ts":"1700000500"})");
+    for (const Value& order : {asNumbers, asTexts}) {
+        SCOPED_TRACE(toJson(order));
+        EXPECT_EQ(order["amount"], 50);
+        EXPECT_EQ(order["apply_ts"], 1700000000);
+        EXPECT_EQ(order["status"], kOrderPaid);
+        EXPECT_EQ(order["finished_ts"], 1700000500);
+        EXPECT_EQ(OrderMark::of(order), (OrderMark{kLargeNote, 50, 1700000000}));
+    }
+    // A time that spells no number stays as it came, for the readers that take a missing one.
+    EXPECT_EQ(
+        read(R"({"wd_note":"wd_note_large","amount":50,"apply_ts":7,"status":1,"finished_ts":"soon"})")["finished_ts"],
+        "soon");
 }
 
 TEST(Orders, ANewOrderIsTakenByAnAcceptedRequestFirstThenTheOldestOpenThenALateOne) {

@@ -105,8 +105,8 @@ private:
 TEST_F(BookOverFakesTest, EachNewRequestIsOneOfItsOwnBesideThoseKeptAndThoseSettledWhateverTheDeviceClockSays) {
     // Judged failed, and still waiting for a late order: one of a version whose ids were read off the device clock,
     // which reads the same millisecond again.
-    putSaved({savedRequest("A", 1, "failed", fakes.deviceMillis),
-              savedRequest("A", fakes.deviceMillis, "failed", fakes.deviceMillis)});
+    putSaved({savedRequest("A", 1, "failed", *fakes.backendMillis),
+              savedRequest("A", *fakes.backendMillis, "failed", *fakes.backendMillis)});
     signIn("A");
     readOrders(listOf({}));
     requestAnswered(kAccepted);
@@ -296,7 +296,7 @@ TEST_F(BookOverFakesTest, OfflineTheDialogHearsBackWhetherTheListBeforeTheReques
 
 TEST_F(BookOverFakesTest, AnAcceptedRequestOfAnEarlierRunIsNeverJudgedFailedAndItsOrderListedLateIsNotChargedAgain) {
     // Charged in its run, whose balance this one starts from.
-    putSaved({savedRequest("A", 1, "accepted", fakes.deviceMillis)});
+    putSaved({savedRequest("A", 1, "accepted", *fakes.backendMillis)});
     restartBook();
     signIn("A");
     fakes.seconds = kDoubtSeconds;
@@ -314,7 +314,7 @@ TEST_F(BookOverFakesTest, ASavedRequestIsInDoubtWhileItsStateSaysOpenOrCannotBeR
     for (const auto& each : cases) {
         SCOPED_TRACE(each.state);
         fakes.store = FakeStore();
-        putSaved({savedRequest("A", 1, each.state, fakes.deviceMillis)});
+        putSaved({savedRequest("A", 1, each.state, *fakes.backendMillis)});
         restartBook();
         signIn("A");
         EXPECT_EQ(book().doubtEndTimes().size(), each.inDoubt ? 1u : 0u);
@@ -496,6 +496,81 @@ protected:
     BalanceBook _tBalances{_tGame.ports(), _tSession};
     WithdrawalBook _tBook{_tGame.ports(), _tSession, _tBalances};
 };
+
+TEST_F(BookOverFakesTest, TheWaitForALateOrderGoesByTheBackendsTimeAndStartsNoLaterThanItsNow) {
+    constexpr std::int64_t kDay = 24 * 3600 * 1000;
+    const std::int64_t start = *fakes.backendMillis;
+    struct Case {
+        const char* name;
+        std::optional<std::int64_t> savedSince;  ///< A request of an earlier run judged failed then; else in this run.
+        std::optional<std::int64_t> judgedAt;    ///< The backend's time as it is judged failed in this run.
+        std::int64_t listedAt;
+        double money;
+    };
+    const Case cases[] = {
+        {"at once", {}, start, start, 70},
+        {"six days on", {}, start, start + 6 * kDay, 70},
+        {"eight days on", {}, start, start + 8 * kDay, 120},
+        {"judged before the backend's time was known", {}, std::nullopt, start + 6 * kDay, 70},
+        {"saved by a device clock a year ahead", start + 365 * kDay, start, start + 8 * kDay, 120},
+        {"saved by a device clock a day behind", start - kDay, start, start + 6 * kDay + kDay / 2, 120},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        fakes.store = FakeStore();
+        fakes.wallet.balances[kType::kFinance::kMoney] = 120;
+        fakes.backendMillis = start;
+        if (each.savedSince) putSaved({savedRequest("A", 1, "failed", *each.savedSince)});
+        restartBook();
+        signIn("A");
+        fakes.backendMillis = each.judgedAt;
+        readOrders(listOf({}));
+        if (!each.savedSince) {
+            requestAnswered(kLost);
+            fakes.seconds = kDoubtSeconds + 1;
+            readOrders(listOf({}));
+        }
+        fakes.backendMillis = start;
+        readOrders(listOf({}));
+        fakes.backendMillis = each.listedAt;
+        readOrders(listOf({orderOf(50, 9, kOrderInProcess)}));
+        EXPECT_EQ(money(), each.money) << (each.money == 120 ? "made elsewhere" : "the late order is this request's");
+    }
+}
+
+TEST_F(BookOverFakesTest, ARequestThatASwitchOfAccountHoldsBackSaysSoAndCostsNothing) {
+    fakes.wallet.balances[kType::kFinance::kMoney] = 60;
+    signIn("A");
+    readOrders(listOf({}));
+    // Released on the frame where the switch begins: its record's commit comes after it.
+    request();
+    session().switchStarted();
+    fakes.link.commit();
+    EXPECT_EQ(heard, WithdrawalOutcome::kAccountChanged) << "not the balance, which covers it";
+    EXPECT_EQ(underWay("PUT"), 0u);
+    EXPECT_FALSE(book().hasUnknownRequest());
+    // Inside the switch.
+    request();
+    EXPECT_EQ(heard, WithdrawalOutcome::kLoginUnderWay);
+    // The switch ends, and another account holds the session, while the list before a sending is read.
+    session().switchEnded();
+    restartBook();
+    signIn("A");
+    request();
+    signIn("B");
+    answer("POST", listOf({}));
+    EXPECT_EQ(heard, WithdrawalOutcome::kAccountChanged);
+    EXPECT_EQ(underWay("PUT"), 0u);
+    EXPECT_EQ(money(), 60);
+
+    // Under the account that holds the session by then, a request leaves as ever.
+    readOrders(listOf({}));
+    request();
+    fakes.link.commit();
+    answer("PUT", kAccepted);
+    EXPECT_EQ(heard, WithdrawalOutcome::kOrdered);
+    EXPECT_EQ(money(), 10);
+}
 
 TEST_F(WithdrawalBookTest, ABookAskedBeforeTheSaveIsLoadedReadsItOnceItIs) {
     EXPECT_THAT(_tBook.doubtEndTimes(), IsEmpty());

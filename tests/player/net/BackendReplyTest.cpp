@@ -2,6 +2,8 @@
 
 #include "player/money/Orders.h"
 #include "player/net/BackendReply.h"
+#include "player/save/SavedValues.h"
+#include "player/user/UserManager.h"
 
 namespace qm {
 namespace {
@@ -23,7 +25,15 @@ TEST(BackendReply, AMoneyRequestIsTakenOnlyOnA200WithAnObjectWhoseCodeIs200AndAR
         {{200, R"({"code":0})"}, false, false},
         {{200, R"({"code":500})"}, false, false},
         {{200, R"({"code":409,"msg":"granted"})"}, false, false},
-        {{200, R"({"code":"200"})"}, false, true},
+        // A code written as text is that number; one that spells none counts as missing.
+        {{200, R"({"code":"200"})"}, true, true},
+        {{200, R"({"code":" 200 ","data":{"user_id":"7"}})"}, true, true, true},
+        {{200, R"({"code":"2e2"})"}, true, true},
+        {{200, R"({"code":"500"})"}, false, false},
+        {{200, R"({"code":"200abc"})"}, false, true},
+        {{200, R"({"code":"0xC8"})"}, false, true},
+        {{200, R"({"code":""})"}, false, true},
+        {{200, R"({"code":true})"}, false, true},
         {{200, "{}"}, false, true},
         {{200, R"([{"code":200}])"}, false, true},
         {{200, "\x13\xfe<html>"}, false, true},
@@ -39,6 +49,37 @@ TEST(BackendReply, AMoneyRequestIsTakenOnlyOnA200WithAnObjectWhoseCodeIs200AndAR
         EXPECT_EQ(readReply(ReplyForm::kMoneyRequest, reply).isAccepted, money);
         EXPECT_EQ(readReply(ReplyForm::kReport, reply).isAccepted, report);
         EXPECT_EQ(readReply(ReplyForm::kLogin, reply).isAccepted, login);
+    }
+}
+
+TEST(BackendReply, ALoginsIdFiguresAndTimesReadAlikeAsNumbersOrAsTextsAndAreNoneOrZeroWhenTheySpellNoNumber) {
+    const struct {
+        const char* user;
+        const char* id;
+        double coin;
+        double money;
+        std::int64_t loggedIn;
+    } cases[] = {
+        {R"({"user_id":10001,"coin":300,"money":12.5,"login_time":1781524800000})", "10001", 300, 12.5, 1781524800000},
+        {R"({"user_id":"10001","coin":"300","money":"12.50","login_time":"1781524800000"})", "10001", 300, 12.5,
+         1781524800000},
+        {R"({"user_id":" 10001 ","coin":" 3e2 ","money":"12.5","login_time":"1.7815248e12"})", "10001", 300, 12.5,
+         1781524800000},
+        // An id that a double cannot hold keeps every digit; one that is no number stays as it is.
+        {R"({"user_id":"12345678901234567891"})", "12345678901234567891", 0, 0, 0},
+        {R"({"user_id":"a7","coin":"lots","money":"","login_time":"now"})", "a7", 0, 0, 0},
+        {R"({"user_id":null,"coin":null,"money":[]})", "", 0, 0, 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.user);
+        const BackendReply login =
+            readReply(ReplyForm::kLogin, {200, std::string(R"({"code":200,"data":)") + each.user + "}"});
+        ASSERT_TRUE(login.isAccepted);
+        const Value& user = login.data();
+        EXPECT_EQ(userIdOf(user["user_id"]), each.id);
+        EXPECT_EQ(amountOf(user["coin"]), each.coin);
+        EXPECT_EQ(amountOf(user["money"]), each.money);
+        EXPECT_EQ(timeOf(user["login_time"]), each.loggedIn);
     }
 }
 
@@ -79,23 +120,38 @@ TEST(BackendReply, ANameReadsAlikeInUtf8EscapedOrInLatin1InALoginAnInvitationLis
     }
 }
 
-TEST(BackendReply, AUserGameDataRecordIsTakenOnlyAsAnObject) {
-    const std::pair<HttpReply, bool> cases[] = {
-        {{200, R"({"data":{"overLevelCount":3}})"}, true},
-        {{200, R"({"code":200,"data":{}})"}, true},
-        {{200, R"({"data":[1,2]})"}, false},
-        {{200, R"({"data":"x"})"}, false},
-        {{200, R"({"code":200})"}, false},
-        {{200, "<html>"}, false},
-        {{500, R"({"data":{"overLevelCount":3}})"}, false},
+TEST(BackendReply, AUserGameDataRecordIsTakenAsAnObjectOrAnEmptyListWhichIsTheEmptyRecordAndIsMendedAsAnyReply) {
+    const Value kNone;
+    const struct {
+        HttpReply reply;
+        Value record;  ///< nil: not taken
+    } cases[] = {
+        {{200, R"({"data":{"overLevelCount":3}})"}, Table{{"overLevelCount", 3}}},
+        {{200, R"({"code":200,"data":{}})"}, Table()},
+        {{200, R"({"code":200,"data":[]})"}, Table()},
+        {{200, "{\"data\":{\"isFirstGetMoney\":\"caf\xE9\"}}"}, Table{{"isFirstGetMoney", "caf\xC3\xA9"}}},
+        {{200, "{\"data\":{\"isFirstGetMoney\":\"caf\xC3\xA9\"}}"}, Table{{"isFirstGetMoney", "caf\xC3\xA9"}}},
+        {{200, R"({"data":[1,2]})"}, kNone},
+        {{200, R"({"data":[{}]})"}, kNone},
+        {{200, R"({"data":"x"})"}, kNone},
+        {{200, R"({"data":null})"}, kNone},
+        {{200, R"({"code":200})"}, kNone},
+        {{200, "<html>"}, kNone},
+        {{500, R"({"data":{"overLevelCount":3}})"}, kNone},
+        {{500, R"({"data":[]})"}, kNone},
     };
-    for (const auto& [reply, taken] : cases) {
+    for (const auto& [reply, record] : cases) {
         SCOPED_TRACE(reply.body);
-        EXPECT_EQ(readReply(ReplyForm::kUserGameData, reply).isAccepted, taken);
+        const BackendReply read = readReply(ReplyForm::kUserGameData, reply);
+        EXPECT_EQ(read.isAccepted, !record.isNil());
+        if (!read.isAccepted) continue;
+        EXPECT_EQ(read.data(), record);
+        EXPECT_TRUE(isJsonObject(read.data()) || read.data().asTable().empty());
+        EXPECT_FALSE(read.data().asTable().isList());
     }
 }
 
-TEST(BackendReply, AnOrderListIsTakenOnlyWithAListOrNoDataWhereAnInvitationListAlsoTakesAnEmptyObject) {
+TEST(BackendReply, AListIsTakenWithAListInDataOrNoneWrittenAsMissingNullAnEmptyListOrAnEmptyObject) {
     const struct {
         const char* body;
         bool orderList;
@@ -103,9 +159,15 @@ TEST(BackendReply, AnOrderListIsTakenOnlyWithAListOrNoDataWhereAnInvitationListA
     } cases[] = {
         {R"({"code":200,"data":[]})", true, true},
         {R"({"code":200})", true, true},
-        {R"({"code":200,"data":{}})", false, true},
+        {R"({"code":200,"data":null})", true, true},
+        {R"({"code":200,"data":{}})", true, true},
+        {R"({"code":"200","data":{}})", true, true},
         {R"({"code":200,"data":{"id":1}})", false, false},
+        {R"({"code":200,"data":"[]"})", false, false},
+        {R"({"code":200,"data":0})", false, false},
         {R"({"data":[]})", false, true},
+        {R"({"code":"abc","data":[]})", false, false},
+        {R"({"code":"500","data":[]})", false, false},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.body);

@@ -25,8 +25,10 @@ struct SwitchEnd {
     const char* name;
     HttpInterception facebookLogin;
     HttpInterception facebookData;
+    /// A step that meets another form of a good reply.
+    bool isWholeAnyway = false;
 
-    bool isWhole() const { return !facebookLogin.reply && !facebookData.reply; }
+    bool isWhole() const { return isWholeAnyway || (!facebookLogin.reply && !facebookData.reply); }
 };
 
 const SwitchEnd kEnds[] = {
@@ -36,6 +38,8 @@ const SwitchEnd kEnds[] = {
     {"TheUserGameDataFails", {}, HttpInterception::answer(500)},
     {"TheUserGameDataIsLost", {}, HttpInterception::loseReply()},
     {"ItIsWhole"},
+    // A new account's record, as many backends write it.
+    {"ItIsWholeWithARecordWrittenAsAnEmptyList", {}, HttpInterception::answer(200, R"({"code":200,"data":[]})"), true},
 };
 
 enum class Target { kAnotherAccount, kTheSameAccount };
@@ -383,8 +387,11 @@ TEST_P(WholeSwitchTest, AnExtraClaimAnsweredAfterTheSwitchEndedIsCreditedToTheAc
     claimAcrossTheSwitch(/*replySeconds=*/3, /*stepSeconds=*/0);
 }
 
-TEST_P(WholeSwitchTest, AClaimCreditedInsideASwitchThatACrashEndsIsBookedAtTheNextLogin) {
-    if (!end().isWhole()) GTEST_SKIP() << "the crash comes before the switch could end";
+/// Only a whole switch can end and then be ended by a crash: for the others, the crash comes before the switch could
+/// end.
+class WholeSwitchCrashTest : public WholeSwitchTest {};
+
+TEST_P(WholeSwitchCrashTest, AClaimCreditedInsideASwitchThatACrashEndsIsBookedAtTheNextLogin) {
     const std::string invitation = inviteAFriend(deviceUser);
     slow["/qv/inviter/reward/money/test"] = HttpInterception::delay(1);
     run->http.setInterceptor([this](const HttpRequest& request) {
@@ -405,14 +412,23 @@ TEST_P(WholeSwitchTest, AClaimCreditedInsideASwitchThatACrashEndsIsBookedAtTheNe
     EXPECT_DOUBLE_EQ(moneyOf(deviceUser), 121.5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, WholeSwitchTest,
-                         testing::Combine(testing::ValuesIn(kEnds),
-                                          testing::Values(Target::kAnotherAccount, Target::kTheSameAccount)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) == Target::kTheSameAccount ? "ToTheSameAccount"
-                                                                                        : "ToAnotherAccount");
-                         });
+std::string nameOf(const testing::TestParamInfo<Param>& info) {
+    return std::string(std::get<0>(info.param).name) +
+           (std::get<1>(info.param) == Target::kTheSameAccount ? "ToTheSameAccount" : "ToAnotherAccount");
+}
+
+const auto kTargets = testing::Values(Target::kAnotherAccount, Target::kTheSameAccount);
+
+INSTANTIATE_TEST_SUITE_P(Ends, WholeSwitchTest, testing::Combine(testing::ValuesIn(kEnds), kTargets), nameOf);
+
+std::vector<SwitchEnd> wholeEnds() {
+    std::vector<SwitchEnd> whole;
+    std::ranges::copy_if(kEnds, std::back_inserter(whole), &SwitchEnd::isWhole);
+    return whole;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, WholeSwitchCrashTest, testing::Combine(testing::ValuesIn(wholeEnds()), kTargets),
+                         nameOf);
 
 }  // namespace
 }  // namespace qm

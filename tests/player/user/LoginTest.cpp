@@ -12,7 +12,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using Reply = LoginPorts::Reply;
+using Reply = LoginReply;
 
 const HttpReply kAccepted{200, R"({"code":200})"};
 

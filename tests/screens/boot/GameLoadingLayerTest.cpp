@@ -1,15 +1,16 @@
+#include "base/TempDir.h"
 #include "engine/io/HttpClient.h"
 #include "player/save/SaveManager.h"
 #include "player/user/UserManager.h"
 #include "sandbox/Sandbox.h"
-#include "support/game/GameTest.h"
+#include "support/game/LevelTest.h"
 
 namespace qm {
 namespace {
 
 using testing::Contains;
 
-using LoadingTest = GameTest;
+using LoadingTest = LevelTest;
 
 TEST_F(LoadingTest, EveryPlatformReachesHomeAndOnlyPhonesWaitForTheBar) {
     for (const Platform platform : {Platform::kAndroid, Platform::kIPhone, Platform::kIPad, Platform::kDesktop}) {
@@ -54,6 +55,41 @@ TEST_F(LoadingTest, ALoginReplyThatWritesANameInLatin1SignsIn) {
     std::vector<std::string> paths;
     for (const Value& exchange : journal("http")) paths.push_back(exchange["path"].asText());
     EXPECT_THAT(paths, Contains("/qv/client/data/test"));
+}
+
+TEST_F(LoadingTest, ANewPlayerGetsInAndPlaysWhateverFormOfAnOrdinaryReplyTheBackendWrites) {
+    const struct {
+        const char* path;
+        std::string reply;
+    } cases[] = {
+        // A new account's record written as an empty list.
+        {"/qv/client/data/test", R"({"code":200,"data":[]})"},
+        // A record with a byte that is no UTF-8.
+        {"/qv/client/data/test", "{\"code\":200,\"data\":{\"isFirstGetMoney\":\"caf\xE9\"}}"},
+        // The flags written as text.
+        {"/api/quillmere/config", R"({"organic":{"reward_shield":"1"},"non-organic":{"reward_shield":" 1 "}})"},
+        {"/is/forbidden/test", R"({"ret":"0"})"},
+    };
+    for (const auto& [path, reply] : cases) {
+        SCOPED_TRACE(reply);
+        const TempDir folder;
+        options.game.dataFolder = folder.path();
+        driver();
+        HttpClient::getInstance().setInterceptor([path, reply](const HttpRequest& request) {
+            return request.path().starts_with(path) ? HttpInterception::answer(200, reply) : HttpInterception();
+        });
+        setHost({{"getLoadingResultOK", 1}});
+        run("start");
+        waitFor("LoginTopEntry", 20);
+        EXPECT_FALSE(isOpen("ComonEarnDialog"));
+        EXPECT_EQ(SaveManager::getInstance().getSheild(), 1);
+
+        enterLevel(100101);
+        wait(1.5);
+        solveLevel();
+        EXPECT_EQ(SaveManager::getInstance()._OverLevelCount, 1);
+        quit();
+    }
 }
 
 TEST_F(LoadingTest, AnAttributionThatNeverComesIsATimeOutUnlessTheTenTapsSettledIt) {

@@ -1,5 +1,6 @@
 #include "base/Json.h"
 #include "player/money/FailureRules.h"
+#include "player/money/MoneyLedger.h"
 #include "player/save/SaveManager.h"
 #include "player/user/Login.h"
 #include "screens/cashout/WithdrawalTest.h"
@@ -72,7 +73,7 @@ TEST_F(TwoAccountsTest, ASwitchWhileTheListBeforeTheSendingIsReadSendsNothing) {
     signInToTheOther();
     wait(3);
     EXPECT_THAT(ordersSent(), testing::IsEmpty());
-    EXPECT_THAT(journalOf("toast", "text"), ElementsAre(testing::HasSubstr("not signed in")));
+    EXPECT_THAT(journalOf("toast", "text"), ElementsAre(testing::HasSubstr("A login is under way")));
 }
 
 TEST_F(TwoAccountsTest, RequestsOfTheVersionBeforeJoinTheAccountsThatReadTheirOrdersOneAtATime) {
@@ -92,6 +93,118 @@ TEST_F(TwoAccountsTest, RequestsOfTheVersionBeforeJoinTheAccountsThatReadTheirOr
     readOrders();
     EXPECT_THAT(requestsKept(), testing::IsEmpty());
 }
+
+/// How the switch that the Facebook login begins ends: what its login meets, 3 s late.
+struct SwitchEnd {
+    const char* name;
+    HttpInterception login;
+};
+
+void PrintTo(const SwitchEnd& end, std::ostream* out) { *out << end.name; }
+
+/// The frame of the first release of Submit, counted from the one where the switch begins; each release after it
+/// comes two frames later, since every press and every release takes a frame.
+using FirstRelease = int;
+
+/// A player with $60 who taps the Facebook login on the personal panel and opens the $50 request dialog while the
+/// Facebook answer is still to come. It comes in the frame where the switch begins, and Submit is pressed and released
+/// on and on, each release a frame of its own, until one has left after the switch ended.
+class ReleaseAcrossASwitchTest : public WithdrawalTest,
+                                 public testing::WithParamInterface<std::tuple<SwitchEnd, FirstRelease>> {
+protected:
+    void SetUp() override {
+        // The Facebook answer is still to come.
+        setHost({{"getLoadingResultOK", 1}, {"getLittleCashLevel", 1}, {"getFacebookLoginResult", 0}});
+        put({{"UserMoney", "60"}, {"Brilliance", "6500"}});
+        startAtHome();
+        tap("LoginTopEntry", "personBtn");
+        wait(0.6);
+        tap("PersonalCenter", "personal_face/enterBtn");
+        // The login of the switch, once it is asked.
+        HttpClient::getInstance().setInterceptor([end = std::get<0>(GetParam())](const HttpRequest& request) {
+            return request.path() == "/qv/auth/test" ? end.login : HttpInterception();
+        });
+        open("Withdrawal");
+        wait(0.5);
+        tap("Withdrawal", "Button_12");
+        tap("Withdrawal", "Button_13");
+        wait(0.5);
+        type("TextField_2", "a@example.org");
+        type("TextField_2_0", "a@example.org");
+        ASSERT_TRUE(MoneyLedger::getInstance().session().account());
+        clearJournal();
+    }
+
+    /// One frame, a touch on Submit in it or not. The Facebook answer comes just before frame 0.
+    void nextFrame(const char* touch = nullptr) {
+        if (_nFrame == 0) setHost({{"getFacebookLoginResult", 1}});
+        if (touch) {
+            const Value box = widget("GameWithdrawal", "Button_1")["box"];
+            run("touch", {{"phase", touch},
+                          {"x", box[1].asNumber() + box[3].asNumber() / 2},
+                          {"y", box[2].asNumber() + box[4].asNumber() / 2}});
+        } else {
+            wait(1.0 / 60);
+        }
+        if (!_begun && isSwitching()) _begun = _nFrame;
+        ++_nFrame;
+    }
+    /// A press in this frame, and its release in the next: the frame of the release.
+    int pressAndRelease() {
+        nextFrame("began");
+        nextFrame("ended");
+        return _nFrame - 1;
+    }
+    bool isSwitching() { return MoneyLedger::getInstance().session().isSwitching(); }
+
+    int _nFrame = 0;
+    /// The frame where the switch began.
+    std::optional<int> _begun;
+};
+
+TEST_P(ReleaseAcrossASwitchTest, EachReleaseLeavesUnderItsAccountOrSaysThatALoginIsUnderWay) {
+    const int first = std::get<1>(GetParam());
+    _nFrame = first - 1;
+    std::vector<int> releases;
+    // Released before the switch begins, it leaves; from the frame where it begins, each release until it has ended,
+    // and then the first after it.
+    do {
+        releases.push_back(pressAndRelease());
+    } while (first >= 0 && (isSwitching() || !_begun) && isOpen("GameWithdrawal"));
+    while (_nFrame <= 0) nextFrame();
+    EXPECT_EQ(_begun, 0) << "the switch begins in the frame of the Facebook answer";
+    wait(4);
+    if (first >= 0 && ordersStored() == 0 && isOpen("GameWithdrawal")) releases.push_back(pressAndRelease());
+    wait(1);
+    ASSERT_FALSE(isSwitching());
+
+    // Each release either left or was refused for the login: one order, and a toast for each of the others.
+    const std::vector<std::string> toasts = journalOf("toast", "text");
+    EXPECT_EQ(ordersStored(), 1u);
+    EXPECT_EQ(toasts.size(), releases.size() - 1)
+        << "each release on every other frame from " << first << " to " << releases.back();
+    EXPECT_THAT(toasts, testing::Each(testing::HasSubstr("A login is under way"))) << "never the balance";
+    // Nothing lost: the order is the device's account's, whose $50 have left the phone and the backend.
+    EXPECT_EQ(sandbox().userIds().size(), 1u);
+    EXPECT_EQ(balance("UserMoney"), 10);
+    EXPECT_EQ(sandbox().balances(sandbox().userIds().front())["money"].asNumber(), 10);
+    restart();
+    EXPECT_EQ(balance("UserMoney"), 10);
+    EXPECT_EQ(ordersStored(), 1u);
+}
+
+// Two runs from the frame where the switch begins, one from the next, release together on every frame until it has
+// ended; two more release once, before it begins.
+INSTANTIATE_TEST_SUITE_P(
+    Frames, ReleaseAcrossASwitchTest,
+    testing::Combine(testing::Values(SwitchEnd{"Failed", {HttpReply{.error = "refused"}, false, 3}},
+                                     SwitchEnd{"Whole", HttpInterception::delay(3)}),
+                     testing::Values(-2, -1, 0, 1)),
+    [](const auto& info) {
+        const int first = std::get<1>(info.param);
+        return std::string(std::get<0>(info.param).name) +
+               (first < 0 ? "From" + std::to_string(-first) + "FramesBefore" : "FromFrame" + std::to_string(first));
+    });
 
 }  // namespace
 }  // namespace qm

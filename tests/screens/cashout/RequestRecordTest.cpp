@@ -34,11 +34,84 @@ TEST_F(WithdrawalTest, SevenDaysAfterItFailedARequestTakesNoLateOrder) {
     readOrders();
     EXPECT_EQ(requestsKept(), std::vector<std::string>{"failed"});
 
+    // The backend's clock, here the sandbox's, goes on as well, and the next login tells it.
     run("clock", {{"add", WithdrawalBook::kLateOrderMillis / 1000 + 3600}});
+    restart();
     readOrders();
     EXPECT_EQ(ordersStored(), 1u);
     EXPECT_EQ(balance("UserMoney"), 120) << "an order this late was made elsewhere";
     EXPECT_THAT(requestsKept(), testing::IsEmpty());
+}
+
+constexpr std::int64_t kDay = 24 * 3600;
+
+/// The player moves the phone's date, and the backend's clock, the sandbox's, keeps its own.
+class PhoneDateTest : public WithdrawalTest {
+protected:
+    void moveDeviceClock(std::int64_t seconds) {
+        _nMoved += seconds;
+        run("clock", {{"add", seconds}});
+        sandbox().setOrderClockOffset(-_nMoved);
+    }
+
+private:
+    std::int64_t _nMoved = 0;
+};
+
+TEST_F(PhoneDateTest, ALateOrderIsTakenHoweverTheDeviceClockMoves) {
+    sandbox().setOrderStoringDelay(kDoubtSeconds + 15);
+    choose("Button_12");
+    interfere("PUT", HttpInterception::loseReply());
+    submit();
+    stopInterfering();
+    wait(kDoubtSeconds + 1);
+    readOrders();
+    ASSERT_EQ(requestsKept(), std::vector<std::string>{"failed"});
+
+    moveDeviceClock(8 * kDay);
+    readOrders();
+    EXPECT_EQ(balance("UserMoney"), 70) << "eight days on the phone are none on the backend";
+    moveDeviceClock(-kDay);
+    readOrders();
+    restart();
+    EXPECT_EQ(balance("UserMoney"), 70);
+    EXPECT_EQ(sandbox().balances(sandbox().userIds().front())["money"].asNumber(), 70);
+    EXPECT_THAT(requestsKept(), testing::IsEmpty());
+}
+
+TEST_F(PhoneDateTest, AnAcceptedOrderNotListedYetLocksTheCashOutHoweverTheDeviceClockMoves) {
+    // Listed only well after the moves below, by the sandbox's clock, which they move as well.
+    sandbox().setOrderStoringDelay(10 * kDay);
+    choose("Button_12");
+    submit();
+    ASSERT_EQ(balance("UserMoney"), 70);
+    ASSERT_EQ(requestsKept(), std::vector<std::string>{"accepted"});
+
+    for (const std::int64_t move : {8 * kDay, -kDay}) {
+        SCOPED_TRACE(move);
+        moveDeviceClock(move);
+        readOrders();
+        EXPECT_EQ(textOf("Withdrawal", "Text_16"), "CHECK") << "the order may still be in process";
+        openRequestDialog();
+        submit();
+        if (isOpen("GameWithdrawal")) {
+            back();
+            wait(0.5);
+        }
+        EXPECT_EQ(ordersStored(), 1u);
+        EXPECT_EQ(balance("UserMoney"), 70);
+        EXPECT_EQ(requestsKept(), std::vector<std::string>{"accepted"});
+    }
+
+    // The order shows at last, and is paid.
+    run("clock", {{"add", 4 * kDay}});
+    readOrders();
+    EXPECT_THAT(requestsKept(), testing::IsEmpty());
+    ASSERT_TRUE(sandbox().markWithdrawalPaid(sandbox().userIds().front()));
+    restart();
+    EXPECT_EQ(balance("UserMoney"), 70);
+    EXPECT_EQ(sandbox().balances(sandbox().userIds().front())["money"].asNumber(), 70);
+    EXPECT_EQ(ordersStored(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "screens/cashout/WithdrawalTest.h"
 
+#include "base/TempDir.h"
 #include "host/HostTypes.h"
 #include "player/money/FailureRules.h"
 #include "player/save/SaveManager.h"
@@ -64,6 +65,40 @@ TEST_F(WithdrawalTest, AStarterRequestIsLoggedOnceAtEachSubmitAlsoWhenItsOrdersC
     EXPECT_EQ(ordersSent().size(), 1u);
     EXPECT_EQ(std::ranges::count(events("AFB"), "1_cash_out_waiting"), 2);
     EXPECT_EQ(balance("UserMoney"), 119);
+}
+
+TEST_F(WithdrawalTest, ARequestLeavesAfterAListWhoseNumbersAreTextsOrThatWritesNoOrdersInAnyForm) {
+    const std::pair<const char*, bool> lists[] = {
+        // A paid order, which is announced once.
+        {R"({"code":200,"data":[{"wd_note":"wd_note_large","amount":"50.00","apply_ts":"1700000000",)"
+         R"("finished_ts":"1700000500","status":"1"}]})",
+         true},
+        {R"({"code":"200","data":[{"wd_note":"wd_note_small","amount":" 1 ","apply_ts":"1.7e9","status":"1"}]})",
+         false},
+        {R"({"code":200,"data":null})", false},
+        {R"({"code":200,"data":{}})", false},
+        {R"({"code":"200","data":[]})", false},
+    };
+    for (const auto& [list, isAnnounced] : lists) {
+        SCOPED_TRACE(list);
+        // A new player each time, whose lists all come so.
+        quit();
+        const TempDir folder;
+        options.game.dataFolder = folder.path();
+        driver();
+        interfere("POST", HttpInterception::answer(200, list));
+        SetUp();
+        wait(0.5);
+        EXPECT_EQ(isOpen("GameWithdrawalFinish"), isAnnounced);
+        if (isAnnounced) tap("GameWithdrawalFinish", "Button_1");
+        openRequestDialog();
+        clearJournal();
+        submit();
+        EXPECT_THAT(journalOf("toast", "text"), ElementsAre());
+        EXPECT_EQ(ordersSent().size(), 1u);
+        EXPECT_EQ(balance("UserMoney"), 70);
+        quit();
+    }
 }
 
 TEST_F(WithdrawalTest, WithNoAccountSignedInNothingIsSentAndThePlayerHearsWhy) {

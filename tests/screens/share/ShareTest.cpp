@@ -41,7 +41,8 @@ protected:
 
     /// Another device installs the game with this player's invitation, and completes the extra mission. The player
     /// comes back to the home screen, which asks for the invitations too.
-    void letAFriendJoin(std::optional<HttpInterception> firstReport = {}, bool cashMode = true) {
+    void letAFriendJoin(std::optional<HttpInterception> firstReport = {}, bool cashMode = true,
+                        const char* reportPath = "/qv/inviter/reward/money") {
         cashMode ? startInCashMode() : startAtHome();
         const std::string code = std::to_string(sandbox().userIds().front());
         quit();
@@ -60,7 +61,7 @@ protected:
         std::filesystem::rename(friendsFolder.path() + "sandbox.db", database);
         options = own;
         driver();
-        if (firstReport) interfere("/qv/inviter/reward/money", *firstReport);
+        if (firstReport) interfere(reportPath, *firstReport);
         cashMode ? startInCashMode() : startAtHome();
         wait(0.6);
     }
@@ -236,16 +237,55 @@ TEST_F(ShareTest, OpenAcrossASwitchToAnotherAccountTheRowsOfTheEarlierOneClaimNo
     HttpClient::getInstance().send(std::move(login), owner);
     wait(0.5);
     setHost({{"getFacebookID", R"({"openid":"fb-robin","token":"t","pl_name":"Robin"})"}});
+    clearJournal();
     ASSERT_TRUE(loginAccountWithFacebook([] {}));
+    EXPECT_FALSE(widget(kScreen, row + "Button_Action")["enabled"].asBool()) << "at once, as the switch begins";
+    tap(kScreen, row + "Button_Action");
     wait(1);
     ASSERT_NE(MoneyLedger::getInstance().session().account(), std::to_string(sandbox().userIds().front()));
 
-    clearJournal();
-    tap(kScreen, row + "Button_Action");
-    wait(0.5);
+    // The screen shows the list of the account that holds the session now, which has no invitation.
     for (const Value& exchange : journal("http")) EXPECT_NE(exchange["path"], "/qv/inviter/reward2/money/test");
-    EXPECT_FALSE(widget(kScreen, row + "Button_Action")["enabled"].asBool());
+    EXPECT_EQ(invitationRows(), 0);
+    EXPECT_EQ(textOf(kScreen, "Text_Invite"), "Invite Friends (0/10)");
 }
+
+/// How a switch of account that began as the share screen opened ends.
+struct SwitchEnd {
+    const char* name;
+    HttpInterception login;  ///< What the switch's login meets, 3 s late.
+};
+
+void PrintTo(const SwitchEnd& end, std::ostream* out) { *out << end.name; }
+
+class ShareInsideASwitchTest : public ShareTest, public testing::WithParamInterface<SwitchEnd> {};
+
+TEST_P(ShareInsideASwitchTest, TheScreenOpenedShowsItsRowsAndPaysOnceTheSwitchEnds) {
+    // The home screen reads no list, so the friend is still to be paid when the screen opens.
+    letAFriendJoin(HttpInterception::refuse(), true, "/qv/inviter/reward2/test");
+    ASSERT_FALSE(isOpen("ShareRewardDialog"));
+    const double before = balance("UserMoney");
+    // A new Facebook identity, which joins the device's account once its login is whole.
+    interfere("/qv/auth/test", GetParam().login);
+    setHost({{"getFacebookID", R"({"openid":"fb-new","token":"t","pl_name":"Robin"})"}});
+    ASSERT_TRUE(loginAccountWithFacebook([] {}));
+    wait(0.3);
+    visit();
+    ASSERT_FALSE(MoneyLedger::getInstance().session().account()) << "the switch is under way";
+    EXPECT_EQ(invitationRows(), 0);
+
+    wait(3);
+    EXPECT_EQ(MoneyLedger::getInstance().session().account(), std::to_string(sandbox().userIds().front()));
+    EXPECT_EQ(textOf(kScreen, "Text_Invite"), "Invite Friends (1/10)");
+    EXPECT_EQ(invitationRows(), 1);
+    ASSERT_TRUE(isOpen("ShareRewardDialog")) << "the friend is paid";
+    EXPECT_GT(balance("UserMoney"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ShareInsideASwitchTest,
+                         testing::Values(SwitchEnd{"Whole", HttpInterception::delay(3)},
+                                         SwitchEnd{"Failed", {HttpReply{.error = "refused"}, false, 3}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 /// What becomes of an extra claim tapped on the screen, in one run or across a kill.
 struct ClaimFault {
@@ -360,6 +400,25 @@ TEST_F(ShareTest, AListThatLagsBehindAnAcceptedReportPaysNobodyAgain) {
     visit();
     EXPECT_EQ(state()["dialogs"], Table::list({"ShareRewardDialog"}));
     EXPECT_EQ(textOf("ShareRewardDialog", "Text_Money"), "$" + numberText(balance("UserMoney")));
+}
+
+TEST_F(ShareTest, AListWhoseNumbersAreWrittenAsTextsShowsItsFriendsAndPaysOnlyUpToTheTen) {
+    startInCashMode();
+    interfere("/qv/inviter/", HttpInterception::answer(200, R"({"code":"200","re_count":"9","inviter_money":"3.456",
+        "data":[{"id":7,"inviter_coin":"0"},{"id":8,"inviter_coin":"0.00"}]})"));
+    visit();
+    ASSERT_EQ(state()["dialogs"], Table::list({"ShareRewardDialog"}));
+    tap("ShareRewardDialog", "Button_Get");
+    wait(0.5);
+    EXPECT_EQ(invitationRows(), 2);
+    EXPECT_EQ(textOf(kScreen, "Text_Top_Money"), "$ 3.46");
+    std::vector<Value> reports;
+    for (const Value& exchange : journal("http")) {
+        if (exchange["path"] == "/qv/inviter/reward/money/test") reports.push_back(exchange["body"]);
+    }
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].asTable().size(), 1u) << "the tenth friend only";
+    EXPECT_TRUE(reports[0].asTable().has("7"));
 }
 
 TEST_F(ShareTest, ADownloadThatIsNoPictureKeepsTheDefaultIconAndIsTriedAgain) {
