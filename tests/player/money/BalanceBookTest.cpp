@@ -332,6 +332,25 @@ TEST_F(BalanceBookTest, AReportThatNeverLeftIsOwedAgainAndGoesWithTheNextChangeO
     EXPECT_EQ(reportedMoney(), 60);
     answer(kApplied);
     EXPECT_EQ(book().merge("A", 60, 60), 60) << "in step with the report taken";
+
+    // One owed while the one before waited for its commit goes once that commit fails.
+    send(50);
+    change(40);
+    answer(neverLeft);
+    EXPECT_EQ(reportedMoney(), 40);
+}
+
+TEST_F(BalanceBookTest, AReportThatNeverLeftLeavesTheMostThatTheFigureWasToldAsItWas) {
+    signIn("A");
+    book().merge("A", 120, 120);
+    send(200);
+    answer({.error = "not sent: the save could not be written", .wasSent = false});
+    signIn("B");
+    book().merge("B", 200, 200);
+    book().noteWithdrawn(180);
+    signIn("A");
+    EXPECT_EQ(book().merge("A", 20, 150), 30) << "A was told $120 at most, and got $30 on another device";
+    EXPECT_EQ(withdrawn("A"), 120);
 }
 
 TEST_F(BalanceBookTest, AReportThatMayStillLandCountsAsToldUntilOneAfterItsMinuteIsTaken) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/Json.h"
+#include "data/AccountPaths.h"
 #include "player/money/InvitationBook.h"
 #include "player/money/MoneyFakes.h"
 
@@ -56,6 +57,10 @@ protected:
         book().shareData({});
         ASSERT_FALSE(fakes.link.sent.empty()) << "no list was asked";
         answer(reply);
+    }
+    /// The progress reports sent, of any account.
+    std::size_t progressSent() const {
+        return std::ranges::count(fakes.link.sent, std::string(accountPath::kMissionProgress), &FakeLink::Sent::path);
     }
     RewardState state() { return _tBook->claimOf(InviteReward::kFriend, "7").state; }
     double money() const { return fakes.wallet.balance(kType::kFinance::kMoney); }
@@ -157,6 +162,79 @@ TEST_F(InvitationBookTest, ASavedRewardOfADamagedStateWaitsForAListAndIsNotClaim
         readList(listShowing(2));
         EXPECT_EQ(state(), RewardState::kCredited);
         fakes.store = FakeStore();
+    }
+}
+
+TEST_F(InvitationBookTest, OnlyAnAcceptedListOfTheAccountThatClaimedSettlesTheClaim) {
+    const struct {
+        const char* name;
+        const char* claimant;
+        HttpReply list;  ///< Asked by A.
+    } cases[] = {
+        {"a 500 that carries a list", "A", {500, listShowing(2).body}},
+        {"another account's list of a row of that id", "B", listShowing(2)},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        fakes.store = FakeStore();
+        restartBook();
+        signIn(each.claimant);
+        claim();
+        answer(kLost);
+        signIn("A");
+        readList(each.list);
+        signIn(each.claimant);
+        EXPECT_EQ(state(), RewardState::kOpen);
+        EXPECT_EQ(money(), 10);
+    }
+}
+
+TEST_F(InvitationBookTest, OnlyAnOpenSavedRewardWaitsForAListAMinuteIn) {
+    const struct {
+        const char* state;
+        bool waits;
+    } cases[] = {{"open", true}, {"unpaid", false}, {"credited", false}, {"", true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.state);
+        fakes.store = FakeStore();
+        fakes.store.write(
+            kSavedKey,
+            Table{{"rewards",
+                   Table::list({Table{
+                       {"account", "A"}, {"reward", "friend"}, {"id", "7"}, {"amount", 2}, {"state", each.state}}})}});
+        restartBook();
+        EXPECT_EQ(book().doubtEndTimes().size(), each.waits ? 1u : 0u);
+    }
+}
+
+TEST_F(InvitationBookTest, WhatTheSaveKeepsThatIsNotWholeIsNeitherCreditedNorSent) {
+    const Table reward{{"account", "A"}, {"reward", "friend"}, {"id", "7"}, {"amount", 2}, {"state", "open"}};
+    const struct {
+        const char* name;
+        const char* key;
+        Table saved;
+    } cases[] = {
+        {"a reward without an id", kSavedKey, {{"rewards", Table::list({Table(reward).set("id", "")})}}},
+        {"an open reward marked unbooked",
+         kSavedKey,
+         {{"rewards", Table::list({Table(reward).set("unbooked", true)})}}},
+        {"a progress report that is no table",
+         kSavedKey,
+         {{"progress", Table::list({Table{{"account", "A"}, {"report", "30 of 30"}}})}}},
+        {"the version before's rewards, without its progress", "inviteRewardsUnsettled", {{"friend", Table{{"7", 2}}}}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        fakes.store = FakeStore();
+        fakes.store.write(each.key, each.saved);
+        restartBook();
+        signIn("A");
+        book().sendOwedProgress();
+        EXPECT_EQ(progressSent(), 0u);
+        fakes.link.sent.clear();
+        // A list whose row without an id shows its reward paid.
+        readList({200, R"({"code":200,"data":[{"inviter_coin":2},{"id":7}]})"});
+        EXPECT_EQ(money(), 10);
     }
 }
 

@@ -98,7 +98,7 @@ TEST(InvitationRules, TheFriendsThatTheListCountsAsPaidCountTowardTheTenAsANumbe
     }
 }
 
-TEST(InvitationRules, NoClaimGoesForARowWithoutAnIdOrForNothingAndNeitherCountsTowardTheTen) {
+TEST(InvitationRules, ARowIsClaimedOnlyWithAnIdAndARewardListedUnpaidOnceAndForSomethingAndNoOtherCountsTowardTheTen) {
     const struct {
         const char* name;
         const char* list;
@@ -111,6 +111,12 @@ TEST(InvitationRules, NoClaimGoesForARowWithoutAnIdOrForNothingAndNeitherCountsT
          R"({"2":1})"},
         {"a reward drawn at $0", R"({"re_count":9,"data":[{"id":1,"inviter_coin":0},{"id":2,"inviter_coin":0}]})", 0,
          R"({"2":1})"},
+        {"a row whose reward the list does not state", R"({"re_count":9,"data":[{"id":1},{"id":2,"inviter_coin":0}]})",
+         1, R"({"2":1})"},
+        {"a row paid", R"({"re_count":9,"data":[{"id":1,"inviter_coin":2},{"id":2,"inviter_coin":0}]})", 1,
+         R"({"2":1})"},
+        // Paid once, as the share screen shows it once.
+        {"a row listed twice", R"({"data":[{"id":2,"inviter_coin":0},{"id":2,"inviter_coin":0}]})", 1, R"({"2":1})"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -118,6 +124,9 @@ TEST(InvitationRules, NoClaimGoesForARowWithoutAnIdOrForNothingAndNeitherCountsT
         const InvitePayment payment =
             planInvitePayment(*parseJson(each.list), firstThenOne, [](const std::string&) { return RewardClaim(); });
         EXPECT_EQ(toJson(payment.data), each.claimed);
+        double claimed = 0;
+        for (const auto& [id, amount] : payment.data) claimed += amount.asNumber();
+        EXPECT_EQ(payment.rewardMoney, claimed) << "what the dialog shows is what is claimed";
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <map>
 #include <memory>
@@ -101,8 +103,9 @@ public:
         }
     }
 
-    /// The oldest request still unanswered hears `reply`.
+    /// The oldest request still unanswered hears `reply`; the test fails when none is.
     void answer(const HttpReply& reply) {
+        ASSERT_FALSE(sent.empty()) << "no request under way";
         Sent request = std::move(sent.front());
         sent.pop_front();
         if (*request.alive && request.completion) request.completion(reply);

@@ -37,5 +37,35 @@ TEST_F(MoneyLedgerTest, TheFrameInWhichAMinuteOfDoubtEndsHasTheBookSendOnceMore)
     EXPECT_THAT(fakes.link.sent, IsEmpty()) << "once";
 }
 
+TEST_F(MoneyLedgerTest, AMinuteOfDoubtThatEndsInsideASwitchBackToItsAccountAddsNoReportToThatOfTheLogin) {
+    fakes.link.sent.clear();
+    fakes.wallet.change(kType::kFinance::kMoney, 5);
+    fakes.link.answer({502, "<html>Bad gateway"});
+    ledger.switchStarted();
+    frame(kDoubtSeconds);
+    ledger.switchWhole({"A", 100, 5});
+    ASSERT_EQ(fakes.link.sent.size(), 1u) << "the login's, as a report may have been lost";
+    fakes.link.answer({200, R"({"code":200})"});
+    frame(1);
+    EXPECT_THAT(fakes.link.sent, IsEmpty()) << "it left after the minute";
+}
+
+TEST_F(MoneyLedgerTest, ALoginReportsWhenTheMergeKeepsMoreCoinsOrMoreDollarsThanTheAccountsFigures) {
+    const struct {
+        const char* userId;
+        double coins;
+        double money;
+        bool reports;
+    } cases[] = {{"B", 50, 5, true}, {"C", 100, 1, true}, {"D", 100, 5, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.userId);
+        fakes.wallet.balances = {{kType::kFinance::kCoin, 100}, {kType::kFinance::kMoney, 5}};
+        fakes.link.sent.clear();
+        ledger.signIn({each.userId, each.coins, each.money});
+        ASSERT_EQ(fakes.link.sent.size(), each.reports ? 1u : 0u);
+        if (each.reports) fakes.link.answer({200, R"({"code":200})"});
+    }
+}
+
 }  // namespace
 }  // namespace qm

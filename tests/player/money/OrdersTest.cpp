@@ -30,6 +30,7 @@ TEST(Orders, OnlyAListOfWholeOrderRecordsIsReadableAndAMissingListIsAnEmptyOne) 
         {200, R"({"code": 200, "data": "none"})", -1},
         {200, R"({"code": 200, "data": [null, )" + order + "]}", -1},
         {200, R"({"code": 200, "data": [{"status": 0}]})", -1},
+        {200, R"({"code": 200, "data": [{"wd_note": "wd_note_large", "amount": 50, "apply_ts": 7}]})", -1},
         // A number written as text is that number; a text that spells none is no number, and spoils the list.
         {200, R"({"code": 200, "data": [{"wd_note": "wd_note_large", "amount": "50", "apply_ts": 7, "status": 0}]})",
          1},

@@ -149,7 +149,7 @@ TEST_F(BookOverFakesTest, OfTwoOpenRequestsOfTheVersionBeforeAccountsTheSecondSt
     EXPECT_EQ(underWay("PUT"), 1u);
 }
 
-TEST_F(BookOverFakesTest, AnotherAccountsOpenRequestHoldsBackWhatItCostsOfItsOwnCurrencyOnly) {
+TEST_F(BookOverFakesTest, AnotherAccountsOpenRequestHoldsBackWhatItCostsOfItsOwnCurrencyOnlyDownToNothing) {
     Table brilliance = savedRequest("B", 1, "open");
     brilliance.set("wd_note", kBrillianceNote).set("amount", 5).set("brillianceNum", 6000);
     const struct {
@@ -157,7 +157,14 @@ TEST_F(BookOverFakesTest, AnotherAccountsOpenRequestHoldsBackWhatItCostsOfItsOwn
         Table request;
         double money;
         double brilliance;
-    } cases[] = {{"dollars", savedRequest("B", 1, "open"), 70, 6500}, {"brilliance", brilliance, 120, 500}};
+    } cases[] = {
+        {"dollars", savedRequest("B", 1, "open"), 70, 6500},
+        {"brilliance", brilliance, 120, 500},
+        // Its order was taken, or it was judged failed: it was charged where that account's figure held it, or never.
+        {"accepted", savedRequest("B", 1, "accepted"), 120, 6500},
+        {"failed", savedRequest("B", 1, "failed"), 120, 6500},
+        {"more than the balance", savedRequest("B", 1, "open").set("amount", 200), 0, 6500},
+    };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
         putSaved({each.request});
@@ -248,16 +255,75 @@ TEST_F(BookOverFakesTest, OnlyA200WhoseCodeIs200AcceptsARequest) {
     }
 }
 
-TEST_F(BookOverFakesTest, NoMoreDollarsCountAsWithdrawnThanLeftTheBalance) {
+TEST_F(BookOverFakesTest, NoMoreDollarsCountAsWithdrawnThanLeftTheBalanceAndABrillianceOrderCountsNone) {
+    const struct {
+        const char* name;
+        WithdrawalRequest asked;
+        double withdrawn;  ///< As the next merge takes them off the figure.
+    } cases[] = {{"$50 of $30 left", {}, 30}, {"6000 brilliance", {kBrillianceNote, 5, 6000}, 0}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        fakes.store = FakeStore();
+        fakes.wallet.balances = {{kType::kFinance::kMoney, 120}, {kType::kFinance::kBrilliance, 6500}};
+        restartBook();
+        signIn("A");
+        request(each.asked);
+        answer("POST", listOf({}));
+        fakes.wallet.balances[kType::kFinance::kMoney] = 30;
+        answer("PUT", kAccepted);
+        ASSERT_EQ(heard, WithdrawalOutcome::kOrdered);
+        const Value accounts = fakes.store.read("balanceBook")["accounts"];
+        EXPECT_EQ(accounts[1]["withdrawn"].asNumber(), each.withdrawn);
+    }
+    EXPECT_EQ(fakes.wallet.balance(kType::kFinance::kBrilliance), 500);
+    EXPECT_EQ(money(), 30);
+}
+
+TEST_F(BookOverFakesTest, OfflineTheDialogHearsBackWhetherTheListBeforeTheRequestOrTheOneAfterItsReplyCannotGo) {
     signIn("A");
+    fakes.link.online = false;
     request();
-    answer("POST", listOf({}));
-    fakes.wallet.balances[kType::kFinance::kMoney] = 30;
-    answer("PUT", kAccepted);
-    ASSERT_EQ(heard, WithdrawalOutcome::kOrdered);
-    EXPECT_EQ(money(), 0);
-    const Value accounts = fakes.store.read("balanceBook")["accounts"];
-    EXPECT_EQ(accounts[1]["withdrawn"].asNumber(), 30) << "the next merge must not take $50 off the figure";
+    EXPECT_EQ(heard, WithdrawalOutcome::kNoNetwork) << "before any list";
+    EXPECT_THAT(fakes.link.sent, IsEmpty());
+
+    fakes.link.online = true;
+    readOrders(listOf({}));
+    request();
+    fakes.link.online = false;
+    answer("PUT", kLost);
+    EXPECT_EQ(heard, WithdrawalOutcome::kUnknown) << "after a reply that told nothing";
+}
+
+TEST_F(BookOverFakesTest, AnAcceptedRequestOfAnEarlierRunIsNeverJudgedFailedAndItsOrderListedLateIsNotChargedAgain) {
+    // Charged in its run, whose balance this one starts from.
+    putSaved({savedRequest("A", 1, "accepted", *fakes.backendMillis)});
+    restartBook();
+    signIn("A");
+    fakes.seconds = kDoubtSeconds;
+    readOrders(listOf({}));
+    readOrders(listOf({orderOf(50, 7, kOrderInProcess)}));
+    EXPECT_EQ(money(), 120);
+    EXPECT_TRUE(book().hasOrderInProcess());
+}
+
+TEST_F(BookOverFakesTest, ASavedRequestIsInDoubtWhileItsStateSaysOpenOrCannotBeRead) {
+    const struct {
+        const char* state;
+        bool inDoubt;  ///< The list a minute in settles it, and a new request waits until then.
+    } cases[] = {{"open", true}, {"accepted", false}, {"failed", false}, {"", true}, {"paid", true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.state);
+        fakes.store = FakeStore();
+        putSaved({savedRequest("A", 1, each.state, *fakes.backendMillis)});
+        restartBook();
+        signIn("A");
+        EXPECT_EQ(book().doubtEndTimes().size(), each.inDoubt ? 1u : 0u);
+        EXPECT_EQ(book().hasUnknownRequest(), each.inDoubt);
+        if (!each.inDoubt) continue;
+        readOrders(listOf({}));
+        request();
+        EXPECT_EQ(heard, WithdrawalOutcome::kUnsettled) << "it may already be an order";
+    }
 }
 
 TEST_F(BookOverFakesTest, ThePlayersOwnOpenRequestHoldsNothingBackOfWhatTheCashOutShows) {
@@ -269,13 +335,26 @@ TEST_F(BookOverFakesTest, ThePlayersOwnOpenRequestHoldsNothingBackOfWhatTheCashO
     EXPECT_EQ(book().spendable(kType::kFinance::kMoney), 120) << "its cost has not left the balance";
 }
 
-TEST_F(BookOverFakesTest, AListAskedWithNoAccountSettlesNoRequest) {
-    putSaved({savedRequest("", 1, "open")});
-    restartBook();
-    readOrders(listOf({orderOf(50, 7, kOrderPaid)}));
-    EXPECT_EQ(money(), 120);
-    signIn("A");
-    EXPECT_TRUE(book().hasUnknownRequest()) << "its account's list settles it";
+TEST_F(BookOverFakesTest, AListAskedWithNoAccountOrUnderAnotherSettlesNoRequest) {
+    const struct {
+        const char* name;
+        const char* owner;         ///< Of the request.
+        const char* listedFor;     ///< Whose list is read; none: no account holds the session.
+        const char* signsInAfter;  ///< Whose request it is, once signed in.
+    } cases[] = {{"no account", "", nullptr, "A"}, {"another account", "B", "A", "B"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        fakes.store = FakeStore();
+        putSaved({savedRequest(each.owner, 1, "open")});
+        restartBook();
+        if (each.listedFor) signIn(each.listedFor);
+        readOrders(listOf({orderOf(50, 7, kOrderPaid)}));
+        EXPECT_EQ(money(), 120);
+        signIn(each.signsInAfter);
+        EXPECT_TRUE(book().hasUnknownRequest()) << "its account's list settles it";
+        const Value accounts = fakes.store.read("balanceBook")["accounts"];
+        for (const Value& account : accounts.asTable().items()) EXPECT_EQ(account["withdrawn"].asNumber(), 0);
+    }
 }
 
 TEST_F(BookOverFakesTest, ASavedRequestWithoutANoteAnIdOrAPositiveAmountIsDroppedAndHoldsNothingBack) {
@@ -286,15 +365,24 @@ TEST_F(BookOverFakesTest, ASavedRequestWithoutANoteAnIdOrAPositiveAmountIsDroppe
     const struct {
         const char* name;
         Table saved;
+        const char* earlier = nullptr;  ///< The same, as the version before kept it, in place of `saved`.
     } cases[] = {
         {"no note", noNote},
         {"no id", noId},
         {"$0", Table(savedRequest("A", 1, "open")).set("amount", 0)},
         {"$-5", Table(savedRequest("A", 1, "open")).set("amount", -5)},
+        {"the version before's, with no note", {}, R"({{wd_note = "", amount = 50, id = 1, userId = "A"}})"},
+        {"the version before's, $0", {}, R"({{wd_note = "wd_note_large", amount = 0, id = 1, userId = "A"}})"},
+        {"the version before's, with id 0", {}, R"({{wd_note = "wd_note_large", amount = 50, id = 0}})"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
-        putSaved({each.saved});
+        fakes.store = FakeStore();
+        if (each.earlier) {
+            fakes.store.texts["sentWithdrawals"] = each.earlier;
+        } else {
+            putSaved({each.saved});
+        }
         restartBook();
         signIn("A");
         EXPECT_THAT(book().doubtEndTimes(), IsEmpty());
@@ -339,13 +427,31 @@ TEST_F(BookOverFakesTest, NothingLeavesForMoreThanWhatTheBalanceMayOfferAsItLeav
         EXPECT_GT(shown, 0) << "the screens show the new figure";
         EXPECT_FALSE(book().hasUnknownRequest());
     }
-    // A brilliance order by its own currency: 6500 covers 6000, and 5000 does not.
-    fakes.wallet.balances[kType::kFinance::kBrilliance] = 5000;
-    request({kBrillianceNote, 5, 6000});
-    EXPECT_EQ(heard, WithdrawalOutcome::kBeyondBalance);
-    fakes.wallet.balances[kType::kFinance::kBrilliance] = 6500;
-    request({kBrillianceNote, 5, 6000});
-    EXPECT_EQ(underWay("PUT"), 1u);
+    // Each order by its own currency, as it is asked for and as it leaves: a balance of exactly its cost covers it.
+    const struct {
+        const char* name;
+        WithdrawalRequest asked;
+        kType::kFinance currency;
+        double balance;
+        bool leaves;
+    } ends[] = {
+        {"6000 brilliance of 5000", {kBrillianceNote, 5, 6000}, kType::kFinance::kBrilliance, 5000, false},
+        {"6000 brilliance of 6500", {kBrillianceNote, 5, 6000}, kType::kFinance::kBrilliance, 6500, true},
+        {"6000 brilliance of 6000", {kBrillianceNote, 5, 6000}, kType::kFinance::kBrilliance, 6000, true},
+        {"$50 of $50", {}, kType::kFinance::kMoney, 50, true},
+    };
+    for (const auto& each : ends) {
+        SCOPED_TRACE(each.name);
+        fakes.store = FakeStore();
+        restartBook();
+        fakes.wallet.balances[each.currency] = each.balance;
+        signIn("A");
+        readOrders(listOf({}));
+        request(each.asked);
+        fakes.link.commit();
+        EXPECT_EQ(underWay("PUT"), each.leaves ? 1u : 0u);
+        EXPECT_EQ(heard, each.leaves ? std::nullopt : std::optional(WithdrawalOutcome::kBeyondBalance));
+    }
 }
 
 TEST_F(BookOverFakesTest, ARequestWhoseBalanceFallsBeforeItsCommitReleasesItNeverLeaves) {

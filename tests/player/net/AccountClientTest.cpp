@@ -79,6 +79,7 @@ TEST_F(AccountClientTest, ALoginThatBringsNoUserIsAFailureThatTheBackendAnswered
     const std::tuple<HttpInterception, std::optional<bool>, const char*> cases[] = {
         {HttpInterception::answer(200, R"({"code":200})"), false, "log_in_success"},
         {HttpInterception::answer(200, R"({"data":"x"})"), false, "log_in_success"},
+        {HttpInterception::answer(200, R"({"code":200,"data":[{"user_id":1}]})"), false, "log_in_success"},
         {HttpInterception::answer(200, "<html>"), false, "log_in_success"},
         {HttpInterception::answer(500, R"({"data":{"user_id":1}})"), std::nullopt, "log_in_fail"},
         {HttpInterception::refuse(), std::nullopt, "log_in_fail"},
@@ -90,9 +91,12 @@ TEST_F(AccountClientTest, ALoginThatBringsNoUserIsAFailureThatTheBackendAnswered
         EXPECT_THAT(loginEvents(), ElementsAre(event));
     }
     EXPECT_EQ(user().getUserTable().user_id, "");
+    EXPECT_EQ(MoneyLedger::getInstance().session().account(), std::nullopt) << "no account \"\" is signed in to";
 
     intercept(kData, HttpInterception::answer(200, "{}"));
     EXPECT_EQ(tryLogin(), false);
+    intercept(kData, HttpInterception::answer(500, R"({"code":200,"data":{"overLevelCount":7}})"));
+    EXPECT_EQ(tryLogin(), false) << "a 500 carries no record";
 }
 
 TEST_F(AccountClientTest, ADamagedLoginBodyGivesWayToTheDevicesOwn) {
@@ -122,6 +126,22 @@ TEST_F(AccountClientTest, ARecordFetchedBeforeAnAcknowledgedUploadIsNotApplied) 
     frame(1);
     EXPECT_EQ(save()._OverLevelCount, 2);
     EXPECT_EQ(heard["overLevelCount"], 2) << "asked again once the upload was acknowledged";
+}
+
+TEST_F(AccountClientTest, AnUploadThatFailsLeavesTheRecordFetchedMeanwhileAsItCame) {
+    tryLogin();
+    run->http.setInterceptor([](const HttpRequest& request) {
+        return request.method == "POST" ? HttpInterception::delay(1) : HttpInterception::answer(500);
+    });
+    exchanges.clear();
+    Value heard;
+    client().getUserData("", [&](const Value& record) { heard = record; });
+    save()._OverLevelCount = 2;
+    synUserGameData();
+    frame(1);
+    frame(1);
+    EXPECT_TRUE(heard.isTable());
+    EXPECT_EQ(sent("POST", kData).size(), 1u) << "asked once";
 }
 
 TEST_F(AccountClientTest, HeadersFollowThePlatform) {

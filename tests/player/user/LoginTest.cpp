@@ -130,6 +130,21 @@ TEST_F(LoginTest, ALoginReplyAppliesItsSessionOnlyWithACookieAndItsAccountOnlyWi
     }
 }
 
+TEST_F(LoginTest, AUserGameDataFetchThatFailsAppliesNoRecordAndTellsTheLoginUnfinished) {
+    for (const Value& record : {Value(), Value(5), Value("level 9")}) {
+        SCOPED_TRACE(toJson(record));
+        heard.clear();
+        ports.gameData = Table{{"level", 3}};
+        login.logIn([this](bool applied) { heard.push_back(applied); }, {});
+        answerLogin(Reply{"A-session", "{}", userOf("A", 100, 120)});
+        answerUserData(record);
+        EXPECT_THAT(heard, ElementsAre(false));
+        EXPECT_EQ(ports.gameData["level"].asInt(), 3)
+            << "the device's record stays, and is not taken for the backend's";
+        answerReports();
+    }
+}
+
 TEST_F(LoginTest, TheCoinsKeepTheLargerAndOnlyAnAccountWithNeitherCoinsNorMoneyStartsWith500) {
     const struct {
         double coins;
