@@ -25,13 +25,7 @@ TEST_F(WithdrawalTest, TwoSavedRequestsOfOneIdAreEachTakenOnceForTheirOwnOrder) 
 }
 
 TEST_F(WithdrawalTest, SevenDaysAfterItFailedARequestTakesNoLateOrder) {
-    sandbox().setOrderStoringDelay(kDoubtSeconds + 15);
-    choose("Button_12");
-    interfere("PUT", HttpInterception::loseReply());
-    submit();
-    stopInterfering();
-    wait(kDoubtSeconds + 1);
-    readOrders();
+    requestAnOrderListedAfterTheMinuteOfDoubt();
     EXPECT_EQ(requestsKept(), std::vector<std::string>{"failed"});
 
     // The backend's clock, here the sandbox's, goes on as well, and the next login tells it.
@@ -59,13 +53,7 @@ private:
 };
 
 TEST_F(PhoneDateTest, ALateOrderIsTakenHoweverTheDeviceClockMoves) {
-    sandbox().setOrderStoringDelay(kDoubtSeconds + 15);
-    choose("Button_12");
-    interfere("PUT", HttpInterception::loseReply());
-    submit();
-    stopInterfering();
-    wait(kDoubtSeconds + 1);
-    readOrders();
+    requestAnOrderListedAfterTheMinuteOfDoubt();
     ASSERT_EQ(requestsKept(), std::vector<std::string>{"failed"});
 
     moveDeviceClock(8 * kDay);

@@ -9,6 +9,7 @@
 #include "base/TableText.h"
 #include "data/Settings.h"
 #include "engine/io/HttpClient.h"
+#include "player/money/FailureRules.h"
 #include "player/net/AccountRequests.h"
 #include "sandbox/Sandbox.h"
 #include "screens/cashout/RequestDialogSteps.h"
@@ -95,6 +96,18 @@ protected:
         open("WithdrawalHistory");
         back();
         wait(0.5);
+    }
+
+    /// A $50 request whose reply is lost, and whose order the backend lists only after the list that the book asks a
+    /// minute later, which judges the request failed.
+    void requestAnOrderListedAfterTheMinuteOfDoubt() {
+        sandbox().setOrderStoringDelay(kDoubtSeconds + 15);
+        choose("Button_12");
+        interfere("PUT", HttpInterception::loseReply());
+        submit();
+        stopInterfering();
+        wait(kDoubtSeconds + 1);
+        readOrders();
     }
 
     /// Until the next for the same method, or a restart.
