@@ -41,6 +41,17 @@ protected:
         return MoneyLedger::getInstance().invitations().claimOf(InviteReward::kFriend, id).state;
     }
 
+    /// Asks for the user game data, and uploads a newer record while the reply is on its way: what the ask then hears.
+    Value fetchWhileUploading() {
+        Value heard;
+        client().getUserData("", [&](const Value& record) { heard = record; });
+        save()._OverLevelCount = 2;
+        synUserGameData();
+        frame(1);
+        frame(1);
+        return heard;
+    }
+
     std::vector<std::string> loginEvents() const {
         auto names = hostCalls;
         std::erase_if(names, [](const std::string& name) { return !name.starts_with("log_in"); });
@@ -118,12 +129,7 @@ TEST_F(AccountClientTest, ARecordFetchedBeforeAnAcknowledgedUploadIsNotApplied) 
     synUserGameData();
     frame();
 
-    Value heard;
-    client().getUserData("", [&](const Value& record) { heard = record; });
-    save()._OverLevelCount = 2;
-    synUserGameData();
-    frame(1);
-    frame(1);
+    const Value heard = fetchWhileUploading();
     EXPECT_EQ(save()._OverLevelCount, 2);
     EXPECT_EQ(heard["overLevelCount"], 2) << "asked again once the upload was acknowledged";
 }
@@ -134,12 +140,7 @@ TEST_F(AccountClientTest, AnUploadThatFailsLeavesTheRecordFetchedMeanwhileAsItCa
         return request.method == "POST" ? HttpInterception::delay(1) : HttpInterception::answer(500);
     });
     exchanges.clear();
-    Value heard;
-    client().getUserData("", [&](const Value& record) { heard = record; });
-    save()._OverLevelCount = 2;
-    synUserGameData();
-    frame(1);
-    frame(1);
+    const Value heard = fetchWhileUploading();
     EXPECT_TRUE(heard.isTable());
     EXPECT_EQ(sent("POST", kData).size(), 1u) << "asked once";
 }
