@@ -1,7 +1,6 @@
 #include "player/user/UserManager.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "base/Json.h"
 #include "base/Strings.h"
@@ -33,11 +32,10 @@ void markSynced(const std::string& userId, const Table& record) {
 }  // namespace
 
 std::string userIdOf(const Value& id) {
-    // Beyond the whole numbers that a double holds exactly, only the text keeps every digit.
-    constexpr double kExactWholes = 9007199254740992.0;
-    const Value number = numberOf(id);
-    const bool isExact = id.isNumber() || std::abs(number.asNumber()) <= kExactWholes;
-    return number.isNumber() && isExact ? std::to_string(number.asInt64()) : id.asText();
+    if (id.isNumber()) return std::to_string(id.asInt64());
+    // A text is the id as the backend wrote it, without blanks around it: its digits may be more than a double holds,
+    // and "007" or "1e4" must stay the codes that the backend knows them by.
+    return std::string(trim(id.asText()));
 }
 
 void UserManager::setUserTable(const Value& table) {

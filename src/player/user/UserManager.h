@@ -54,7 +54,7 @@ private:
     bool _bUploadDue = false;
 };
 
-/// A user id of a reply as text: a number, or a text that spells one, as its whole digits; another text as it is.
+/// A user id of a reply as text: a number as its whole digits, a text as it is but for blanks around it.
 std::string userIdOf(const Value& id);
 
 /// Uploads the user game data.

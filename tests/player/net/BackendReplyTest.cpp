@@ -65,8 +65,10 @@ TEST(BackendReply, ALoginsIdFiguresAndTimesReadAlikeAsNumbersOrAsTextsAndAreNone
          1781524800000},
         {R"({"user_id":" 10001 ","coin":" 3e2 ","money":"12.5","login_time":"1.7815248e12"})", "10001", 300, 12.5,
          1781524800000},
-        // An id that a double cannot hold keeps every digit; one that is no number stays as it is.
+        // A text id keeps every digit, even beyond what a double holds, and is no number to be rewritten.
         {R"({"user_id":"12345678901234567891"})", "12345678901234567891", 0, 0, 0},
+        {R"({"user_id":"007"})", "007", 0, 0, 0},
+        {R"({"user_id":"1e4"})", "1e4", 0, 0, 0},
         {R"({"user_id":"a7","coin":"lots","money":"","login_time":"now"})", "a7", 0, 0, 0},
         {R"({"user_id":null,"coin":null,"money":[]})", "", 0, 0, 0},
     };
