@@ -7,6 +7,7 @@
 #include "base/Json.h"
 #include "base/TableText.h"
 #include "engine/io/HttpClient.h"
+#include "player/money/MergeRules.h"
 #include "sandbox/Routes.h"
 #include "sandbox/Sandbox.h"
 #include "soak/Belongings.h"
@@ -50,6 +51,17 @@ constexpr Failure kFailures[] = {
     {"garbage", [](const HttpReply& good) { return replacing(good, Mutator(1).garbage()); }},
 };
 
+/// Each login's healthy reply, with one of the account's figures written as no number.
+HttpInterception withAFigureUnreadable(const char* figure) {
+    return HttpInterception::rewriting([figure](HttpReply& reply) {
+        const Value body = reply.json();
+        if (!reply.ok() || !body["data"].isTable()) return;
+        Table user(body["data"].asTable());
+        user.set(figure, fmt::format("{},00", user[figure].toText()));
+        reply.body = toJson(Table(body.asTable()).set("data", user));
+    });
+}
+
 /// The game server has other paths for these two.
 constexpr Platform kPlatforms[] = {Platform::kAndroid, Platform::kIPhone};
 
@@ -57,6 +69,8 @@ enum class Outcome {
     kMayLose,      ///< A reply that is wrong but well-formed is believed, so the player may be moved back.
     kKeeps,        ///< Nothing is lost.
     kAsIfHealthy,  ///< As with healthy replies: the player gets in, the withdrawal leaves, and nothing is lost.
+    /// As with healthy replies, and the account's figures on the backend end as the device's balances.
+    kFiguresAsIfHealthy,
 };
 
 std::size_t withdrawalsStored(ScratchGame& game) {
@@ -70,6 +84,21 @@ int withdrawalsUnlisted(const Pilot& pilot) {
     return transformStrToTable(saved.asText()).value_or(Table())["claims"].asTable().length();
 }
 
+/// Says where the account's figures on the backend are not the device's balances, once a healthy login has merged them
+/// and its report has landed; or answers the empty text.
+std::string findFiguresApart(ScratchGame& game, const Table& device) {
+    game.pilot().wait(2);
+    const Sandbox& sandbox = *game.driver().getGame().getSandbox();
+    const Value backend = sandbox.balances(sandbox.userIds().front());
+    std::string problems;
+    for (const char* figure : {"coin", "money"}) {
+        if (!isSameToTheCent(backend[figure].asNumber(), device[figure].asNumber()))
+            problems += fmt::format("the backend's {} is {}, the device's {}\n", figure, backend[figure].toText(),
+                                    device[figure].toText());
+    }
+    return problems;
+}
+
 /// A first visit, the tour with the interference, and a start with healthy servers again.
 std::string tourWith(Platform platform, HttpClient::Interceptor interference, Outcome outcome) {
     ScratchGame game({.game = {.platform = platform}});
@@ -81,7 +110,7 @@ std::string tourWith(Platform platform, HttpClient::Interceptor interference, Ou
     HttpClient::getInstance().setInterceptor(std::move(interference));
     const bool gotIn = takeTheTour(game);
     if (std::string faults = game.pilot().takeFaults(); !faults.empty()) return faults;
-    if (outcome == Outcome::kAsIfHealthy) {
+    if (outcome != Outcome::kMayLose && outcome != Outcome::kKeeps) {
         if (!gotIn) return "the player never got in: stuck at " + describePlace(game.pilot());
         if (withdrawalsStored(game) != withdrawalsBefore + 1) return "the withdrawal never left";
         if (withdrawalsUnlisted(game.pilot()) != 0) return "no order list could show the withdrawal's order";
@@ -90,7 +119,20 @@ std::string tourWith(Platform platform, HttpClient::Interceptor interference, Ou
 
     game.reopen();
     if (std::string problem = checkItStillPlays(game); !problem.empty() || outcome == Outcome::kMayLose) return problem;
-    return findLoss(before, during) + findLoss(during, belongings(game.pilot()));
+    const Table after = belongings(game.pilot());
+    std::string problems = findLoss(before, during) + findLoss(during, after);
+    if (outcome == Outcome::kFiguresAsIfHealthy) problems += findFiguresApart(game, after);
+    return problems;
+}
+
+void addUnreadableFigures(Platform platform, Trials& trials) {
+    for (const char* figure : {"coin", "money"}) {
+        const auto interference = [spoilt = withAFigureUnreadable(figure)](const HttpRequest& request) {
+            return callOf(request) == "POST /qv/auth/test" ? spoilt : HttpInterception();
+        };
+        trials.push_back({fmt::format("POST /qv/auth/test {} unreadable", figure),
+                          [=] { return tourWith(platform, interference, Outcome::kFiguresAsIfHealthy); }});
+    }
 }
 
 void addFailuresOf(const std::string& call, const HttpReply& good, Platform platform, Trials& trials) {
@@ -114,6 +156,7 @@ Trials serverTrials(int amount, std::uint64_t seed) {
             if (made.insert(call).second) addFailuresOf(call, exchange.reply, platform, trials);
         }
     }
+    addUnreadableFigures(kPlatforms[0], trials);
     for (RandomSource dice(seed); std::ssize(trials) > amount;)
         trials.erase(trials.begin() + dice.next() % trials.size());
 

@@ -79,8 +79,10 @@ double BalanceBook::merge(const std::string& userId, double device, double backe
                        .earned = std::exchange(account.earned, 0),
                        .mostHeld = account.mostHeld};
     if (userId == _strLastMerged) {
-        // A report that may have been applied is what the figure shows, if it shows one.
-        const bool showsOne = std::ranges::find(account.mayApply, backend) != account.mayApply.end();
+        // A report that may have been applied is what the figure shows, if it shows one to the cent: the backend may
+        // keep only cents of it.
+        const bool showsOne =
+            std::ranges::any_of(account.mayApply, [&](double told) { return isSameToTheCent(told, backend); });
         money.inStep = showsOne ? std::optional(backend) : account.inStep;
     }
     // What the figure cannot hold, it never will: from now on the device's dollars come out of this figure.
@@ -107,7 +109,7 @@ bool BalanceBook::isOwedOrInDoubt() {
 }
 
 bool BalanceBook::sendOwedReport(std::function<void()> answered) {
-    if (_bHeldBack) return false;
+    if (_bHeldBack || _bFigureUnread) return false;
     const auto userId = _rSession.account();
     if (_strOwedTo && !userId) _rSession.keepUntilHeld("balance report", _tReplies, [this] { _tLine.send(); });
     // None is owed, no account holds the session, or another than the one whose figure the balance stands for.

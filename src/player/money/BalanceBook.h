@@ -45,6 +45,10 @@ public:
     /// The money that the device keeps at the merge of `userId`'s login, given its balance and the account's figure in
     /// the login reply (mergedMoney). From then on the device is in step with that figure.
     double merge(const std::string& userId, double device, double backend);
+    /// Whether the login that signed in read both of the account's figures. Until one does, no report goes, and what
+    /// is owed waits for it: the device's balance was not merged with a figure that was never read, and would be
+    /// written over it.
+    void noteLoginRead(bool bothFigures) { _bFigureUnread = !bothFigures; }
     /// A report is owed, or one to the account of the session may have been lost: a login must report.
     bool isOwedOrInDoubt();
 
@@ -118,6 +122,8 @@ private:
     bool _bSentAfterDoubt = false;
     /// The report owed is one that never left: it waits for the next change of the balance or the next sign-in.
     bool _bHeldBack = false;
+    /// The last login left a figure of the account unread (noteLoginRead).
+    bool _bFigureUnread = false;
     /// The account of the report under way, which the save marks in doubt should the run end before its reply. The line
     /// knows only that one is under way, from the moment it asks for one, before it is known whether any goes; this
     /// says to whom, from its sending until its reply is read, and the save and isOwedOrInDoubt ask it.

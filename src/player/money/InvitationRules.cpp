@@ -12,7 +12,9 @@ namespace qm {
 
 Listed listedAs(const Value& record, InviteReward reward) {
     if (reward == InviteReward::kFriend) {
-        const double paid = amountOf(record["inviter_coin"], -1);
+        // No reward is below nothing: such a figure tells no more than none does, and is never due.
+        const Value number = numberOf(record["inviter_coin"]);
+        const double paid = number.isNil() ? -1 : number.asNumber();
         if (paid < 0) return Listed::kUntold;
         return paid == 0 ? Listed::kUnpaid : Listed::kPaid;
     }

@@ -20,8 +20,9 @@ enum class InviteReward {
 };
 
 /// How a readable invitation list shows one reward of one record. The share screen, the payment check and the book
-/// all read it so. The friend's reward is an amount: a number 0 (or its text) is unpaid, any other number paid. The
-/// extra reward is a mark: 1 is collected, 0 is not. Anything else tells nothing.
+/// all read it so. The friend's reward is an amount: exactly 0 (or its text) is unpaid, any other amount paid, and a
+/// figure below 0 is none. The extra reward is a mark: 1 is collected, 0 is not.
+/// Anything else tells nothing.
 enum class Listed { kUnpaid, kPaid, kUntold };
 
 Listed listedAs(const Value& record, InviteReward reward);

@@ -23,12 +23,19 @@ struct MoneyAtMerge {
     std::optional<double> mostHeld;
 };
 
-/// What of the device's withdrawn dollars the account's figure may still hold.
+/// Whether two figures of money are one to the cent: they differ by less than a cent. A backend that keeps cents
+/// stores the device's figure rounded, either way, so $60.005 told may read back as $60.01 or as $60.00. Every
+/// comparison of two figures in the ledger is made so; what the device shows and keeps is not rounded.
+bool isSameToTheCent(double one, double other);
+
+/// What of the device's withdrawn dollars the account's figure may still hold: all of them, unless the most that it
+/// can hold is less, by a cent or more.
 double withdrawnHeld(const MoneyAtMerge& money);
 
 /// The money that the device keeps. Back on the account it was last in step with, only what changed on the device
 /// since counts over the backend's figure: a device that changed nothing takes the figure, one that earned $5 takes it
-/// plus $5, and one that withdrew never gets those dollars back. After a switch, the larger of the device's balance
+/// plus $5, and one that withdrew never gets those dollars back; a figure that is the one in step to the cent changed
+/// nothing, so the device keeps its own balance. After a switch, the larger of the device's balance
 /// and the figure less withdrawnHeld.
 double mergedMoney(const MoneyAtMerge& money);
 

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "player/money/MergeRules.h"
+
 namespace qm {
 namespace {
 
@@ -19,19 +21,20 @@ MergedBalances MoneyLedger::signIn(const LoginFigures& login) {
     const MoneyPorts& ports = _tPorts;
     _tSession.signIn(login.userId);
     _tBalances.signIn(login.userId);
+    _tBalances.noteLoginRead(login.coins && login.money);
     _tInvitations.signIn(login.userId);
 
+    // A figure that is unknown merges nothing: the device keeps its own balance of that currency.
     const bool isEmptyAccount = login.coins == 0 && login.money == 0;
-    const double coinsThere = isEmptyAccount ? kEmptyAccountCoins : login.coins;
-    const MergedBalances merged{
-        std::max(ports.wallet.balance(kType::kFinance::kCoin), coinsThere),
-        _tBalances.merge(login.userId, ports.wallet.balance(kType::kFinance::kMoney), login.money)};
+    MergedBalances merged{ports.wallet.balance(kType::kFinance::kCoin), ports.wallet.balance(kType::kFinance::kMoney)};
+    if (login.coins) merged.coins = std::max(merged.coins, isEmptyAccount ? kEmptyAccountCoins : *login.coins);
+    if (login.money) merged.money = _tBalances.merge(login.userId, merged.money, *login.money);
     ports.wallet.settle(kType::kFinance::kCoin, merged.coins);
     ports.wallet.settle(kType::kFinance::kMoney, merged.money);
 
     // Only when the account's figures lack what the merge gave, or may lack a report; and always for an empty account,
-    // whose coins the backend does not know of.
-    const bool isNews = merged.coins != login.coins || merged.money != login.money;
+    // whose coins the backend does not know of. The balance book holds it back while a figure is unknown.
+    const bool isNews = merged.coins != login.coins || !login.money || !isSameToTheCent(merged.money, *login.money);
     if (isEmptyAccount || isNews || _tBalances.isOwedOrInDoubt()) _tBalances.synData();
     _tInvitations.sendOwedProgress();
     _tSession.doWhatCameDue();

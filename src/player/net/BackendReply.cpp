@@ -29,7 +29,8 @@ bool takesBody(ReplyForm form, const Value& body) {
     const auto code = codeOf(body);
     switch (form) {
         case ReplyForm::kMoneyRequest: return code == 200;
-        case ReplyForm::kReport: return !code || *code == 200;
+        // A report's reply is read no further, so only a code that is there, and no spelling of 200, tells a failure.
+        case ReplyForm::kReport: return !isJsonObject(body) || body["code"].isNil() || code == 200;
         case ReplyForm::kOrderList: return code == 200 && isListOrNone(body["data"]);
         case ReplyForm::kInvitationList:
             return isJsonObject(body) && (body["code"].isNil() || code == 200) && isListOrNone(body["data"]);

@@ -13,7 +13,8 @@
 // | form              | taken when                                                                 |
 // |-------------------|----------------------------------------------------------------------------|
 // | kMoneyRequest     | HTTP 200 with a JSON object whose `code` is 200                            |
-// | kReport           | HTTP 200, unless the body is a JSON object whose `code` is another number  |
+// | kReport           | HTTP 200, unless the body is a JSON object with a `code` that is not 200   |
+// |                   | ("E500", "fail", 500; a text that spells 200 is 200)                       |
 // | kOrderList        | HTTP 200 with a JSON object whose `code` is 200 and whose `data` is a list |
 // |                   | or none (missing, null, [] or {}); a null among the orders keeps its       |
 // |                   | place, so that it spoils the list                                          |

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/Value.h"
@@ -16,11 +17,12 @@ struct LoginReply {
     Table user;  ///< Empty when the reply holds no user.
 };
 
-/// The account's figures as its login reply gives them.
+/// The account's figures as its login reply gives them. A figure that is missing or null is 0; one that is there and
+/// reads as no balance (no number, as "120,00" or "1e400" are not, or one below 0) is unknown: nothing.
 struct LoginFigures {
     std::string userId;
-    double coins = 0;
-    double money = 0;
+    std::optional<double> coins = 0;
+    std::optional<double> money = 0;
 };
 
 /// What the merge left on the device.

@@ -1,9 +1,39 @@
 #include "player/user/Login.h"
 
+#include "base/Json.h"
+#include "base/Log.h"
+#include "base/Strings.h"
 #include "player/save/SavedValues.h"
 #include "player/user/UserManager.h"
 
 namespace qm {
+namespace {
+
+/// A balance of the login's user: 0 when it is missing or null; nothing when it is there and reads as no balance.
+std::optional<double> balanceOf(const Value& figure) {
+    if (figure.isNil() || isJsonNull(figure)) return 0.0;
+    const Value number = numberOf(figure);
+    if (number.isNil() || number.asNumber() < 0) return std::nullopt;
+    return amountOf(number);
+}
+
+/// The account's figures in the login's user, and on the log, once, those that are unknown.
+LoginFigures figuresOf(const Table& user) {
+    const LoginFigures figures{userIdOf(user["user_id"]), balanceOf(user["coin"]), balanceOf(user["money"])};
+    std::string unread;
+    for (const char* name : {"coin", "money"}) {
+        if (const Value& figure = user[name]; !balanceOf(figure))
+            unread += fmt::format("{}{} {}", unread.empty() ? "" : " and ", name, toJson(figure));
+    }
+    if (!unread.empty())
+        logWarning(
+            "the login's {} reads as no balance: the device keeps its own, and reports none until a login "
+            "reads both",
+            unread);
+    return figures;
+}
+
+}  // namespace
 
 /// The session of the reply, and what the host hears of it.
 void Login::takeSession(const LoginReply& reply) {
@@ -13,7 +43,7 @@ void Login::takeSession(const LoginReply& reply) {
 
 /// The account's money is merged, and its table records what the merge left.
 void Login::takeUser(Table user, bool endsASwitch) {
-    const LoginFigures figures{userIdOf(user["user_id"]), amountOf(user["coin"]), amountOf(user["money"])};
+    const LoginFigures figures = figuresOf(user);
     const MergedBalances merged = endsASwitch ? _rPorts.switchWhole(figures) : _rPorts.signIn(figures);
     _rPorts.setUserTable(user.set("coin", merged.coins).set("money", merged.money));
 }

@@ -146,7 +146,11 @@ TEST_F(BalanceBookTest, OnlyAReplyThatToldNothingLeavesADoubtInWhichATakenReport
     } cases[] = {
         {"taken", kApplied, 0, false, 0},
         {"taken as an empty 200", {200, ""}, 0, false, 0},
+        {"taken as a 200 that spells its code", {200, R"({"code":" 200 "})"}, 0, false, 0},
+        {"taken as a 200 with no object", {200, "[1]"}, 0, false, 0},
         {"another code in a 200", {200, R"({"code":500})"}, 50, true, 50},
+        {"a failing code in a 200 as text", {200, R"({"code":"E500","msg":"db"})"}, 50, true, 50},
+        {"a failing word in a 200", {200, R"({"code":"fail"})"}, 50, true, 50},
         {"lost", kLost, 50, true, 50},
         {"a gateway's 502", {502, "<html>Bad gateway"}, 50, true, 50},
     };
@@ -276,6 +280,31 @@ TEST_F(BalanceBookTest, BackOnTheSameAccountOnlyWhatChangedHereCountsOverItsFigu
         restartBook();
         signIn("A");
         EXPECT_EQ(book().merge("A", 70 + each.earnedSince, each.backend), each.kept);
+    }
+}
+
+TEST_F(BalanceBookTest, AFigureKeptInCentsShowsTheReportWhetherItsReplyWasLostOrTaken) {
+    const struct {
+        const char* name;
+        HttpReply reply;
+        double backend;
+    } cases[] = {
+        {"lost, rounded up", kLost, 60.01},
+        {"lost, rounded down", kLost, 60.00},
+        {"taken, rounded up", kApplied, 60.01},
+        {"taken, rounded down", kApplied, 60.00},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        forgetTheBook();
+        signIn("A");
+        ASSERT_EQ(book().merge("A", 10, 10), 10);
+        send(60.005);
+        answer(each.reply);
+
+        restartBook();
+        signIn("A");
+        EXPECT_EQ(book().merge("A", 60.005, each.backend), 60.005) << "the device's change counts once";
     }
 }
 

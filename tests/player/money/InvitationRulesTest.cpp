@@ -39,6 +39,14 @@ TEST(InvitationList, IsReadOneWayForTheScreenAndForTheBook) {
         {R"({"code":"500","data":[{"id":7,"inviter_coin":0}]})", false, 0, kUntold, kUntold},
         {R"({"code":"ok","data":[{"id":7,"inviter_coin":0}]})", false, 0, kUntold, kUntold},
         {R"({"data":[{"id":7,"inviter_coin":"0abc","inviter_reward_extra":"1x"}]})", true, 1, kUntold, kUntold},
+        // A friend's reward is due only at exactly 0; a figure that no reward can be tells nothing.
+        {R"({"data":[{"id":7,"inviter_coin":-1}]})", true, 1, kUntold, kUntold},
+        {R"({"data":[{"id":7,"inviter_coin":"-0.5"}]})", true, 1, kUntold, kUntold},
+        // A number past any double spoils the whole body, as any JSON that cannot be read.
+        {R"({"data":[{"id":7,"inviter_coin":1e400}]})", false, 0, kUntold, kUntold},
+        {R"({"data":[{"id":7,"inviter_coin":"1e400"}]})", true, 1, kUntold, kUntold},
+        {R"({"data":[{"id":7,"inviter_coin":0.001}]})", true, 1, kPaid, kUntold},
+        {R"({"data":[{"id":7,"inviter_coin":" 0.00 "}]})", true, 1, kUnpaid, kUntold},
         {R"({"code":500,"data":[{"id":7,"inviter_coin":0}]})", false, 0, kUntold, kUntold},
         {R"({"data":{"1":{"id":7,"inviter_coin":1},"x":1}})", false, 0, kUntold, kUntold},
         {R"([{"id":7,"inviter_coin":1}])", false, 0, kUntold, kUntold},
@@ -115,6 +123,9 @@ TEST(InvitationRules, ARowIsClaimedOnlyWithAnIdAndARewardListedUnpaidOnceAndForS
          1, R"({"2":1})"},
         {"a row paid", R"({"re_count":9,"data":[{"id":1,"inviter_coin":2},{"id":2,"inviter_coin":0}]})", 1,
          R"({"2":1})"},
+        {"a row listed below nothing",
+         R"({"re_count":8,"data":[{"id":1,"inviter_coin":-1},{"id":2,"inviter_coin":"-0.5"},{"id":3,"inviter_coin":0}]})",
+         1, R"({"3":1})"},
         // Paid once, as the share screen shows it once.
         {"a row listed twice", R"({"data":[{"id":2,"inviter_coin":0},{"id":2,"inviter_coin":0}]})", 1, R"({"2":1})"},
     };

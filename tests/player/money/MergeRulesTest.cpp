@@ -24,5 +24,34 @@ TEST(MergeRules, TheMergedMoneyIsNeverBelowZero) {
     }
 }
 
+TEST(MergeRules, FiguresAreWeighedToTheCentAndTheDeviceKeepsItsOwnFractions) {
+    const struct {
+        const char* name;
+        MoneyAtMerge money;
+        double merged;
+    } cases[] = {
+        {"in step with a figure kept in cents, rounded up",
+         {.device = 60.005, .backend = 60.01, .inStep = 60.005},
+         60.005},
+        {"in step with a figure kept in cents, rounded down",
+         {.device = 60.005, .backend = 60.00, .inStep = 60.005},
+         60.005},
+        {"a whole cent apart is a change", {.device = 60.005, .backend = 60.015, .inStep = 60.005}, 60.015},
+        {"after a switch, a figure told less than the withdrawn dollars by under a cent holds them all",
+         {.device = 0, .backend = 50, .withdrawn = 50, .mostHeld = 49.995},
+         0},
+        {"after a switch, one told a cent less holds a cent less",
+         {.device = 0, .backend = 50, .withdrawn = 50, .mostHeld = 49.99},
+         0.01},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        EXPECT_NEAR(mergedMoney(each.money), each.merged, 1e-9);
+    }
+    EXPECT_TRUE(isSameToTheCent(60.005, 60.01));
+    EXPECT_FALSE(isSameToTheCent(60.01, 60.0));
+    EXPECT_FALSE(isSameToTheCent(0.1 + 0.2, 0.31));
+}
+
 }  // namespace
 }  // namespace qm

@@ -67,5 +67,13 @@ TEST_F(MoneyLedgerTest, ALoginReportsWhenTheMergeKeepsMoreCoinsOrMoreDollarsThan
     }
 }
 
+TEST_F(MoneyLedgerTest, ALoginWhoseFigureIsWhatTheDeviceKeepsToTheCentReportsNothing) {
+    fakes.wallet.balances = {{kType::kFinance::kCoin, 100}, {kType::kFinance::kMoney, 60.005}};
+    fakes.link.sent.clear();
+    ledger.signIn({"B", 100, 60.00});
+    EXPECT_EQ(fakes.wallet.balance(kType::kFinance::kMoney), 60.005) << "the device keeps its own fractions";
+    EXPECT_THAT(fakes.link.sent, IsEmpty());
+}
+
 }  // namespace
 }  // namespace qm

@@ -15,7 +15,7 @@ struct ReplyCase {
     bool takenAsLogin = false;
 };
 
-TEST(BackendReply, AMoneyRequestIsTakenOnlyOnA200WithAnObjectWhoseCodeIs200AndAReportUnlessItsCodeIsAnother) {
+TEST(BackendReply, AMoneyRequestIsTakenOnlyOnA200WithAnObjectWhoseCodeIs200AndAReportUnlessItHasACodeThatIsNot200) {
     const ReplyCase cases[] = {
         {{200, R"({"code":200})"}, true, true},
         {{200, R"({"code":200,"data":[]})"}, true, true},
@@ -25,15 +25,18 @@ TEST(BackendReply, AMoneyRequestIsTakenOnlyOnA200WithAnObjectWhoseCodeIs200AndAR
         {{200, R"({"code":0})"}, false, false},
         {{200, R"({"code":500})"}, false, false},
         {{200, R"({"code":409,"msg":"granted"})"}, false, false},
-        // A code written as text is that number; one that spells none counts as missing.
+        // A code written as text is that number; one that spells none is no 200, and a report that it answers failed.
         {{200, R"({"code":"200"})"}, true, true},
         {{200, R"({"code":" 200 ","data":{"user_id":"7"}})"}, true, true, true},
         {{200, R"({"code":"2e2"})"}, true, true},
         {{200, R"({"code":"500"})"}, false, false},
-        {{200, R"({"code":"200abc"})"}, false, true},
-        {{200, R"({"code":"0xC8"})"}, false, true},
-        {{200, R"({"code":""})"}, false, true},
-        {{200, R"({"code":true})"}, false, true},
+        {{200, R"({"code":"200abc"})"}, false, false},
+        {{200, R"({"code":"0xC8"})"}, false, false},
+        {{200, R"({"code":""})"}, false, false},
+        {{200, R"({"code":true})"}, false, false},
+        {{200, R"({"code":"E500","msg":"db"})"}, false, false},
+        {{200, R"({"code":"fail"})"}, false, false},
+        {{200, R"({"code":null,"msg":"stored"})"}, false, true},
         {{200, "{}"}, false, true},
         {{200, R"([{"code":200}])"}, false, true},
         {{200, "\x13\xfe<html>"}, false, true},

@@ -32,6 +32,8 @@ TEST_F(InviteRewardsTest, AProgressReportIsSentOnlyUnderItsOwnAccountUntilTaken)
         {"500", HttpInterception::answer(500), Restart::kNone},
         {"no reply", HttpInterception::refuse(), Restart::kCrash},
         {"a refusal inside a 200", HttpInterception::answer(200, R"({"code":404})"), Restart::kCrash},
+        {"a failing code as text inside a 200", HttpInterception::answer(200, R"({"code":"E500","msg":"db"})"),
+         Restart::kNone},
     };
     for (const auto& [name, failure, restart] : cases) {
         SCOPED_TRACE(name);
