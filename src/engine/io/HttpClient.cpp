@@ -80,17 +80,23 @@ bool HttpClient::waitUntilIdle(double maxRealSeconds) {
 }
 
 void HttpClient::onSaveCommitted(bool saved) {
-    for (const auto& call : _tCalls) {
-        if (!std::exchange(call->held, false)) continue;
-        const auto& leavesIf = call->exchange.request.leavesIf;
+    // By index, and only over the requests sent before this commit: a condition may send another, which waits for the
+    // next commit, or end the client, and with it every call.
+    const std::size_t count = _tCalls.size();
+    for (std::size_t i = 0; i < count && i < _tCalls.size(); ++i) {
+        Call& call = *_tCalls[i];
+        if (!std::exchange(call.held, false)) continue;
+        // A copy, which outlives the call should the client end inside it.
+        const auto leavesIf = call.exchange.request.leavesIf;
         // A condition is bound to the owner, as the completion is: once that is gone, the request leaves as it would
         // without.
-        if (saved && (!leavesIf || !*call->ownerAlive || leavesIf())) continue;
+        if (saved && (!leavesIf || !*call.ownerAlive || leavesIf())) continue;
+        if (_bAbandoned) return;
         // What an interceptor planned for the request is moot: it never leaves.
-        call->interception = {};
+        call.interception = {};
         const char* why = saved ? "not sent: it was no longer wanted" : "not sent: the save could not be written";
-        call->exchange.reply = {.error = why, .wasSent = false};
-        call->answered = true;
+        call.exchange.reply = {.error = why, .wasSent = false};
+        call.answered = true;
     }
 }
 

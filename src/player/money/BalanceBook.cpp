@@ -111,7 +111,7 @@ bool BalanceBook::isOwedOrInDoubt() {
 bool BalanceBook::sendOwedReport(std::function<void()> answered) {
     if (_bHeldBack || _bFigureUnread) return false;
     const auto userId = _rSession.account();
-    if (_strOwedTo && !userId) _rSession.keepUntilHeld("balance report", _tReplies, [this] { _tLine.send(); });
+    if (_strOwedTo && !userId) _rSession.keepUntilHeld(Due::kBalanceReport, _tReplies, [this] { _tLine.send(); });
     // None is owed, no account holds the session, or another than the one whose figure the balance stands for.
     if (!_strOwedTo || !userId || *_strOwedTo != *userId) return false;
     Account& account = accounts()[*userId];
@@ -177,7 +177,7 @@ void BalanceBook::reportApplied(Account& account, const Report& report) {
 
 void BalanceBook::checkAfterDoubt() {
     // The account whose minute it was may hold the session again once the switch ends, and its report is owed then.
-    _rSession.whenHeld("balance doubt", _tReplies, [this] {
+    _rSession.whenHeld(Due::kBalanceDoubt, _tReplies, [this] {
         if (oweAfterDoubt()) _tLine.send();
     });
 }

@@ -32,7 +32,7 @@ void InvitationBook::signIn(const std::string& userId) {
     }
     store();
     // After its merge: what an earlier run credited and never booked, should it have ended inside a switch.
-    _rSession.keepUntilHeld("invitation credits", _tReplies, [this] { bookCredits(); });
+    _rSession.keepUntilHeld(Due::kInvitationCredits, _tReplies, [this] { bookCredits(); });
 }
 
 void InvitationBook::adoptUnowned(const std::string& account) {
@@ -139,7 +139,7 @@ void InvitationBook::shareData(std::function<void(const Value& reply)> callback)
     if (_rSession.account()) return askList(std::move(callback));
     // Asked while no account holds the session, it is asked once one does, and told by listRead alone: whoever passed
     // the callback may be gone by then.
-    _rSession.keepUntilHeld("invitation list asked", _tReplies, [this] { askList({}); });
+    _rSession.keepUntilHeld(Due::kInvitationListAsked, _tReplies, [this] { askList({}); });
 }
 
 void InvitationBook::askList(std::function<void(const Value& reply)> callback) {
@@ -159,7 +159,7 @@ void InvitationBook::askList(std::function<void(const Value& reply)> callback) {
                  if (callback) callback(list);
              };
              // Inside a switch, it is told once the session is held again, if by the account that asked.
-             _rSession.whenHeld("invitation list", _tReplies, tell);
+             _rSession.whenHeld(Due::kInvitationList, _tReplies, tell);
          });
 }
 
@@ -191,7 +191,7 @@ std::vector<double> InvitationBook::doubtEndTimes() {
 }
 
 void InvitationBook::checkAfterDoubt() {
-    _rSession.whenHeld("invitation doubt", _tReplies, [this] {
+    _rSession.whenHeld(Due::kInvitationDoubt, _tReplies, [this] {
         // The player asked for nothing, so without a network nothing goes, and no toast tells of it.
         if (_tPorts.link.isOnline()) shareData({});
     });
@@ -204,7 +204,7 @@ void InvitationBook::markCredited(Record& record) {
 }
 
 void InvitationBook::bookCredits() {
-    _rSession.whenHeld("invitation credits", _tReplies, [this] { bookHeldCredits(); });
+    _rSession.whenHeld(Due::kInvitationCredits, _tReplies, [this] { bookHeldCredits(); });
 }
 
 void InvitationBook::bookHeldCredits() {

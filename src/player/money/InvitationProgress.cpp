@@ -26,7 +26,7 @@ void InvitationBook::sendOwedProgress() { _tProgressLine.send(); }
 bool InvitationBook::sendNextProgress(std::function<void()> answered) {
     const auto account = _rSession.account();
     if (!account) {
-        _rSession.keepUntilHeld("progress report", _tReplies, [this] { sendOwedProgress(); });
+        _rSession.keepUntilHeld(Due::kProgressReport, _tReplies, [this] { sendOwedProgress(); });
         return false;
     }
     load();

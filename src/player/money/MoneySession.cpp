@@ -9,20 +9,20 @@ void MoneySession::signIn(std::string userId) {
     _strCookie = _rStore.cookie();
 }
 
-void MoneySession::keepUntilHeld(std::string name, const Owner& owner, std::function<void()> due) {
-    std::erase_if(_tDue, [&](const Due& kept) { return kept.name == name; });
-    _tDue.push_back({std::move(name), owner.aliveFlag(), std::move(due)});
+void MoneySession::keepUntilHeld(Due kind, const Owner& owner, std::function<void()> due) {
+    std::erase_if(_tDue, [&](const Kept& kept) { return kept.kind == kind; });
+    _tDue.push_back({kind, owner.aliveFlag(), std::move(due)});
 }
 
-void MoneySession::whenHeld(std::string name, const Owner& owner, std::function<void()> due) {
-    if (!account()) return keepUntilHeld(std::move(name), owner, std::move(due));
+void MoneySession::whenHeld(Due kind, const Owner& owner, std::function<void()> due) {
+    if (!account()) return keepUntilHeld(kind, owner, std::move(due));
     due();
 }
 
 void MoneySession::doWhatCameDue() {
     if (!account()) return;
     // What is done may keep more, for the next time.
-    for (const Due& kept : std::exchange(_tDue, {})) {
+    for (const Kept& kept : std::exchange(_tDue, {})) {
         if (*kept.alive) kept.due();
     }
 }

@@ -12,6 +12,20 @@
 
 namespace qm {
 
+/// What may come due while no account holds the session, each kind once: of what is kept as one kind, only the last
+/// is done (MoneySession::keepUntilHeld).
+enum class Due {
+    kBalanceReport,        ///< the balance report owed
+    kBalanceDoubt,         ///< the end of a minute of doubt of a balance report
+    kWithdrawalDoubt,      ///< the end of a minute of doubt of a withdrawal request: its list
+    kWithdrawalsShown,     ///< an order list read meanwhile, for the screens that show one
+    kProgressReport,       ///< the invitation progress reports owed
+    kInvitationCredits,    ///< the credits of claims that were paid
+    kInvitationDoubt,      ///< the end of a minute of doubt of a claim: its list
+    kInvitationListAsked,  ///< an invitation list asked meanwhile
+    kInvitationList,       ///< an invitation list read meanwhile, for whoever asked it
+};
+
 /// Which account money is booked under, by one rule that every book asks here:
 /// - what goes out (a request, a claim, a report, a list) goes under account(), the account that the last whole login
 ///   made the account of this session, for as long as the session (the saved cookie) is still the one it was made
@@ -41,18 +55,18 @@ public:
 
     /// What came due while no account held the session (a report owed, a minute of doubt that ended, a list or a reply
     /// that came): kept, and done by doWhatCameDue once an account holds it again, whichever, however the switch or
-    /// the log-out ends; nothing of it when `owner` is gone by then. Of what is kept under one `name`, only the last
-    /// is done. What is done asks the session again which account holds it.
-    void keepUntilHeld(std::string name, const Owner& owner, std::function<void()> due);
+    /// the log-out ends; nothing of it when `owner` is gone by then. Of what is kept as one `kind`, only the last is
+    /// done. What is done asks the session again which account holds it.
+    void keepUntilHeld(Due kind, const Owner& owner, std::function<void()> due);
     /// Does `due` at once while an account holds the session; otherwise keeps it so (keepUntilHeld).
-    void whenHeld(std::string name, const Owner& owner, std::function<void()> due);
+    void whenHeld(Due kind, const Owner& owner, std::function<void()> due);
     /// An account may hold the session again: at the end of a whole login, once its merge is done, or of a switch
     /// that failed. If one does, does what was kept, oldest first.
     void doWhatCameDue();
 
 private:
-    struct Due {
-        std::string name;
+    struct Kept {
+        Due kind;
         std::shared_ptr<const bool> alive;
         std::function<void()> due;
     };
@@ -61,7 +75,7 @@ private:
     std::optional<std::string> _strUserId;
     std::string _strCookie;
     int _nSwitches = 0;
-    std::vector<Due> _tDue;
+    std::vector<Kept> _tDue;
 };
 
 }  // namespace qm

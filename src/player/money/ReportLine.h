@@ -20,10 +20,12 @@ public:
     void send() {
         if (_bUnderWay) return;
         _bUnderWay = true;
-        _bUnderWay = _sendNext([this] {
+        const bool isSent = _sendNext([this] {
             _bUnderWay = false;
             send();
         });
+        // When one went, its reply may have been read already, and what was owed then sent: the answer decides.
+        if (!isSent) _bUnderWay = false;
     }
 
 private:

@@ -208,7 +208,7 @@ std::optional<WithdrawalOutcome> WithdrawalBook::whyNotNow() {
 }
 
 void WithdrawalBook::checkAfterDoubt() {
-    _rSession.whenHeld("withdrawal doubt", _tReplies, [this] {
+    _rSession.whenHeld(Due::kWithdrawalDoubt, _tReplies, [this] {
         if (_tPorts.link.isOnline()) askOrders({});
     });
 }

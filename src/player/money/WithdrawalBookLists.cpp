@@ -18,7 +18,8 @@ void WithdrawalBook::settle(const std::string& userId, MoneyMoment asked, const 
     showList(userId, asked, orders);
     changed.emit();
     // A screen open meanwhile showed no account's orders; it shows those of the account that holds the session next.
-    if (presentAccount().empty()) _rSession.keepUntilHeld("withdrawals shown", _tReplies, [this] { changed.emit(); });
+    if (presentAccount().empty())
+        _rSession.keepUntilHeld(Due::kWithdrawalsShown, _tReplies, [this] { changed.emit(); });
 }
 
 void WithdrawalBook::adoptEarlierRequests(const std::string& userId) {

@@ -1,5 +1,7 @@
 // WithdrawalBook: its record in the save, and those of the versions before.
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "base/TableText.h"
 #include "player/money/BookRecord.h"

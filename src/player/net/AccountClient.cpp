@@ -26,7 +26,7 @@ void AccountClient::send(HttpRequest request, std::function<void(const HttpReply
 void AccountClient::requestLogin(std::string body, std::string cookie,
                                  std::function<void(const std::optional<LoginReply>&)> done) {
     HttpRequest request = accountRequest("POST", accountPath::kLogin, std::move(body));
-    request.headers.back().value = std::move(cookie);
+    setCookie(request, std::move(cookie));
     send(std::move(request), [done](const HttpReply& reply) {
         if (!reply.ok()) {
             logWarning("the login failed: status {} {}", reply.status, reply.error);
@@ -41,7 +41,7 @@ void AccountClient::requestLogin(std::string body, std::string cookie,
 
 void AccountClient::getUserData(std::string cookie, std::function<void(const Value&)> done) {
     HttpRequest request = accountRequest("POST", accountPath::kUserGameData);
-    if (!cookie.empty()) request.headers.back().value = cookie;
+    if (!cookie.empty()) setCookie(request, cookie);
     send(std::move(request), [this, cookie, done, stored = _nRecordsStored](const HttpReply& reply) {
         // An upload was acknowledged meanwhile, so this reply may be older than what the backend holds now.
         if (stored != _nRecordsStored) return getUserData(cookie, done);

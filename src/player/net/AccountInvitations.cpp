@@ -1,5 +1,7 @@
 // AccountClient: the invitation code, the leaderboard and the pictures of both lists.
 
+#include <algorithm>
+
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Log.h"

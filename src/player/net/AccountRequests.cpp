@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <random>
 
 #include "base/Json.h"
@@ -45,6 +46,9 @@ bool isLoginBody(const Value& body) {
     return !body["openid"].asText().empty() && (body["platform"] == kDeviceLogin || body["platform"] == kFacebookLogin);
 }
 
+/// The backend reads an Android client's cookie from the header that is normally the reply's.
+const char* cookieHeader() { return isAndroidMobilePlatform() ? "Set-Cookie" : "cookie"; }
+
 }  // namespace
 
 std::string packageName() { return isIOSMobilePlatform() ? kAppStoreId : kStorePackageName; }
@@ -57,11 +61,18 @@ HttpRequest anonymousRequest(std::string method, std::string_view path, std::str
 
 HttpRequest accountRequest(std::string method, std::string_view path, std::string body) {
     HttpRequest request = anonymousRequest(std::move(method), path, packageName());
-    // The backend reads an Android client's cookie from the header that is normally the reply's.
-    const char* cookieHeader = isAndroidMobilePlatform() ? "Set-Cookie" : "cookie";
-    request.headers.push_back({cookieHeader, SaveManager::getInstance().getUserCookie()});
+    setCookie(request, SaveManager::getInstance().getUserCookie());
     request.body = std::move(body);
     return request;
+}
+
+void setCookie(HttpRequest& request, std::string cookie) {
+    const auto found = std::ranges::find(request.headers, std::string_view(cookieHeader()), &HttpHeader::name);
+    if (found == request.headers.end()) {
+        request.headers.push_back({cookieHeader(), std::move(cookie)});
+    } else {
+        found->value = std::move(cookie);
+    }
 }
 
 std::string cookieOf(std::string_view header) {

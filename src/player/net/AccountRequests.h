@@ -22,6 +22,8 @@ std::string packageName();
 HttpRequest anonymousRequest(std::string method, std::string_view path, std::string package);
 /// With the session cookie that is saved now.
 HttpRequest accountRequest(std::string method, std::string_view path, std::string body = {});
+/// Makes `cookie` the session cookie that an account request carries, whatever other headers it has.
+void setCookie(HttpRequest& request, std::string cookie);
 
 /// The name=value pairs of a Set-Cookie header, as a session cookie is kept; empty when it has none.
 std::string cookieOf(std::string_view header);

@@ -1,5 +1,7 @@
 #include "player/net/GameServerClient.h"
 
+#include <string_view>
+
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "base/Strings.h"

@@ -3,6 +3,8 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "player/money/Orders.h"

@@ -17,7 +17,7 @@ constexpr int kTextFirstEntry = 71, kTextSecondEntry = 72, kTextBadAddress = 80,
 /// In place of the description while the sandbox is the backend.
 constexpr int kTextNoRealMoney = 413;
 constexpr int kTextUnconfirmed = 445, kTextOrdersUnread = 446, kTextNotSignedIn = 447, kTextBeyondBalance = 448,
-              kTextLoginUnderWay = 449;
+              kTextLoginUnderWay = 449, kTextAccountChanged = 465;
 
 void showNewestOrder(const OrderList& orders) {
     if (!orders || orders->empty()) return;
@@ -48,8 +48,11 @@ void onOutcome(const Weak<GameWithdrawal>& dialog, WithdrawalOutcome outcome) {
         case WithdrawalOutcome::kUnsettled: toast(kTextUnconfirmed); break;
         case WithdrawalOutcome::kOrdersUnread: toast(kTextOrdersUnread); break;
         case WithdrawalOutcome::kNoAccount: toast(kTextNotSignedIn); break;
-        case WithdrawalOutcome::kLoginUnderWay:
-        case WithdrawalOutcome::kAccountChanged: toast(kTextLoginUnderWay); break;
+        case WithdrawalOutcome::kLoginUnderWay: toast(kTextLoginUnderWay); break;
+        case WithdrawalOutcome::kAccountChanged:
+            // A switch that began meanwhile may still fail, and leave the account as it was.
+            toast(MoneyLedger::getInstance().session().isSwitching() ? kTextLoginUnderWay : kTextAccountChanged);
+            break;
         case WithdrawalOutcome::kNotSaved:
             showGameErrorTip(lang("LANG_SAVE_FAILED_NOT_SENT"), ToastTopic::kStorage);
             break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "screens/cashout/CashOutPage.h"
 #include "screens/cashout/WithdrawalRules.h"
 

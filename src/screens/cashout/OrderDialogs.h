@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "screens/cashout/CashOutPage.h"
 
 // The dialogs that show orders. The first two take an order record as their arguments.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "data/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ListView.h"

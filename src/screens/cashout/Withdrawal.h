@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "screens/cashout/CashOutPage.h"
 #include "screens/cashout/WithdrawalRules.h"
 

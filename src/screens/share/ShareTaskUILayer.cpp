@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "base/Strings.h"
 #include "engine/scene/Director.h"
 #include "flow/GamingManager.h"
@@ -10,6 +12,7 @@
 #include "flow/ads/VideoWait.h"
 #include "flow/cash/InviteMoney.h"
 #include "host/Analytics.h"
+#include "player/money/InvitationRules.h"
 #include "player/money/MoneyLedger.h"
 #include "player/net/AccountClient.h"
 #include "player/save/SaveManager.h"
@@ -22,7 +25,6 @@ namespace {
 
 constexpr float kTopBarHeight = 100;
 constexpr float kHeaderGap = 8;
-constexpr std::size_t kPaidInvitations = 10;
 /// The invitations keep room for this many rows, where the empty-list text stands.
 constexpr std::size_t kLeastInvitationRows = 2;
 constexpr int kIdleTabOpacity = 125;
@@ -129,8 +131,10 @@ void ShareTaskUILayer::updateLeaderboard(const Value& players) {
 
 void ShareTaskUILayer::updateShareConvertView(const Value& reply) {
     const double total = numberOf(reply["inviter_money"]).asNumber();
+    // The friends paid for at most, as the invitation book pays them; more are listed all the same.
+    constexpr auto kPaid = static_cast<std::size_t>(kMostPaidFriends);
     csb().Text_Invite->setString(
-        fmt::format("Invite Friends ({}/10)", std::min(_tInvitationRows.size(), kPaidInvitations)));
+        fmt::format("Invite Friends ({}/{})", std::min(_tInvitationRows.size(), kPaid), kPaid));
     csb().Text_Top_Money->setVisible(total != 0);
     csb().Text_Top_Money->setString(fmt::format("$ {:.2f}", total));
     switchPage(_kTab);

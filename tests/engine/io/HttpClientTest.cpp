@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <future>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/io/HttpClient.h"
 
@@ -239,6 +242,39 @@ TEST_F(HttpClientTest, ARequestHeldForACommitLeavesOnlyIfItsConditionStillHoldsA
               *gone);
     gone.reset();
     http.onSaveCommitted(true);
+}
+
+TEST_F(HttpClientTest, AConditionMaySendARequestOrEndTheClientAsTheCommitReleasesItsOwn) {
+    std::vector<std::string> heard;
+    const auto hear = [&heard](std::string name) {
+        return [&heard, name](const HttpReply& reply) { heard.push_back(fmt::format("{} {}", name, reply.wasSent)); };
+    };
+    const auto sendInside = [&] {
+        for (int i = 0; i < 8; ++i)
+            http.send({.url = server.url + "inside", .afterCommit = true}, owner, hear("inside"));
+        return false;
+    };
+    http.send({.url = server.url + "sends", .afterCommit = true, .leavesIf = sendInside}, owner, hear("sends"));
+    http.send({.url = server.url + "next", .afterCommit = true, .leavesIf = [] { return false; }}, owner, hear("next"));
+    http.onSaveCommitted(true);
+    EXPECT_TRUE(http.holdsRequests()) << "what a condition sends waits for the next commit";
+    http.update(0);
+    EXPECT_THAT(heard, ElementsAre("sends false", "next false")) << "the others held are released as ever";
+    http.onSaveCommitted(false);
+    http.update(0);
+    EXPECT_EQ(std::ranges::count(heard, "inside false"), 8);
+
+    // A condition that ends the client, as a kill between two frames does, ends what is held with it.
+    const auto end = [&] {
+        http.abandon();
+        return false;
+    };
+    http.send({.url = server.url + "ends", .afterCommit = true, .leavesIf = end}, owner, hear("ends"));
+    http.send({.url = server.url + "after", .afterCommit = true}, owner, hear("after"));
+    http.onSaveCommitted(true);
+    http.update(0);
+    EXPECT_EQ(heard.size(), 10u);
+    EXPECT_FALSE(http.holdsRequests());
 }
 
 TEST_F(HttpClientTest, AnAbandonedClientSendsAndCompletesNothing) {

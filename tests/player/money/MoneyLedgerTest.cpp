@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "player/money/MoneyFakes.h"
 #include "player/money/MoneyLedger.h"
 
@@ -48,6 +52,20 @@ TEST_F(MoneyLedgerTest, AMinuteOfDoubtThatEndsInsideASwitchBackToItsAccountAddsN
     fakes.link.answer({200, R"({"code":200})"});
     frame(1);
     EXPECT_THAT(fakes.link.sent, IsEmpty()) << "it left after the minute";
+}
+
+TEST_F(MoneyLedgerTest, EachChangeOfTheAccountThatHoldsTheSessionIsToldAsItHolds) {
+    // A share screen open across them disables its rows as a switch begins, and lets them claim again at its end,
+    // whichever, without waiting for a list that may never come.
+    std::vector<std::optional<std::string>> heard;
+    const Owner listener;
+    ledger.sessionChanged.connect(listener, [&] { heard.push_back(ledger.session().account()); });
+    ledger.switchStarted();
+    ledger.switchFailed();
+    ledger.switchStarted();
+    ledger.switchWhole({"B", 100, 0});
+    ledger.signIn({"C", 100, 0});
+    EXPECT_THAT(heard, testing::ElementsAre(std::nullopt, "A", std::nullopt, "B", "C"));
 }
 
 TEST_F(MoneyLedgerTest, ALoginReportsWhenTheMergeKeepsMoreCoinsOrMoreDollarsThanTheAccountsFigures) {

@@ -40,10 +40,10 @@ TEST(MoneySession, WhatCameDueWhileNoAccountHeldItIsDoneOnceWhenOneHoldsItAgainT
     gone.emplace();
     session.signIn("A");
     session.switchStarted();
-    session.keepUntilHeld("list", book, [&] { done.push_back("first list"); });
-    session.keepUntilHeld("report", book, [&] { done.push_back("report"); });
-    session.keepUntilHeld("list", book, [&] { done.push_back("second list"); });
-    session.keepUntilHeld("screen", *gone, [&] { done.push_back("gone"); });
+    session.keepUntilHeld(Due::kInvitationList, book, [&] { done.push_back("first list"); });
+    session.keepUntilHeld(Due::kBalanceReport, book, [&] { done.push_back("report"); });
+    session.keepUntilHeld(Due::kInvitationList, book, [&] { done.push_back("second list"); });
+    session.keepUntilHeld(Due::kWithdrawalsShown, *gone, [&] { done.push_back("gone"); });
     gone.reset();
 
     session.doWhatCameDue();
@@ -53,6 +53,15 @@ TEST(MoneySession, WhatCameDueWhileNoAccountHeldItIsDoneOnceWhenOneHoldsItAgainT
     session.doWhatCameDue();
     EXPECT_THAT(done, testing::ElementsAre("report", "second list"));
 }
+
+// A kind is one of a list, so that a misspelt one cannot be a second kind that nothing else replaces.
+template <typename Kind>
+concept KeepsAs = requires(MoneySession session, Kind kind, const Owner& owner) {
+    session.keepUntilHeld(kind, owner, [] {});
+    session.whenHeld(kind, owner, [] {});
+};
+static_assert(KeepsAs<Due>);
+static_assert(!KeepsAs<const char*> && !KeepsAs<std::string>);
 
 }  // namespace
 }  // namespace qm

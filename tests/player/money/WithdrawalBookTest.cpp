@@ -538,6 +538,43 @@ TEST_F(BookOverFakesTest, TheWaitForALateOrderGoesByTheBackendsTimeAndStartsNoLa
     }
 }
 
+TEST_F(BookOverFakesTest, TheSevenDaysOfAWaitRunFromWhenItBeganWhateverListsComeBetween) {
+    constexpr std::int64_t kDay = 24 * 3600 * 1000;
+    const std::int64_t start = *fakes.backendMillis;
+    const struct {
+        const char* name;
+        const HttpReply& reply;                     ///< Of the request, at the start.
+        std::optional<std::int64_t> listedBetween;  ///< The backend's time of a list in the next run, if known.
+    } cases[] = {
+        {"accepted, and the game killed before the next list", kAccepted, start + 6 * kDay},
+        {"judged failed", kLost, start + 6 * kDay},
+        {"judged failed, and a list read while the backend's time is unknown", kLost, std::nullopt},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        fakes.store = FakeStore();
+        fakes.wallet.balances[kType::kFinance::kMoney] = 120;
+        fakes.backendMillis = start;
+        restartBook();
+        signIn("A");
+        readOrders(listOf({}));
+        requestAnswered(each.reply);
+        if (!each.reply.ok()) {
+            fakes.seconds = kDoubtSeconds + 1;
+            readOrders(listOf({}));
+        }
+        restartBook();
+        signIn("A");
+        fakes.backendMillis = each.listedBetween;
+        readOrders(listOf({}));
+        fakes.backendMillis = start + 8 * kDay;
+        readOrders(listOf({}));
+        EXPECT_FALSE(book().hasOrderInProcess()) << "an accepted order not listed in seven days locks no more";
+        readOrders(listOf({orderOf(50, 9, kOrderInProcess)}));
+        EXPECT_EQ(money(), each.reply.ok() ? 70 : 120) << "an order this late was made elsewhere";
+    }
+}
+
 TEST_F(BookOverFakesTest, ARequestThatASwitchOfAccountHoldsBackSaysSoAndCostsNothing) {
     fakes.wallet.balances[kType::kFinance::kMoney] = 60;
     signIn("A");

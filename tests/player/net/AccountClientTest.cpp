@@ -159,6 +159,14 @@ TEST_F(AccountClientTest, HeadersFollowThePlatform) {
         EXPECT_EQ(headerValue(headers, "Content-Type"), "application/x-protobuf;charset=utf-8");
         EXPECT_EQ(headerValue(headers, cookieHeader), save().getUserCookie());
         EXPECT_EQ(headerValue(headers, "Pkg-Name"), package);
+
+        // A cookie handed in is set by its name, wherever that header stands.
+        HttpRequest request = accountRequest("POST", kData);
+        request.headers.push_back({"Accept", "*/*"});
+        setCookie(request, "s=2;");
+        EXPECT_EQ(headerValue(request.headers, cookieHeader), "s=2;");
+        EXPECT_EQ(headerValue(request.headers, "Accept"), "*/*");
+        EXPECT_EQ(request.headers.size(), 4u);
     }
 }
 

@@ -73,7 +73,8 @@ TEST_F(TwoAccountsTest, ASwitchWhileTheListBeforeTheSendingIsReadSendsNothing) {
     signInToTheOther();
     wait(3);
     EXPECT_THAT(ordersSent(), testing::IsEmpty());
-    EXPECT_THAT(journalOf("toast", "text"), ElementsAre(testing::HasSubstr("A login is under way")));
+    EXPECT_THAT(journalOf("toast", "text"),
+                ElementsAre("Your account changed, so nothing was sent. Please try again."));
 }
 
 TEST_F(TwoAccountsTest, RequestsOfTheVersionBeforeJoinTheAccountsThatReadTheirOrdersOneAtATime) {

@@ -274,8 +274,16 @@ TEST_P(ShareInsideASwitchTest, TheScreenOpenedShowsItsRowsAndPaysOnceTheSwitchEn
     ASSERT_FALSE(MoneyLedger::getInstance().session().account()) << "the switch is under way";
     EXPECT_EQ(invitationRows(), 0);
 
+    clearJournal();
     wait(3);
     EXPECT_EQ(MoneyLedger::getInstance().session().account(), std::to_string(sandbox().userIds().front()));
+    // The list that the screen asked as it opened, once; the report of the friend paid then asks it again.
+    int listsBeforeTheReport = 0;
+    for (const Value& exchange : journal("http")) {
+        if (exchange["path"] == "/qv/inviter/reward/money/test") break;
+        listsBeforeTheReport += exchange["path"] == "/qv/inviter/reward2/test";
+    }
+    EXPECT_EQ(listsBeforeTheReport, 1);
     EXPECT_EQ(textOf(kScreen, "Text_Invite"), "Invite Friends (1/10)");
     EXPECT_EQ(invitationRows(), 1);
     ASSERT_TRUE(isOpen("ShareRewardDialog")) << "the friend is paid";
