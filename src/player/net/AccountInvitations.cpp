@@ -35,7 +35,7 @@ void AccountClient::sendShareUserFlag(const std::string& inviteCode) {
 
 void AccountClient::getShareRankList(Receiver callback) {
     send(accountRequest("POST", accountPath::kLeaderboard), [callback](const HttpReply& reply) {
-        if (reply.ok()) handOver(callback, replyJson(reply)["data"]);
+        handOver(callback, leaderboardOf(reply));
     });
 }
 

@@ -67,7 +67,7 @@ TEST_F(WithdrawalTest, AStarterRequestIsLoggedOnceAtEachSubmitAlsoWhenItsOrdersC
     EXPECT_EQ(balance("UserMoney"), 119);
 }
 
-TEST_F(WithdrawalTest, ARequestLeavesAfterAListWhoseNumbersAreTextsOrThatWritesNoOrdersInAnyForm) {
+TEST_F(WithdrawalTest, ARequestLeavesAfterAListWhoseNumbersAreTextsKeyedByPositionOrThatWritesNoOrdersInAnyForm) {
     const std::pair<const char*, bool> lists[] = {
         // A paid order, which is announced once.
         {R"({"code":200,"data":[{"wd_note":"wd_note_large","amount":"50.00","apply_ts":"1700000000",)"
@@ -75,6 +75,10 @@ TEST_F(WithdrawalTest, ARequestLeavesAfterAListWhoseNumbersAreTextsOrThatWritesN
          true},
         {R"({"code":"200","data":[{"wd_note":"wd_note_small","amount":" 1 ","apply_ts":"1.7e9","status":"1"}]})",
          false},
+        // Keyed by position, its times in milliseconds.
+        {R"({"code":200,"data":{"0":{"wd_note":"wd_note_large","amount":50,"apply_ts":1700000000000,)"
+         R"("finished_ts":1700000500000,"status":1}}})",
+         true},
         {R"({"code":200,"data":null})", false},
         {R"({"code":200,"data":{}})", false},
         {R"({"code":"200","data":[]})", false},
