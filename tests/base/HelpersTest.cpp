@@ -84,9 +84,16 @@ TEST(Strings, ATimeIsInSecondsBelowAHundredBillionAndInMillisecondsFromThere) {
 
 TEST(Strings, AnIdIsItsDigitsOrItsTextAsItStands) {
     const std::pair<Value, const char*> cases[] = {
-        {10001, "10001"},     {100000000000001, "100000000000001"}, {"10001", "10001"}, {" 10001 ", "10001"},
-        {"007", "007"},       {"1e4", "1e4"},                       {"", ""},           {Value(), ""},
-        {Table::list(), ""},  {true, ""},
+        {10001, "10001"},
+        {100000000000001, "100000000000001"},
+        {"10001", "10001"},
+        {" 10001 ", "10001"},
+        {"007", "007"},
+        {"1e4", "1e4"},
+        {"", ""},
+        {Value(), ""},
+        {Table::list(), ""},
+        {true, ""},
     };
     for (const auto& [value, id] : cases) EXPECT_EQ(idOf(value), id) << value.toText();
 }

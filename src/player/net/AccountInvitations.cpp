@@ -34,9 +34,8 @@ void AccountClient::sendShareUserFlag(const std::string& inviteCode) {
 }
 
 void AccountClient::getShareRankList(Receiver callback) {
-    send(accountRequest("POST", accountPath::kLeaderboard), [callback](const HttpReply& reply) {
-        handOver(callback, leaderboardOf(reply));
-    });
+    send(accountRequest("POST", accountPath::kLeaderboard),
+         [callback](const HttpReply& reply) { handOver(callback, leaderboardOf(reply)); });
 }
 
 void AccountClient::GameDownloadImage(std::string_view name, const std::string& address) {

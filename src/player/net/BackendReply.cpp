@@ -45,7 +45,7 @@ std::optional<std::uint64_t> positionOf(const Key& key) {
     std::uint64_t position = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), position);
     return error == std::errc() && end == text.data() + text.size() && !text.empty() ? std::optional(position)
-                                                                                      : std::nullopt;
+                                                                                     : std::nullopt;
 }
 
 /// Each row with the ids that it has read as ids (idOf), so that a long one keeps its digits.

@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "base/Strings.h"
 #include "player/money/Orders.h"
 #include "player/net/BackendReply.h"
-#include "base/Strings.h"
 #include "player/save/SavedValues.h"
 #include "player/user/UserManager.h"
 

@@ -45,11 +45,10 @@ TEST_F(LoadingTest, ALoginReplyThatWritesANameInLatin1OrCutInsideAnEmojiAndItsTi
     for (const std::string name : {"Jos\xE9", "Jos\\ud83d"}) {
         SCOPED_TRACE(name);
         driver();
-        const std::string reply = R"({"code":200,"data":{"user_id":)" + userId +
-                                  R"(,"login_time":1781524800,"name":")" + name + R"("}})";
+        const std::string reply =
+            R"({"code":200,"data":{"user_id":)" + userId + R"(,"login_time":1781524800,"name":")" + name + R"("}})";
         HttpClient::getInstance().setInterceptor([reply](const HttpRequest& request) {
-            return request.path() == "/qv/auth/test" ? HttpInterception::actThenAnswer(200, reply)
-                                                     : HttpInterception();
+            return request.path() == "/qv/auth/test" ? HttpInterception::actThenAnswer(200, reply) : HttpInterception();
         });
         clearJournal();
         startAtHome();

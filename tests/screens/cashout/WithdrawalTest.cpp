@@ -105,6 +105,19 @@ TEST_F(WithdrawalTest, ARequestLeavesAfterAListWhoseNumbersAreTextsKeyedByPositi
     }
 }
 
+TEST_F(WithdrawalTest, ASubmitWhileAnOrderIsInProcessSendsNothingAndThePlayerHearsWhy) {
+    openTheDialogWithTheOrdersUnread();
+    // Another device's order, in process, which the list asked before the request shows.
+    interfere("POST",
+              HttpInterception::answer(
+                  200, R"({"code":200,"data":[{"wd_note":"wd_note_small","amount":1,"apply_ts":7,"status":0}]})"));
+    submit();
+    wait(0.5);
+    EXPECT_THAT(journalOf("toast", "text"),
+                ElementsAre("An earlier request is still in process, so nothing was sent."));
+    EXPECT_THAT(ordersSent(), testing::IsEmpty());
+}
+
 TEST_F(WithdrawalTest, WithNoAccountSignedInNothingIsSentAndThePlayerHearsWhy) {
     quit();
     driver();
