@@ -1,5 +1,7 @@
 #include "base/Strings.h"
 
+#include <fmt/format.h>
+
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -85,6 +87,9 @@ Value epochSecondsOf(const Value& value) {
 }
 
 std::string idOf(const Value& value) {
+    // Beyond what a whole number of 64 bits holds, the digits of the number as it was read, rather than none.
+    constexpr double kBeyondWhole = 9223372036854775808.0;
+    if (value.isNumber() && std::abs(value.asNumber()) >= kBeyondWhole) return fmt::format("{:.0f}", value.asNumber());
     if (value.isNumber()) return std::to_string(value.asInt64());
     // A text keeps every digit, even beyond what a double holds, and "007" or "1e4" the code the backend knows it by.
     return std::string(trim(value.asText()));

@@ -86,6 +86,8 @@ TEST(Strings, AnIdIsItsDigitsOrItsTextAsItStands) {
     const std::pair<Value, const char*> cases[] = {
         {10001, "10001"},
         {100000000000001, "100000000000001"},
+        // Beyond 64 bits, the digits of the number as it was read rather than none.
+        {1e20, "100000000000000000000"},
         {"10001", "10001"},
         {" 10001 ", "10001"},
         {"007", "007"},
