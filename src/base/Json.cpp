@@ -15,6 +15,40 @@ using Json = nlohmann::json;
 
 constexpr std::size_t kMaxDepth = 64;
 constexpr double kMaxExactWhole = 9007199254740992.0;
+constexpr std::string_view kReplacement = "\\ufffd";
+
+/// The UTF-16 unit of the escape "\\uXXXX" at a position, if one stands there.
+std::optional<unsigned> escapedUnitAt(std::string_view text, std::size_t at) {
+    unsigned unit = 0;
+    if (text.substr(at, 2) != "\\u" || text.size() < at + 6) return std::nullopt;
+    const auto [end, error] = std::from_chars(text.data() + at + 2, text.data() + at + 6, unit, 16);
+    return error == std::errc() && end == text.data() + at + 6 ? std::optional(unit) : std::nullopt;
+}
+
+bool isHighHalf(std::optional<unsigned> unit) { return unit && *unit >= 0xD800 && *unit <= 0xDBFF; }
+bool isLowHalf(std::optional<unsigned> unit) { return unit && *unit >= 0xDC00 && *unit <= 0xDFFF; }
+
+/// The text with the escape of each lone half of a surrogate pair written as that of U+FFFD; nothing when it has none.
+/// A backend that cuts a name to a length in UTF-16 units leaves such a half, which the parser would refuse with the
+/// whole text.
+std::optional<std::string> withLoneHalvesReplaced(std::string_view text) {
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t at = text.find('\\'); at != text.npos; at = text.find('\\', at)) {
+        const auto unit = escapedUnitAt(text, at);
+        if (isHighHalf(unit) && isLowHalf(escapedUnitAt(text, at + 6))) {
+            at += 12;
+        } else if (isHighHalf(unit) || isLowHalf(unit)) {
+            out.append(text.substr(copied, at - copied)).append(kReplacement);
+            copied = at += 6;
+        } else {
+            // Another escape, whose second character may be a backslash of its own.
+            at += 2;
+        }
+    }
+    if (copied == 0) return std::nullopt;
+    return out.append(text.substr(copied));
+}
 
 /// Builds a Value straight from the parser's events, without a document in between.
 class ValueBuilder final : public Json::json_sax_t {
@@ -182,6 +216,8 @@ private:
 std::optional<Value> parseJson(std::string_view text, std::string* error, JsonNulls nulls) {
     ValueBuilder builder;
     builder.nulls = nulls;
+    const std::optional<std::string> mended = withLoneHalvesReplaced(text);
+    if (mended) text = *mended;
     if (Json::sax_parse(text.begin(), text.end(), &builder)) return std::move(builder.result);
     if (error) *error = builder.error;
     return std::nullopt;

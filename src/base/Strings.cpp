@@ -1,5 +1,7 @@
 #include "base/Strings.h"
 
+#include <fmt/format.h>
+
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -70,6 +72,27 @@ Value parseNumber(std::string_view text) {
 Value numberOf(const Value& value) {
     if (value.isText()) return parseNumber(value.asText());
     return value.isNumber() && !std::isnan(value.asNumber()) ? value : Value();
+}
+
+Value epochMillisOf(const Value& value) {
+    constexpr double kFirstMillis = 100'000'000'000;
+    const Value number = numberOf(value);
+    if (number.isNil()) return number;
+    return number.asNumber() < kFirstMillis ? number.asNumber() * 1000 : number.asNumber();
+}
+
+Value epochSecondsOf(const Value& value) {
+    const Value millis = epochMillisOf(value);
+    return millis.isNil() ? millis : Value(std::floor(millis.asNumber() / 1000));
+}
+
+std::string idOf(const Value& value) {
+    // Beyond what a whole number of 64 bits holds, the digits of the number as it was read, rather than none.
+    constexpr double kBeyondWhole = 9223372036854775808.0;
+    if (value.isNumber() && std::abs(value.asNumber()) >= kBeyondWhole) return fmt::format("{:.0f}", value.asNumber());
+    if (value.isNumber()) return std::to_string(value.asInt64());
+    // A text keeps every digit, even beyond what a double holds, and "007" or "1e4" the code the backend knows it by.
+    return std::string(trim(value.asText()));
 }
 
 std::string mstr(std::string_view pattern, const Table& values) {

@@ -20,6 +20,16 @@ Value parseNumber(std::string_view text);
 /// The one reading of a number in outside data (a server's reply, the save): a number other than NaN, or a text that
 /// spells one (parseNumber), is that number; anything else, a flag or a table too, is nil, as a missing one is.
 Value numberOf(const Value& value);
+/// The one reading of a time in outside data, in milliseconds since 1970, whichever unit it was written in: a number
+/// (numberOf) below 100000000000 is in seconds, since in milliseconds it would fall before March 1973; any other is in
+/// milliseconds. Nil where numberOf is.
+Value epochMillisOf(const Value& value);
+/// The same time in whole seconds.
+Value epochSecondsOf(const Value& value);
+/// The one reading of an id in outside data (a user's, a row's), which is a code rather than a figure: a number as its
+/// whole digits, a text as it stands but for blanks around it, so that 10001 and "10001" are one id and "007" stays
+/// "007"; anything else is "".
+std::string idOf(const Value& value);
 
 /// Fills "$1" with the first positional value and "<<name>>" with the named one.
 std::string mstr(std::string_view pattern, const Table& values);

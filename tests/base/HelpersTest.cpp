@@ -61,6 +61,45 @@ TEST(Strings, ANumberIsAJsonNumberOrATextThatSpellsOneInFull) {
     EXPECT_TRUE(numberOf(std::nan("")).isNil());
 }
 
+TEST(Strings, ATimeIsInSecondsBelowAHundredBillionAndInMillisecondsFromThere) {
+    const Value kNone;
+    const std::pair<Value, Value> cases[] = {
+        {1781524800, 1781524800000.0},
+        {"1781524800", 1781524800000.0},
+        {1781524800000, 1781524800000.0},
+        {" 1781524800000 ", 1781524800000.0},
+        {99999999999, 99999999999000.0},
+        {100000000000, 100000000000.0},
+        {0, 0},
+        {"soon", kNone},
+        {kNone, kNone},
+    };
+    for (const auto& [value, millis] : cases) {
+        SCOPED_TRACE(value.toText());
+        EXPECT_EQ(epochMillisOf(value), millis);
+    }
+    EXPECT_EQ(epochSecondsOf(1781524800999), 1781524800);
+    EXPECT_EQ(epochSecondsOf("1781524800"), 1781524800);
+}
+
+TEST(Strings, AnIdIsItsDigitsOrItsTextAsItStands) {
+    const std::pair<Value, const char*> cases[] = {
+        {10001, "10001"},
+        {100000000000001, "100000000000001"},
+        // Beyond 64 bits, the digits of the number as it was read rather than none.
+        {1e20, "100000000000000000000"},
+        {"10001", "10001"},
+        {" 10001 ", "10001"},
+        {"007", "007"},
+        {"1e4", "1e4"},
+        {"", ""},
+        {Value(), ""},
+        {Table::list(), ""},
+        {true, ""},
+    };
+    for (const auto& [value, id] : cases) EXPECT_EQ(idOf(value), id) << value.toText();
+}
+
 TEST(Dates, FormatsDurations) {
     EXPECT_EQ(transformTimeTo3NumStr(3725), "01:02:05");
     EXPECT_EQ(transformTimeTo3NumStr(360000), "100:00:00");

@@ -51,6 +51,30 @@ TEST(Json, KeepsListsObjectsAndWholeNumbers) {
     EXPECT_EQ(parseJson("1e30")->asInt(7), 7);
 }
 
+TEST(Json, ReadsALoneHalfOfASurrogatePairAsTheReplacementCharacterAndAWholePairAsItsCharacter) {
+    constexpr char kCut[] = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("Jos\ud83d")", std::string("Jos") + kCut},
+        {R"("Jos\ud83d\udcb0")", "Jos\xF0\x9F\x92\xB0"},
+        {R"("\udcb0Jos")", std::string(kCut) + "Jos"},
+        {R"("\uD83D\uD83D\uDCB0")", std::string(kCut) + "\xF0\x9F\x92\xB0"},
+        {R"("\ud83d\n")", std::string(kCut) + "\n"},
+        {R"("\ud83d\u00e9")", std::string(kCut) + "\xC3\xA9"},
+        // An escaped backslash before "ud83d" is no escape of a half.
+        {R"("\\ud83d")", "\\ud83d"},
+        {R"("\\\ud83d")", std::string("\\") + kCut},
+    };
+    for (const auto& [text, read] : cases) {
+        SCOPED_TRACE(text);
+        const auto parsed = parseJson(R"({"name":)" + text + R"(,"rest":[1]})");
+        ASSERT_TRUE(parsed);
+        EXPECT_EQ((*parsed)["name"], read);
+        EXPECT_EQ((*parsed)["rest"], Table::list({1}));
+    }
+    EXPECT_FALSE(parseJson(R"(["\ud83"])"));
+    EXPECT_FALSE(parseJson(R"(["\uZZZZ"])"));
+}
+
 TEST(Json, WritesWhatTheStoredCopiesAndServersAlreadyHold) {
     const std::pair<Value, const char*> cases[] = {
         {Table{{"b", Table::list()}, {"a", Table{}}, {"c", Value()}}, R"({"a":{},"b":[]})"},

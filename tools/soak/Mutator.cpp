@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "base/Json.h"
 #include "base/TableText.h"
 
@@ -88,6 +90,35 @@ Value Mutator::withEmptiesSwapped(const Value& value) {
     const Table& table = value.asTable();
     if (table.empty()) return table.isList() ? Table() : Table::list();
     return eachEntry(table, withEmptiesSwapped);
+}
+
+Value Mutator::withListKeyedByPosition(const Value& body) {
+    const Value& data = body["data"];
+    if (!data.isTable() || !data.asTable().isList() || data.asTable().empty()) return body;
+    Table keyed;
+    for (const auto& [key, entry] : data.asTable()) keyed.set(fmt::format("{}", key.number() - 1), entry);
+    return Table(body.asTable()).set("data", keyed);
+}
+
+Value Mutator::withTimesInTheOtherUnit(const Value& value) {
+    constexpr double kFirstMillis = 100'000'000'000;
+    if (!value.isTable()) return value;
+    Table changed = eachEntry(value.asTable(), withTimesInTheOtherUnit);
+    for (const char* field : {"login_time", "create_time", "apply_ts", "finished_ts"}) {
+        const Value& time = value[field];
+        if (!time.isNumber()) continue;
+        const double other = time.asNumber() < kFirstMillis ? time.asNumber() * 1000 : time.asNumber() / 1000;
+        changed.set(field, std::floor(other));
+    }
+    return changed;
+}
+
+Value Mutator::withNamesEndedBy(const Value& value, const std::string& mark) {
+    if (!value.isTable()) return value;
+    Table changed = eachEntry(value.asTable(), [&](const Value& entry) { return withNamesEndedBy(entry, mark); });
+    // A user's record, or a row of the leaderboard.
+    if (value["user_id"].isNil()) return changed;
+    return changed.set("name", value["name"].asText("Jos") + mark);
 }
 
 std::string Mutator::garbage() {

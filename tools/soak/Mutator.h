@@ -21,6 +21,14 @@ public:
     static Value withNumbersAsText(const Value& value);
     /// The same data with every empty object written as an empty list, and every empty list as an empty object.
     static Value withEmptiesSwapped(const Value& value);
+    /// The same body with its `data`, where that is a list, as an object keyed "0", "1", "2"... (an array that lost
+    /// its order).
+    static Value withListKeyedByPosition(const Value& body);
+    /// The same data with every time that it holds in milliseconds (a login's) in whole seconds, and every one in
+    /// seconds (an order's) in milliseconds.
+    static Value withTimesInTheOtherUnit(const Value& value);
+    /// The same data with every user's name ended by `mark`, which the caller writes as the first half of an emoji.
+    static Value withNamesEndedBy(const Value& value, const std::string& mark);
     std::string garbage();
 
     bool oneIn(int count) { return _tDice.between(1, count) == 1; }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "base/Json.h"
+#include "base/Strings.h"
 #include "base/TableText.h"
 #include "engine/io/HttpClient.h"
 #include "player/money/MergeRules.h"
@@ -31,6 +32,19 @@ HttpInterception rewritingJson(Value (*rewrite)(const Value&)) {
     });
 }
 
+/// The server's own reply with every user's name cut inside an emoji, as a backend that cuts a name to a length in
+/// UTF-16 units writes it: the first half of the pair, alone.
+HttpInterception withNamesCutInAnEmoji() {
+    return HttpInterception::rewriting([](HttpReply& reply) {
+        constexpr char kMark[] = "\x7f";
+        const Value body = reply.json();
+        if (!reply.ok() || body.isNil()) return;
+        const std::vector<std::string> pieces = split(toJson(Mutator::withNamesEndedBy(body, kMark)), kMark);
+        reply.body = pieces.front();
+        for (std::size_t i = 1; i < pieces.size(); ++i) reply.body += "\\ud83d" + pieces[i];
+    });
+}
+
 struct Failure {
     const char* name;
     HttpInterception (*make)(const HttpReply& good);
@@ -48,6 +62,9 @@ constexpr Failure kFailures[] = {
      [](const HttpReply& good) { return replacing(good, toJson(Mutator::withWrongTypes(good.json()))); }},
     {"numbers as text", [](const HttpReply&) { return rewritingJson(Mutator::withNumbersAsText); }, true},
     {"empties swapped", [](const HttpReply&) { return rewritingJson(Mutator::withEmptiesSwapped); }, true},
+    {"lists keyed by position", [](const HttpReply&) { return rewritingJson(Mutator::withListKeyedByPosition); }, true},
+    {"times in the other unit", [](const HttpReply&) { return rewritingJson(Mutator::withTimesInTheOtherUnit); }, true},
+    {"names cut in an emoji", [](const HttpReply&) { return withNamesCutInAnEmoji(); }, true},
     {"garbage", [](const HttpReply& good) { return replacing(good, Mutator(1).garbage()); }},
 };
 

@@ -8,15 +8,19 @@
 namespace qm {
 namespace {
 
-constexpr const char* kOrderNumbers[] = {"amount", "apply_ts", "status", "finished_ts"};
+constexpr const char* kOrderFigures[] = {"amount", "status"};
+constexpr const char* kOrderTimes[] = {"apply_ts", "finished_ts"};
 
-/// The order with each of its numbers as a number, however the backend wrote it; one that no reading makes a number
-/// stays as it came.
+/// The order with each of its numbers as a number, however the backend wrote it, and its times in seconds, whichever
+/// unit it wrote them in; one that no reading makes a number stays as it came.
 Value withNumbers(const Value& order) {
     if (!isJsonObject(order)) return order;
     Table read = order.asTable();
-    for (const char* field : kOrderNumbers) {
+    for (const char* field : kOrderFigures) {
         if (const Value number = numberOf(order[field]); number.isNumber()) read.set(field, number);
+    }
+    for (const char* field : kOrderTimes) {
+        if (const Value time = epochSecondsOf(order[field]); time.isNumber()) read.set(field, time);
     }
     return read;
 }

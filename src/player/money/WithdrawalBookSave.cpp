@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "base/Strings.h"
 #include "base/TableText.h"
 #include "player/money/BookRecord.h"
 #include "player/money/WithdrawalBook.h"
@@ -28,7 +29,12 @@ constexpr SavedNames<State, 3> kStateNames{
 
 Value markValue(const OrderMark& mark) { return Table::list({mark.note, mark.amount, mark.applied}); }
 
-OrderMark markOf(const Value& saved) { return {saved[1].asText(), saved[2].asNumber(), saved[3].asInt64()}; }
+/// An order time saved as the backend wrote it, before order times were read in seconds whatever their unit.
+std::int64_t savedTimeOf(const Value& saved, std::int64_t fallback = 0) {
+    return epochSecondsOf(saved).asInt64(fallback);
+}
+
+OrderMark markOf(const Value& saved) { return {saved[1].asText(), saved[2].asNumber(), savedTimeOf(saved[3])}; }
 
 /// The records of a key of the versions before; a record that cannot be read is one that is not whole.
 std::vector<Value> earlierRecords(const std::optional<std::string>& text, bool isList) {
@@ -106,7 +112,7 @@ void WithdrawalBook::takeOverEarlierRecords() {
         // Its account's orders of its kind before it, where it kept them; the others are known by the first list.
         request.hasBaseline = record["known"].isTable() && !request.userId.empty();
         for (const Value& applied : record["known"].asTable().items()) {
-            _tKnown[request.userId].push_back({request.asked.wd_note, request.asked.amount, applied.asInt64(-1)});
+            _tKnown[request.userId].push_back({request.asked.wd_note, request.asked.amount, savedTimeOf(applied, -1)});
         }
         _tRequests.push_back(std::move(request));
     }

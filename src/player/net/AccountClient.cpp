@@ -17,6 +17,10 @@ namespace {
 
 constexpr int kOrganicUser = 0;
 
+/// The cash-features flag and the block test: a number as any is read, and here alone true as 1 and false as 0, as
+/// backends that keep them as flags write them.
+Value flagOf(const Value& value) { return value.isBool() ? Value(value.asBool() ? 1 : 0) : numberOf(value); }
+
 }  // namespace
 
 void AccountClient::send(HttpRequest request, std::function<void(const HttpReply&)> completion) {
@@ -61,7 +65,7 @@ void AccountClient::getConfigAndServerShield(int userType, Outcome callback) {
     const char* userKind = userType == kOrganicUser ? "organic" : "non-organic";
     send(anonymousRequest("GET", accountPath::kRemoteConfig, kStorePackageName),
          [userKind, callback](const HttpReply& reply) {
-             const Value flag = numberOf(replyJson(reply)[userKind]["reward_shield"]);
+             const Value flag = flagOf(replyJson(reply)[userKind]["reward_shield"]);
              if (flag.isNil()) return;
              SaveManager::getInstance().saveSheild(flag.asInt());
              if (callback) callback(true);
@@ -70,7 +74,7 @@ void AccountClient::getConfigAndServerShield(int userType, Outcome callback) {
 
 void AccountClient::getServerShield(std::function<void(int)> callback) {
     send(anonymousRequest("POST", accountPath::kBlockState, packageName()), [callback](const HttpReply& reply) {
-        const Value blocked = numberOf(replyJson(reply)["ret"]);
+        const Value blocked = flagOf(replyJson(reply)["ret"]);
         if (blocked.isNumber() && callback) callback(blocked.asInt());
     });
 }

@@ -36,9 +36,8 @@ void AccountClient::sendShareUserFlag(const std::string& inviteCode) {
 }
 
 void AccountClient::getShareRankList(Receiver callback) {
-    send(accountRequest("POST", accountPath::kLeaderboard), [callback](const HttpReply& reply) {
-        if (reply.ok()) handOver(callback, replyJson(reply)["data"]);
-    });
+    send(accountRequest("POST", accountPath::kLeaderboard),
+         [callback](const HttpReply& reply) { handOver(callback, leaderboardOf(reply)); });
 }
 
 void AccountClient::GameDownloadImage(std::string_view name, const std::string& address) {

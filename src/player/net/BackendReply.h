@@ -20,9 +20,16 @@
 // |                   | place, so that it spoils the list                                          |
 // | kInvitationList   | HTTP 200 with a JSON object whose `code`, if any, is 200 and whose `data`  |
 // |                   | is a list or none (missing, null, [] or {})                                |
-// | kLogin            | HTTP 200 with a JSON object whose `data` is an object with fields          |
-// | kUserGameData     | HTTP 200 with a JSON object whose `data` is an object, or [], the empty    |
-// |                   | record as many backends write it, which `data()` then gives as {}          |
+// | kLogin            | HTTP 200 with a JSON object whose `data` is an object with a `user_id`     |
+// |                   | that reads as an id (idOf) other than ""                                   |
+// | kUserGameData     | HTTP 200 with a JSON object whose `data` is an object, [], or a text that  |
+// |                   | holds either; or, beside a `code` of 200, missing, null or "": all these   |
+// |                   | are a record, which `data()` gives as an object, {} for the empty ones     |
+//
+// A list, of orders, invitations or the leaderboard's players, may come as an object keyed "0", "1", "2"... (an array
+// that lost its order): it is the list of its values by the numbers of their keys (`listOf`). The ids of a list's
+// rows (an invitation's `id` and `invitee_id`, a player's `user_id`) are read as texts by `idOf`, as the login's is,
+// so that an id of fifteen digits keeps them all.
 //
 // A number of a reply, `code` as every other, is read by `numberOf` (base/Strings.h): a JSON number or a text that
 // spells one, such as "200" or "50.00", is that number, and anything else counts as missing. A money request whose
@@ -48,8 +55,14 @@ struct BackendReply {
 };
 
 BackendReply readReply(ReplyForm form, const HttpReply& reply);
-/// The body as JSON for a reply that no form judges, such as the leaderboard's, mended as a form's is.
+/// The body as JSON for a reply that no form judges, such as the remote configuration, mended as a form's is.
 Value replyJson(const HttpReply& reply);
+/// The leaderboard's players of an HTTP 200 reply, as its `data` lists them, their ids read as texts; no list
+/// otherwise.
+Value leaderboardOf(const HttpReply& reply);
+/// A list keyed by position, an object whose keys are all whole numbers in digits, as the list of its values by those
+/// numbers; any other value as it is.
+Value listOf(const Value& data);
 /// UTF-8 where the text is valid UTF-8; each byte that is not becomes the Latin-1 letter of that byte.
 std::string mendedText(std::string_view text);
 /// Whether the form takes a body that came with HTTP 200 and has been read as JSON already.

@@ -31,21 +31,14 @@ void markSynced(const std::string& userId, const Table& record) {
 
 }  // namespace
 
-std::string userIdOf(const Value& id) {
-    if (id.isNumber()) return std::to_string(id.asInt64());
-    // A text is the id as the backend wrote it, without blanks around it: its digits may be more than a double holds,
-    // and "007" or "1e4" must stay the codes that the backend knows them by.
-    return std::string(trim(id.asText()));
-}
-
 void UserManager::setUserTable(const Value& table) {
-    const std::string userId = userIdOf(table["user_id"]);
+    const std::string userId = idOf(table["user_id"]);
     if (userId != _tUserTable.user_id) _bRecordArrived = false;
     _tUserTable = {.user_id = userId,
                    .coin = amountOf(table["coin"]),
                    .money = amountOf(table["money"]),
-                   .create_time = timeOf(table["create_time"]),
-                   .login_time = timeOf(table["login_time"]),
+                   .create_time = timeOf(epochMillisOf(table["create_time"])),
+                   .login_time = timeOf(epochMillisOf(table["login_time"])),
                    .country = table["country"].asText(),
                    .ratio = amountOf(table["ratio"], 1)};
     TimeManager::getInstance().update();

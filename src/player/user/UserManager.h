@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Service.h"
+#include "base/Strings.h"
 #include "base/Value.h"
 
 namespace qm {
@@ -54,8 +55,8 @@ private:
     bool _bUploadDue = false;
 };
 
-/// A user id of a reply as text: a number as its whole digits, a text as it is but for blanks around it.
-std::string userIdOf(const Value& id);
+/// The login's user id, read as every id of a reply is.
+inline std::string userIdOf(const Value& id) { return idOf(id); }
 
 /// Uploads the user game data.
 inline void synUserGameData() { UserManager::getInstance().upload(); }

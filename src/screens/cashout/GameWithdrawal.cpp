@@ -56,8 +56,8 @@ void onOutcome(const Weak<GameWithdrawal>& dialog, WithdrawalOutcome outcome) {
         case WithdrawalOutcome::kNotSaved:
             showGameErrorTip(lang("LANG_SAVE_FAILED_NOT_SENT"), ToastTopic::kStorage);
             break;
+        case WithdrawalOutcome::kPending: showGameErrorTip(lang("LANG_ORDER_STILL_IN_PROCESS")); break;
         case WithdrawalOutcome::kFailed:
-        case WithdrawalOutcome::kPending:
         case WithdrawalOutcome::kNoNetwork: break;
     }
     if (dialog) dialog->resetBtn(true);

@@ -106,7 +106,7 @@ void CalendarLayer::refreshSelectedDatesInfos(int index) {
     _tSelectedDate = _tViewMonth.date(*day);
     refreshViewDatesInfos();
     _pSelectedMarker->setPosition(csb()._tSpriteCalendarModeFrame[index - 1]->getPosition());
-    csb()._pTextDateTitle->setString(fmt::format("{} {}", lang(_tViewMonth.nameKey()), *day));
+    csb()._pTextDateTitle->setString(_tViewMonth.dayText(std::to_string(*day)));
     showSelectedResult();
 }
 

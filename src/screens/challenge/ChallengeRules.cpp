@@ -5,7 +5,9 @@
 
 #include "base/Lists.h"
 #include "base/Random.h"
+#include "base/Strings.h"
 #include "data/Defs.h"
+#include "data/Language.h"
 
 namespace qm {
 
@@ -50,6 +52,10 @@ std::string CalendarMonth::nameKey() const {
     std::string name = tStrMonth[month - 1];
     for (char& letter : name) letter = static_cast<char>(std::toupper(letter));
     return "LANG_CALENDAR_DATE_MONTH_" + name;
+}
+
+std::string CalendarMonth::dayText(std::string_view digits) const {
+    return mstr(lang("LANG_CALENDAR_DATE_DAY"), {{"month", lang(nameKey())}, {"day", digits}});
 }
 
 std::optional<int> calendarCellAt(const Rect& grid, Vec2 point) {

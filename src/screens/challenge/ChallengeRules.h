@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/Dates.h"
 #include "data/levels/LevelTable.h"
@@ -42,6 +43,8 @@ struct CalendarMonth {
     std::optional<int> dayAt(int cell) const;
     /// The key of its name in the text table.
     std::string nameKey() const;
+    /// A day of it in the player's language, in the order that the language writes a date: "June 15", "15. Juni".
+    std::string dayText(std::string_view digits) const;
 
     bool operator==(const CalendarMonth&) const = default;
 };

@@ -60,7 +60,7 @@ void WinChallengeDialog::showDate() {
     const int saved = SaveManager::getInstance()._tChallengeLastDate;
     const LocalTime date =
         saved > 0 ? toLocalTime(toEpoch({saved / 10000, saved / 100 % 100, saved % 100, 12})) : localNow();
-    csb()._pTextMonth->setString(fmt::format("{} {:02}", lang(CalendarMonth::of(date).nameKey()), date.day));
+    csb()._pTextMonth->setString(CalendarMonth::of(date).dayText(fmt::format("{:02}", date.day)));
 }
 
 void WinChallengeDialog::showProgress() {

@@ -26,7 +26,9 @@ TEST(Orders, OnlyAListOfWholeOrderRecordsIsReadableAndAMissingListIsAnEmptyOne) 
         // Every way of writing no orders is an empty list.
         {200, R"({"code": 200, "data": null})", 0},
         {200, R"({"code": 200, "data": {}})", 0},
-        {200, R"({"code": 200, "data": {"1": )" + order + "}}", -1},
+        // A list keyed by position is that list; an object keyed otherwise is none.
+        {200, R"({"code": 200, "data": {"1": )" + order + "}}", 1},
+        {200, R"({"code": 200, "data": {"order": )" + order + "}}", -1},
         {200, R"({"code": 200, "data": "none"})", -1},
         {200, R"({"code": 200, "data": [null, )" + order + "]}", -1},
         {200, R"({"code": 200, "data": [{"status": 0}]})", -1},

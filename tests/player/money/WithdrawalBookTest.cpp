@@ -208,6 +208,24 @@ TEST_F(BookOverFakesTest, ARequestOfAVersionBeforeThatKnewNoOrdersTakesOnlyTheNe
     }
 }
 
+TEST_F(BookOverFakesTest, AnOrderKnownInMillisecondsBeforeOrderTimesWereReadInSecondsIsStillKnown) {
+    constexpr std::int64_t kApplied = 1700000000;
+    for (const std::int64_t saved : {kApplied * 1000, kApplied * 1000 + 999, kApplied}) {
+        SCOPED_TRACE(saved);
+        fakes.store = FakeStore();
+        fakes.store.write(kSavedKey,
+                          Table{{"claims", Table::list({savedRequest("A", 1, "open")})},
+                                {"known", Table{{"A", Table::list({Table::list({kLargeNote, 50, saved})})}}}});
+        restartBook();
+        signIn("A");
+        fakes.wallet.balances[kType::kFinance::kMoney] = 120;
+        // The backend writes its times in milliseconds: the order known before is no new one for the open request.
+        readOrders(listOf({orderOf(50, kApplied * 1000, kOrderPaid)}));
+        EXPECT_EQ(money(), 120);
+        EXPECT_TRUE(book().hasUnknownRequest());
+    }
+}
+
 TEST_F(BookOverFakesTest, ARequestGoesOnlyIfTheListAskedBeforeItShowsNoOrderThatMayStillBePaid) {
     const struct {
         const char* name;

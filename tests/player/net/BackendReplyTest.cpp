@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "base/Strings.h"
 #include "player/money/Orders.h"
 #include "player/net/BackendReply.h"
 #include "player/save/SavedValues.h"
@@ -22,6 +24,13 @@ TEST(BackendReply, AMoneyRequestIsTakenOnlyOnA200WithAnObjectWhoseCodeIs200AndAR
         {{200, R"({"code":200,"data":{"user_id":7}})"}, true, true, true},
         {{200, R"({"data":{"user_id":7}})"}, false, true, true},
         {{200, R"({"code":200,"data":{}})"}, true, true, false},
+        // A login without a user: no id, or one that reads as none.
+        {{200, R"({"code":200,"data":{"coin":5}})"}, true, true, false},
+        {{200, R"({"code":200,"data":{"user_id":""}})"}, true, true, false},
+        {{200, R"({"code":200,"data":{"user_id":" "}})"}, true, true, false},
+        {{200, R"({"code":200,"data":{"user_id":null,"coin":5}})"}, true, true, false},
+        {{200, R"({"code":200,"data":{"user_id":{}}})"}, true, true, false},
+        {{200, R"({"code":200,"data":{"user_id":0}})"}, true, true, true},
         {{200, R"({"code":0})"}, false, false},
         {{200, R"({"code":500})"}, false, false},
         {{200, R"({"code":409,"msg":"granted"})"}, false, false},
@@ -73,7 +82,10 @@ TEST(BackendReply, ALoginsIdFiguresAndTimesReadAlikeAsNumbersOrAsTextsAndAreNone
         {R"({"user_id":"007"})", "007", 0, 0, 0},
         {R"({"user_id":"1e4"})", "1e4", 0, 0, 0},
         {R"({"user_id":"a7","coin":"lots","money":"","login_time":"now"})", "a7", 0, 0, 0},
-        {R"({"user_id":null,"coin":null,"money":[]})", "", 0, 0, 0},
+        {R"({"user_id":"b","coin":null,"money":[]})", "b", 0, 0, 0},
+        // A time in seconds, as some backends write it.
+        {R"({"user_id":100000000000001,"login_time":1781524800})", "100000000000001", 0, 0, 1781524800000},
+        {R"({"user_id":"7","login_time":" 1781524800.5 "})", "7", 0, 0, 1781524800500},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.user);
@@ -84,8 +96,37 @@ TEST(BackendReply, ALoginsIdFiguresAndTimesReadAlikeAsNumbersOrAsTextsAndAreNone
         EXPECT_EQ(userIdOf(user["user_id"]), each.id);
         EXPECT_EQ(amountOf(user["coin"]), each.coin);
         EXPECT_EQ(amountOf(user["money"]), each.money);
-        EXPECT_EQ(timeOf(user["login_time"]), each.loggedIn);
+        EXPECT_EQ(timeOf(epochMillisOf(user["login_time"])), each.loggedIn);
     }
+}
+
+TEST(BackendReply, AListKeyedByPositionIsItsValuesInTheOrderOfTheirNumbersAndItsRowsIdsAreReadAsIds) {
+    constexpr char kPaid[] = R"({"wd_note":"wd_note_large","amount":50,"apply_ts":1700000000,"status":1})";
+    constexpr char kOpen[] = R"({"wd_note":"wd_note_small","amount":"1","apply_ts":1700000100000,"status":0})";
+    const OrderList orders =
+        readOrderList({200, fmt::format(R"({{"code":200,"data":{{"10":{},"2":{}}}}})", kPaid, kOpen)});
+    ASSERT_TRUE(orders);
+    ASSERT_EQ(orders->size(), 2u);
+    EXPECT_EQ(orders->at(0)["wd_note"], "wd_note_small");
+    // Its times in seconds, whichever unit they came in.
+    EXPECT_EQ(orders->at(0)["apply_ts"], 1700000100);
+    EXPECT_EQ(orders->at(1)["apply_ts"], 1700000000);
+    // A null keeps its place, and spoils the list as it does in an array.
+    EXPECT_FALSE(readOrderList({200, fmt::format(R"({{"code":200,"data":{{"0":{},"1":null}}}})", kPaid)}));
+    EXPECT_FALSE(readOrderList({200, fmt::format(R"({{"code":200,"data":{{"0":{},"a":{}}}}})", kPaid, kPaid)}));
+
+    const BackendReply invitations = readReply(
+        ReplyForm::kInvitationList,
+        {200, R"({"code":200,"data":{"1":{"id":100000000000002,"invitee_id":" 10003 "},"0":{"id":100000000000001}}})"});
+    ASSERT_TRUE(invitations.isAccepted);
+    EXPECT_EQ(invitations.data()[1]["id"], "100000000000001");
+    EXPECT_EQ(invitations.data()[2]["id"], "100000000000002");
+    EXPECT_EQ(invitations.data()[2]["invitee_id"], "10003");
+
+    const Value players = leaderboardOf({200, R"({"code":200,"data":{"0":{"user_id":100000000000001,"value":5}}})"});
+    EXPECT_EQ(players, Table::list({Table{{"user_id", "100000000000001"}, {"value", 5}}}));
+    EXPECT_EQ(leaderboardOf({200, R"({"data":[{"user_id":7,"name":"Jos\ud83d"}]})"})[1]["name"], "Jos\xEF\xBF\xBD");
+    EXPECT_TRUE(leaderboardOf({500, R"({"data":[]})"}).isNil());
 }
 
 TEST(BackendReply, KeepsValidUtf8AndReadsEachStrayByteAsLatin1) {
@@ -138,9 +179,24 @@ TEST(BackendReply, AUserGameDataRecordIsTakenAsAnObjectOrAnEmptyListWhichIsTheEm
         {{200, "{\"data\":{\"isFirstGetMoney\":\"caf\xC3\xA9\"}}"}, Table{{"isFirstGetMoney", "caf\xC3\xA9"}}},
         {{200, R"({"data":[1,2]})"}, kNone},
         {{200, R"({"data":[{}]})"}, kNone},
+        // A record stored as the text of its JSON, and the empty record of a new account as none at all beside a
+        // code of 200.
+        {{200, R"({"code":200,"data":"{\"tools\":{\"1\":2}}"})"}, Table{{"tools", Table{{"1", 2}}}}},
+        {{200, R"({"data":"{}"})"}, Table()},
+        {{200, R"({"data":" [] "})"}, Table()},
+        {{200, R"({"code":200,"data":""})"}, Table()},
+        {{200, R"({"code":"200","data":null})"}, Table()},
+        {{200, R"({"code":200})"}, Table()},
         {{200, R"({"data":"x"})"}, kNone},
+        {{200, R"({"data":"[1]"})"}, kNone},
+        {{200, R"({"code":200,"data":"{\"tools\":"})"}, kNone},
+        {{200, R"({"code":200,"data":" "})"}, kNone},
+        {{200, R"({"code":200,"data":0})"}, kNone},
         {{200, R"({"data":null})"}, kNone},
-        {{200, R"({"code":200})"}, kNone},
+        {{200, R"({"data":""})"}, kNone},
+        {{200, R"({"code":500})"}, kNone},
+        {{200, R"({"code":"500","data":""})"}, kNone},
+        {{200, R"({})"}, kNone},
         {{200, "<html>"}, kNone},
         {{500, R"({"data":{"overLevelCount":3}})"}, kNone},
         {{500, R"({"data":[]})"}, kNone},
@@ -168,6 +224,11 @@ TEST(BackendReply, AListIsTakenWithAListInDataOrNoneWrittenAsMissingNullAnEmptyL
         {R"({"code":200,"data":{}})", true, true},
         {R"({"code":"200","data":{}})", true, true},
         {R"({"code":200,"data":{"id":1}})", false, false},
+        // Keyed by position: the list of its values by their numbers.
+        {R"({"code":200,"data":{"0":{"id":1}}})", true, true},
+        {R"({"code":200,"data":{"0":{"id":1},"x":{"id":2}}})", false, false},
+        {R"({"code":200,"data":{"0":{"id":1},"-1":{"id":2}}})", false, false},
+        {R"({"code":200,"data":{"1":{"id":1},"01":{"id":2}}})", false, false},
         {R"({"code":200,"data":"[]"})", false, false},
         {R"({"code":200,"data":0})", false, false},
         {R"({"data":[]})", false, true},

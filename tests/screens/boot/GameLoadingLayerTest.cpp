@@ -38,23 +38,48 @@ TEST_F(LoadingTest, TheFirstFailureRetriesByItselfAndTheSecondAsks) {
     waitFor("LoginTopEntry");
 }
 
-TEST_F(LoadingTest, ALoginReplyThatWritesANameInLatin1SignsIn) {
+TEST_F(LoadingTest, ALoginReplyThatWritesANameInLatin1OrCutInsideAnEmojiAndItsTimeInSecondsSignsIn) {
     startAtHome();
     const std::string userId = UserManager::getInstance().getUserTable().user_id;
     quit();
-    driver();
-    const std::string name = "Jos\xE9";
-    const std::string reply = R"({"code":200,"data":{"user_id":)" + userId + R"(,"name":")" + name + R"("}})";
-    HttpClient::getInstance().setInterceptor([reply](const HttpRequest& request) {
-        return request.path() == "/qv/auth/test" ? HttpInterception::actThenAnswer(200, reply) : HttpInterception();
-    });
-    clearJournal();
-    startAtHome();
-    EXPECT_EQ(state()["session"], "kMain");
-    // Only a login that brought its user asks for the user game data.
-    std::vector<std::string> paths;
-    for (const Value& exchange : journal("http")) paths.push_back(exchange["path"].asText());
-    EXPECT_THAT(paths, Contains("/qv/client/data/test"));
+    for (const std::string name : {"Jos\xE9", "Jos\\ud83d"}) {
+        SCOPED_TRACE(name);
+        driver();
+        const std::string reply =
+            R"({"code":200,"data":{"user_id":)" + userId + R"(,"login_time":1781524800,"name":")" + name + R"("}})";
+        HttpClient::getInstance().setInterceptor([reply](const HttpRequest& request) {
+            return request.path() == "/qv/auth/test" ? HttpInterception::actThenAnswer(200, reply) : HttpInterception();
+        });
+        clearJournal();
+        startAtHome();
+        EXPECT_EQ(state()["session"], "kMain");
+        // Only a login that brought its user asks for the user game data.
+        std::vector<std::string> paths;
+        for (const Value& exchange : journal("http")) paths.push_back(exchange["path"].asText());
+        EXPECT_THAT(paths, Contains("/qv/client/data/test"));
+        EXPECT_EQ(UserManager::getInstance().getUserTable().login_time, 1781524800000);
+        quit();
+    }
+}
+
+TEST_F(LoadingTest, ALoginReplyWithoutAUserIdFailsAsALoginWithoutAUser) {
+    for (const char* user : {R"({"coin":5})", R"({"user_id":"","coin":5})", R"({"user_id":null})"}) {
+        SCOPED_TRACE(user);
+        const TempDir folder;
+        options.game.dataFolder = folder.path();
+        driver();
+        const std::string reply = std::string(R"({"code":200,"data":)") + user + "}";
+        HttpClient::getInstance().setInterceptor([reply](const HttpRequest& request) {
+            return request.path() == "/qv/auth/test" ? HttpInterception::answer(200, reply) : HttpInterception();
+        });
+        clearJournal();
+        run("start");
+        wait(14);
+        EXPECT_EQ(textOf("ComonEarnDialog", "titleL"), "Loading Failed");
+        EXPECT_EQ(UserManager::getInstance().getUserTable().user_id, "");
+        for (const Value& exchange : journal("http")) EXPECT_NE(exchange["path"], "/qv/client/data/test");
+        quit();
+    }
 }
 
 TEST_F(LoadingTest, ANewPlayerGetsInAndPlaysWhateverFormOfAnOrdinaryReplyTheBackendWrites) {
@@ -62,13 +87,21 @@ TEST_F(LoadingTest, ANewPlayerGetsInAndPlaysWhateverFormOfAnOrdinaryReplyTheBack
         const char* path;
         std::string reply;
     } cases[] = {
-        // A new account's record written as an empty list.
+        // A new account's record written as an empty list, as an empty text, as null or as nothing at all.
         {"/qv/client/data/test", R"({"code":200,"data":[]})"},
+        {"/qv/client/data/test", R"({"code":200,"data":""})"},
+        {"/qv/client/data/test", R"({"code":200,"data":null})"},
+        {"/qv/client/data/test", R"({"code":200})"},
+        // A record stored as the text of its JSON.
+        {"/qv/client/data/test", R"({"code":200,"data":"{\"isFirstGetMoney\":\"1\"}"})"},
         // A record with a byte that is no UTF-8.
         {"/qv/client/data/test", "{\"code\":200,\"data\":{\"isFirstGetMoney\":\"caf\xE9\"}}"},
         // The flags written as text.
         {"/api/quillmere/config", R"({"organic":{"reward_shield":"1"},"non-organic":{"reward_shield":" 1 "}})"},
         {"/is/forbidden/test", R"({"ret":"0"})"},
+        // The flags written as true and false.
+        {"/api/quillmere/config", R"({"organic":{"reward_shield":true},"non-organic":{"reward_shield":true}})"},
+        {"/is/forbidden/test", R"({"ret":false})"},
     };
     for (const auto& [path, reply] : cases) {
         SCOPED_TRACE(reply);

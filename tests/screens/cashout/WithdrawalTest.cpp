@@ -67,7 +67,7 @@ TEST_F(WithdrawalTest, AStarterRequestIsLoggedOnceAtEachSubmitAlsoWhenItsOrdersC
     EXPECT_EQ(balance("UserMoney"), 119);
 }
 
-TEST_F(WithdrawalTest, ARequestLeavesAfterAListWhoseNumbersAreTextsOrThatWritesNoOrdersInAnyForm) {
+TEST_F(WithdrawalTest, ARequestLeavesAfterAListWhoseNumbersAreTextsKeyedByPositionOrThatWritesNoOrdersInAnyForm) {
     const std::pair<const char*, bool> lists[] = {
         // A paid order, which is announced once.
         {R"({"code":200,"data":[{"wd_note":"wd_note_large","amount":"50.00","apply_ts":"1700000000",)"
@@ -75,6 +75,10 @@ TEST_F(WithdrawalTest, ARequestLeavesAfterAListWhoseNumbersAreTextsOrThatWritesN
          true},
         {R"({"code":"200","data":[{"wd_note":"wd_note_small","amount":" 1 ","apply_ts":"1.7e9","status":"1"}]})",
          false},
+        // Keyed by position, its times in milliseconds.
+        {R"({"code":200,"data":{"0":{"wd_note":"wd_note_large","amount":50,"apply_ts":1700000000000,)"
+         R"("finished_ts":1700000500000,"status":1}}})",
+         true},
         {R"({"code":200,"data":null})", false},
         {R"({"code":200,"data":{}})", false},
         {R"({"code":"200","data":[]})", false},
@@ -99,6 +103,19 @@ TEST_F(WithdrawalTest, ARequestLeavesAfterAListWhoseNumbersAreTextsOrThatWritesN
         EXPECT_EQ(balance("UserMoney"), 70);
         quit();
     }
+}
+
+TEST_F(WithdrawalTest, ASubmitWhileAnOrderIsInProcessSendsNothingAndThePlayerHearsWhy) {
+    openTheDialogWithTheOrdersUnread();
+    // Another device's order, in process, which the list asked before the request shows.
+    interfere("POST",
+              HttpInterception::answer(
+                  200, R"({"code":200,"data":[{"wd_note":"wd_note_small","amount":1,"apply_ts":7,"status":0}]})"));
+    submit();
+    wait(0.5);
+    EXPECT_THAT(journalOf("toast", "text"),
+                ElementsAre("An earlier request is still in process, so nothing was sent."));
+    EXPECT_THAT(ordersSent(), testing::IsEmpty());
 }
 
 TEST_F(WithdrawalTest, WithNoAccountSignedInNothingIsSentAndThePlayerHearsWhy) {

@@ -1,4 +1,5 @@
 #include "ChallengeTest.h"
+#include "base/TempDir.h"
 
 namespace qm {
 namespace {
@@ -32,6 +33,20 @@ TEST_F(CalendarTest, ShowsCrownsAndTheSelectedDayAndPagesOneMonthBack) {
     tap(kCalendar, "Text_calendar_date_36");
     EXPECT_EQ(textOf(kCalendar, "Text_calendar_date_title"), "May 31");
     EXPECT_TRUE(isVisible(kCalendar, "Sprite_cleared"));
+}
+
+TEST_F(CalendarTest, EachLanguageWritesTheDateInItsOwnOrder) {
+    const std::pair<DeviceLanguage, const char*> cases[] = {{DeviceLanguage::kEnglish, "June 15"},
+                                                            {DeviceLanguage::kFrench, "15 Juin"},
+                                                            {DeviceLanguage::kGerman, "15. Juni"}};
+    for (const auto& [language, title] : cases) {
+        const TempDir folder;
+        options.game.dataFolder = folder.path();
+        options.game.language = language;
+        openCalendar();
+        EXPECT_EQ(textOf(kCalendar, "Text_calendar_date_title"), title);
+        quit();
+    }
 }
 
 TEST_F(CalendarTest, HelpOpensAndBackLeadsHome) {

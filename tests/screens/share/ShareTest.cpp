@@ -429,6 +429,27 @@ TEST_F(ShareTest, AListWhoseNumbersAreWrittenAsTextsShowsItsFriendsAndPaysOnlyUp
     EXPECT_TRUE(reports[0].asTable().has("7"));
 }
 
+TEST_F(ShareTest, AListKeyedByPositionWhoseIdsHaveFifteenDigitsPaysBothFriends) {
+    startInCashMode();
+    interfere("/qv/inviter/", HttpInterception::answer(200, R"({"code":200,"data":{
+        "1":{"id":100000000000002,"invitee_id":100000000000012,"inviter_coin":0},
+        "0":{"id":100000000000001,"invitee_id":100000000000011,"inviter_coin":0}}})"));
+    visit();
+    ASSERT_EQ(state()["dialogs"], Table::list({"ShareRewardDialog"}));
+    tap("ShareRewardDialog", "Button_Get");
+    wait(0.5);
+    EXPECT_EQ(invitationRows(), 2);
+    std::vector<Value> reports;
+    for (const Value& exchange : journal("http")) {
+        if (exchange["path"] == "/qv/inviter/reward/money/test") reports.push_back(exchange["body"]);
+    }
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].asTable().size(), 2u);
+    EXPECT_TRUE(reports[0].asTable().has("100000000000001"));
+    EXPECT_TRUE(reports[0].asTable().has("100000000000002"));
+    EXPECT_EQ(textOf(kScreen, "Panel_Invite/row_1/Text_Progress").substr(0, 18), "ID:100000000000011");
+}
+
 TEST_F(ShareTest, ADownloadThatIsNoPictureKeepsTheDefaultIconAndIsTriedAgain) {
     startInCashMode();
     interfere("/users/", HttpInterception::answer(200, "<html>Sign in to this network</html>"));
