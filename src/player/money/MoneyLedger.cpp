@@ -26,6 +26,7 @@ MergedBalances MoneyLedger::signIn(const LoginFigures& login) {
     const MergedBalances merged{
         std::max(ports.wallet.balance(kType::kFinance::kCoin), coinsThere),
         _tBalances.merge(login.userId, ports.wallet.balance(kType::kFinance::kMoney), login.money)};
+    _tBalances.coinsRead(login.userId, login.coins);
     ports.wallet.settle(kType::kFinance::kCoin, merged.coins);
     ports.wallet.settle(kType::kFinance::kMoney, merged.money);
 

@@ -54,9 +54,9 @@ bool WithdrawalBook::askOrders(std::function<void(const OrderList&)> callback) {
 void WithdrawalBook::request(const WithdrawalRequest& request, const std::string& address, Done done) {
     const std::string account = presentAccount();
     if (const auto refusal = whyNotNow()) return done(*refusal);
-    if (_tLastLists.contains(account)) return sendRequest(request, address, done);
 
-    // The account's known orders may miss one made elsewhere since, which a lost reply could then be taken for.
+    // Asked now, after the player asked: a list asked before, as the screen opened, may miss an order that another
+    // device of the account made since, which would then be doubled, or a lost reply taken for.
     const bool isAsked = askOrders([this, account, request, address, done](const OrderList& orders) {
         if (!orders) return done(WithdrawalOutcome::kOrdersUnread);
         // The account may have changed meanwhile, and the list may have left it a request of the version before.

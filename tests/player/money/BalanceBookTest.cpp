@@ -19,7 +19,10 @@ const HttpReply kLost{0, "", {}, "reply lost"};
 /// A book of its own over fakes: the test moves the game's time on, changes the balance and answers each report.
 class BalanceBookTest : public testing::Test {
 protected:
-    BalanceBookTest() { restartBook(); }
+    BalanceBookTest() {
+        fakes.link.answersReads = [this] { return unchangedFigures(); };
+        restartBook();
+    }
 
     BalanceBook& book() { return *_tBook; }
 
@@ -58,6 +61,17 @@ protected:
     void signIn(const std::string& userId) {
         _tSession->signIn(userId);
         book().signIn(userId);
+        _strSignedIn = userId;
+    }
+    /// A backend that no other device changes: a read before a report gives the figures that the book was last in step
+    /// with under the account signed in to.
+    HttpReply unchangedFigures() const {
+        for (const Value& account : fakes.store.read(kSavedKey)["accounts"].asTable().items()) {
+            if (account["user"].toText() == _strSignedIn) {
+                return loginReplyOf(_strSignedIn, account["coinsInStep"].asNumber(), account["inStep"].asNumber());
+            }
+        }
+        return loginReplyOf(_strSignedIn, 0, 0);
     }
     /// Signs in to "A", which has 50 withdrawn.
     void withdrawUnderA() {
@@ -76,6 +90,7 @@ protected:
     FakePorts fakes;
 
 private:
+    std::string _strSignedIn;
     std::optional<MoneySession> _tSession;
     std::optional<BalanceBook> _tBook;
 };

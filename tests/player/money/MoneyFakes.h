@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Json.h"
 #include "player/money/MoneyPorts.h"
 
 namespace qm {
@@ -89,6 +90,25 @@ public:
     int offlineTold = 0;
     std::string withdrawalPath() const override { return "/qv/withdraw/cash/test"; }
 
+    /// The reads of the account's figures, kept apart from the requests until the test answers them, oldest first.
+    /// Given `answersReads`, each is answered at once with what it gives, as a backend that holds figures would.
+    std::deque<Sent> reads;
+    std::function<HttpReply()> answersReads;
+    /// The login replies whose cookie and time were kept.
+    int loginsKept = 0;
+    void readFigures(const Owner& owner, Completion completion) override {
+        if (answersReads) return completion(answersReads());
+        reads.push_back({"POST", "/qv/auth/test", "", false, {}, owner.aliveFlag(), std::move(completion)});
+    }
+    void keepLogin(const HttpReply&) override { ++loginsKept; }
+    /// The oldest read still unanswered hears `reply`; the test fails when none is.
+    void answerRead(const HttpReply& reply) {
+        ASSERT_FALSE(reads.empty()) << "no read under way";
+        Sent read = std::move(reads.front());
+        reads.pop_front();
+        if (*read.alive && read.completion) read.completion(reply);
+    }
+
     /// The commit of the save that releases the requests held for it: each whose condition no longer holds never
     /// leaves, and hears so at once.
     void commit() {
@@ -111,6 +131,11 @@ public:
         if (*request.alive && request.completion) request.completion(reply);
     }
 };
+
+/// A login reply of `userId` that holds its figures.
+inline HttpReply loginReplyOf(const std::string& userId, double coins, double money) {
+    return {200, toJson(Table{{"data", Table{{"user_id", userId}, {"coin", coins}, {"money", money}}}})};
+}
 
 /// Ports of fakes, with a clock of the game's time that the test moves on.
 struct FakePorts {

@@ -11,7 +11,11 @@ using testing::IsEmpty;
 /// A ledger over fakes, signed in to A, whose frames the test runs.
 class MoneyLedgerTest : public testing::Test {
 protected:
-    MoneyLedgerTest() { ledger.signIn({"A", 100, 0}); }
+    MoneyLedgerTest() {
+        // A backend that took none of the reports: a read before one gives the figures of the login.
+        fakes.link.answersReads = [] { return loginReplyOf("A", 100, 0); };
+        ledger.signIn({"A", 100, 0});
+    }
 
     void frame(double seconds) {
         fakes.seconds += seconds;
