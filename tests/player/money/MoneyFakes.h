@@ -94,13 +94,17 @@ public:
     /// Given `answersReads`, each is answered at once with what it gives, as a backend that holds figures would.
     std::deque<Sent> reads;
     std::function<HttpReply()> answersReads;
-    /// The login replies whose cookie and time were kept.
-    int loginsKept = 0;
+    int readsAsked = 0;
+    /// The session cookie saved now, which a login reply's Set-Cookie replaces as it is kept.
+    std::string* cookie = nullptr;
     void readFigures(const Owner& owner, Completion completion) override {
+        ++readsAsked;
         if (answersReads) return completion(answersReads());
         reads.push_back({"POST", "/qv/auth/test", "", false, {}, owner.aliveFlag(), std::move(completion)});
     }
-    void keepLogin(const HttpReply&) override { ++loginsKept; }
+    void keepLogin(const HttpReply& reply) override {
+        if (const std::string set = headerValue(reply.headers, "Set-Cookie"); cookie && !set.empty()) *cookie = set;
+    }
     /// The oldest read still unanswered hears `reply`; the test fails when none is.
     void answerRead(const HttpReply& reply) {
         ASSERT_FALSE(reads.empty()) << "no read under way";
@@ -139,6 +143,10 @@ inline HttpReply loginReplyOf(const std::string& userId, double coins, double mo
 
 /// Ports of fakes, with a clock of the game's time that the test moves on.
 struct FakePorts {
+    FakePorts() { link.cookie = &store.sessionCookie; }
+    FakePorts(const FakePorts&) = delete;
+    FakePorts& operator=(const FakePorts&) = delete;
+
     double seconds = 0;
     std::optional<std::int64_t> backendMillis = 1'700'000'000'000;
     MoneyClock clock{[this] { return seconds; }, [this] { return backendMillis; }};

@@ -65,8 +65,10 @@ TEST_F(MoneyLedgerTest, ALoginReportsWhenTheMergeKeepsMoreCoinsOrMoreDollarsThan
         SCOPED_TRACE(each.userId);
         fakes.wallet.balances = {{kType::kFinance::kCoin, 100}, {kType::kFinance::kMoney, 5}};
         fakes.link.sent.clear();
+        const int readsBefore = fakes.link.readsAsked;
         ledger.signIn({each.userId, each.coins, each.money});
         ASSERT_EQ(fakes.link.sent.size(), each.reports ? 1u : 0u);
+        EXPECT_EQ(fakes.link.readsAsked, readsBefore) << "the login read the figures just now";
         if (each.reports) fakes.link.answer({200, R"({"code":200})"});
     }
 }
