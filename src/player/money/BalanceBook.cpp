@@ -106,6 +106,19 @@ void BalanceBook::synData() {
     _tLine.send();
 }
 
+void BalanceBook::bringInStep(std::function<void(bool)> done) {
+    _tAwaitingRead.push_back(std::move(done));
+    // A read in the frame of a merge would read what that merge read, so one is made in any case.
+    _tMergedAt.reset();
+    synData();
+    // Nothing is read, nor will be once the report under way is answered: no account holds the session.
+    if (!_strReadingFor && !_strUnderWayFor) tellAwaiting(false);
+}
+
+void BalanceBook::tellAwaiting(bool isMerged) {
+    for (const auto& done : std::exchange(_tAwaitingRead, {})) done(isMerged);
+}
+
 bool BalanceBook::isOwedOrInDoubt() {
     if (_strOwedTo || _strUnderWayFor || _strReadingFor) return true;
     const auto userId = _rSession.account();
@@ -139,7 +152,8 @@ void BalanceBook::figuresRead(const std::string& userId, const HttpReply& reply,
     if (!read.isAccepted || userIdOf(user["user_id"]) != userId || _rSession.account() != userId) {
         if (!_strOwedTo) _strOwedTo = userId;
         _bHeldBack = true;
-        return answered();
+        answered();
+        return tellAwaiting(false);
     }
     _tPorts.link.keepLogin(reply);
     _rSession.renew();
@@ -151,6 +165,7 @@ void BalanceBook::figuresRead(const std::string& userId, const HttpReply& reply,
     // What the merge left is the report owed now, whatever was owed while the read was under way.
     _strOwedTo.reset();
     sendReport(userId, answered);
+    tellAwaiting(true);
 }
 
 double BalanceBook::mergeCoins(Account& account, double device, double backend) {

@@ -57,6 +57,10 @@ public:
 
     /// The balances changed: the newest report is owed, and goes as soon as it may.
     void synData();
+    /// Brings the balances in step with the account's figures, as before a report, and sends the report of what the
+    /// merge left; `done` hears whether the figures were read and merged. A request that the balance must cover is
+    /// weighed only then, since another device may have spent what this one still shows.
+    void bringInStep(std::function<void(bool)> done);
     /// The ledger's minute of doubt of some report may have ended: the newest goes once more if it is due.
     void checkAfterDoubt();
     /// When in this run the minutes of doubt of the accounts end.
@@ -103,6 +107,8 @@ private:
     /// The coins that the device keeps at a read, counted as the money is.
     double mergeCoins(Account& account, double device, double backend);
     void sendReport(const std::string& userId, const std::function<void()>& answered);
+    /// Those waiting for a read hear whether it was merged.
+    void tellAwaiting(bool isMerged);
     void readReportReply(const Report& report, const HttpReply& reply);
     void noteSent(Account& account, const Report& report);
     void reportApplied(Account& account, const Report& report);
@@ -140,6 +146,8 @@ private:
     std::optional<std::string> _strUnderWayFor;
     /// The account whose figures are being read for the report owed to it.
     std::optional<std::string> _strReadingFor;
+    /// Those that wait for the next read to be merged (bringInStep).
+    std::vector<std::function<void(bool)>> _tAwaitingRead;
     /// When the last merge read the figures, of which account: a report in that same moment needs no read of its own.
     std::optional<std::pair<std::string, double>> _tMergedAt;
     ReportLine _tLine;

@@ -20,7 +20,7 @@ const HttpReply kLost{0, "", {}, "reply lost"};
 class BalanceBookTest : public testing::Test {
 protected:
     BalanceBookTest() {
-        fakes.link.answersReads = [this] { return unchangedFigures(); };
+        fakes.link.answersReads = [this] { return unchangedFigures(fakes.store, _strSignedIn); };
         restartBook();
     }
 
@@ -62,16 +62,6 @@ protected:
         _tSession->signIn(userId);
         book().signIn(userId);
         _strSignedIn = userId;
-    }
-    /// A backend that no other device changes: a read before a report gives the figures that the book was last in step
-    /// with under the account signed in to.
-    HttpReply unchangedFigures() const {
-        for (const Value& account : fakes.store.read(kSavedKey)["accounts"].asTable().items()) {
-            if (account["user"].toText() == _strSignedIn) {
-                return loginReplyOf(_strSignedIn, account["coinsInStep"].asNumber(), account["inStep"].asNumber());
-            }
-        }
-        return loginReplyOf(_strSignedIn, 0, 0);
     }
     /// Signs in to "A", which has 50 withdrawn.
     void withdrawUnderA() {

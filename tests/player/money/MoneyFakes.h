@@ -141,6 +141,17 @@ inline HttpReply loginReplyOf(const std::string& userId, double coins, double mo
     return {200, toJson(Table{{"data", Table{{"user_id", userId}, {"coin", coins}, {"money", money}}}})};
 }
 
+/// A backend that no other device changes: a read before a report gives `userId` the figures that the balance book
+/// of `store` was last in step with under it, none before it was ever.
+inline HttpReply unchangedFigures(const FakeStore& store, const std::string& userId) {
+    for (const Value& account : store.read("balanceBook")["accounts"].asTable().items()) {
+        if (account["user"].toText() == userId) {
+            return loginReplyOf(userId, account["coinsInStep"].asNumber(), account["inStep"].asNumber());
+        }
+    }
+    return loginReplyOf(userId, 0, 0);
+}
+
 /// Ports of fakes, with a clock of the game's time that the test moves on.
 struct FakePorts {
     FakePorts() { link.cookie = &store.sessionCookie; }

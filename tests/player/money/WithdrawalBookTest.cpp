@@ -34,6 +34,7 @@ class BookOverFakesTest : public testing::Test {
 protected:
     BookOverFakesTest() {
         fakes.wallet.balances = {{kType::kFinance::kMoney, 120}, {kType::kFinance::kBrilliance, 6500}};
+        fakes.link.answersReads = [this] { return unchangedFigures(fakes.store, _strSignedIn); };
         restartBook();
     }
 
@@ -57,6 +58,7 @@ protected:
     void signIn(const std::string& userId) {
         _tSession->signIn(userId);
         _tBalances->signIn(userId);
+        _strSignedIn = userId;
     }
 
     /// The oldest withdrawal request or order list still unanswered (a PUT or a POST) hears `reply`.
@@ -73,13 +75,29 @@ protected:
     }
     /// The list that the last answered, which one asked next shows unless the test says otherwise.
     HttpReply lastList = listOf({});
+    /// The balance reports under way are taken, so that the read before the next request may go.
+    void answerReports() {
+        for (auto report = fakes.link.sent.begin(); report != fakes.link.sent.end();) {
+            if (report->path == fakes.link.withdrawalPath()) {
+                ++report;
+                continue;
+            }
+            const FakeLink::Sent taken = std::move(*report);
+            report = fakes.link.sent.erase(report);
+            if (*taken.alive) taken.completion(kAccepted);
+        }
+    }
+    /// Withdrawal requests (PUT) or order lists (POST) under way.
     std::size_t underWay(const char* method) const {
-        return std::ranges::count(fakes.link.sent, std::string(method), &FakeLink::Sent::method);
+        return std::ranges::count_if(fakes.link.sent, [&](const FakeLink::Sent& request) {
+            return request.method == method && request.path == fakes.link.withdrawalPath();
+        });
     }
 
     /// Asks for a $50 order; what became of it, once the book has called back.
     std::optional<WithdrawalOutcome> heard;
     void request(const WithdrawalRequest& asked = {}) {
+        answerReports();
         heard.reset();
         book().request(asked, "a@example.org", [this](WithdrawalOutcome outcome) { heard = outcome; });
     }
@@ -107,6 +125,7 @@ protected:
     FakePorts fakes;
 
 private:
+    std::string _strSignedIn;
     std::optional<MoneySession> _tSession;
     std::optional<BalanceBook> _tBalances;
     std::optional<WithdrawalBook> _tBook;

@@ -71,7 +71,9 @@ protected:
                                   dataFailed = false](const HttpRequest& request) mutable {
             if (const auto lost = losing.find(request.method + " " + request.path()); lost != losing.end())
                 return lost->second;
-            // A login after the Facebook one fails as well: the earlier login stays in force without one.
+            // A login after the Facebook one fails as well: the earlier login stays in force without one. A read of
+            // its figures by the device's own login, before a report or a request, is answered.
+            if (request.path() == kAuth && request.body == deviceLogin) return HttpInterception();
             if (request.path() == kAuth) {
                 return std::exchange(facebookLoggedIn, true) ? HttpInterception::refuse() : GetParam().facebookLogin;
             }

@@ -40,6 +40,18 @@ TEST_F(BothPhonesRunningTest, ARequestDialogOpenedBeforeTheOtherOrderedSendsNoSe
     EXPECT_EVERYWHERE(70);
 }
 
+TEST_F(BothPhonesRunningTest, ARequestIsWeighedAgainstTheAccountsFiguresNotWhatThePhoneStillShows) {
+    startBoth(60);
+    phone(kA).withdraw50();
+    ASSERT_TRUE(payOrders());
+    ASSERT_EQ(phone(kB).money(), 60) << "B has not heard of it";
+    phone(kB).withdraw50();
+    EXPECT_EQ(orders(), 1u) << "the account held $10";
+    EXPECT_EQ(phone(kB).money(), 10);
+    startBothAgain();
+    EXPECT_EVERYWHERE(10);
+}
+
 TEST_F(BothPhonesRunningTest, WhatBothEarnIsKeptWhicheverReportsLast) {
     startBoth(120);
     phone(kA).earn(5);

@@ -40,13 +40,21 @@ void RunningPhonesTest::Phone::earn(double dollars) {
     wait(0.5);
 }
 
+void RunningPhonesTest::Phone::closePaidNotice() {
+    if (!isOpen("GameWithdrawalFinish")) return;
+    tap("GameWithdrawalFinish", "Button_1");
+    wait(0.5);
+}
+
 void RunningPhonesTest::Phone::openRequestDialog() {
-    if (isOpen("GameWithdrawalFinish")) tap("GameWithdrawalFinish", "Button_1");
+    closePaidNotice();
     run("open", {{"screen", "GameWithdrawal"}, {"args", requestArgs({})}});
     wait(0.5);
 }
 
 void RunningPhonesTest::Phone::submit() {
+    // An order of the other phone's may have been paid meanwhile.
+    closePaidNotice();
     for (const char* entry : {"TextField_2", "TextField_2_0"}) {
         tap("GameWithdrawal", entry);
         run("type", {{"text", "a@example.org"}, {"enter", true}});

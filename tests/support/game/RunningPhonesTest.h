@@ -45,6 +45,8 @@ protected:
 
         /// As if by playing: the report of the new balance follows.
         void earn(double dollars);
+        /// Closes the notice of an order paid, if it is shown.
+        void closePaidNotice();
         /// Opens the request dialog of the $50 order, after the paid notice if one is shown.
         void openRequestDialog();
         /// Types the address into both entries and submits, and lets it be answered. A dialog still open then is closed.
@@ -69,6 +71,8 @@ protected:
     double moneyOnTheBackend() { return _pSandbox->balances(phone(kA).account())["money"].asNumber(); }
     /// The account's withdrawal orders on the sandbox, paid or in process.
     std::size_t orders() { return _pSandbox->withdrawals(phone(kA).account()).size(); }
+    /// The account's orders in process are paid now.
+    bool payOrders() { return _pSandbox->markWithdrawalPaid(phone(kA).account()); }
     /// Starts both at home, A first with `money` dollars, which B then takes from the account.
     void startBoth(double money);
     /// Each started again in turn, `first` first and then the other, and `first` once more: so each has read what the
