@@ -25,7 +25,8 @@ struct Soak {
 
 constexpr Soak kSoaks[] = {{"levels", levelTrials},        {"monkey", monkeyTrials},     {"kills", killTrials},
                            {"servers", serverTrials},      {"replies", replyFuzzTrials}, {"saves", saveFuzzTrials},
-                           {"requests", requestFuzzTrials}};
+                           {"requests", requestFuzzTrials}, {"shared", sharedAccountTrials},
+                           {"overlapping", overlappingAccountTrials}};
 
 [[noreturn]] void runAlone(const Trial& trial) {
     alarm(kTrialSeconds);
@@ -65,7 +66,8 @@ int main(int argc, char** argv) {
     const int amount = parseNumber(word(1)).asInt();
     if (soak == std::end(kSoaks) || amount <= 0) {
         fmt::print(stderr,
-                   "usage: quillmere-soak levels|monkey|kills|servers|replies|saves|requests AMOUNT [SEED [TRIAL]]\n");
+                   "usage: quillmere-soak levels|monkey|kills|servers|replies|saves|requests|shared|overlapping AMOUNT [SEED "
+                   "[TRIAL]]\n");
         return 2;
     }
     std::signal(SIGPIPE, SIG_IGN);
