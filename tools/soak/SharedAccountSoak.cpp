@@ -153,11 +153,11 @@ std::string playOnOneAccount(std::uint64_t seed, bool overlapping) {
     const std::array figures{pair.moneyOnTheBackend(), pair.device(0).money(), pair.device(1).money()};
     for (const double figure : figures) {
         if (centsOf(figure) != due) {
-            return fmt::format("earned ${:.2f}, withdrew ${:.0f}: the account holds ${:.2f}, the devices ${:.2f} and "
-                               "${:.2f}, so {} ${:.2f}",
-                               earned, pair.withdrawn(), figures[0], figures[1], figures[2],
-                               centsOf(figure) > due ? "made" : "lost",
-                               std::abs(static_cast<double>(centsOf(figure) - due)) / 100);
+            return fmt::format(
+                "earned ${:.2f}, withdrew ${:.0f}: the account holds ${:.2f}, the devices ${:.2f} and "
+                "${:.2f}, so {} ${:.2f}",
+                earned, pair.withdrawn(), figures[0], figures[1], figures[2], centsOf(figure) > due ? "made" : "lost",
+                std::abs(static_cast<double>(centsOf(figure) - due)) / 100);
         }
     }
     return "";

@@ -7,8 +7,8 @@
 #include "data/AccountPaths.h"
 #include "player/money/MergeRules.h"
 #include "player/net/BackendReply.h"
-#include "player/user/UserManager.h"
 #include "player/save/SavedValues.h"
+#include "player/user/UserManager.h"
 
 namespace qm {
 namespace {
@@ -144,7 +144,8 @@ bool BalanceBook::sendOwedReport(std::function<void()> answered) {
     return true;
 }
 
-void BalanceBook::figuresRead(const std::string& userId, const HttpReply& reply, const std::function<void()>& answered) {
+void BalanceBook::figuresRead(const std::string& userId, const HttpReply& reply,
+                              const std::function<void()>& answered) {
     _strReadingFor.reset();
     const BackendReply read = readReply(ReplyForm::kLogin, reply);
     const Value& user = read.data();
@@ -170,9 +171,8 @@ void BalanceBook::figuresRead(const std::string& userId, const HttpReply& reply,
 
 double BalanceBook::mergeCoins(Account& account, double device, double backend) {
     const bool showsOne = std::ranges::find(account.coinsMayApply, backend) != account.coinsMayApply.end();
-    const MoneyAtMerge coins{.device = device,
-                             .backend = backend,
-                             .inStep = showsOne ? std::optional(backend) : account.coinsInStep};
+    const MoneyAtMerge coins{
+        .device = device, .backend = backend, .inStep = showsOne ? std::optional(backend) : account.coinsInStep};
     account.coinsInStep = backend;
     return mergedMoney(coins);
 }
@@ -185,8 +185,9 @@ void BalanceBook::coinsRead(const std::string& userId, double backend) {
 void BalanceBook::sendReport(const std::string& userId, const std::function<void()>& answered) {
     Account& account = accounts()[userId];
     const Table body = _tPorts.wallet.report();
-    const Report report{userId,           amountOf(body["money"]), amountOf(body["coin"]), account.withdrawn,
-                        _tPorts.clock.now(), account.mostHeld,      account.lastSent};
+    const Report report{
+        userId,           amountOf(body["money"]), amountOf(body["coin"]), account.withdrawn, _tPorts.clock.now(),
+        account.mostHeld, account.lastSent};
     account.lastSent = report.sent.runSeconds;
     noteSent(account, report);
     _strUnderWayFor = report.userId;

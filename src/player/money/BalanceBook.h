@@ -24,10 +24,10 @@ namespace qm {
 /// figures since, so a report first reads them afresh by the account's login (MoneyLink::readFigures), merges them as
 /// the login's merge does, and sends what the merge left, in the frame of that reply: read and report are one step. A
 /// read that fails or reads no figures of the account leaves the report owed, for the next change or the next login.
-/// The one made in the frame of a merge needs no read: the figures were read just now. When it is sent again: a report whose reply told
-/// nothing may still be applied later, over a newer one, so once the minute of doubt after its sending is over, the
-/// newest report is sent again, once; only one sent after the minute clears the withdrawn dollars. A report of an
-/// earlier run that was never answered counts as sent at the start of this one.
+/// The one made in the frame of a merge needs no read: the figures were read just now. When it is sent again: a report
+/// whose reply told nothing may still be applied later, over a newer one, so once the minute of doubt after its sending
+/// is over, the newest report is sent again, once; only one sent after the minute clears the withdrawn dollars. A
+/// report of an earlier run that was never answered counts as sent at the start of this one.
 class BalanceBook {
 public:
     BalanceBook(const MoneyPorts& ports, MoneySession& session);

@@ -29,7 +29,7 @@ enum class Fate {
     kLandedReplyLost,  ///< The report is applied, and its reply lost.
     kNeverArrived,     ///< The report is lost on its way, and so is any reply.
     kReadFails,
-    kKilledAfterRead,  ///< The run ends between the read and the write, once the read's frame was saved.
+    kKilledAfterRead,    ///< The run ends between the read and the write, once the read's frame was saved.
     kKilledBeforeSaved,  ///< The same, before that frame was saved: nothing of it was.
 };
 

@@ -563,7 +563,8 @@ TEST_F(BookOverFakesTest, TheWaitForALateOrderGoesByTheBackendsTimeAndStartsNoLa
 TEST_F(BookOverFakesTest, ARequestLeavesOnlyOnAListAskedAfterItWasAskedForWhateverTheScreenReadAsItOpened) {
     const struct {
         const char* name;
-        HttpReply list;  ///< What the list asked after the submit shows: another device ordered since the screen opened.
+        HttpReply
+            list;  ///< What the list asked after the submit shows: another device ordered since the screen opened.
         std::optional<WithdrawalOutcome> heard;
     } cases[] = {
         {"nothing new", listOf({}), std::nullopt},

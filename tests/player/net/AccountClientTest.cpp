@@ -235,7 +235,8 @@ TEST_F(AccountClientTest, BalanceReportsCannotOvertakeEachOther) {
     EXPECT_EQ(sent("PUT", kBalances)[0].decodedRequest()["coin"], 400);
     for (int i = 0; i < 8; ++i) frame(0.5);
     ASSERT_EQ(sent("PUT", kBalances).size(), 2u);
-    EXPECT_EQ(sent("PUT", kBalances)[1].decodedRequest()["coin"], 200) << "the newest, once the one before was answered";
+    EXPECT_EQ(sent("PUT", kBalances)[1].decodedRequest()["coin"], 200)
+        << "the newest, once the one before was answered";
 }
 
 TEST_F(AccountClientTest, TheExtraRewardIsCreditedOnceAndOnlyWhenAccepted) {

@@ -9,11 +9,11 @@ namespace {
 using BothPhonesRunningTest = RunningPhonesTest;
 
 /// The account, on the backend and on each phone once started again.
-#define EXPECT_EVERYWHERE(dollars)                                  \
-    do {                                                            \
-        EXPECT_DOUBLE_EQ(moneyOnTheBackend(), dollars);   \
-        EXPECT_DOUBLE_EQ(phone(kA).money(), dollars);               \
-        EXPECT_DOUBLE_EQ(phone(kB).money(), dollars);               \
+#define EXPECT_EVERYWHERE(dollars)                      \
+    do {                                                \
+        EXPECT_DOUBLE_EQ(moneyOnTheBackend(), dollars); \
+        EXPECT_DOUBLE_EQ(phone(kA).money(), dollars);   \
+        EXPECT_DOUBLE_EQ(phone(kB).money(), dollars);   \
     } while (false)
 
 TEST_F(BothPhonesRunningTest, DollarsWithdrawnOnOneNeverComeBackByTheOthersReport) {

@@ -71,7 +71,8 @@ RunningPhonesTest::RunningPhonesTest() {
         DriverOptions options;
         options.game.dataFolder = _tFolders[device].path();
         options.game.settings.set("host", host);
-        _pPhones[device] = std::make_unique<Phone>(options, [this](double seconds) { _pSandboxClock->advance(seconds); });
+        _pPhones[device] =
+            std::make_unique<Phone>(options, [this](double seconds) { _pSandboxClock->advance(seconds); });
     }
     // Its threads come after the phones' processes.
     _pSandboxClock = std::make_unique<ManualClock>(DriverOptions().clock);

@@ -15,8 +15,8 @@ namespace qm {
 
 /// One player's two phones, "A" and "B", both running at once on one account of one sandbox, which this process runs:
 /// each game in a process of its own, with a data folder of its own, both sharing the device id, so that both sign in
-/// to one account. The sandbox's clock moves on with the waits of either. The test steps them in turn, a command at a time, so each
-/// step's calls are answered before the other's next. Neither has started when the test begins.
+/// to one account. The sandbox's clock moves on with the waits of either. The test steps them in turn, a command at a
+/// time, so each step's calls are answered before the other's next. Neither has started when the test begins.
 class RunningPhonesTest : public testing::Test {
 protected:
     enum Device { kA, kB };
@@ -49,7 +49,8 @@ protected:
         void closePaidNotice();
         /// Opens the request dialog of the $50 order, after the paid notice if one is shown.
         void openRequestDialog();
-        /// Types the address into both entries and submits, and lets it be answered. A dialog still open then is closed.
+        /// Types the address into both entries and submits, and lets it be answered. A dialog still open then is
+        /// closed.
         void submit();
         void withdraw50() {
             openRequestDialog();
