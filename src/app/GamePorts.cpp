@@ -1,5 +1,6 @@
 #include "app/GamePorts.h"
 
+#include "data/AccountPaths.h"
 #include "data/Settings.h"
 #include "engine/io/HttpClient.h"
 #include "engine/scene/Director.h"
@@ -8,10 +9,12 @@
 #include "player/finance/AnalyticsValues.h"
 #include "player/finance/FinanceManager.h"
 #include "player/net/AccountRequests.h"
+#include "player/net/BackendReply.h"
 #include "player/save/SaveManager.h"
 #include "player/save/SavedStrings.h"
 #include "player/save/SavedValues.h"
 #include "player/user/TimeManager.h"
+#include "player/user/UserManager.h"
 #include "ui/NoticeManager.h"
 
 namespace qm {
@@ -63,6 +66,15 @@ public:
     void tellOffline() override { showGameErrorTip("Please make sure the network is connected"); }
     bool isOnline() const override { return host().getNetWorkTypeContent() != kType::kNetWorkType::noNet; }
     std::string withdrawalPath() const override { return settings().withdrawalUrl; }
+    void readFigures(const Owner& owner, Completion completion) override {
+        HttpClient::getInstance().send(accountRequest("POST", accountPath::kLogin, loginBody()), owner,
+                                       std::move(completion));
+    }
+    void keepLogin(const HttpReply& reply) override {
+        const std::string cookie = cookieOf(headerValue(reply.headers, "Set-Cookie"));
+        if (!cookie.empty()) SaveManager::getInstance().saveUserCookie(cookie);
+        UserManager::getInstance().takeLoginTime(readReply(ReplyForm::kLogin, reply).data()["login_time"]);
+    }
 };
 
 }  // namespace

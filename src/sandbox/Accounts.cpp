@@ -63,7 +63,7 @@ Response login(Call& call) {
     const std::int64_t loginTime = call.nowMillis + (orderClock(call.config, call.now()) - call.now()) * 1000;
     user.set("login_time", loginTime).set("ratio", call.config["account"]["ratio"]);
     Response response = success({{"data", user}});
-    response.cookie = openSession(call.db, id.asInt64());
+    response.cookie = keepOrOpenSession(call.db, id.asInt64(), call.request.cookies);
     return response;
 }
 

@@ -24,6 +24,8 @@ std::string_view sessionToken(std::string_view cookies) {
     return {};
 }
 
+std::string setCookieOf(std::string_view token) { return fmt::format("{}{}; HttpOnly; Path=/", kCookiePrefix, token); }
+
 }  // namespace
 
 std::string digestOf(std::string_view secret) {
@@ -42,7 +44,12 @@ std::string openSession(Database& db, std::int64_t userId) {
         "DELETE FROM sessions WHERE id IN (SELECT id FROM sessions WHERE account = ? ORDER BY id DESC LIMIT -1 OFFSET "
         "?)",
         {userId, kSessionsPerAccount});
-    return fmt::format("{}{}; HttpOnly; Path=/", kCookiePrefix, token);
+    return setCookieOf(token);
+}
+
+std::string keepOrOpenSession(Database& db, std::int64_t userId, std::string_view cookies) {
+    if (findSessionUser(db, cookies) == userId) return setCookieOf(sessionToken(cookies));
+    return openSession(db, userId);
 }
 
 std::int64_t findSessionUser(Database& db, std::string_view cookies) {

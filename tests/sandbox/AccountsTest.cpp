@@ -35,6 +35,21 @@ TEST_F(SandboxTest, AccountsAreKeptApartAndOutliveARestart) {
     EXPECT_EQ(sandbox->userIds(), (std::vector{ann.id(), bob.id()}));
 }
 
+TEST_F(SandboxTest, ALoginUnderASessionOfItsOwnAccountKeepsItSoThatReadsLeaveTheOtherDevicesSessionsAlone) {
+    const Table body{{"openid", "ann"}, {"device_id", "ann"}, {"country", "US"}, {"platform", 0}};
+    const User phone = loginWith(body);
+    const User tablet = loginWith(body);
+    const User bob = login("bob");
+    for (int read = 0; read < 20; ++read) {
+        const HttpReply reply = call(phone, "POST", "/qv/auth/test", toJson(body));
+        ASSERT_EQ(reply.status, 200);
+        EXPECT_THAT(headerValue(reply.headers, "Set-Cookie"), HasSubstr(phone.cookie));
+    }
+    EXPECT_EQ(call(tablet, "POST", kData).status, 200);
+    const HttpReply underAnother = call(bob, "POST", "/qv/auth/test", toJson(body));
+    EXPECT_THAT(headerValue(underAnother.headers, "Set-Cookie"), Not(HasSubstr(bob.cookie)));
+}
+
 TEST_F(SandboxTest, EveryAccountCallNeedsASessionUnderEitherHeaderName) {
     const User ann = login("ann");
     EXPECT_EQ(fetch({"POST", sandbox->url() + kData, {{"Set-Cookie", "other=1;" + ann.cookie}}}).status, 200);

@@ -31,5 +31,9 @@ Trials replyFuzzTrials(int amount, std::uint64_t seed);
 Trials saveFuzzTrials(int amount, std::uint64_t seed);
 /// Mutated request bodies sent to the sandbox.
 Trials requestFuzzTrials(int amount, std::uint64_t seed);
+/// Runs of two games of one account, both running, that play, earn and withdraw at random, a step at a time on either.
+Trials sharedAccountTrials(int amount, std::uint64_t seed);
+/// The same, with the steps of the two games overlapping: what remains of the race between a read and its report.
+Trials overlappingAccountTrials(int amount, std::uint64_t seed);
 
 }  // namespace qm

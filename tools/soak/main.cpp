@@ -23,9 +23,10 @@ struct Soak {
     Trials (*trials)(int amount, std::uint64_t seed);
 };
 
-constexpr Soak kSoaks[] = {{"levels", levelTrials},        {"monkey", monkeyTrials},     {"kills", killTrials},
-                           {"servers", serverTrials},      {"replies", replyFuzzTrials}, {"saves", saveFuzzTrials},
-                           {"requests", requestFuzzTrials}};
+constexpr Soak kSoaks[] = {
+    {"levels", levelTrials},         {"monkey", monkeyTrials},        {"kills", killTrials},
+    {"servers", serverTrials},       {"replies", replyFuzzTrials},    {"saves", saveFuzzTrials},
+    {"requests", requestFuzzTrials}, {"shared", sharedAccountTrials}, {"overlapping", overlappingAccountTrials}};
 
 [[noreturn]] void runAlone(const Trial& trial) {
     alarm(kTrialSeconds);
@@ -64,8 +65,10 @@ int main(int argc, char** argv) {
     const auto soak = std::ranges::find(kSoaks, word(0), &Soak::name);
     const int amount = parseNumber(word(1)).asInt();
     if (soak == std::end(kSoaks) || amount <= 0) {
-        fmt::print(stderr,
-                   "usage: quillmere-soak levels|monkey|kills|servers|replies|saves|requests AMOUNT [SEED [TRIAL]]\n");
+        fmt::print(
+            stderr,
+            "usage: quillmere-soak levels|monkey|kills|servers|replies|saves|requests|shared|overlapping AMOUNT [SEED "
+            "[TRIAL]]\n");
         return 2;
     }
     std::signal(SIGPIPE, SIG_IGN);

@@ -14,8 +14,8 @@ namespace {
 
 /// {"lastMerged": the account of the last merge, "accounts": [{"user": the account's id, "withdrawn" and "earned":
 /// dollars, "inDoubt": whether a report to it may still be applied, "inStep" and "told" (the most held): figures, if
-/// known, "mayApply": the figures that it may still apply}]}. A report under way counts as in doubt, should the run end
-/// before its reply.
+/// known, "mayApply": the figures that it may still apply, "coinsInStep" and "coinsMayApply": the same of the coins}]}.
+/// A report under way counts as in doubt, should the run end before its reply.
 constexpr char kSavedKey[] = "balanceBook";
 /// What an earlier version kept: {"user": the account, "report": the JSON of the report owed, "untold": dollars}.
 constexpr char kOldSavedKey[] = "balanceReport";
@@ -30,6 +30,11 @@ std::optional<double> figureOf(const Value& saved) {
 }
 
 Value savedFigure(std::optional<double> figure) { return figure ? Value(*figure) : Value(); }
+
+void eraseOne(std::vector<double>& figures, double figure) {
+    const auto found = std::ranges::find(figures, figure);
+    if (found != figures.end()) figures.erase(found);
+}
 
 }  // namespace
 
@@ -90,6 +95,7 @@ double BalanceBook::merge(const std::string& userId, double device, double backe
     account.inStep = backend;
     account.mostHeld = account.mayApply.empty() ? backend : std::max(account.mostHeld.value_or(backend), backend);
     _strLastMerged = userId;
+    _tMergedAt.emplace(userId, _tPorts.clock.now().runSeconds);
     store();
     return mergedMoney(money);
 }
@@ -102,40 +108,17 @@ void BalanceBook::synData() {
 }
 
 bool BalanceBook::isOwedOrInDoubt() {
-    if (_strOwedTo || _strUnderWayFor) return true;
+    if (_strOwedTo || _strUnderWayFor || _strReadingFor) return true;
     const auto userId = _rSession.account();
     const auto found = userId ? accounts().find(*userId) : accounts().end();
     return found != accounts().end() && (found->second.endOfDoubt || !found->second.mayApply.empty());
 }
 
-bool BalanceBook::sendOwedReport(std::function<void()> answered) {
-    if (_bHeldBack || _bFigureUnread) return false;
-    const auto userId = _rSession.account();
-    if (_strOwedTo && !userId) _rSession.keepUntilHeld(Due::kBalanceReport, _tReplies, [this] { _tLine.send(); });
-    // None is owed, no account holds the session, or another than the one whose figure the balance stands for.
-    if (!_strOwedTo || !userId || *_strOwedTo != *userId) return false;
-    Account& account = accounts()[*userId];
-    const Table body = _tPorts.wallet.report();
-    const Report report{*userId,          amountOf(body["money"]), account.withdrawn, _tPorts.clock.now(),
-                        account.mostHeld, account.lastSent};
-    _strOwedTo.reset();
-    account.lastSent = report.sent.runSeconds;
-    noteSent(account, report.money);
-    _strUnderWayFor = report.userId;
-    store();
-    // Once the book's record of it is committed: a run that ends before knows that it never left.
-    _tPorts.link.send("PUT", accountPath::kBalances, toJson(body), {.afterCommit = true}, _tReplies,
-                      [this, report, answered](const HttpReply& reply) {
-                          readReportReply(report, reply);
-                          answered();
-                      });
-    return true;
-}
-
-void BalanceBook::noteSent(Account& account, double money) {
+void BalanceBook::noteSent(Account& account, const Report& report) {
     // Until its reply, the figure may become this one, or stay as it was.
-    account.mostHeld = std::max(account.mostHeld.value_or(money), money);
-    account.mayApply.push_back(money);
+    account.mostHeld = std::max(account.mostHeld.value_or(report.money), report.money);
+    account.mayApply.push_back(report.money);
+    account.coinsMayApply.push_back(report.coins);
 }
 
 void BalanceBook::readReportReply(const Report& report, const HttpReply& reply) {
@@ -146,6 +129,7 @@ void BalanceBook::readReportReply(const Report& report, const HttpReply& reply) 
     if (isAccepted) {
         const auto doubt = std::ranges::find(account.mayApply, report.money);
         if (doubt != account.mayApply.end()) account.mayApply.erase(doubt);
+        eraseOne(account.coinsMayApply, report.coins);
         reportApplied(account, report);
     } else {
         account.endOfDoubt = later(account.endOfDoubt, doubtEndsAt(ReplyState::kUnknown, {.sent = report.sent}));
@@ -156,6 +140,7 @@ void BalanceBook::readReportReply(const Report& report, const HttpReply& reply) 
 void BalanceBook::putBack(Account& account, const Report& report) {
     const auto figure = std::ranges::find(account.mayApply, report.money);
     if (figure != account.mayApply.end()) account.mayApply.erase(figure);
+    eraseOne(account.coinsMayApply, report.coins);
     account.mostHeld = report.mostHeldBefore;
     account.lastSent = report.lastSentBefore;
     if (!_strOwedTo) {
@@ -167,11 +152,13 @@ void BalanceBook::putBack(Account& account, const Report& report) {
 
 void BalanceBook::reportApplied(Account& account, const Report& report) {
     account.inStep = report.money;
+    account.coinsInStep = report.coins;
     // One sent inside the minute may still be overwritten by the report whose reply told nothing.
     if (account.endOfDoubt && report.sent.runSeconds < *account.endOfDoubt) return;
     account.withdrawn -= report.withdrawn;
     account.mostHeld = report.money;
     account.mayApply.clear();
+    account.coinsMayApply.clear();
     account.endOfDoubt.reset();
 }
 
@@ -220,6 +207,10 @@ void BalanceBook::load() {
         account.inStep = figureOf(each["inStep"]);
         account.mostHeld = figureOf(each["told"]);
         for (const Value& figure : each["mayApply"].asTable().items()) account.mayApply.push_back(amountOf(figure));
+        account.coinsInStep = figureOf(each["coinsInStep"]);
+        for (const Value& coins : each["coinsMayApply"].asTable().items()) {
+            account.coinsMayApply.push_back(amountOf(coins));
+        }
         if (each["inDoubt"].asBool()) account.endOfDoubt = fromTheStart;
     }
     if (const Value old = _tPorts.store.read(kOldSavedKey); old.isTable()) {
@@ -237,13 +228,17 @@ void BalanceBook::store() const {
         const bool inDoubt = account.endOfDoubt || _strUnderWayFor == userId;
         Table mayApply = Table::list();
         for (const double figure : account.mayApply) mayApply.append(figure);
+        Table coinsMayApply = Table::list();
+        for (const double coins : account.coinsMayApply) coinsMayApply.append(coins);
         saved.append(Table{{"user", userId},
                            {"withdrawn", account.withdrawn},
                            {"earned", account.earned},
                            {"inDoubt", inDoubt},
                            {"inStep", savedFigure(account.inStep)},
                            {"told", savedFigure(account.mostHeld)},
-                           {"mayApply", mayApply}});
+                           {"mayApply", mayApply},
+                           {"coinsInStep", savedFigure(account.coinsInStep)},
+                           {"coinsMayApply", coinsMayApply}});
     }
     _tPorts.store.write(kSavedKey, Table{{"lastMerged", _strLastMerged}, {"accounts", saved}});
 }

@@ -21,10 +21,14 @@ namespace qm {
 ///
 /// When a report is sent: whenever the coins or the money change, and at a login that the ledger says must report.
 /// It goes to the account whose figure the balance stands for, under that account's session, and waits while there is
-/// none; one is under way at a time, the newest next (ReportLine). When it is sent again: a report whose reply told
-/// nothing may still be applied later, over a newer one, so once the minute of doubt after its sending is over, the
-/// newest report is sent again, once; only one sent after the minute clears the withdrawn dollars. A report of an
-/// earlier run that was never answered counts as sent at the start of this one.
+/// none; one is under way at a time, the newest next (ReportLine). Another device of the account may have changed its
+/// figures since, so a report first reads them afresh by the account's login (MoneyLink::readFigures), merges them as
+/// the login's merge does, and sends what the merge left, in the frame of that reply: read and report are one step. A
+/// read that fails or reads no figures of the account leaves the report owed, for the next change or the next login.
+/// The one made in the frame of a merge needs no read: the figures were read just now. When it is sent again: a report
+/// whose reply told nothing may still be applied later, over a newer one, so once the minute of doubt after its sending
+/// is over, the newest report is sent again, once; only one sent after the minute clears the withdrawn dollars. A
+/// report of an earlier run that was never answered counts as sent at the start of this one.
 class BalanceBook {
 public:
     BalanceBook(const MoneyPorts& ports, MoneySession& session);
@@ -50,11 +54,18 @@ public:
     /// is owed waits for it: the device's balance was not merged with a figure that was never read, and would be
     /// written over it.
     void noteLoginRead(bool bothFigures) { _bFigureUnread = !bothFigures; }
+    /// The account's coins in the login reply of `userId`, which the device is in step with from then on: a read before
+    /// a report counts over them only what changed here since.
+    void coinsRead(const std::string& userId, double backend);
     /// A report is owed, or one to the account of the session may have been lost: a login must report.
     bool isOwedOrInDoubt();
 
     /// The balances changed: the newest report is owed, and goes as soon as it may.
     void synData();
+    /// Brings the balances in step with the account's figures, as before a report, and sends the report of what the
+    /// merge left; `done` hears whether the figures were read and merged. A request that the balance must cover is
+    /// weighed only then, since another device may have spent what this one still shows.
+    void bringInStep(std::function<void(bool)> done);
     /// The ledger's minute of doubt of some report may have ended: the newest goes once more if it is due.
     void checkAfterDoubt();
     /// When in this run the minutes of doubt of the accounts end.
@@ -65,6 +76,7 @@ private:
     struct Report {
         std::string userId;  ///< The account it is sent to, under that account's session.
         double money = 0;    ///< The figure of money in it.
+        double coins = 0;
         /// The account's withdrawn dollars as it was sent, which the balance in it no longer holds.
         double withdrawn = 0;
         MoneyMoment sent;
@@ -78,6 +90,9 @@ private:
         double earned = 0;
         /// The figure of the last report that it surely took, or the one of its last merge.
         std::optional<double> inStep;
+        /// The same of its coins, and the coins of reports to it that it may still apply.
+        std::optional<double> coinsInStep;
+        std::vector<double> coinsMayApply;
         /// The most of this device's dollars that its figure can hold; nothing when not known.
         std::optional<double> mostHeld;
         /// The figures of reports to it whose reply told nothing, or never came, which it may still apply.
@@ -90,10 +105,17 @@ private:
     };
     using Accounts = std::map<std::string, Account>;
 
-    /// The line's next report: the one owed, if it may go now (ReportLine::SendNext).
+    /// The line's next report: the one owed, if it may go now (ReportLine::SendNext), after a read of the figures.
     bool sendOwedReport(std::function<void()> answered);
+    /// The figures read for the report owed to `userId`: merged, and the report of what the merge left sent.
+    void figuresRead(const std::string& userId, const HttpReply& reply, const std::function<void()>& answered);
+    /// The coins that the device keeps at a read, counted as the money is.
+    double mergeCoins(Account& account, double device, double backend);
+    void sendReport(const std::string& userId, const std::function<void()>& answered);
+    /// Those waiting for a read hear whether it was merged.
+    void tellAwaiting(bool isMerged);
     void readReportReply(const Report& report, const HttpReply& reply);
-    void noteSent(Account& account, double money);
+    void noteSent(Account& account, const Report& report);
     void reportApplied(Account& account, const Report& report);
     /// It never left (neverLeft): as before its sending, and owed again unless a newer one is.
     void putBack(Account& account, const Report& report);
@@ -129,6 +151,12 @@ private:
     /// knows only that one is under way, from the moment it asks for one, before it is known whether any goes; this
     /// says to whom, from its sending until its reply is read, and the save and isOwedOrInDoubt ask it.
     std::optional<std::string> _strUnderWayFor;
+    /// The account whose figures are being read for the report owed to it.
+    std::optional<std::string> _strReadingFor;
+    /// Those that wait for the next read to be merged (bringInStep).
+    std::vector<std::function<void(bool)>> _tAwaitingRead;
+    /// When the last merge read the figures, of which account: a report in that same moment needs no read of its own.
+    std::optional<std::pair<std::string, double>> _tMergedAt;
     ReportLine _tLine;
     /// The replies are heard only while the book lives.
     Owner _tReplies;

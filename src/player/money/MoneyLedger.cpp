@@ -27,7 +27,10 @@ MergedBalances MoneyLedger::signIn(const LoginFigures& login) {
     // A figure that is unknown merges nothing: the device keeps its own balance of that currency.
     const bool isEmptyAccount = login.coins == 0 && login.money == 0;
     MergedBalances merged{ports.wallet.balance(kType::kFinance::kCoin), ports.wallet.balance(kType::kFinance::kMoney)};
-    if (login.coins) merged.coins = std::max(merged.coins, isEmptyAccount ? kEmptyAccountCoins : *login.coins);
+    if (login.coins) {
+        merged.coins = std::max(merged.coins, isEmptyAccount ? kEmptyAccountCoins : *login.coins);
+        _tBalances.coinsRead(login.userId, *login.coins);
+    }
     if (login.money) merged.money = _tBalances.merge(login.userId, merged.money, *login.money);
     ports.wallet.settle(kType::kFinance::kCoin, merged.coins);
     ports.wallet.settle(kType::kFinance::kMoney, merged.money);

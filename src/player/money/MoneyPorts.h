@@ -85,6 +85,13 @@ public:
     }
     /// Where withdrawals are asked for and listed.
     virtual std::string withdrawalPath() const = 0;
+    /// Reads the account's figures afresh by its login, quietly: the login body saved now goes under the session cookie
+    /// saved now, and `completion` hears the reply, whatever its status, while `owner` lives. Nothing else of a login
+    /// follows it: no screen, no record fetch, no new account's gift.
+    virtual void readFigures(const Owner& owner, Completion completion) = 0;
+    /// The session cookie and the backend's time that a login reply of the account of the session brought are kept,
+    /// as a login's are.
+    virtual void keepLogin(const HttpReply& reply) = 0;
 };
 
 /// What the ledger hands its books.

@@ -40,6 +40,9 @@ public:
 
     /// A whole login has made `userId` the account of the session saved now.
     void signIn(std::string userId);
+    /// The account that held the session until a cookie was saved just now holds it under that cookie: a read of its
+    /// figures by its login brought it. The caller knows that it held the session as the cookie came.
+    void renew() { _strCookie = _rStore.cookie(); }
     /// A switch to another account has begun; another may begin before it ends.
     void switchStarted() { ++_nSwitches; }
     /// One of them has ended, whole or not.

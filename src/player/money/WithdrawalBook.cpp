@@ -54,17 +54,26 @@ bool WithdrawalBook::askOrders(std::function<void(const OrderList&)> callback) {
 void WithdrawalBook::request(const WithdrawalRequest& request, const std::string& address, Done done) {
     const std::string account = presentAccount();
     if (const auto refusal = whyNotNow()) return done(*refusal);
-    if (_tLastLists.contains(account)) return sendRequest(request, address, done);
 
-    // The account's known orders may miss one made elsewhere since, which a lost reply could then be taken for.
+    // Asked now, after the player asked: a list asked before, as the screen opened, may miss an order that another
+    // device of the account made since, which would then be doubled, or a lost reply taken for.
     const bool isAsked = askOrders([this, account, request, address, done](const OrderList& orders) {
         if (!orders) return done(WithdrawalOutcome::kOrdersUnread);
-        // The account may have changed meanwhile, and the list may have left it a request of the version before.
-        if (presentAccount() != account) return done(WithdrawalOutcome::kAccountChanged);
-        if (const auto refusal = whyNotNow()) return done(*refusal);
-        sendRequest(request, address, done);
+        if (const auto refusal = whyNotNowFor(account)) return done(*refusal);
+        // And the balance in step with the account's figures, which another device may have spent since.
+        _rBalances.bringInStep([this, account, request, address, done](bool isMerged) {
+            if (!isMerged) return done(WithdrawalOutcome::kOrdersUnread);
+            if (const auto refusal = whyNotNowFor(account)) return done(*refusal);
+            sendRequest(request, address, done);
+        });
     });
     if (!isAsked) done(WithdrawalOutcome::kNoNetwork);
+}
+
+std::optional<WithdrawalOutcome> WithdrawalBook::whyNotNowFor(const std::string& account) {
+    // The account may have changed meanwhile, and a list may have left it a request of the version before.
+    if (presentAccount() != account) return WithdrawalOutcome::kAccountChanged;
+    return whyNotNow();
 }
 
 void WithdrawalBook::sendRequest(const WithdrawalRequest& request, const std::string& address, const Done& done) {

@@ -46,7 +46,7 @@ enum class WithdrawalOutcome {
     kNoAccount,       ///< since no account is signed in.
     kLoginUnderWay,   ///< since a switch of account is under way, so that no account holds the session.
     kAccountChanged,  ///< since the account of the session changed, or a switch began, after it was asked for.
-    kOrdersUnread,    ///< since the account's orders could not be read first.
+    kOrdersUnread,    ///< since the account's orders, or its figures, could not be read first.
     kUnsettled,       ///< since a request of the account is still unknown, and may be an order already.
     kPending,         ///< since the account's newest order is in process, or may be.
     kBeyondBalance,   ///< since what the balance may offer (spendable) no longer covers its cost.
@@ -75,8 +75,10 @@ public:
 
     /// Saves the request, sends it once the save is committed, and calls back once with what became of it: at once on
     /// an acceptance, otherwise once the list asked after the reply has come. The callback needs no screen; the payout
-    /// address is not stored. As it is about to leave, after any list asked first, what the balance may offer then
-    /// (spendable) must cover its cost, whatever a screen showed when it was asked for; otherwise nothing leaves.
+    /// address is not stored. It leaves only after a list of the account's orders asked now, once that list has
+    /// settled what it can, and only if no order is in process then; and once the balance is in step with the
+    /// account's figures (BalanceBook::bringInStep), what it may offer then (spendable) must cover its cost, whatever a
+    /// screen showed when it was asked for; otherwise nothing leaves.
     void request(const WithdrawalRequest& request, const std::string& address,
                  std::function<void(WithdrawalOutcome)> done);
 
@@ -154,6 +156,8 @@ private:
     std::string presentAccount() const;
     /// Why no request of the session's account may be sent now; nothing when one may.
     std::optional<WithdrawalOutcome> whyNotNow();
+    /// The same, for one asked for under `account`, which may no longer hold the session.
+    std::optional<WithdrawalOutcome> whyNotNowFor(const std::string& account);
     Request* find(std::int64_t id);
     const Request* find(std::int64_t id) const;
     void remove(std::int64_t id);

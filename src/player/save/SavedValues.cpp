@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Json.h"
 #include "base/Strings.h"
 #include "base/TableText.h"
 #include "player/save/SaveManager.h"
@@ -30,6 +31,13 @@ std::vector<Value> itemsOf(const Value& list) {
 }  // namespace
 
 double amountOf(const Value& value, double fallback) { return numberWithin(value, kMaxCount, fallback); }
+
+std::optional<double> balanceOf(const Value& figure) {
+    if (figure.isNil() || isJsonNull(figure)) return 0.0;
+    const Value number = numberOf(figure);
+    if (number.isNil() || number.asNumber() < 0) return std::nullopt;
+    return amountOf(number);
+}
 
 int countOf(const Value& value, int fallback) { return static_cast<int>(amountOf(value, fallback)); }
 

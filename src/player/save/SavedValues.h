@@ -18,6 +18,9 @@ namespace qm {
 /// From 0 to kMaxCount.
 double amountOf(const Value& value, double fallback = 0);
 int countOf(const Value& value, int fallback = 0);
+/// A balance of an account in a login reply: 0 when it is missing or null; nothing when it is there and reads as no
+/// balance (no number, or one below 0), which is no figure of that account's at all.
+std::optional<double> balanceOf(const Value& figure);
 /// Seconds or milliseconds since the epoch.
 std::int64_t timeOf(const Value& value);
 /// `count` + `change`, kept from 0 to kMaxCount.

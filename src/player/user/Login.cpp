@@ -9,14 +9,6 @@
 namespace qm {
 namespace {
 
-/// A balance of the login's user: 0 when it is missing or null; nothing when it is there and reads as no balance.
-std::optional<double> balanceOf(const Value& figure) {
-    if (figure.isNil() || isJsonNull(figure)) return 0.0;
-    const Value number = numberOf(figure);
-    if (number.isNil() || number.asNumber() < 0) return std::nullopt;
-    return amountOf(number);
-}
-
 /// The account's figures in the login's user, and on the log, once, those that are unknown.
 LoginFigures figuresOf(const Table& user) {
     const LoginFigures figures{userIdOf(user["user_id"]), balanceOf(user["coin"]), balanceOf(user["money"])};
@@ -27,9 +19,9 @@ LoginFigures figuresOf(const Table& user) {
     }
     if (!unread.empty())
         logWarning(
-            "the login's {} reads as no balance: the device keeps its own, and reports none until a login "
-            "reads both",
-            unread);
+            "the login's {} {} as no balance: the device keeps its own, and reports none until a login reads "
+            "both",
+            unread, unread.find(" and ") == std::string::npos ? "reads" : "read");
     return figures;
 }
 

@@ -48,6 +48,13 @@ void UserManager::setUserTable(const Value& table) {
     SaveManager::getInstance().updateDayData();
 }
 
+void UserManager::takeLoginTime(const Value& loginTime) {
+    const std::int64_t millis = timeOf(loginTime);
+    if (millis <= 0) return;
+    _tUserTable.login_time = millis;
+    TimeManager::getInstance().update();
+}
+
 void UserManager::setUserGameData(const Value& record) {
     _tKnownRecord = record;
     if (holdsNewerRecordThan(record)) {

@@ -31,6 +31,9 @@ public:
     /// (MoneyLedger::signIn). Uploads wait until that account's own record has arrived.
     void setUserTable(const Value& table);
     const UserTable& getUserTable() const { return _tUserTable; }
+    /// The backend's time of a login reply that only read the account's figures: kept as a whole login's is, while the
+    /// rest of the account stays as that login left it. A reply without one changes nothing.
+    void takeLoginTime(const Value& loginTime);
 
     /// Takes the backend's record, unless the device holds one for this user that was never acknowledged and has no
     /// fewer levels cleared: that one is kept and sent.

@@ -19,7 +19,10 @@ const HttpReply kLost{0, "", {}, "reply lost"};
 /// A book of its own over fakes: the test moves the game's time on, changes the balance and answers each report.
 class BalanceBookTest : public testing::Test {
 protected:
-    BalanceBookTest() { restartBook(); }
+    BalanceBookTest() {
+        fakes.link.answersReads = [this] { return unchangedFigures(fakes.store, _strSignedIn); };
+        restartBook();
+    }
 
     BalanceBook& book() { return *_tBook; }
 
@@ -58,6 +61,7 @@ protected:
     void signIn(const std::string& userId) {
         _tSession->signIn(userId);
         book().signIn(userId);
+        _strSignedIn = userId;
     }
     /// Signs in to "A", which has 50 withdrawn.
     void withdrawUnderA() {
@@ -76,6 +80,7 @@ protected:
     FakePorts fakes;
 
 private:
+    std::string _strSignedIn;
     std::optional<MoneySession> _tSession;
     std::optional<BalanceBook> _tBook;
 };
@@ -250,6 +255,56 @@ TEST_F(BalanceBookTest, WhatAnEarlierVersionSavedIsReadOnce) {
         restartBook();
         EXPECT_EQ(withdrawn(each.signsIn), each.withdrawn);
     }
+}
+
+TEST_F(BalanceBookTest, AReadThatTellsNothingOfTheAccountsFiguresLeavesTheReportOwedForTheNextChangeOrLogin) {
+    const struct {
+        const char* name;
+        HttpReply read;
+        bool switches = false;  ///< A switch of account begins while the read is under way.
+    } cases[] = {
+        {"a 500", {500, "Internal Server Error"}},
+        {"lost", kLost},
+        {"no user", {200, R"({"code":200})"}},
+        {"another account's figures", loginReplyOf("B", 0, 10)},
+        {"a switch began meanwhile", loginReplyOf("A", 0, 10), true},
+        {"money that reads as no number", {200, R"({"code":200,"data":{"user_id":"A","coin":0,"money":"120,00"}})"}},
+        {"coins below nothing", {200, R"({"code":200,"data":{"user_id":"A","coin":-5,"money":10}})"}},
+    };
+    fakes.link.answersReads = nullptr;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        forgetTheBook();
+        signIn("A");
+        change(70);
+        ASSERT_EQ(fakes.link.reads.size(), 1u);
+        if (each.switches) signIn("B");
+        fakes.link.answerRead(each.read);
+        EXPECT_THAT(fakes.link.sent, IsEmpty()) << "no report on figures that are not the account's";
+        EXPECT_THAT(fakes.link.reads, IsEmpty()) << "not read again at once";
+        EXPECT_TRUE(book().isOwedOrInDoubt()) << "a login reports it";
+        EXPECT_EQ(fakes.wallet.balance(kType::kFinance::kMoney), 70);
+
+        signIn("A");
+        change(60);
+        fakes.link.answerRead(loginReplyOf("A", 0, 0));
+        EXPECT_EQ(reportedMoney(), 60);
+    }
+}
+
+TEST_F(BalanceBookTest, AReadKeepsTheSessionThatItBringsAndTheReportsGoUnderIt) {
+    fakes.link.answersReads = nullptr;
+    signIn("A");
+    change(70);
+    HttpReply read = loginReplyOf("A", 0, 0);
+    read.headers = {{"Set-Cookie", "session=renewed; HttpOnly; Path=/"}};
+    fakes.link.answerRead(read);
+    EXPECT_EQ(fakes.store.sessionCookie, "session=renewed; HttpOnly; Path=/");
+    EXPECT_EQ(reportedMoney(), 70);
+    answer(kApplied);
+    fakes.seconds += 1;
+    change(60);
+    EXPECT_EQ(fakes.link.reads.size(), 1u) << "the account still holds the session";
 }
 
 TEST_F(BalanceBookTest, BackOnTheSameAccountOnlyWhatChangedHereCountsOverItsFigureWhetherALostReportLandedOrNot) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Json.h"
 #include "player/money/MoneyPorts.h"
 
 namespace qm {
@@ -89,6 +90,29 @@ public:
     int offlineTold = 0;
     std::string withdrawalPath() const override { return "/qv/withdraw/cash/test"; }
 
+    /// The reads of the account's figures, kept apart from the requests until the test answers them, oldest first.
+    /// Given `answersReads`, each is answered at once with what it gives, as a backend that holds figures would.
+    std::deque<Sent> reads;
+    std::function<HttpReply()> answersReads;
+    int readsAsked = 0;
+    /// The session cookie saved now, which a login reply's Set-Cookie replaces as it is kept.
+    std::string* cookie = nullptr;
+    void readFigures(const Owner& owner, Completion completion) override {
+        ++readsAsked;
+        if (answersReads) return completion(answersReads());
+        reads.push_back({"POST", "/qv/auth/test", "", false, {}, owner.aliveFlag(), std::move(completion)});
+    }
+    void keepLogin(const HttpReply& reply) override {
+        if (const std::string set = headerValue(reply.headers, "Set-Cookie"); cookie && !set.empty()) *cookie = set;
+    }
+    /// The oldest read still unanswered hears `reply`; the test fails when none is.
+    void answerRead(const HttpReply& reply) {
+        ASSERT_FALSE(reads.empty()) << "no read under way";
+        Sent read = std::move(reads.front());
+        reads.pop_front();
+        if (*read.alive && read.completion) read.completion(reply);
+    }
+
     /// The commit of the save that releases the requests held for it: each whose condition no longer holds never
     /// leaves, and hears so at once.
     void commit() {
@@ -112,8 +136,28 @@ public:
     }
 };
 
+/// A login reply of `userId` that holds its figures.
+inline HttpReply loginReplyOf(const std::string& userId, double coins, double money) {
+    return {200, toJson(Table{{"data", Table{{"user_id", userId}, {"coin", coins}, {"money", money}}}})};
+}
+
+/// A backend that no other device changes: a read before a report gives `userId` the figures that the balance book
+/// of `store` was last in step with under it, none before it was ever.
+inline HttpReply unchangedFigures(const FakeStore& store, const std::string& userId) {
+    for (const Value& account : store.read("balanceBook")["accounts"].asTable().items()) {
+        if (account["user"].toText() == userId) {
+            return loginReplyOf(userId, account["coinsInStep"].asNumber(), account["inStep"].asNumber());
+        }
+    }
+    return loginReplyOf(userId, 0, 0);
+}
+
 /// Ports of fakes, with a clock of the game's time that the test moves on.
 struct FakePorts {
+    FakePorts() { link.cookie = &store.sessionCookie; }
+    FakePorts(const FakePorts&) = delete;
+    FakePorts& operator=(const FakePorts&) = delete;
+
     double seconds = 0;
     std::optional<std::int64_t> backendMillis = 1'700'000'000'000;
     MoneyClock clock{[this] { return seconds; }, [this] { return backendMillis; }};

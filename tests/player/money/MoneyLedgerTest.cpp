@@ -15,7 +15,11 @@ using testing::IsEmpty;
 /// A ledger over fakes, signed in to A, whose frames the test runs.
 class MoneyLedgerTest : public testing::Test {
 protected:
-    MoneyLedgerTest() { ledger.signIn({"A", 100, 0}); }
+    MoneyLedgerTest() {
+        // A backend that took none of the reports: a read before one gives the figures of the login.
+        fakes.link.answersReads = [] { return loginReplyOf("A", 100, 0); };
+        ledger.signIn({"A", 100, 0});
+    }
 
     void frame(double seconds) {
         fakes.seconds += seconds;
@@ -79,8 +83,10 @@ TEST_F(MoneyLedgerTest, ALoginReportsWhenTheMergeKeepsMoreCoinsOrMoreDollarsThan
         SCOPED_TRACE(each.userId);
         fakes.wallet.balances = {{kType::kFinance::kCoin, 100}, {kType::kFinance::kMoney, 5}};
         fakes.link.sent.clear();
+        const int readsBefore = fakes.link.readsAsked;
         ledger.signIn({each.userId, each.coins, each.money});
         ASSERT_EQ(fakes.link.sent.size(), each.reports ? 1u : 0u);
+        EXPECT_EQ(fakes.link.readsAsked, readsBefore) << "the login read the figures just now";
         if (each.reports) fakes.link.answer({200, R"({"code":200})"});
     }
 }

@@ -34,6 +34,7 @@ class BookOverFakesTest : public testing::Test {
 protected:
     BookOverFakesTest() {
         fakes.wallet.balances = {{kType::kFinance::kMoney, 120}, {kType::kFinance::kBrilliance, 6500}};
+        fakes.link.answersReads = [this] { return unchangedFigures(fakes.store, _strSignedIn); };
         restartBook();
     }
 
@@ -57,6 +58,7 @@ protected:
     void signIn(const std::string& userId) {
         _tSession->signIn(userId);
         _tBalances->signIn(userId);
+        _strSignedIn = userId;
     }
 
     /// The oldest withdrawal request or order list still unanswered (a PUT or a POST) hears `reply`.
@@ -68,23 +70,49 @@ protected:
         ASSERT_NE(found, sent.end()) << "no " << method << " under way";
         const FakeLink::Sent request = *found;
         sent.erase(found);
+        if (std::string_view(method) == "POST") lastList = reply;
         if (*request.alive) request.completion(reply);
     }
+    /// The list that the last answered, which one asked next shows unless the test says otherwise.
+    HttpReply lastList = listOf({});
+    /// The balance reports under way are taken, so that the read before the next request may go.
+    void answerReports() {
+        for (auto report = fakes.link.sent.begin(); report != fakes.link.sent.end();) {
+            if (report->path == fakes.link.withdrawalPath()) {
+                ++report;
+                continue;
+            }
+            const FakeLink::Sent taken = std::move(*report);
+            report = fakes.link.sent.erase(report);
+            if (*taken.alive) taken.completion(kAccepted);
+        }
+    }
+    /// Withdrawal requests (PUT) or order lists (POST) under way.
     std::size_t underWay(const char* method) const {
-        return std::ranges::count(fakes.link.sent, std::string(method), &FakeLink::Sent::method);
+        return std::ranges::count_if(fakes.link.sent, [&](const FakeLink::Sent& request) {
+            return request.method == method && request.path == fakes.link.withdrawalPath();
+        });
     }
 
     /// Asks for a $50 order; what became of it, once the book has called back.
     std::optional<WithdrawalOutcome> heard;
     void request(const WithdrawalRequest& asked = {}) {
+        answerReports();
         heard.reset();
         book().request(asked, "a@example.org", [this](WithdrawalOutcome outcome) { heard = outcome; });
     }
-    /// The same, where the account's orders have been read: its reply hears `reply`, and the list after it `list`.
+    /// The same, where the account's orders have been read: the list asked first shows what the last one showed, its
+    /// reply hears `reply`, and the list after it `list`.
     void requestAnswered(const HttpReply& reply, const HttpReply& list = listOf({})) {
         request();
+        answer("POST", lastList);
         answer("PUT", reply);
         if (!heard) answer("POST", list);
+    }
+    /// Asks for an order, and the list asked first hears `list`.
+    void requestOnAList(const WithdrawalRequest& asked = {}, const HttpReply& list = listOf({})) {
+        request(asked);
+        answer("POST", list);
     }
     void readOrders(const HttpReply& list) {
         book().askOrders({});
@@ -97,6 +125,7 @@ protected:
     FakePorts fakes;
 
 private:
+    std::string _strSignedIn;
     std::optional<MoneySession> _tSession;
     std::optional<BalanceBook> _tBalances;
     std::optional<WithdrawalBook> _tBook;
@@ -145,7 +174,7 @@ TEST_F(BookOverFakesTest, OfTwoOpenRequestsOfTheVersionBeforeAccountsTheSecondSt
     EXPECT_EQ(underWay("PUT"), 0u);
 
     readOrders(listOf({}));
-    request();
+    requestOnAList();
     EXPECT_EQ(underWay("PUT"), 1u);
 }
 
@@ -305,8 +334,7 @@ TEST_F(BookOverFakesTest, OfflineTheDialogHearsBackWhetherTheListBeforeTheReques
     EXPECT_THAT(fakes.link.sent, IsEmpty());
 
     fakes.link.online = true;
-    readOrders(listOf({}));
-    request();
+    requestOnAList();
     fakes.link.online = false;
     answer("PUT", kLost);
     EXPECT_EQ(heard, WithdrawalOutcome::kUnknown) << "after a reply that told nothing";
@@ -414,13 +442,12 @@ TEST_F(BookOverFakesTest, ASavedRequestWithoutANoteAnIdOrAPositiveAmountIsDroppe
 TEST_F(BookOverFakesTest, NothingLeavesForMoreThanWhatTheBalanceMayOfferAsItLeaves) {
     const struct {
         const char* name;
-        bool listFirst;      ///< No list was read yet, so the book asks for one before the sending.
-        bool fallsMidList;   ///< The balance falls while that list is read, and not before.
+        bool fallsMidList;   ///< The balance falls while the list before the sending is read, and not before.
         bool otherAccounts;  ///< Another account's open request holds $100 back of a balance that does not fall.
     } cases[] = {
-        {"it falls before the request", false, false, false},
-        {"it falls between the list and the sending", true, true, false},
-        {"another account's request holds it back", true, false, true},
+        {"it falls before the request", false, false},
+        {"it falls between the list and the sending", true, false},
+        {"another account's request holds it back", false, true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -429,17 +456,14 @@ TEST_F(BookOverFakesTest, NothingLeavesForMoreThanWhatTheBalanceMayOfferAsItLeav
         restartBook();
         fakes.wallet.balances[kType::kFinance::kMoney] = 120;
         signIn("A");
-        if (!each.listFirst) readOrders(listOf({}));
         int shown = 0;
         const Owner listener;
         book().changed.connect(listener, [&] { ++shown; });
         if (!each.fallsMidList && !each.otherAccounts) fakes.wallet.balances[kType::kFinance::kMoney] = 20;
 
         request();
-        if (each.listFirst) {
-            if (each.fallsMidList) fakes.wallet.balances[kType::kFinance::kMoney] = 20;
-            answer("POST", listOf({}));
-        }
+        if (each.fallsMidList) fakes.wallet.balances[kType::kFinance::kMoney] = 20;
+        answer("POST", listOf({}));
         EXPECT_EQ(heard, WithdrawalOutcome::kBeyondBalance);
         EXPECT_EQ(underWay("PUT"), 0u);
         EXPECT_GT(shown, 0) << "the screens show the new figure";
@@ -464,8 +488,7 @@ TEST_F(BookOverFakesTest, NothingLeavesForMoreThanWhatTheBalanceMayOfferAsItLeav
         restartBook();
         fakes.wallet.balances[each.currency] = each.balance;
         signIn("A");
-        readOrders(listOf({}));
-        request(each.asked);
+        requestOnAList(each.asked);
         fakes.link.commit();
         EXPECT_EQ(underWay("PUT"), each.leaves ? 1u : 0u);
         EXPECT_EQ(heard, each.leaves ? std::nullopt : std::optional(WithdrawalOutcome::kBeyondBalance));
@@ -474,8 +497,7 @@ TEST_F(BookOverFakesTest, NothingLeavesForMoreThanWhatTheBalanceMayOfferAsItLeav
 
 TEST_F(BookOverFakesTest, ARequestWhoseBalanceFallsBeforeItsCommitReleasesItNeverLeaves) {
     signIn("A");
-    readOrders(listOf({}));
-    request();
+    requestOnAList();
     ASSERT_EQ(underWay("PUT"), 1u);
     // As a merge whose reply came later in the same frame would.
     fakes.wallet.balances[kType::kFinance::kMoney] = 20;
@@ -486,7 +508,7 @@ TEST_F(BookOverFakesTest, ARequestWhoseBalanceFallsBeforeItsCommitReleasesItNeve
     EXPECT_EQ(money(), 20);
 
     fakes.wallet.balances[kType::kFinance::kMoney] = 120;
-    request();
+    requestOnAList();
     fakes.link.commit();
     EXPECT_EQ(underWay("PUT"), 1u) << "one that the balance covers leaves";
     EXPECT_FALSE(heard);
@@ -593,12 +615,38 @@ TEST_F(BookOverFakesTest, TheSevenDaysOfAWaitRunFromWhenItBeganWhateverListsCome
     }
 }
 
+TEST_F(BookOverFakesTest, ARequestLeavesOnlyOnAListAskedAfterItWasAskedForWhateverTheScreenReadAsItOpened) {
+    const struct {
+        const char* name;
+        HttpReply
+            list;  ///< What the list asked after the submit shows: another device ordered since the screen opened.
+        std::optional<WithdrawalOutcome> heard;
+    } cases[] = {
+        {"nothing new", listOf({}), std::nullopt},
+        {"another device's order in process", listOf({orderOf(50, 9, kOrderInProcess)}), WithdrawalOutcome::kPending},
+        {"another device's order paid", listOf({orderOf(50, 9, kOrderPaid)}), std::nullopt},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        fakes.store = FakeStore();
+        restartBook();
+        signIn("A");
+        readOrders(listOf({}));
+        request();
+        ASSERT_EQ(underWay("POST"), 1u) << "the list of the screen's opening may be stale";
+        EXPECT_EQ(underWay("PUT"), 0u);
+        answer("POST", each.list);
+        EXPECT_EQ(heard, each.heard);
+        EXPECT_EQ(underWay("PUT"), each.heard ? 0u : 1u);
+        EXPECT_EQ(money(), 120) << "another device's order costs this one nothing";
+    }
+}
+
 TEST_F(BookOverFakesTest, ARequestThatASwitchOfAccountHoldsBackSaysSoAndCostsNothing) {
     fakes.wallet.balances[kType::kFinance::kMoney] = 60;
     signIn("A");
-    readOrders(listOf({}));
     // Released on the frame where the switch begins: its record's commit comes after it.
-    request();
+    requestOnAList();
     session().switchStarted();
     fakes.link.commit();
     EXPECT_EQ(heard, WithdrawalOutcome::kAccountChanged) << "not the balance, which covers it";
@@ -619,8 +667,7 @@ TEST_F(BookOverFakesTest, ARequestThatASwitchOfAccountHoldsBackSaysSoAndCostsNot
     EXPECT_EQ(money(), 60);
 
     // Under the account that holds the session by then, a request leaves as ever.
-    readOrders(listOf({}));
-    request();
+    requestOnAList();
     fakes.link.commit();
     answer("PUT", kAccepted);
     EXPECT_EQ(heard, WithdrawalOutcome::kOrdered);

@@ -229,18 +229,22 @@ TEST_F(AccountClientTest, BalanceReportsCannotOvertakeEachOther) {
     tryLogin();
     exchanges.clear();
     intercept(kBalances, HttpInterception::delay(1));
-    for (const int coins : {400, 300, 200}) {
+    const auto change = [](int coins) {
         finance().setValueByFinanceType(kCoin, coins);
         MoneyLedger::getInstance().balances().synData();
-    }
-    // Its end commits the record of the first, which leaves then.
-    frame();
+    };
+    // It reads the figures first; the frame of that reply commits its record, and it leaves then, slow to be answered.
+    change(400);
+    for (int i = 0; i < 4; ++i) frame();
+    change(300);
+    change(200);
     frame(1);
-    EXPECT_EQ(sent("PUT", kBalances).size(), 1u);
-    frame();
-    frame(1);
+    ASSERT_EQ(sent("PUT", kBalances).size(), 1u);
+    EXPECT_EQ(sent("PUT", kBalances)[0].decodedRequest()["coin"], 400);
+    for (int i = 0; i < 8; ++i) frame(0.5);
     ASSERT_EQ(sent("PUT", kBalances).size(), 2u);
-    EXPECT_EQ(sent("PUT", kBalances)[1].decodedRequest()["coin"], 200);
+    EXPECT_EQ(sent("PUT", kBalances)[1].decodedRequest()["coin"], 200)
+        << "the newest, once the one before was answered";
 }
 
 TEST_F(AccountClientTest, TheExtraRewardIsCreditedOnceAndOnlyWhenAccepted) {

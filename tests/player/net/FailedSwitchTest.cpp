@@ -69,8 +69,11 @@ protected:
     void failToSwitch() {
         run->http.setInterceptor([this, facebookLoggedIn = false,
                                   dataFailed = false](const HttpRequest& request) mutable {
-            if (const auto lost = losing.find(request.path()); lost != losing.end()) return lost->second;
-            // A login after the Facebook one fails as well: the earlier login stays in force without one.
+            if (const auto lost = losing.find(request.method + " " + request.path()); lost != losing.end())
+                return lost->second;
+            // A login after the Facebook one fails as well: the earlier login stays in force without one. A read of
+            // its figures by the device's own login, before a report or a request, is answered.
+            if (request.path() == kAuth && request.body == deviceLogin) return HttpInterception();
             if (request.path() == kAuth) {
                 return std::exchange(facebookLoggedIn, true) ? HttpInterception::refuse() : GetParam().facebookLogin;
             }
@@ -118,7 +121,7 @@ protected:
     std::string deviceLogin;
     std::string deviceUser;
     std::string facebookUser;
-    /// Requests by path that meet these while the switch fails.
+    /// Requests by method and path ("PUT /path") that meet these while the switch fails.
     std::map<std::string, HttpInterception> losing;
 };
 
@@ -127,7 +130,7 @@ TEST_P(FailedSwitchTest, MoneyMovedAfterItIsBookedUnderTheAccountWhoseSessionSen
 
     // A friend's report whose reply is lost, and a $50 request that is accepted.
     failToSwitch();
-    losing[kReport] = HttpInterception::loseReply();
+    losing[std::string("PUT ") + kReport] = HttpInterception::loseReply();
     MoneyLedger::getInstance().invitations().sendClaim(InviteReward::kFriend, {{invitation, kFriendMoney}});
     EXPECT_EQ(requestLarge(), WithdrawalOutcome::kOrdered);
     endTheSwitch();
@@ -145,8 +148,9 @@ TEST_P(FailedSwitchTest, MoneyMovedAfterItIsBookedUnderTheAccountWhoseSessionSen
 
     // A $50 request whose reply is lost.
     failToSwitch();
-    losing[settings().withdrawalUrl] = HttpInterception::loseReply();
-    EXPECT_EQ(requestLarge(), WithdrawalOutcome::kUnknown);
+    // The request, not the lists before and after it: the one after shows its order.
+    losing["PUT " + settings().withdrawalUrl] = HttpInterception::loseReply();
+    EXPECT_EQ(requestLarge(), WithdrawalOutcome::kOrdered);
     endTheSwitch();
 
     restartOnTheDevice();

@@ -128,15 +128,15 @@ protected:
     std::string cookieOfAnotherPhone() { return loginElsewhere(save().getUserLoginInfo()).first; }
 
     void requestLarge(double replySeconds) {
-        MoneyLedger::getInstance().withdrawals().askOrders({});
-        frame();
+        // The request, not the list asked before it.
         slow[settings().withdrawalUrl] = HttpInterception::delay(replySeconds);
         run->http.setInterceptor([this](const HttpRequest& request) {
             const auto slowed = slow.find(request.path());
-            return slowed == slow.end() ? HttpInterception() : slowed->second;
+            return slowed == slow.end() || request.method != "PUT" ? HttpInterception() : slowed->second;
         });
         MoneyLedger::getInstance().withdrawals().request({}, "a@example.org", [](WithdrawalOutcome) {});
-        // Its record is committed at the end of this frame, and it leaves with the next.
+        // The list comes, the request's record is committed at the end of that frame, and it leaves with the next.
+        frame();
         frame();
     }
 

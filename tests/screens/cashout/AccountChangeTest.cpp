@@ -32,7 +32,7 @@ TEST_P(AccountChangeTest, OnlyTheAccountThatSentARequestSettlesItAndTheOtherIsNo
     choose("Button_12");
     clearJournal();
     interfere("PUT", HttpInterception::loseReply());
-    interfere("POST", HttpInterception::refuse());
+    interfereAfterTheRequest(HttpInterception::refuse());
     submit();
     tap("Withdrawal", "Button_2");
     wait(0.5);
@@ -121,10 +121,14 @@ protected:
         tap("LoginTopEntry", "personBtn");
         wait(0.6);
         tap("PersonalCenter", "personal_face/enterBtn");
-        // The login of the switch, once it is asked.
-        HttpClient::getInstance().setInterceptor([end = std::get<0>(GetParam())](const HttpRequest& request) {
-            return request.path() == "/qv/auth/test" ? end.login : HttpInterception();
-        });
+        // The login of the switch, once it is asked; not those that read the figures before a request.
+        HttpClient::getInstance().setInterceptor(
+            [end = std::get<0>(GetParam()), isAsked = false](const HttpRequest& request) mutable {
+                const bool isFacebookLogin = request.body.find(R"("platform":1)") != std::string::npos;
+                if (request.path() != "/qv/auth/test" || !isFacebookLogin || std::exchange(isAsked, true))
+                    return HttpInterception();
+                return end.login;
+            });
         open("Withdrawal");
         wait(0.5);
         tap("Withdrawal", "Button_12");

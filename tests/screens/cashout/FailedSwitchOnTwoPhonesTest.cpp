@@ -19,8 +19,8 @@ protected:
     }
 
     /// In the game selected and not started yet: the Facebook login goes through, and then that account's user game
-    /// data fails, as does any login after it. A withdrawal request loses its reply, and no order list is read after
-    /// it in this run.
+    /// data fails, as does any Facebook login after it. A withdrawal request loses its reply, and no order list is read
+    /// after it in this run.
     void failTheSwitchAndLoseOrders() {
         driver();
         HttpClient::getInstance().setInterceptor(
@@ -32,8 +32,10 @@ protected:
                         return request.method == "PUT" ? HttpInterception::loseReply() : HttpInterception::refuse();
                 }
                 if (path == "/qv/auth/test") {
-                    if (isFacebook) return HttpInterception::refuse();
-                    isFacebook = request.body.find(R"("platform":1)") != std::string::npos;
+                    const bool isFacebookLogin = request.body.find(R"("platform":1)") != std::string::npos;
+                    // The device's own login, as a read of its figures before a report or a request, is answered.
+                    if (isFacebook) return isFacebookLogin ? HttpInterception::refuse() : HttpInterception();
+                    isFacebook = isFacebookLogin;
                 }
                 if (path == "/qv/client/data/test" && isFacebook && !std::exchange(isDataFailed, true))
                     return HttpInterception::answer(500);

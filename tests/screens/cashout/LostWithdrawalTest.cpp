@@ -37,7 +37,7 @@ TEST_P(LostReplyTest, TheNextListTakesTheAmountOnceAndShowsTheOrder) {
 }
 
 TEST_P(LostReplyTest, WhenNoListComesTheOrderWaitsAsInProcessUntilTheListAtTheNextStart) {
-    interfere("POST", HttpInterception::refuse());
+    interfereAfterTheRequest(HttpInterception::refuse());
     submit();
     EXPECT_THAT(journalOf("toast", "text"), ElementsAre(testing::HasSubstr("could not be confirmed")));
     EXPECT_FALSE(isOpen("GameWithdrawal"));
@@ -208,7 +208,7 @@ class UnaskedMinuteTest : public WithdrawalTest, public testing::WithParamInterf
 TEST_P(UnaskedMinuteTest, TheBookAsksForItsListWhenTheMinuteEndsAndSettlesTheRequestQuietly) {
     choose("Button_12");
     interfere("PUT", GetParam().request);
-    interfere("POST", HttpInterception::refuse());
+    interfereAfterTheRequest(HttpInterception::refuse());
     submit();
     tap("Withdrawal", "Button_2");
     wait(0.5);
@@ -226,7 +226,7 @@ TEST_P(UnaskedMinuteTest, TheBookAsksForItsListWhenTheMinuteEndsAndSettlesTheReq
 TEST_F(WithdrawalTest, TheEndOfAMinuteIsHeardOnceEvenWhileTheListCannotBeRead) {
     choose("Button_12");
     interfere("PUT", HttpInterception::loseReply());
-    interfere("POST", HttpInterception::refuse());
+    interfereAfterTheRequest(HttpInterception::refuse());
     submit();
     tap("Withdrawal", "Button_2");
     wait(0.5);

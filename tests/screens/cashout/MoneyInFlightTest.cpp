@@ -142,7 +142,7 @@ public:
     /// Orders $50 with no list to tell what became of it, then signs in to another account.
     void orderUnknownAndSwitchAccounts(const HttpInterception& put) {
         interfere("PUT", put);
-        interfere("POST", HttpInterception::refuse());
+        interfereAfterTheRequest(HttpInterception::refuse());
         orderLarge();
         closeAll();
         stopInterfering();
@@ -153,12 +153,17 @@ public:
     std::string firstLogin;
 
     /// The next balance report meets `interception`; those after it are left alone.
-    static void interceptNextReport(HttpInterception interception) {
-        HttpClient::getInstance().setInterceptor([interception, isUsed = false](const HttpRequest& request) mutable {
-            if (isUsed || request.method != "PUT" || request.path() != kBalances) return HttpInterception();
-            isUsed = true;
-            return interception;
-        });
+    /// The next report; with `afterARequest`, the first once a withdrawal request has gone out, not the one made as the
+    /// request brings the balance in step before it leaves.
+    static void interceptNextReport(HttpInterception interception, bool afterARequest = false) {
+        HttpClient::getInstance().setInterceptor(
+            [interception, afterARequest, isUsed = false, hasOrdered = false](const HttpRequest& request) mutable {
+                if (request.method == "PUT" && request.path().starts_with("/qv/withdraw")) hasOrdered = true;
+                if (isUsed || request.method != "PUT" || request.path() != kBalances) return HttpInterception();
+                if (afterARequest && !hasOrdered) return HttpInterception();
+                isUsed = true;
+                return interception;
+            });
     }
 
     /// Earns a cent, as a level would. The report of it times out, and the backend applies it only kLateApplySeconds
@@ -180,7 +185,7 @@ public:
     /// Withdraws $50 while the report of the balance after it meets `report`; then another device of the same account
     /// leaves `elsewhere` dollars on the backend, unless that is 0.
     void withdrawAndMeanwhile(HttpInterception report, double elsewhere) {
-        interceptNextReport(std::move(report));
+        interceptNextReport(std::move(report), /*afterARequest=*/true);
         orderLarge();
         closeAll();
         HttpClient::getInstance().setInterceptor({});
@@ -465,7 +470,8 @@ const MoneyRow kMoneyRows[] = {
      .before =
          [](MoneyInFlightTest& test) {
              test.choose("Button_12");
-             // Another device orders the same, and a list that shows it is asked for just before the request goes out.
+             // Another device orders the same, and a list that shows it is asked for just before the request would go
+             // out: the list asked after the submit shows it in process too, so none goes.
              test.orderElsewhere(kLargeNote, 50);
              test.interfere("POST", HttpInterception::delay(3));
              MoneyLedger::getInstance().withdrawals().askOrders({});
@@ -484,7 +490,7 @@ const MoneyRow kMoneyRows[] = {
          },
      .money = 120,
      .orders = 1,
-     .requestsSent = 1,
+     .requestsSent = 0,
      .largeItem = "Cash out"},
     {.name = "AListAskedEarlierNeverHidesAnOrderThatALaterOneShows",
      .before =

@@ -29,7 +29,7 @@ TEST_F(FirstListTest, TheEntriesShowTheAddressThatLeavesWhileTheOrdersAreRead) {
 
 TEST_F(WithdrawalTest, OnAcceptanceTheRequestDialogGoesAtOnceAndTheOrderShowsWhenTheListComes) {
     choose("Button_12");
-    interfere("POST", HttpInterception::delay(5));
+    interfereAfterTheRequest(HttpInterception::delay(5));
     submit();
     EXPECT_FALSE(isOpen("GameWithdrawal"));
     EXPECT_EQ(balance("UserMoney"), 70);

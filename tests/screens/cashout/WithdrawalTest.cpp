@@ -37,7 +37,7 @@ TEST_F(WithdrawalTest, AnOrderIsRequestedListedAndAnnouncedOnceWhenPaid) {
 
 TEST_F(WithdrawalTest, AnAcceptedOrderIsPendingAtOnceEvenIfTheListNeverComes) {
     choose("Button_11");
-    interfere("POST", HttpInterception::refuse());
+    interfereAfterTheRequest(HttpInterception::refuse());
     submit();
     EXPECT_EQ(balance("UserMoney"), 119);
     EXPECT_EQ(textOf("Withdrawal", "Text_16"), "CHECK");
@@ -246,7 +246,7 @@ TEST_F(WithdrawalTest, AListFromBeforeAnAcceptedOrderDoesNotUndoIt) {
                                       R"("apply_ts": 1, "status": 1}]})"},
                        false, 8});
     open("Withdrawal");
-    interfere("POST", HttpInterception::refuse());
+    interfereAfterTheRequest(HttpInterception::refuse());
     openRequestDialog();
     submit();
     wait(8);

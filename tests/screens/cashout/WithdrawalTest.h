@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,14 +65,14 @@ protected:
     /// Quits, or is killed, and starts the game again on the same save, where nothing interferes.
     void restart(bool isKilled = false) {
         isKilled ? kill() : quit();
-        _pInterceptions->clear();
+        _pInterference->clear();
         startAtHome();
         wait(0.5);
     }
 
     /// From now on, until a restart.
     void stopInterfering() {
-        _pInterceptions->clear();
+        _pInterference->clear();
         HttpClient::getInstance().setInterceptor({});
     }
 
@@ -112,19 +113,40 @@ protected:
 
     /// Until the next for the same method, or a restart.
     void interfere(const std::string& method, HttpInterception interception) {
-        (*_pInterceptions)[method] = std::move(interception);
-        // Shared, since the game's shutdown at the end of the test still asks them once this fixture's members are
-        // gone.
-        HttpClient::getInstance().setInterceptor([interceptions = _pInterceptions](const HttpRequest& request) {
-            const auto found = interceptions->find(request.method);
-            return found != interceptions->end() && request.path().starts_with("/qv/withdraw") ? found->second
-                                                                                               : HttpInterception();
-        });
+        _pInterference->byMethod[method] = std::move(interception);
+        intercept();
+    }
+    /// The same for the order lists, but only those asked once a request has gone out since: not the list that a
+    /// request asks for before it leaves.
+    void interfereAfterTheRequest(HttpInterception interception) {
+        _pInterference->listsAfter = std::move(interception);
+        _pInterference->hasRequestGone = false;
+        intercept();
     }
 
 private:
-    std::shared_ptr<std::map<std::string, HttpInterception>> _pInterceptions =
-        std::make_shared<std::map<std::string, HttpInterception>>();
+    struct Interference {
+        std::map<std::string, HttpInterception> byMethod;
+        std::optional<HttpInterception> listsAfter;
+        bool hasRequestGone = false;
+
+        void clear() { *this = {}; }
+        HttpInterception of(const HttpRequest& request) {
+            if (!request.path().starts_with("/qv/withdraw")) return {};
+            if (request.method == "PUT") hasRequestGone = true;
+            if (request.method == "POST" && listsAfter && hasRequestGone) return *listsAfter;
+            const auto found = byMethod.find(request.method);
+            return found != byMethod.end() ? found->second : HttpInterception();
+        }
+    };
+
+    void intercept() {
+        // Shared, since the game's shutdown at the end of the test still asks it once this fixture's members are gone.
+        HttpClient::getInstance().setInterceptor(
+            [interference = _pInterference](const HttpRequest& request) { return interference->of(request); });
+    }
+
+    std::shared_ptr<Interference> _pInterference = std::make_shared<Interference>();
     Owner _tElsewhere;
 };
 
