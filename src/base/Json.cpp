@@ -14,6 +14,9 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::size_t kMaxDepth = 64;
+/// The parser's error for a number beyond what a double holds, and how many such numbers a text may hold.
+constexpr int kNumberOverflow = 406;
+constexpr int kMaxOverflows = 8;
 constexpr double kMaxExactWhole = 9007199254740992.0;
 constexpr std::string_view kReplacement = "\\ufffd";
 
@@ -70,11 +73,15 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t, const std::string&, const Json::exception& failure) override {
+    bool parse_error(std::size_t position, const std::string& token, const Json::exception& failure) override {
         const std::string message = failure.what();
         error = message.substr(message.find(' ') + 1);
+        if (failure.id == kNumberOverflow) overflow = {position - token.size(), token};
         return false;
     }
+
+    /// Where a number too large for a double ends the parse, and its text.
+    std::optional<std::pair<std::size_t, std::string>> overflow;
 
     JsonNulls nulls = JsonNulls::kDrop;
     Value result;
@@ -214,13 +221,24 @@ private:
 }  // namespace
 
 std::optional<Value> parseJson(std::string_view text, std::string* error, JsonNulls nulls) {
-    ValueBuilder builder;
-    builder.nulls = nulls;
-    const std::optional<std::string> mended = withLoneHalvesReplaced(text);
+    std::optional<std::string> mended = withLoneHalvesReplaced(text);
     if (mended) text = *mended;
-    if (Json::sax_parse(text.begin(), text.end(), &builder)) return std::move(builder.result);
-    if (error) *error = builder.error;
-    return std::nullopt;
+    // A number beyond what a double holds ("1e400") reads as its text, which no reading of a figure takes as a
+    // number, so the rest of the reply is still read; each is quoted in turn, up to a few.
+    for (int overflows = 0;; ++overflows) {
+        ValueBuilder builder;
+        builder.nulls = nulls;
+        if (Json::sax_parse(text.begin(), text.end(), &builder)) return std::move(builder.result);
+        if (!builder.overflow || overflows == kMaxOverflows) {
+            if (error) *error = builder.error;
+            return std::nullopt;
+        }
+        const auto& [at, number] = *builder.overflow;
+        std::string quoted(text);
+        quoted.replace(at, number.size(), '"' + number + '"');
+        mended = std::move(quoted);
+        text = *mended;
+    }
 }
 
 std::string toJson(const Value& value) {

@@ -75,6 +75,20 @@ TEST(Json, ReadsALoneHalfOfASurrogatePairAsTheReplacementCharacterAndAWholePairA
     EXPECT_FALSE(parseJson(R"(["\uZZZZ"])"));
 }
 
+TEST(Json, ReadsANumberBeyondADoubleAsItsTextAndTheRestAsItStands) {
+    const std::pair<std::string, Value> cases[] = {
+        {R"({"money":1e400,"coin":3})", Table{{"money", "1e400"}, {"coin", 3}}},
+        {R"({"money": -1E+999 ,"name":"Jos\ud83d"})", Table{{"money", "-1E+999"}, {"name", "Jos\xEF\xBF\xBD"}}},
+        {R"([1e400, "1e400", 2e999])", Table::list({"1e400", "1e400", "2e999"})},
+        {R"({"money":1e308})", Table{{"money", 1e308}}},
+    };
+    for (const auto& [text, read] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(parseJson(text), read);
+    }
+    EXPECT_FALSE(parseJson(R"({"money":1e400,})")) << "what else is wrong with the text still fails it";
+}
+
 TEST(Json, WritesWhatTheStoredCopiesAndServersAlreadyHold) {
     const std::pair<Value, const char*> cases[] = {
         {Table{{"b", Table::list()}, {"a", Table{}}, {"c", Value()}}, R"({"a":{},"b":[]})"},

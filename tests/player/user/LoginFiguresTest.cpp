@@ -41,6 +41,7 @@ const FiguresCase kFigures[] = {
     {"money with letters after it", R"("coin":100,"money":"50abc")", 100, 120, false, true},
     {"money below 0", R"("coin":100,"money":-5)", 100, 120, false, true},
     {"money past any figure", R"("coin":100,"money":"1e400")", 100, 120, false, true},
+    {"money past what a double holds", R"("coin":100,"money":1e400)", 100, 120, false, true},
     {"money as no number at all", R"("coin":100,"money":[])", 100, 120, false, true},
     // The coins that it reads still merge; a gift is for an account known to be empty.
     {"coins with a thousands comma", R"("coin":"3,000","money":50)", 100, 50, false, true},
