@@ -8,6 +8,7 @@
 #include "player/save/SaveManager.h"
 #include "player/save/SavedStrings.h"
 #include "ui/Effects.h"
+#include "ui/ResManager.h"
 #include "ui/UIManager.h"
 
 namespace qm {
@@ -78,7 +79,11 @@ void startSound(const Args&) {
     playSound(strSoundLevelStart);
 }
 
-void startPlay(const Args&) { gaming()._kMoment = kType::kMoment::kGame; }
+void startPlay(const Args&) {
+    gaming()._kMoment = kType::kMoment::kGame;
+    // The level's result and the reward of its cash box decode while it is played, not on the frame that opens them.
+    for (const char* family : {"GameWinDialogViewRes", "WordRewardViewRes"}) ResManager::getInstance().prefetch(family);
+}
 
 }  // namespace
 

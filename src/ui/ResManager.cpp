@@ -32,6 +32,14 @@ void ResManager::removeFramesAndTextures(const std::string& prefix) {
     }
 }
 
+void ResManager::prefetch(const std::string& prefix) {
+    for (int number = 1; !prefix.empty(); ++number) {
+        const std::string sheet = listFileOf(prefix, number);
+        if (!_tResNameRef.contains(sheet) && !FileUtils::getInstance().isFileExist(sheet)) return;
+        SpriteFrameCache::getInstance().prefetch(sheet);
+    }
+}
+
 void ResManager::preLoadCache() {
     AudioManager::getInstance().preLoadAllSoundFiles();
     UIManager::getInstance().initCacheDialogs();

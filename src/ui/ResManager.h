@@ -14,6 +14,8 @@ public:
     /// A prefix that names no sheet loads nothing.
     void addFramesAndTextures(const std::string& prefix);
     void removeFramesAndTextures(const std::string& prefix);
+    /// Begins to decode the family's pictures, for a screen that is to open soon, without loading it.
+    void prefetch(const std::string& prefix);
 
     /// Loads the sounds, and for good the sheets that every level needs.
     void preLoadCache();

@@ -83,6 +83,29 @@ void Renderer::drawScene(SceneNode& scene, Size winSize, PixelRect viewport, Sce
     if (overlay) overlay->visit(*this, {});
     drawChanges();
     _pDevice->endFrame();
+    if (!std::exchange(_bStillAsked, false)) {
+        _pDevice->dropStill();
+        _pStillOwner = nullptr;
+    }
+}
+
+void Renderer::drawBeneathStill(const void* owner, Rect rect, const DrawState& state) {
+    const Affine transform = _tToPixels * state.transform;
+    if (_tClip != _tScreen || _bStillAsked || !isUpright(transform)) return;
+    if (!covers(transform.apply(rect), toRect(_tScreen))) return;
+    if (owner != _pStillOwner || !_pDevice->getStill()) {
+        if (!_pDevice->beginStill(_bFlushed)) return;
+        drawArea(_tScreen);
+        _pDevice->endStill();
+        _pStillOwner = owner;
+    }
+    _bStillAsked = true;
+    _pShapes->clear();
+    Quad quad = makeQuad(toRect(_tScreen), {}, kWhite);
+    for (DeviceVertex& corner : quad) {
+        corner.uv = {corner.position.x / _tScreen.width, corner.position.y / _tScreen.height};
+    }
+    submit(_pDevice->getStill(), Composite::kReplace, quad, kQuadIndices);
 }
 
 void Renderer::drawChanges() {

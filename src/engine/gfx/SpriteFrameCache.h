@@ -15,8 +15,11 @@ struct Sheet;
 /// The frames of the loaded sheets, by name. Of two sheets that hold one name, the one loaded last answers.
 class SpriteFrameCache : public Service<SpriteFrameCache> {
 public:
-    /// A missing or malformed sheet is a fault. Adding a loaded sheet again only makes it the last.
+    /// A missing or malformed sheet is a fault. Adding a loaded sheet again only makes it the last. Its picture
+    /// begins to decode, since whoever loads a sheet is about to draw from it.
     void addSpriteFramesWithFile(const std::string& plist);
+    /// Begins to decode the sheet's picture without loading its frames, for a screen that is to open soon.
+    void prefetch(const std::string& plist);
     /// Sprites that show its frames keep them.
     void removeSpriteFramesFromFile(const std::string& plist);
 
@@ -31,6 +34,9 @@ private:
         std::shared_ptr<const Sheet> sheet;
         std::shared_ptr<Texture> texture;
     };
+
+    /// Null, reported, for a missing or malformed sheet.
+    std::shared_ptr<const Sheet> parse(const std::string& plist);
 
     std::vector<Loaded> _tLoaded;
     /// Every sheet read so far, by full path; rectangles only, so they are cheap to keep.
