@@ -81,13 +81,14 @@ void startSound(const Args&) {
 
 void startPlay(const Args&) {
     gaming()._kMoment = kType::kMoment::kGame;
-    // The level's result and the reward of its cash box decode while it is played, not on the frame that opens them.
-    for (const char* family : {"GameWinDialogViewRes", "WordRewardViewRes"}) ResManager::getInstance().prefetch(family);
+    // The level's result decodes while it is played, not on the frame that opens it.
+    if (gaming()._kMode == kType::kMode::kNormal) ResManager::getInstance().prefetch("GameWinDialogViewRes");
 }
 
 }  // namespace
 
 GamingSessionCreator::GamingSessionCreator() {
+    addSheetsToPrefetch({"DesktopLayerViewRes"});
     addStep(recordLevel);
     addStep([](const Args&) { UIManager::getInstance().removeAllDialogs(); });
     addStep(loadLevel);

@@ -43,9 +43,15 @@ void ResManager::prefetch(const std::string& prefix) {
 void ResManager::preLoadCache() {
     AudioManager::getInstance().preLoadAllSoundFiles();
     UIManager::getInstance().initCacheDialogs();
-    addFramesAndTextures("Theme" + std::to_string(GameThemeType) + "Res");
+    const std::string theme = "Theme" + std::to_string(GameThemeType) + "Res";
+    addFramesAndTextures(theme);
     for (const char* family : {"TranslateLayerViewRes", "DesktopUILayerViewRes", "AnswerNodeViewRes"}) {
         addFramesAndTextures(family);
+    }
+    // The home screen, which comes next, draws from the common sheets, and the first level from these.
+    for (const std::string& family : {std::string("CommonRes"), theme, std::string("DesktopUILayerViewRes"),
+                                      std::string("AnswerNodeViewRes"), std::string("TranslateLayerViewRes")}) {
+        prefetch(family);
     }
 }
 

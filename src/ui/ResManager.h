@@ -17,7 +17,8 @@ public:
     /// Begins to decode the family's pictures, for a screen that is to open soon, without loading it.
     void prefetch(const std::string& prefix);
 
-    /// Loads the sounds, and for good the sheets that every level needs.
+    /// Loads the sounds, and for good the sheets that every level needs, and begins to decode those and the common
+    /// sheets.
     void preLoadCache();
 
 private:

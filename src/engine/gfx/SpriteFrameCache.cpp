@@ -74,7 +74,6 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     const auto sheet = parse(plist);
     auto texture = sheet ? TextureCache::getInstance().addImage(sheet->picturePath) : nullptr;
     if (!texture) return;
-    texture->prefetch();
     removeSpriteFramesFromFile(plist);
     _tLoaded.push_back({plist, sheet, std::move(texture)});
 }
@@ -89,6 +88,7 @@ void SpriteFrameCache::prefetch(const std::string& plist) {
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     const auto loaded = std::ranges::find(_tLoaded, plist, &Loaded::plist);
     if (loaded == _tLoaded.end()) return;
+    loaded->texture->cancelPrefetch();
     TextureCache::getInstance().keepInReserve(loaded->texture);
     _tLoaded.erase(loaded);
 }

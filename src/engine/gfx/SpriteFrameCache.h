@@ -15,12 +15,11 @@ struct Sheet;
 /// The frames of the loaded sheets, by name. Of two sheets that hold one name, the one loaded last answers.
 class SpriteFrameCache : public Service<SpriteFrameCache> {
 public:
-    /// A missing or malformed sheet is a fault. Adding a loaded sheet again only makes it the last. Its picture
-    /// begins to decode, since whoever loads a sheet is about to draw from it.
+    /// A missing or malformed sheet is a fault. Adding a loaded sheet again only makes it the last.
     void addSpriteFramesWithFile(const std::string& plist);
     /// Begins to decode the sheet's picture without loading its frames, for a screen that is to open soon.
     void prefetch(const std::string& plist);
-    /// Sprites that show its frames keep them.
+    /// Sprites that show its frames keep them. Its picture, if decoded ahead and never drawn, is let go.
     void removeSpriteFramesFromFile(const std::string& plist);
 
     bool hasFrame(const std::string& name) const;

@@ -42,6 +42,8 @@ public:
     std::shared_ptr<const Bitmap> takePixels();
     /// Whether pixels decoded ahead wait for a renderer, or are being decoded for one.
     bool isDecodingAhead() const { return _pPending != nullptr; }
+    /// Lets the pixels decoded ahead go, for a screen that has gone without drawing them.
+    void cancelPrefetch() { _pPending.reset(); }
 
     /// White where the area's alpha is above the threshold (0 to 1), clear elsewhere.
     std::shared_ptr<Texture> getMask(PixelRect area, float alphaThreshold);

@@ -95,6 +95,19 @@ TEST_F(PictureDecoderTest, ADamagedPictureDecodedAheadIsReportedAsOnTheFrame) {
     EXPECT_THAT(faults.lines[0], testing::HasSubstr("cut.png\" cannot be read"));
 }
 
+TEST_F(PictureDecoderTest, ASheetLetGoBeforeItIsDrawnLetsGoOfItsPixels) {
+    writePicture("a.png", 64, 64, kRed);
+    writeSheet("a", "frame", "{{0,0},{20,20}}");
+    engine.spriteFrames.prefetch("a.plist");
+    engine.spriteFrames.addSpriteFramesWithFile("a.plist");
+    const std::shared_ptr<Texture> texture = engine.spriteFrames.getSpriteFrame("frame").texture;
+    EXPECT_TRUE(texture->isDecodingAhead());
+    engine.spriteFrames.removeSpriteFramesFromFile("a.plist");
+    EXPECT_FALSE(texture->isDecodingAhead());
+    // Drawn after all, it is decoded then.
+    EXPECT_TRUE(texture->takePixels());
+}
+
 TEST(PictureDecoderAlone, PicturesNotBegunAreDecodedByWhoeverTakesThem) {
     TempDir folder;
     Bitmap red(8, 8);
