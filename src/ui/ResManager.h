@@ -22,6 +22,10 @@ public:
     void preLoadCache();
 
 private:
+    /// The list files of the family, in order.
+    template <class Visit>
+    void forEachSheet(const std::string& prefix, Visit visit) const;
+
     std::map<std::string, int> _tResNameRef;
 };
 
