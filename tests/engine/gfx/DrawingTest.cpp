@@ -142,6 +142,21 @@ TEST_F(DrawingTest, AVeilThatAsksForItShowsWhatItCoversAsItWasWhenItCameUp) {
     EXPECT_TRUE(shows(500, 100, {127, 0, 0}));
 }
 
+TEST_F(DrawingTest, AVeilInsideAClipDrawsWhatItCoversAnew) {
+    Sprite* sprite = place<Sprite>({600, 100}, "red.png");
+    Panel* veil = place<ClippingNode>({0, 0}, Rect{0, 0, 384, 1366})->add<Panel>();
+    veil->setPosition({384, 0});
+    veil->setAnchorPoint({0.5f, 0});
+    veil->setContentSize({768, 1366});
+    veil->setBackGroundColor(kBlack.withAlpha(128));
+    veil->setStillBeneath(true);
+    shoot();
+    sprite->setPosition({650, 100});
+    shoot();
+    EXPECT_TRUE(shows(650, 100, kRed));
+    EXPECT_TRUE(shows(300, 100, {50, 50, 50}));
+}
+
 TEST_F(DrawingTest, TranslucentStrokeIsEvenAndRound) {
     place<DrawNode>({0, 0})->drawPolyline({{100, 100}, {300, 100}, {200, 200}, {200, 50}}, 20, kRed.withAlpha(128));
     shoot();
