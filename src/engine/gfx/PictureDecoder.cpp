@@ -1,6 +1,7 @@
 #include "engine/gfx/PictureDecoder.h"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 #include <malloc.h>
 
 #include "engine/gfx/Bitmap.h"
@@ -76,7 +77,8 @@ void PictureDecoder::work() {
         {
             std::unique_lock lock(_tLock);
             _tQueued.wait(lock, [this] { return _bStopping || !_tQueue.empty(); });
-            if (_bStopping) return;
+            // SDL keeps the text of the last error for each thread that met one, and frees it only for its own.
+            if (_bStopping) return SDL_TLSCleanup();
             next = _tQueue.front().lock();
             _tQueue.pop_front();
         }
