@@ -66,6 +66,12 @@ struct Flow {
     SceneManager scenes;
 };
 
+/// The loading screen's pictures decode while the rest of the game and its window are made.
+void prefetchFirstScreen() {
+    SpriteFrameCache::getInstance().prefetch("GameLoadingLayerViewRes1.plist");
+    if (const auto background = TextureCache::getInstance().addImage("bg_lake.jpg")) background->prefetch();
+}
+
 }  // namespace
 
 /// From the ground up; they go in the reverse order.
@@ -113,6 +119,7 @@ std::string Game::Services::open(const GameOptions& options) {
                                  .audio = options.driven ? AudioOutput::kSilent : AudioOutput::kDevice});
     engine->director.setDesignResolutionSize({SCREEN_FIT_SIZE_WIDTH, SCREEN_FIT_SIZE_HEIGHT},
                                              policyFor(options.platform, frame));
+    prefetchFirstScreen();
     host.emplace(HostOptions{options.platform, options.language, options.dataFolder, settings.APPVersion,
                              options.settings["host"].asTable(), options.driven});
     levels.emplace(resourceFolder() + "tables/");

@@ -8,6 +8,7 @@
 #include "player/save/SaveManager.h"
 #include "player/save/SavedStrings.h"
 #include "ui/Effects.h"
+#include "ui/ResManager.h"
 #include "ui/UIManager.h"
 
 namespace qm {
@@ -78,11 +79,16 @@ void startSound(const Args&) {
     playSound(strSoundLevelStart);
 }
 
-void startPlay(const Args&) { gaming()._kMoment = kType::kMoment::kGame; }
+void startPlay(const Args&) {
+    gaming()._kMoment = kType::kMoment::kGame;
+    // The level's result decodes while it is played, not on the frame that opens it.
+    if (gaming()._kMode == kType::kMode::kNormal) ResManager::getInstance().prefetch("GameWinDialogViewRes");
+}
 
 }  // namespace
 
 GamingSessionCreator::GamingSessionCreator() {
+    addSheetsToPrefetch({"DesktopLayerViewRes"});
     addStep(recordLevel);
     addStep([](const Args&) { UIManager::getInstance().removeAllDialogs(); });
     addStep(loadLevel);

@@ -35,6 +35,7 @@ public:
 class MainSessionCreator final : public SessionCreator {
 public:
     MainSessionCreator() {
+        addSheetsToPrefetch({"LoginTopEntryViewRes"});
         addStep(showingLayer("LoginTopEntry"));
         addStep(showDeveloperPanel);
         addStep([](const Args&) { host().setAdInterActived(SceneManager::getInstance().isAdInterActived()); });

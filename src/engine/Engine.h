@@ -5,6 +5,7 @@
 #include "base/Files.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/gfx/FontCache.h"
+#include "engine/gfx/PictureDecoder.h"
 #include "engine/gfx/SpriteFrameCache.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/io/FileUtils.h"
@@ -31,6 +32,8 @@ struct Engine {
     ~Engine() { director.clearScene(); }
 
     FileUtils files;
+    /// Outlives the textures, whose pictures it may be decoding when they go.
+    PictureDecoder pictures;
     TextureCache textures;
     SpriteFrameCache spriteFrames;
     FontCache fonts;

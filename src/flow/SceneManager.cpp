@@ -45,6 +45,7 @@ void SceneManager::gotoSession(kSession kind, Args args) {
     _kCurSession = kind;
     if (kind == kSession::kMain) Director::getInstance().restartScene();
     creator->setArgs(std::move(args));
+    creator->prefetchSheets();
 }
 
 void SceneManager::update(float dt) {

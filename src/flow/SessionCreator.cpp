@@ -1,6 +1,12 @@
 #include "flow/SessionCreator.h"
 
+#include "ui/ResManager.h"
+
 namespace qm {
+
+void SessionCreator::prefetchSheets() const {
+    for (const std::string& family : _tPrefetched) ResManager::getInstance().prefetch(family);
+}
 
 float SessionCreator::executeCreateOperation() {
     const std::size_t count = _tCreateOperationFuncs.size();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "base/Owner.h"
@@ -19,6 +20,9 @@ public:
     virtual void update(float dt) {}
 
     void setArgs(Args args) { _tArgs = std::move(args); }
+    /// Begins to decode the sheets that its screens draw first, as the session is requested, so that they are ready
+    /// when those screens are built a few frames later.
+    void prefetchSheets() const;
     /// Runs the next step and answers how far the build is, in percent: exactly 100 after the last.
     float executeCreateOperation();
 
@@ -26,8 +30,11 @@ protected:
     /// A step gets the arguments that the session was requested with.
     using Step = std::function<void(const Args&)>;
     void addStep(Step step) { _tCreateOperationFuncs.push_back(std::move(step)); }
+    /// Families of sheets, by prefix.
+    void addSheetsToPrefetch(std::vector<std::string> families) { _tPrefetched = std::move(families); }
 
 private:
+    std::vector<std::string> _tPrefetched;
     std::vector<Step> _tCreateOperationFuncs;
     std::size_t _nCurCreateOperationStep = 0;
     Args _tArgs;

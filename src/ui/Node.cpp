@@ -19,6 +19,8 @@ Node::~Node() {
 void Node::dispose(const Args& args) {
     if (getName().empty()) setName(_strName);
     ResManager::getInstance().addFramesAndTextures(_strPicName);
+    // The screen is drawn within a frame or two, and builds itself meanwhile.
+    ResManager::getInstance().prefetch(_strPicName);
     routeTouches();
     initTouchEvent(args);
     initData(args);

@@ -13,13 +13,20 @@ std::string listFileOf(const std::string& prefix, int number) { return prefix + 
 
 }  // namespace
 
-void ResManager::addFramesAndTextures(const std::string& prefix) {
+template <class Visit>
+void ResManager::forEachSheet(const std::string& prefix, Visit visit) const {
     for (int number = 1; !prefix.empty(); ++number) {
         const std::string sheet = listFileOf(prefix, number);
         if (!_tResNameRef.contains(sheet) && !FileUtils::getInstance().isFileExist(sheet)) return;
+        visit(sheet);
+    }
+}
+
+void ResManager::addFramesAndTextures(const std::string& prefix) {
+    forEachSheet(prefix, [this](const std::string& sheet) {
         ++_tResNameRef[sheet];
         SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
-    }
+    });
 }
 
 void ResManager::removeFramesAndTextures(const std::string& prefix) {
@@ -32,13 +39,19 @@ void ResManager::removeFramesAndTextures(const std::string& prefix) {
     }
 }
 
+void ResManager::prefetch(const std::string& prefix) {
+    forEachSheet(prefix, [](const std::string& sheet) { SpriteFrameCache::getInstance().prefetch(sheet); });
+}
+
 void ResManager::preLoadCache() {
     AudioManager::getInstance().preLoadAllSoundFiles();
     UIManager::getInstance().initCacheDialogs();
-    addFramesAndTextures("Theme" + std::to_string(GameThemeType) + "Res");
-    for (const char* family : {"TranslateLayerViewRes", "DesktopUILayerViewRes", "AnswerNodeViewRes"}) {
-        addFramesAndTextures(family);
-    }
+    const std::string families[] = {"Theme" + std::to_string(GameThemeType) + "Res", "TranslateLayerViewRes",
+                                    "DesktopUILayerViewRes", "AnswerNodeViewRes"};
+    for (const std::string& family : families) addFramesAndTextures(family);
+    // The home screen, which comes next, draws from the common sheets, and the first level from these.
+    prefetch("CommonRes");
+    for (const std::string& family : families) prefetch(family);
 }
 
 SheetHold::SheetHold(std::string prefix) : _strPrefix(std::move(prefix)) {

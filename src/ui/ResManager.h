@@ -14,11 +14,18 @@ public:
     /// A prefix that names no sheet loads nothing.
     void addFramesAndTextures(const std::string& prefix);
     void removeFramesAndTextures(const std::string& prefix);
+    /// Begins to decode the family's pictures, for a screen that is to open soon, without loading it.
+    void prefetch(const std::string& prefix);
 
-    /// Loads the sounds, and for good the sheets that every level needs.
+    /// Loads the sounds, and for good the sheets that every level needs, and begins to decode those and the common
+    /// sheets.
     void preLoadCache();
 
 private:
+    /// The list files of the family, in order.
+    template <class Visit>
+    void forEachSheet(const std::string& prefix, Visit visit) const;
+
     std::map<std::string, int> _tResNameRef;
 };
 

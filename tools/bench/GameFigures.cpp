@@ -117,10 +117,14 @@ void Comparison::add(double millis) {
     floor.push_back(runFloor(kFloorFrames).first);
 }
 
-double Comparison::ratio() const {
+double Comparison::ratio() const { return median(ratios()); }
+
+double Comparison::worstRatio() const { return percentile(ratios(), 1); }
+
+std::vector<double> Comparison::ratios() const {
     std::vector<double> ratios;
     for (std::size_t i = 0; i < game.size(); ++i) ratios.push_back(game[i] / floor[i]);
-    return median(ratios);
+    return ratios;
 }
 
 int findLargestLevel() {
@@ -161,6 +165,24 @@ PlayFigures measurePlay(int levelID, int levelChanges) {
     figures.logic = percentile(recorder.logic, 0.99);
     figures.memory = residentMegabytes();
     return figures;
+}
+
+Comparison measureFirstPlays(int levels) {
+    Comparison longest;
+    ScratchGame game;
+    const Pilot& pilot = game.pilot();
+    FrameRecorder recorder(game.driver(), windowOf(game));
+    pilot.run("start");
+    if (!pilot.reachHome()) reportStuck(pilot);
+    recorder.restart();
+    int id = reachNextLevel(pilot, 0);
+    for (int played = 0; played < levels; ++played) {
+        playUntilLeft(pilot, 0);
+        id = reachNextLevel(pilot, id);
+        longest.add(percentile(recorder.frames, 1));
+        recorder.restart();
+    }
+    return longest;
 }
 
 double measureGrowth(int levels) {

@@ -9,6 +9,9 @@ struct Comparison {
     void add(double millis);
     /// The median of the pairs' ratios.
     double ratio() const;
+    /// The largest of them.
+    double worstRatio() const;
+    std::vector<double> ratios() const;
 
     std::vector<double> game;
     std::vector<double> floor;
@@ -34,6 +37,11 @@ int findLargestLevel();
 
 /// Plays a level and goes on to `levelChanges` more, drawing every frame.
 PlayFigures measurePlay(int levelID, int levelChanges);
+
+/// From a fresh save and its home screen, plays the first `levels` with their results and rewards, drawing every frame,
+/// as a player's first minutes. Answers the longest frame of each level, from the tap that opens it to the next one's
+/// first playable frame.
+Comparison measureFirstPlays(int levels);
 
 /// Plays `levels` from the first, drawing now and then. Answers the memory at their end over that after a tenth.
 double measureGrowth(int levels);

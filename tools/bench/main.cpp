@@ -20,6 +20,7 @@ struct Plan {
     int starts;
     int levelChanges;
     int growthLevels;
+    int firstPlays = 3;
 };
 
 constexpr Plan kFullRun{.starts = 9, .levelChanges = 7, .growthLevels = 500};
@@ -64,6 +65,9 @@ void measureAll(const Plan& plan) {
     const double floor = median(play.strokes.floor);
     const double floorMemory = runFloor(1).second;
 
+    fmt::print(stderr, "playing the first {} levels of a fresh save...\n", plan.firstPlays);
+    const Comparison firstPlays = measureFirstPlays(plan.firstPlays);
+
     fmt::print(stderr, "playing {} levels...\n", plan.growthLevels);
     const double growth = runChild(fmt::format("quillmere-bench --growth {}", plan.growthLevels)).first;
 
@@ -74,6 +78,9 @@ void measureAll(const Plan& plan) {
             fmt::format("{}; during the strokes alone {:.2f} ms", over(play.logic, floor), play.strokeLogic)},
            {"switch_ratio", play.changes.ratio(), 10,
             fmt::format("{}; the worst change took {:.2f} ms", over(play.changes), worstChange)},
+           {"first_plays_ratio", firstPlays.worstRatio(), 4,
+            fmt::format("the longest frame of each level {:.2f} ms over {:.2f} ms", fmt::join(firstPlays.game, ", "),
+                        median(firstPlays.floor))},
            {"start_ratio", starts.ratio(), 3, over(starts)},
            {"extra_mb", play.memory - floorMemory, 120,
             fmt::format("{:.0f} MB less {:.0f} MB", play.memory, floorMemory)},

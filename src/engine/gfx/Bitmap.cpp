@@ -2,7 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
 #include <fstream>
+#include <streambuf>
 
 namespace qm {
 namespace {
@@ -18,9 +20,19 @@ std::uint32_t readBigEndian(std::istream& file, int bytes) {
     return value;
 }
 
+/// Reads bytes in memory as a stream, without copying them.
+class MemoryStream : public std::streambuf {
+public:
+    explicit MemoryStream(std::string_view bytes) {
+        char* begin = const_cast<char*>(bytes.data());
+        setg(begin, begin, begin + bytes.size());
+    }
+};
+
+/// After the mark of two bytes.
 PixelRect readPngBounds(std::istream& file) {
     constexpr int kWidthOffset = 16;
-    file.seekg(kWidthOffset);
+    file.ignore(kWidthOffset - 2);
     const auto width = static_cast<int>(readBigEndian(file, 4));
     return {0, 0, width, static_cast<int>(readBigEndian(file, 4))};
 }
@@ -42,11 +54,8 @@ PixelRect readJpegBounds(std::istream& file) {
     return {};
 }
 
-}  // namespace
-
-std::optional<PixelRect> readPictureBounds(const std::string& path) {
+std::optional<PixelRect> readBounds(std::istream& file) {
     constexpr std::uint32_t kPngMark = 0x8950, kJpegMark = 0xFFD8;
-    std::ifstream file(path, std::ios::binary);
     const std::uint32_t mark = readBigEndian(file, 2);
     const PixelRect bounds = mark == kPngMark    ? readPngBounds(file)
                              : mark == kJpegMark ? readJpegBounds(file)
@@ -56,12 +65,42 @@ std::optional<PixelRect> readPictureBounds(const std::string& path) {
     return bounds;
 }
 
+/// Whether any pixel of the decoded picture can be less than opaque.
+bool mayHaveAlpha(SDL_Surface& surface) {
+    const Uint32 format = surface.format->format;
+    return SDL_ISPIXELFORMAT_ALPHA(format) || SDL_ISPIXELFORMAT_INDEXED(format) || SDL_HasColorKey(&surface);
+}
+
+}  // namespace
+
+std::optional<PixelRect> readPictureBounds(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return readBounds(file);
+}
+
+std::optional<std::string> readPictureFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
+    if (size < 0) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!file.seekg(0).read(bytes.data(), size)) return std::nullopt;
+    return bytes;
+}
+
 Bitmap::Bitmap(int width, int height)
     : _nWidth(width), _nHeight(height), _tPixels(static_cast<std::size_t>(width) * height, coverage(0)) {}
 
 std::unique_ptr<Bitmap> Bitmap::load(const std::string& path) {
-    if (!readPictureBounds(path)) return nullptr;
-    Surface surface(IMG_Load(path.c_str()), SDL_FreeSurface);
+    const auto bytes = readPictureFile(path);
+    return bytes ? decode(*bytes) : nullptr;
+}
+
+std::unique_ptr<Bitmap> Bitmap::decode(std::string_view bytes) {
+    MemoryStream memory(bytes);
+    std::istream header(&memory);
+    if (!readBounds(header)) return nullptr;
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
+    const bool hasAlpha = surface && mayHaveAlpha(*surface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
@@ -71,6 +110,11 @@ std::unique_ptr<Bitmap> Bitmap::load(const std::string& path) {
     for (int y = 0; y < surface->h; ++y) {
         const Color* source = static_cast<const Color*>(surface->pixels) + y * (surface->pitch / sizeof(Color));
         Color* target = &bitmap->at(0, y);
+        // Opaque throughout, so there is nothing to multiply.
+        if (!hasAlpha) {
+            std::memcpy(target, source, surface->w * sizeof(Color));
+            continue;
+        }
         for (int x = 0; x < surface->w; ++x) {
             if (source[x].a != 0) target[x] = source[x].a == 255 ? source[x] : premultiplied(source[x]);
         }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/gfx/Texture.h"
@@ -18,6 +19,8 @@ public:
 
     /// Null for anything but a sound PNG or JPEG file.
     static std::unique_ptr<Bitmap> load(const std::string& path);
+    /// The same of a file's bytes. It touches nothing but them and what it makes, so any thread may call it.
+    static std::unique_ptr<Bitmap> decode(std::string_view bytes);
     bool savePng(const std::string& path) const;
 
     int width() const { return _nWidth; }
@@ -42,5 +45,8 @@ constexpr Color coverage(std::uint8_t alpha) { return {alpha, alpha, alpha, alph
 
 /// The size in a PNG or JPEG file's header. Nothing for another file, or for a size too large to draw.
 std::optional<PixelRect> readPictureBounds(const std::string& path);
+
+/// The whole file; nothing when it cannot be read.
+std::optional<std::string> readPictureFile(const std::string& path);
 
 }  // namespace qm

@@ -37,6 +37,7 @@ void RenderDevice::beginFrame(PixelRect viewport) {
     std::erase_if(_tUploaded, [](const auto& entry) { return entry.first.expired(); });
     if (std::exchange(_tViewport, viewport) != viewport) {
         _tLayers.clear();
+        _pStill.reset();
         _pCanvas = makeTarget();
         _bCanvasCurrent = false;
     }
@@ -93,7 +94,7 @@ void RenderDevice::draw(const Batch& batch) {
 RenderDevice::Uploaded& RenderDevice::uploaded(Texture& texture) {
     const auto [place, isNew] = _tUploaded.try_emplace(texture.weak_from_this());
     Uploaded& entry = place->second;
-    const auto pixels = isNew ? texture.readPixels() : nullptr;
+    const auto pixels = isNew ? texture.takePixels() : nullptr;
     if (!pixels) return entry;
 
     // The new texture may get the address of one that is gone, and shapes are compared by that address.
@@ -144,5 +145,29 @@ void RenderDevice::popLayer() {
     --_nLayerDepth;
     SDL_SetRenderTarget(_pDevice, _nLayerDepth > 0 ? _tLayers[_nLayerDepth - 1].get() : _pCanvas.get());
 }
+
+SDL_Texture* RenderDevice::beginStill(bool fromCanvas) {
+    if (!_pCanvas || _nLayerDepth > 0) return nullptr;
+    // A new one may get the address of one that is gone, and shapes are compared by that address.
+    _bCanvasCurrent = false;
+    if (!_pStill) _pStill = makeTarget();
+    if (!_pStill || SDL_SetRenderTarget(_pDevice, _pStill.get()) != 0) {
+        _pStill.reset();
+        SDL_SetRenderTarget(_pDevice, _pCanvas.get());
+        return nullptr;
+    }
+    if (fromCanvas) {
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        SDL_GetTextureBlendMode(_pCanvas.get(), &blend);
+        SDL_SetTextureBlendMode(_pCanvas.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderSetClipRect(_pDevice, nullptr);
+        SDL_RenderCopy(_pDevice, _pCanvas.get(), nullptr, nullptr);
+        SDL_SetTextureBlendMode(_pCanvas.get(), blend);
+        ++_nDrawCalls;
+    }
+    return _pStill.get();
+}
+
+void RenderDevice::endStill() { SDL_SetRenderTarget(_pDevice, _pCanvas.get()); }
 
 }  // namespace qm

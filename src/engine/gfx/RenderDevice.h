@@ -34,6 +34,14 @@ public:
     SDL_Texture* pushLayer();
     void popLayer();
 
+    /// Redirects drawing to a picture as large as the viewport that outlives the frame, starting from what the canvas
+    /// holds or else of undefined content. Null if there can be none, or while drawing goes to a layer.
+    SDL_Texture* beginStill(bool fromCanvas);
+    /// Back to the canvas; the still is kept until dropStill.
+    void endStill();
+    SDL_Texture* getStill() const { return _pStill.get(); }
+    void dropStill() { _pStill.reset(); }
+
 private:
     struct Destroy {
         void operator()(SDL_Texture* texture) const;
@@ -56,6 +64,7 @@ private:
     Handle _pCanvas;
     bool _bCanvasCurrent = false;
     std::vector<Handle> _tLayers;
+    Handle _pStill;
     std::size_t _nLayerDepth = 0;
     PixelRect _tViewport;
     int _nDrawCalls = 0;

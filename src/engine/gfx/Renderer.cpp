@@ -59,6 +59,13 @@ Quad makeQuad(Rect rect, const Affine& transform, Color color, const SpriteFrame
     return quad;
 }
 
+/// Over `area`, the same pixels of a picture as large as the screen.
+Quad screenQuad(PixelRect area, PixelRect screen, Color color) {
+    Quad quad = makeQuad(toRect(area), {}, color);
+    for (DeviceVertex& corner : quad) corner.uv = {corner.position.x / screen.width, corner.position.y / screen.height};
+    return quad;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* device)
@@ -83,6 +90,25 @@ void Renderer::drawScene(SceneNode& scene, Size winSize, PixelRect viewport, Sce
     if (overlay) overlay->visit(*this, {});
     drawChanges();
     _pDevice->endFrame();
+    if (!std::exchange(_bStillAsked, false)) {
+        _pDevice->dropStill();
+        _pStillOwner = nullptr;
+    }
+}
+
+void Renderer::drawBeneathStill(const void* owner, Rect rect, const DrawState& state) {
+    const Affine transform = _tToPixels * state.transform;
+    if (_tClip != _tScreen || _bStillAsked || !isUpright(transform)) return;
+    if (!covers(transform.apply(rect), toRect(_tScreen))) return;
+    if (owner != _pStillOwner || !_pDevice->getStill()) {
+        if (!_pDevice->beginStill(_bFlushed)) return;
+        drawArea(_tScreen);
+        _pDevice->endStill();
+        _pStillOwner = owner;
+    }
+    _bStillAsked = true;
+    _pShapes->clear();
+    submit(_pDevice->getStill(), Composite::kReplace, screenQuad(_tScreen, _tScreen, kWhite), kQuadIndices);
 }
 
 void Renderer::drawChanges() {
@@ -192,11 +218,8 @@ void Renderer::drawFaded(Rect worldRect, int opacity, const std::function<void()
         flush();
         _pDevice->popLayer();
 
-        Quad quad = makeQuad(toRect(_tClip), {}, coverage(static_cast<std::uint8_t>(opacity)));
-        for (DeviceVertex& corner : quad) {
-            corner.uv = {corner.position.x / _tScreen.width, corner.position.y / _tScreen.height};
-        }
-        submit(layer, Composite::kOver, quad, kQuadIndices);
+        submit(layer, Composite::kOver, screenQuad(_tClip, _tScreen, coverage(static_cast<std::uint8_t>(opacity))),
+               kQuadIndices);
     });
 }
 

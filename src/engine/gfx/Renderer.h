@@ -68,6 +68,11 @@ public:
     /// Fades the content as one picture, so that its overlaps do not show through each other.
     void drawFaded(Rect worldRect, int opacity, const std::function<void()>& content);
 
+    /// Shows what this scene has drawn so far as it was when `owner` first asked, rather than drawing it anew, under
+    /// a rectangle that covers the whole screen but lets it show through. For a smaller rectangle, inside a clip or a
+    /// fade, or asked a second time in one scene, it does nothing. A scene in which nobody asks lets the still go.
+    void drawBeneathStill(const void* owner, Rect rect, const DrawState& state);
+
     /// Tells that an area of a texture made from a Bitmap has changed.
     void refresh(Texture& texture, PixelRect area);
 
@@ -94,6 +99,9 @@ private:
     /// The viewport, from its own corner.
     PixelRect _tScreen;
     PixelRect _tClip;
+    /// Who asked for the still that the device keeps, and whether it has been asked in this scene.
+    const void* _pStillOwner = nullptr;
+    bool _bStillAsked = false;
 };
 
 }  // namespace qm

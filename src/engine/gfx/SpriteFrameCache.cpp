@@ -59,21 +59,36 @@ std::shared_ptr<const Sheet> readSheet(const std::string& path) {
 
 }  // namespace
 
-void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+std::shared_ptr<const Sheet> SpriteFrameCache::parse(const std::string& plist) {
     const std::string path = FileUtils::getInstance().fullPathFor(plist);
-    if (path.empty()) return reportFault("sheet \"{}\" is missing", plist);
-
+    if (path.empty()) {
+        reportFault("sheet \"{}\" is missing", plist);
+        return nullptr;
+    }
     std::shared_ptr<const Sheet>& sheet = _tParsed[path];
     if (!sheet) sheet = readSheet(path);
+    return sheet;
+}
+
+void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+    const auto sheet = parse(plist);
     auto texture = sheet ? TextureCache::getInstance().addImage(sheet->picturePath) : nullptr;
     if (!texture) return;
     removeSpriteFramesFromFile(plist);
     _tLoaded.push_back({plist, sheet, std::move(texture)});
 }
 
+void SpriteFrameCache::prefetch(const std::string& plist) {
+    const auto sheet = parse(plist);
+    if (const auto texture = sheet ? TextureCache::getInstance().addImage(sheet->picturePath) : nullptr) {
+        texture->prefetch();
+    }
+}
+
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     const auto loaded = std::ranges::find(_tLoaded, plist, &Loaded::plist);
     if (loaded == _tLoaded.end()) return;
+    loaded->texture->cancelPrefetch();
     TextureCache::getInstance().keepInReserve(loaded->texture);
     _tLoaded.erase(loaded);
 }
@@ -90,7 +105,9 @@ SpriteFrame SpriteFrameCache::getSpriteFrame(const std::string& name) const {
         frame.texture = loaded->texture;
         return frame;
     }
-    return SpriteFrame::whole(TextureCache::getInstance().addImage(name));
+    const auto picture = TextureCache::getInstance().addImage(name);
+    if (picture) picture->prefetch();
+    return SpriteFrame::whole(picture);
 }
 
 }  // namespace qm

@@ -17,7 +17,9 @@ class SpriteFrameCache : public Service<SpriteFrameCache> {
 public:
     /// A missing or malformed sheet is a fault. Adding a loaded sheet again only makes it the last.
     void addSpriteFramesWithFile(const std::string& plist);
-    /// Sprites that show its frames keep them.
+    /// Begins to decode the sheet's picture without loading its frames, for a screen that is to open soon.
+    void prefetch(const std::string& plist);
+    /// Sprites that show its frames keep them. Its picture, if decoded ahead and never drawn, is let go.
     void removeSpriteFramesFromFile(const std::string& plist);
 
     bool hasFrame(const std::string& name) const;
@@ -31,6 +33,9 @@ private:
         std::shared_ptr<const Sheet> sheet;
         std::shared_ptr<Texture> texture;
     };
+
+    /// Null, reported, for a missing or malformed sheet.
+    std::shared_ptr<const Sheet> parse(const std::string& plist);
 
     std::vector<Loaded> _tLoaded;
     /// Every sheet read so far, by full path; rectangles only, so they are cheap to keep.

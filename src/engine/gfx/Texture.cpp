@@ -1,7 +1,10 @@
 #include "engine/gfx/Texture.h"
 
+#include <utility>
+
 #include "base/Log.h"
 #include "engine/gfx/Bitmap.h"
+#include "engine/gfx/PictureDecoder.h"
 
 namespace qm {
 namespace {
@@ -30,8 +33,22 @@ Texture::Texture(std::shared_ptr<const Bitmap> pixels)
     : _pPixels(std::move(pixels)), _nWidth(_pPixels->width()), _nHeight(_pPixels->height()) {}
 
 std::shared_ptr<const Bitmap> Texture::readPixels() const {
-    if (_pPixels) return _pPixels;
-    auto pixels = Bitmap::load(_strPath);
+    return _pPixels ? _pPixels : checked(Bitmap::load(_strPath));
+}
+
+void Texture::prefetch() {
+    if (_pPixels || _bTaken || _pPending || !PictureDecoder::exists()) return;
+    // One that cannot be read is reported by whoever takes it.
+    if (auto bytes = readPictureFile(_strPath)) _pPending = PictureDecoder::getInstance().decode(std::move(*bytes));
+}
+
+std::shared_ptr<const Bitmap> Texture::takePixels() {
+    _bTaken = true;
+    if (!_pPending) return readPixels();
+    return checked(std::exchange(_pPending, nullptr)->take());
+}
+
+std::shared_ptr<const Bitmap> Texture::checked(std::shared_ptr<const Bitmap> pixels) const {
     if (pixels && pixels->width() == _nWidth && pixels->height() == _nHeight) return pixels;
     reportUnreadable(_strPath, _bShipped);
     return nullptr;

@@ -9,6 +9,7 @@
 namespace qm {
 
 class Bitmap;
+class PendingPicture;
 
 /// A rectangle of pixels from a picture's top left corner.
 struct PixelRect {
@@ -20,8 +21,8 @@ struct PixelRect {
     auto operator<=>(const PixelRect&) const = default;
 };
 
-/// A picture to draw from. It needs no window: its pixels are decoded when a Renderer first draws it, and that
-/// renderer keeps them for as long as the texture lives.
+/// A picture to draw from. It needs no window: its pixels are decoded ahead when it is known to be needed, else when a
+/// Renderer first draws it, and that renderer keeps them for as long as the texture lives.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// Reads only the file's header. Null unless it is a PNG or JPEG of a size that can be drawn. Damage found later
@@ -34,6 +35,15 @@ public:
     int getPixelsHigh() const { return _nHeight; }
     /// Decodes the file anew on each call; null when it is damaged.
     std::shared_ptr<const Bitmap> readPixels() const;
+    /// Begins to decode the file on the PictureDecoder's threads, for a renderer that is to draw it soon. Does nothing
+    /// for pixels made by the program, or once a renderer has taken them, so that none are held twice.
+    void prefetch();
+    /// The pixels for a renderer to upload: those decoded ahead, else decoded now. Null, as readPixels, when damaged.
+    std::shared_ptr<const Bitmap> takePixels();
+    /// Whether pixels decoded ahead wait for a renderer, or are being decoded for one.
+    bool isDecodingAhead() const { return _pPending != nullptr; }
+    /// Lets the pixels decoded ahead go, for a screen that has gone without drawing them.
+    void cancelPrefetch() { _pPending.reset(); }
 
     /// White where the area's alpha is above the threshold (0 to 1), clear elsewhere.
     std::shared_ptr<Texture> getMask(PixelRect area, float alphaThreshold);
@@ -42,7 +52,11 @@ private:
     Texture() = default;
 
     std::string _strPath;
+    std::shared_ptr<const Bitmap> checked(std::shared_ptr<const Bitmap> pixels) const;
+
     std::shared_ptr<const Bitmap> _pPixels;
+    std::shared_ptr<PendingPicture> _pPending;
+    bool _bTaken = false;
     std::map<std::pair<PixelRect, float>, std::shared_ptr<Texture>> _tMasks;
     int _nWidth = 0;
     int _nHeight = 0;

@@ -58,8 +58,14 @@ void TextureCache::keepInReserve(const std::shared_ptr<Texture>& texture) {
 }
 
 std::string TextureCache::getCachedTextureInfo() const {
-    const auto held = std::ranges::count_if(_tTextures, [](const auto& entry) { return !entry.second.expired(); });
-    return "TextureCache: " + std::to_string(held) + " textures, " + std::to_string(_tReserve.size()) + " in reserve";
+    long held = 0, ahead = 0;
+    for (const auto& entry : _tTextures) {
+        const auto texture = entry.second.lock();
+        held += texture != nullptr;
+        ahead += texture && texture->isDecodingAhead();
+    }
+    return fmt::format("TextureCache: {} textures, {} in reserve, {} decoded ahead and not drawn yet", held,
+                       _tReserve.size(), ahead);
 }
 
 }  // namespace qm

@@ -13,6 +13,10 @@ public:
     void setBackGroundColor(Color color) { _tFill = color; }
     void setBackGroundImage(const std::string& name) { _tBackground.load(name); }
 
+    /// While its fill covers the screen but lets it show through, what lies beneath is shown as it was when the fill
+    /// first did so, not drawn anew every frame: for a veil that fades in over a scene.
+    void setStillBeneath(bool still) { _bStillBeneath = still; }
+
     /// Cuts the children, and their touches, to the panel's rectangle.
     void setClippingEnabled(bool clipping) { _bClipping = clipping; }
     bool isClippingEnabled() const override { return _bClipping; }
@@ -25,6 +29,7 @@ private:
     Color _tFill{0, 0, 0, 0};
     Picture _tBackground;
     bool _bClipping = false;
+    bool _bStillBeneath = false;
 };
 
 }  // namespace qm

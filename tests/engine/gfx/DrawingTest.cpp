@@ -6,6 +6,7 @@
 #include "engine/gfx/ParticleSystem.h"
 #include "engine/gfx/ProgressTimer.h"
 #include "engine/platform/Window.h"
+#include "engine/widgets/Panel.h"
 #include "support/Faults.h"
 #include "support/Pictures.h"
 
@@ -109,6 +110,51 @@ TEST_F(DrawingTest, HugeColorLayerDimsTheScreenButNotItsChildren) {
 
     EXPECT_TRUE(shows(767, 1365, {50, 50, 50}));
     EXPECT_TRUE(shows(10, 10, kRed));
+}
+
+TEST_F(DrawingTest, AVeilThatAsksForItShowsWhatItCoversAsItWasWhenItCameUp) {
+    Sprite* sprite = place<Sprite>({100, 100}, "red.png");
+    Panel* veil = place<Panel>({384, 0});
+    veil->setAnchorPoint({0.5f, 0});
+    veil->setContentSize({768, 1366});
+    veil->setBackGroundColor(kBlack.withAlpha(128));
+    veil->setStillBeneath(true);
+    shoot();
+    EXPECT_TRUE(shows(100, 100, {127, 0, 0}));
+
+    sprite->setPosition({300, 100});
+    shoot();
+    EXPECT_TRUE(shows(100, 100, {127, 0, 0}));
+    EXPECT_TRUE(shows(300, 100, {50, 50, 50}));
+
+    // A smaller veil, or none that asks, shows the scene as it is.
+    for (const Size size : {Size{768, 1000}, Size{768, 1366}}) {
+        veil->setContentSize(size);
+        veil->setStillBeneath(size.height < 1366);
+        shoot();
+        EXPECT_TRUE(shows(100, 100, {50, 50, 50})) << size.height;
+        EXPECT_TRUE(shows(300, 100, {127, 0, 0})) << size.height;
+    }
+    // Asked again after a scene without, it takes the scene as it is now.
+    veil->setStillBeneath(true);
+    sprite->setPosition({500, 100});
+    shoot();
+    EXPECT_TRUE(shows(500, 100, {127, 0, 0}));
+}
+
+TEST_F(DrawingTest, AVeilInsideAClipDrawsWhatItCoversAnew) {
+    Sprite* sprite = place<Sprite>({600, 100}, "red.png");
+    Panel* veil = place<ClippingNode>({0, 0}, Rect{0, 0, 384, 1366})->add<Panel>();
+    veil->setPosition({384, 0});
+    veil->setAnchorPoint({0.5f, 0});
+    veil->setContentSize({768, 1366});
+    veil->setBackGroundColor(kBlack.withAlpha(128));
+    veil->setStillBeneath(true);
+    shoot();
+    sprite->setPosition({650, 100});
+    shoot();
+    EXPECT_TRUE(shows(650, 100, kRed));
+    EXPECT_TRUE(shows(300, 100, {50, 50, 50}));
 }
 
 TEST_F(DrawingTest, TranslucentStrokeIsEvenAndRound) {

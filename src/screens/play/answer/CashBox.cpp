@@ -3,6 +3,7 @@
 #include "host/Analytics.h"
 #include "player/save/SaveManager.h"
 #include "screens/play/answer/GridView.h"
+#include "ui/ResManager.h"
 #include "ui/Screen.h"
 #include "ui/UIManager.h"
 
@@ -28,6 +29,8 @@ void CashBox::place(const GridView& view, GridCell cell) {
     moneyReward = view.slotAt(cell).slot->find("moneyReward");
     moneyReward->setVisible(true);
     moneyReward->runAction(wiggle());
+    // Its reward decodes while the word is sought, and not on the frame that opens it.
+    ResManager::getInstance().prefetch("WordRewardViewRes");
     trackAFB("box_show");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Language.h"
+#include "engine/widgets/Panel.h"
 #include "flow/Curtain.h"
 #include "flow/GamingManager.h"
 #include "flow/LevelStart.h"
@@ -79,6 +80,8 @@ void GameWinDialog::initView(const Args&) {
     commonFadeAction(csb()._pButtonNext);
     if (resultOpensLuckyCard(level->Name, save.luckyCardTime)) host().showLuackCard();
     makeRoomForBanner();
+    // The board stands still under the veil while it fades in, and so is not drawn again every frame.
+    csb().find<Panel>("veil")->setStillBeneath(true);
     csb().timeline().play("born");
     csb().find<LayoutNode>("confetti")->getTimeline().play("burst");
 }
