@@ -42,8 +42,8 @@ TEST(InvitationList, IsReadOneWayForTheScreenAndForTheBook) {
         // A friend's reward is due only at exactly 0; a figure that no reward can be tells nothing.
         {R"({"data":[{"id":7,"inviter_coin":-1}]})", true, 1, kUntold, kUntold},
         {R"({"data":[{"id":7,"inviter_coin":"-0.5"}]})", true, 1, kUntold, kUntold},
-        // A number past any double spoils the whole body, as any JSON that cannot be read.
-        {R"({"data":[{"id":7,"inviter_coin":1e400}]})", false, 0, kUntold, kUntold},
+        // A number past any double reads as its text, which tells nothing, as the same figure written as text does.
+        {R"({"data":[{"id":7,"inviter_coin":1e400}]})", true, 1, kUntold, kUntold},
         {R"({"data":[{"id":7,"inviter_coin":"1e400"}]})", true, 1, kUntold, kUntold},
         {R"({"data":[{"id":7,"inviter_coin":0.001}]})", true, 1, kPaid, kUntold},
         {R"({"data":[{"id":7,"inviter_coin":" 0.00 "}]})", true, 1, kUnpaid, kUntold},
