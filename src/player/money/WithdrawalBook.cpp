@@ -9,10 +9,8 @@
 namespace qm {
 namespace {
 
-/// A record that stands for a request whose order may be in process and not listed yet.
-Value inProcessRecord(const WithdrawalRequest& request) {
-    return Table{{"wd_note", request.wd_note}, {"amount", request.amount}, {"status", kOrderInProcess}};
-}
+/// An order that stands for a request whose order may be in process and not listed yet.
+Order inProcessOrder(const WithdrawalRequest& request) { return {request.wd_note, request.amount}; }
 
 }  // namespace
 
@@ -174,7 +172,7 @@ OrderRecords WithdrawalBook::ordersForJudging() {
     OrderRecords orders;
     for (const Request& request : _tRequests) {
         if (request.userId == account && request.state != State::kFailed) {
-            orders.push_back(inProcessRecord(request.asked));
+            orders.push_back(inProcessOrder(request.asked));
         }
     }
     if (const auto last = _tLastLists.find(account); last != _tLastLists.end()) {
@@ -196,7 +194,7 @@ double WithdrawalBook::spendable(kType::kFinance currency) {
 
 bool WithdrawalBook::hasOrderInProcess() {
     const OrderRecords orders = ordersForJudging();
-    return !orders.empty() && orders.front()["status"] != kOrderPaid;
+    return !orders.empty() && !orders.front().isPaid();
 }
 
 bool WithdrawalBook::hasUnknownRequest() {

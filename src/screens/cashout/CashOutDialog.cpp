@@ -47,8 +47,7 @@ void CashOutDialog::initContrl(const Args&) {
     onRelease("tipBtn", [] { UIManager::getInstance().showDialogByName("CashTipDialog"); });
     onRelease("Button_3", [this] {
         closeSelf();
-        UIManager::getInstance().showDialogByName("GameWithdrawalWait", kZorder::kNormalDialog,
-                                                  _tNewestOrder.asTable());
+        UIManager::getInstance().showDialogByName("GameWithdrawalWait", kZorder::kNormalDialog, _tNewestOrder.record());
     });
 }
 

@@ -21,15 +21,14 @@ CashOutTip smallTip(const OrderState& orders, const CashOutMeans& means) {
 
 }  // namespace
 
-OrderState OrderState::of(const std::vector<Value>& orders, bool isPending) {
+OrderState OrderState::of(const OrderRecords& orders, bool isPending) {
     OrderState state{isPending};
     // Oldest first, so that the $1 order's status is that of the first one.
     for (auto order = orders.rbegin(); order != orders.rend(); ++order) {
-        const std::string note = (*order)["wd_note"].asText();
         // Any status but that of a payment counts as in process, even one that is no whole number.
-        if (note == kSmallNote && !state.paypal1State)
-            state.paypal1State = (*order)["status"] == kOrderPaid ? kOrderPaid : kOrderInProcess;
-        if (note == kBrillianceNote) state.brillianceNum = kLaterBrillianceNum;
+        if (order->note == kSmallNote && !state.paypal1State)
+            state.paypal1State = order->isPaid() ? kOrderPaid : kOrderInProcess;
+        if (order->note == kBrillianceNote) state.brillianceNum = kLaterBrillianceNum;
     }
     return state;
 }

@@ -19,7 +19,7 @@ struct OrderState {
     int brillianceNum = 6000;
 
     /// `orders` are records of the backend's list, newest first.
-    static OrderState of(const std::vector<Value>& orders, bool isPending);
+    static OrderState of(const OrderRecords& orders, bool isPending);
 
     bool isPaypal1() const { return paypal1State.has_value(); }
     int brillianceDollars() const { return brillianceNum > 7000 ? 10 : 5; }

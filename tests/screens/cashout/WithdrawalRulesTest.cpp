@@ -6,10 +6,10 @@ namespace qm {
 namespace {
 
 TEST(WithdrawalRules, EachItemCanBeRequestedExactlyAtItsThreshold) {
-    const auto order = [](const char* note, int status) { return Value(Table{{"wd_note", note}, {"status", status}}); };
+    const auto order = [](const char* note, int status) { return shownOrder({{"wd_note", note}, {"status", status}}); };
     const struct {
         CashOutItem item;
-        std::vector<Value> orders;
+        OrderRecords orders;
         CashOutMeans means;
         double dollars;
         std::string label;
@@ -40,7 +40,7 @@ TEST(WithdrawalRules, EachItemCanBeRequestedExactlyAtItsThreshold) {
 TEST(WithdrawalRules, OnlyAStatusOfOneIsAPaymentOfTheOnceOnlyOrder) {
     for (const double status : {0.0, 1.0, 1.5, 2.0, -1.0}) {
         SCOPED_TRACE(status);
-        const OrderState orders = OrderState::of({Table{{"wd_note", kSmallNote}, {"status", status}}}, false);
+        const OrderState orders = OrderState::of({shownOrder({{"wd_note", kSmallNote}, {"status", status}})}, false);
         const CashOutTip tip = tipFor(CashOutItem::kSmall, orders, {9, 0, true});
         EXPECT_FALSE(requestFor(CashOutItem::kSmall, orders, {9, 0, true}));
         EXPECT_EQ(tip.showsAction, status != 1) << "only an order in process is there to check";
