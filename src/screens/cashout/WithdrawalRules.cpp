@@ -5,8 +5,6 @@
 namespace qm {
 namespace {
 
-constexpr int kLaterBrillianceNum = 10000;
-
 CashOutTip earnMore(const char* reason) {
     return {.showsReason = true, .showsAction = true, .label = "Earn More", .reason = reason};
 }
@@ -20,18 +18,6 @@ CashOutTip smallTip(const OrderState& orders, const CashOutMeans& means) {
 }
 
 }  // namespace
-
-OrderState OrderState::of(const OrderRecords& orders, bool isPending) {
-    OrderState state{isPending};
-    // Oldest first, so that the $1 order's status is that of the first one.
-    for (auto order = orders.rbegin(); order != orders.rend(); ++order) {
-        // Any status but that of a payment counts as in process, even one that is no whole number.
-        if (order->note == kSmallNote && !state.paypal1State)
-            state.paypal1State = order->isPaid() ? kOrderPaid : kOrderInProcess;
-        if (order->note == kBrillianceNote) state.brillianceNum = kLaterBrillianceNum;
-    }
-    return state;
-}
 
 std::optional<WithdrawalRequest> requestFor(CashOutItem item, const OrderState& orders, const CashOutMeans& means) {
     if (orders.isPending) return std::nullopt;

@@ -7,23 +7,9 @@
 #include "base/Value.h"
 #include "player/money/Orders.h"
 #include "player/money/WithdrawalBook.h"
+#include "player/money/WithdrawalItems.h"
 
 namespace qm {
-
-/// What the player's orders mean for the next one.
-struct OrderState {
-    /// The newest order is in process, or may be, as the withdrawal book judges it (WithdrawalBook::hasOrderInProcess).
-    bool isPending = false;
-    /// The status of the once-only $1 order, paid or in process; nothing while there is none.
-    std::optional<int> paypal1State;
-    int brillianceNum = 6000;
-
-    /// `orders` are records of the backend's list, newest first.
-    static OrderState of(const OrderRecords& orders, bool isPending);
-
-    bool isPaypal1() const { return paypal1State.has_value(); }
-    int brillianceDollars() const { return brillianceNum > 7000 ? 10 : 5; }
-};
 
 /// The values are the tags of the items' buttons.
 enum class CashOutItem { kNone = 0, kSmall = 11, kLarge = 12, kBrilliance = 14 };

@@ -345,6 +345,7 @@ TEST_F(BookOverFakesTest, AnAcceptedRequestOfAnEarlierRunIsNeverJudgedFailedAndI
     putSaved({savedRequest("A", 1, "accepted", *fakes.backendMillis)});
     restartBook();
     signIn("A");
+    EXPECT_TRUE(book().hasOrderInProcess()) << "from the start of the run, before any list";
     fakes.seconds = kDoubtSeconds;
     readOrders(listOf({}));
     readOrders(listOf({orderOf(50, 7, kOrderInProcess)}));
