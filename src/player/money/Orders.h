@@ -15,8 +15,6 @@ namespace qm {
 inline constexpr char kSmallNote[] = "wd_note_small";
 inline constexpr char kLargeNote[] = "wd_note_large";
 inline constexpr char kBrillianceNote[] = "wd_note_brilliance";
-/// The dollars of a large order.
-inline constexpr int kLargeDollars = 50;
 
 inline constexpr int kOrderInProcess = 0;
 inline constexpr int kOrderPaid = 1;

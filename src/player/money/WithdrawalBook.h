@@ -22,20 +22,6 @@
 
 namespace qm {
 
-/// What is asked of the backend: a kind of order, its dollars, and what a brilliance order costs (0 for one paid in
-/// dollars). By default, the large order.
-struct WithdrawalRequest {
-    std::string wd_note = kLargeNote;
-    double amount = kLargeDollars;
-    int brillianceNum = 0;
-
-    /// What it is paid from, and how much of that it costs.
-    kType::kFinance currency() const {
-        return wd_note == kBrillianceNote ? kType::kFinance::kBrilliance : kType::kFinance::kMoney;
-    }
-    double cost() const { return currency() == kType::kFinance::kBrilliance ? brillianceNum : amount; }
-};
-
 /// What became of a request, as far as is known when its callback runs.
 enum class WithdrawalOutcome {
     kOrdered,  ///< The backend has the order, and its cost has left the balance.

@@ -1,11 +1,6 @@
 #include "player/money/WithdrawalItems.h"
 
 namespace qm {
-namespace {
-
-constexpr int kLaterBrillianceNum = 10000;
-
-}  // namespace
 
 OrderState OrderState::of(const OrderRecords& orders) {
     OrderState state{!orders.empty() && !orders.front().isPaid()};
@@ -17,6 +12,19 @@ OrderState OrderState::of(const OrderRecords& orders) {
         if (order->note == kBrillianceNote) state.brillianceNum = kLaterBrillianceNum;
     }
     return state;
+}
+
+std::optional<WithdrawalRequest> requestFor(CashOutItem item, const OrderState& orders, const CashOutMeans& means) {
+    if (orders.isPending) return std::nullopt;
+    if (item == CashOutItem::kSmall) {
+        if (orders.isPaypal1() || means.money < kSmallDollars || !means.hasLevel) return std::nullopt;
+        return WithdrawalRequest{kSmallNote, kSmallDollars};
+    }
+    if (item == CashOutItem::kBrilliance) {
+        if (means.brilliance < orders.brillianceNum) return std::nullopt;
+        return WithdrawalRequest{kBrillianceNote, 1.0 * orders.brillianceDollars(), orders.brillianceNum};
+    }
+    return means.money >= kLargeDollars ? std::optional(WithdrawalRequest{}) : std::nullopt;
 }
 
 }  // namespace qm

@@ -2,7 +2,7 @@
 
 #include "data/Language.h"
 #include "player/money/MoneyLedger.h"
-#include "screens/cashout/WithdrawalRules.h"
+#include "screens/cashout/CashOutTips.h"
 #include "ui/Effects.h"
 #include "ui/UIManager.h"
 

@@ -5,7 +5,7 @@
 #include "host/Analytics.h"
 #include "player/money/MoneyLedger.h"
 #include "player/save/SaveManager.h"
-#include "screens/cashout/WithdrawalRules.h"
+#include "screens/cashout/CashOutTips.h"
 #include "ui/UIManager.h"
 
 namespace qm {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "screens/cashout/WithdrawalRules.h"
+#include "player/money/WithdrawalItems.h"
+#include "screens/cashout/CashOutTips.h"
 
 namespace qm {
 namespace {

@@ -1,4 +1,4 @@
-#include "screens/cashout/WithdrawalRules.h"
+#include "screens/cashout/CashOutTips.h"
 
 #include <algorithm>
 
@@ -12,25 +12,12 @@ CashOutTip earnMore(const char* reason) {
 CashOutTip smallTip(const OrderState& orders, const CashOutMeans& means) {
     if (orders.paypal1State == kOrderPaid) return {.showsReason = true, .reason = "Each user can only withdraw once"};
     if (orders.isPaypal1()) return {.showsReason = true, .showsAction = true};
-    if (means.money < 1) return earnMore("less than $1");
+    if (means.money < kSmallDollars) return earnMore("less than $1");
     if (means.hasLevel) return {.showsProgress = true, .showsAction = true, .label = "Cash out"};
     return {.showsProgress = true, .showsAction = true, .label = "Earn More", .events = {"1_cash_click_level_new"}};
 }
 
 }  // namespace
-
-std::optional<WithdrawalRequest> requestFor(CashOutItem item, const OrderState& orders, const CashOutMeans& means) {
-    if (orders.isPending) return std::nullopt;
-    if (item == CashOutItem::kSmall) {
-        if (orders.isPaypal1() || means.money < 1 || !means.hasLevel) return std::nullopt;
-        return WithdrawalRequest{kSmallNote, 1};
-    }
-    if (item == CashOutItem::kBrilliance) {
-        if (means.brilliance < orders.brillianceNum) return std::nullopt;
-        return WithdrawalRequest{kBrillianceNote, 1.0 * orders.brillianceDollars(), orders.brillianceNum};
-    }
-    return means.money >= kLargeDollars ? std::optional(WithdrawalRequest{}) : std::nullopt;
-}
 
 Args requestArgs(const WithdrawalRequest& request) {
     return {{"wd_note", request.wd_note},

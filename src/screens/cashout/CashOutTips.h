@@ -5,24 +5,12 @@
 #include <vector>
 
 #include "base/Value.h"
-#include "player/money/Orders.h"
-#include "player/money/WithdrawalBook.h"
 #include "player/money/WithdrawalItems.h"
 
+// What the cash-out screens say of each withdrawal item, by the rules of player/money/WithdrawalItems.h, and the
+// arguments of the request dialog.
+
 namespace qm {
-
-/// The values are the tags of the items' buttons.
-enum class CashOutItem { kNone = 0, kSmall = 11, kLarge = 12, kBrilliance = 14 };
-
-struct CashOutMeans {
-    double money = 0;
-    double brilliance = 0;
-    /// The player has reached the level that the $1 item needs.
-    bool hasLevel = false;
-};
-
-/// Nothing when the item cannot be cashed out now.
-std::optional<WithdrawalRequest> requestFor(CashOutItem item, const OrderState& orders, const CashOutMeans& means);
 
 /// The request dialog's arguments (GameWithdrawal): wd_note, amount, and brillianceNum for a brilliance order.
 Args requestArgs(const WithdrawalRequest& request);
