@@ -13,7 +13,6 @@
 #include "player/save/SaveManager.h"
 #include "player/save/SavedStrings.h"
 #include "player/save/SavedValues.h"
-#include "player/user/TimeManager.h"
 #include "player/user/UserManager.h"
 #include "ui/NoticeManager.h"
 
@@ -80,8 +79,7 @@ public:
 }  // namespace
 
 struct GamePorts::Parts {
-    MoneyClock clock{[] { return Director::getInstance().getRunSeconds(); },
-                     [] { return TimeManager::getInstance().backendMillis(); }};
+    MoneyClock clock{[] { return Director::getInstance().getRunSeconds(); }};
     GameWallet wallet;
     GameStore store;
     GameLink link;

@@ -56,11 +56,11 @@ private:
     }
 
     static void announcePaidWithdrawal(const OrderList& orders) {
-        if (!orders || orders->empty() || orders->front()["status"] != kOrderPaid) return;
-        const Value& order = orders->front();
+        if (!orders || orders->empty() || !orders->front().isPaid()) return;
+        const Order& order = orders->front();
         const std::int64_t announced = SaveManager::getInstance().finished_ts;
-        if (order["finished_ts"].asInt64(announced) == announced) return;
-        UIManager::getInstance().showDialogByName("GameWithdrawalFinish", kZorder::kNormalDialog, order.asTable());
+        if (order.finished.value_or(announced) == announced) return;
+        UIManager::getInstance().showDialogByName("GameWithdrawalFinish", kZorder::kNormalDialog, order.record());
     }
 };
 

@@ -14,7 +14,7 @@
 #include "driver/GameProcess.h"
 #include "driver/Pilot.h"
 #include "sandbox/Sandbox.h"
-#include "screens/cashout/WithdrawalRules.h"
+#include "screens/cashout/CashOutTips.h"
 #include "soak/Trials.h"
 
 namespace qm {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/Json.h"
+#include "base/Strings.h"
 #include "data/AccountPaths.h"
 #include "player/money/BalanceBook.h"
 #include "player/money/MergeRules.h"
@@ -48,6 +49,7 @@ void BalanceBook::figuresRead(const std::string& userId, const HttpReply& reply,
         return tellAwaiting(false);
     }
     _tPorts.link.keepLogin(reply);
+    _tPorts.clock.figuresRead(timeOf(epochMillisOf(user["login_time"])));
     _rSession.renew();
     Account& account = accounts()[userId];
     const double coins = mergeCoins(account, _tPorts.wallet.balance(kType::kFinance::kCoin), *coinsThere);

@@ -19,6 +19,7 @@ MoneyLedger::MoneyLedger(MoneyPorts ports, Signal<float>& frames) : _tPorts(port
 
 MergedBalances MoneyLedger::signIn(const LoginFigures& login) {
     const MoneyPorts& ports = _tPorts;
+    ports.clock.loggedIn(login.loginMillis);
     _tSession.signIn(login.userId);
     _tBalances.signIn(login.userId);
     _tBalances.noteLoginRead(login.coins && login.money);

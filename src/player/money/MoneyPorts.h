@@ -89,8 +89,8 @@ public:
     /// saved now, and `completion` hears the reply, whatever its status, while `owner` lives. Nothing else of a login
     /// follows it: no screen, no record fetch, no new account's gift.
     virtual void readFigures(const Owner& owner, Completion completion) = 0;
-    /// The session cookie and the backend's time that a login reply of the account of the session brought are kept,
-    /// as a login's are.
+    /// The session cookie and the user's login time that a login reply of the account of the session brought are kept,
+    /// as a login's are. The books' own clock hears that time with the figures (MoneyClock::figuresRead).
     virtual void keepLogin(const HttpReply& reply) = 0;
 };
 

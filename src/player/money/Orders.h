@@ -15,38 +15,60 @@ namespace qm {
 inline constexpr char kSmallNote[] = "wd_note_small";
 inline constexpr char kLargeNote[] = "wd_note_large";
 inline constexpr char kBrillianceNote[] = "wd_note_brilliance";
-/// The dollars of a large order.
-inline constexpr int kLargeDollars = 50;
 
 inline constexpr int kOrderInProcess = 0;
 inline constexpr int kOrderPaid = 1;
 
-/// The records of the backend's order list, newest first.
-using OrderRecords = std::vector<Value>;
-/// Nothing when the reply tells nothing of the orders, not even that there are none.
-using OrderList = std::optional<OrderRecords>;
-
-/// The one reading of a reply to the order list, for display and judgement alike: HTTP 200 with a JSON object whose
-/// `code` is 200, and whose `data` is none (missing, null, [] or {}: no orders) or a list of whole order records
-/// (`wd_note` a text; `amount`, `apply_ts` and `status` numbers, or texts that spell them). The records come with those
-/// numbers, and `finished_ts`, as numbers. A `data` of another kind, or a record that is not whole, tells nothing.
-OrderList readOrderList(const HttpReply& reply);
+/// What an order's status tells. Any status but 0 and 1 counts as in process for good: its dollars are not given back,
+/// and the order dialog shows it as on record.
+enum class OrderStatus { kInProcess = kOrderInProcess, kPaid = kOrderPaid, kOnRecord };
 
 /// An order as the backend keeps it: its kind, its dollars, and when it was asked for by the backend's clock, which
-/// stays the same once the order is paid.
+/// stays the same once the order is paid. Its mark tells it from the account's other orders.
 struct OrderMark {
     std::string note;
     double amount = 0;
     std::int64_t applied = 0;
 
-    static OrderMark of(const Value& order) {
-        return {order["wd_note"].asText(), order["amount"].asNumber(), order["apply_ts"].asInt64()};
-    }
     bool isOfKind(const std::string& otherNote, double otherAmount) const {
         return note == otherNote && amount == otherAmount;
     }
     bool operator==(const OrderMark&) const = default;
 };
+
+/// One of the backend's withdrawal orders, read once from its record (`orderOf`); every rule reads these fields.
+struct Order {
+    std::string note;  ///< `wd_note`: the item.
+    double amount = 0;
+    OrderStatus status = OrderStatus::kInProcess;
+    /// By the backend's clock, in seconds: when it was asked for (`apply_ts`), and when it was paid (`finished_ts`,
+    /// which a backend may also write for one in process; nothing when it wrote none that reads as a time).
+    std::int64_t applied = 0;
+    std::optional<std::int64_t> finished;
+
+    bool isPaid() const { return status == OrderStatus::kPaid; }
+    /// Its identity among the account's orders: the backend's record has no id of its own.
+    OrderMark mark() const { return {note, amount, applied}; }
+    /// As a dialog is handed it; `shownOrder` reads it back as it was.
+    Table record() const;
+};
+
+/// The one reading of an order's record: `wd_note` a text; `amount`, `apply_ts` and `status` numbers, or texts that
+/// spell them (numberOf); the times in seconds, whichever unit the backend wrote them in (epochSecondsOf). Nothing when
+/// the record is not whole.
+std::optional<Order> orderOf(const Value& record);
+/// An order that a dialog was handed: a record, or as much of one as its caller gave, what it lacks being 0 or "".
+Order shownOrder(const Args& args);
+
+/// The backend's orders, newest first.
+using OrderRecords = std::vector<Order>;
+/// Nothing when the reply tells nothing of the orders, not even that there are none.
+using OrderList = std::optional<OrderRecords>;
+
+/// The one reading of a reply to the order list, for display and judgement alike: HTTP 200 with a JSON object whose
+/// `code` is 200, and whose `data` is none (missing, null, [] or {}: no orders) or a list of whole order records
+/// (orderOf). A `data` of another kind, or a record that is not whole, tells nothing.
+OrderList readOrderList(const HttpReply& reply);
 
 /// A request of this device that a new listed order may be, in the order in which they are tried.
 struct OrderCandidate {

@@ -9,10 +9,8 @@
 namespace qm {
 namespace {
 
-/// A record that stands for a request whose order may be in process and not listed yet.
-Value inProcessRecord(const WithdrawalRequest& request) {
-    return Table{{"wd_note", request.wd_note}, {"amount", request.amount}, {"status", kOrderInProcess}};
-}
+/// An order that stands for a request whose order may be in process and not listed yet.
+Order inProcessOrder(const WithdrawalRequest& request) { return {request.wd_note, request.amount}; }
 
 }  // namespace
 
@@ -107,7 +105,7 @@ void WithdrawalBook::sendRequest(const WithdrawalRequest& request, const std::st
     const bool isSent = _tPorts.link.sendAsked(
         "PUT", _tPorts.link.withdrawalPath(), toJson(body), {.afterCommit = true, .leavesIf = leavesIf}, _tReplies,
         [this, id, done](const HttpReply& reply) { readRequestReply(id, reply, done); });
-    if (isSent) return changed.emit();
+    if (isSent) return tellChanged();
     remove(id);
     save();
     done(WithdrawalOutcome::kNoNetwork);
@@ -124,7 +122,7 @@ void WithdrawalBook::readRequestReply(std::int64_t id, const HttpReply& reply, c
         if (heldBack != _tHeldBack.end()) _tHeldBack.erase(heldBack);
         remove(id);
         save();
-        changed.emit();
+        tellChanged();
         return done(outcome);
     }
     if (request && request->state == State::kOpen) {
@@ -136,7 +134,7 @@ void WithdrawalBook::readRequestReply(std::int64_t id, const HttpReply& reply, c
             request->reply = ReplyState::kUnknown;
         }
         save();
-        changed.emit();
+        tellChanged();
     }
     // An accepted request is known at once; for any other, the list tells what it came to.
     if (outcomeOf(id) == WithdrawalOutcome::kOrdered) return done(WithdrawalOutcome::kOrdered);
@@ -168,19 +166,35 @@ void WithdrawalBook::chargeCost(const Request& request) {
     _tPorts.wallet.debit(currency, request.asked.cost());
 }
 
-OrderRecords WithdrawalBook::ordersForJudging() {
-    load();
-    const std::string account = presentAccount();
+OrderRecords WithdrawalBook::ordersToJudge(const std::string& userId) const {
     OrderRecords orders;
     for (const Request& request : _tRequests) {
-        if (request.userId == account && request.state != State::kFailed) {
-            orders.push_back(inProcessRecord(request.asked));
-        }
+        if (request.userId == userId && request.state != State::kFailed)
+            orders.push_back(inProcessOrder(request.asked));
     }
-    if (const auto last = _tLastLists.find(account); last != _tLastLists.end()) {
+    if (const auto last = _tLastLists.find(userId); last != _tLastLists.end()) {
         orders.insert(orders.end(), last->second.orders.begin(), last->second.orders.end());
     }
     return orders;
+}
+
+void WithdrawalBook::judge() {
+    _tJudged.clear();
+    for (const Request& request : _tRequests) _tJudged.try_emplace(request.userId);
+    for (const auto& [userId, list] : _tLastLists) _tJudged.try_emplace(userId);
+    for (auto& [userId, state] : _tJudged) state = OrderState::of(ordersToJudge(userId));
+}
+
+void WithdrawalBook::tellChanged() {
+    judge();
+    changed.emit();
+}
+
+const OrderState& WithdrawalBook::judgedOrders() {
+    static const OrderState kNoOrders;
+    load();
+    const auto judged = _tJudged.find(presentAccount());
+    return judged == _tJudged.end() ? kNoOrders : judged->second;
 }
 
 double WithdrawalBook::spendable(kType::kFinance currency) {
@@ -192,11 +206,6 @@ double WithdrawalBook::spendable(kType::kFinance currency) {
         if (isHeld && request.asked.currency() == currency) held += request.asked.cost();
     }
     return std::max(_tPorts.wallet.balance(currency) - held, 0.0);
-}
-
-bool WithdrawalBook::hasOrderInProcess() {
-    const OrderRecords orders = ordersForJudging();
-    return !orders.empty() && orders.front()["status"] != kOrderPaid;
 }
 
 bool WithdrawalBook::hasUnknownRequest() {

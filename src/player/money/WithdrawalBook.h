@@ -18,22 +18,9 @@
 #include "player/money/MoneyPorts.h"
 #include "player/money/MoneySession.h"
 #include "player/money/Orders.h"
+#include "player/money/WithdrawalItems.h"
 
 namespace qm {
-
-/// What is asked of the backend: a kind of order, its dollars, and what a brilliance order costs (0 for one paid in
-/// dollars). By default, the large order.
-struct WithdrawalRequest {
-    std::string wd_note = kLargeNote;
-    double amount = kLargeDollars;
-    int brillianceNum = 0;
-
-    /// What it is paid from, and how much of that it costs.
-    kType::kFinance currency() const {
-        return wd_note == kBrillianceNote ? kType::kFinance::kBrilliance : kType::kFinance::kMoney;
-    }
-    double cost() const { return currency() == kType::kFinance::kBrilliance ? brillianceNum : amount; }
-};
 
 /// What became of a request, as far as is known when its callback runs.
 enum class WithdrawalOutcome {
@@ -82,15 +69,16 @@ public:
     void request(const WithdrawalRequest& request, const std::string& address,
                  std::function<void(WithdrawalOutcome)> done);
 
-    /// The orders of the session's account, newest first, as its cash-out items are judged and shown: the last
-    /// readable list of this run, after a record in process for each of its requests that may be an order the list
-    /// does not show yet. Empty before the first list, but for those records.
-    OrderRecords ordersForJudging();
+    /// What the orders of the session's account mean for its next request, as its cash-out items are judged and
+    /// shown: judged once as its last readable list of this run came, or as one of its requests changed since, over
+    /// that list after an order in process for each of its requests that may be one the list does not show yet.
+    /// Before the first list, over those orders alone.
+    const OrderState& judgedOrders();
     /// The balance of dollars or brilliance that a request may be made from, and that the screens show, less what the
     /// open requests of other accounts may still take of it, which wait until that account signs in again.
     double spendable(kType::kFinance currency);
     /// The newest order of the session's account is in process, or may be: no request may follow it.
-    bool hasOrderInProcess();
+    bool hasOrderInProcess() { return judgedOrders().isPending; }
     /// A request of the session's account, or one of the version before that no account has adopted, is unknown yet.
     bool hasUnknownRequest();
 
@@ -189,6 +177,14 @@ private:
     /// A list asked earlier than the one shown already would show less.
     void showList(const std::string& userId, MoneyMoment asked, const OrderRecords& orders);
 
+    /// The orders of `userId`, newest first, as they are judged: its last list, after an order in process for each of
+    /// its requests that may be one.
+    OrderRecords ordersToJudge(const std::string& userId) const;
+    /// Judges the orders of each account again, once its requests or its list changed.
+    void judge();
+    /// The requests or a list changed: they are judged again, and the screens hear of it.
+    void tellChanged();
+
     MoneyPorts _tPorts;
     MoneySession& _rSession;
     BalanceBook& _rBalances;
@@ -197,6 +193,8 @@ private:
     /// By account: every order that its lists have shown, or that one of its requests became.
     std::map<std::string, std::vector<OrderMark>> _tKnown;
     std::map<std::string, LastList> _tLastLists;
+    /// By account, what its orders mean now (judge).
+    std::map<std::string, OrderState> _tJudged;
     /// The requests that a list showed as orders, which the book keeps no longer, for a callback that may still ask
     /// what they came to. What the book still keeps tells it by its state alone.
     std::set<std::int64_t> _tListed;

@@ -16,7 +16,7 @@ void WithdrawalBook::settle(const std::string& userId, MoneyMoment asked, const 
     judgeFailed(userId, asked);
     save();
     showList(userId, asked, orders);
-    changed.emit();
+    tellChanged();
     // A screen open meanwhile showed no account's orders; it shows those of the account that holds the session next.
     if (presentAccount().empty())
         _rSession.keepUntilHeld(Due::kWithdrawalsShown, _tReplies, [this] { changed.emit(); });

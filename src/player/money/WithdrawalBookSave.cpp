@@ -87,6 +87,7 @@ void WithdrawalBook::load() {
         for (const Value& mark : marks.asTable().items()) _tKnown[userId.text()].push_back(markOf(mark));
     }
     takeOverEarlierRecords();
+    judge();
 }
 
 void WithdrawalBook::keep(Request request) {

@@ -23,6 +23,8 @@ struct LoginFigures {
     std::string userId;
     std::optional<double> coins = 0;
     std::optional<double> money = 0;
+    /// The backend's time of the reply (`login_time`), in milliseconds; 0 when it told none that reads as a time.
+    std::int64_t loginMillis = 0;
 };
 
 /// What the merge left on the device.

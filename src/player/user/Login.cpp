@@ -11,7 +11,8 @@ namespace {
 
 /// The account's figures in the login's user, and on the log, once, those that are unknown.
 LoginFigures figuresOf(const Table& user) {
-    const LoginFigures figures{userIdOf(user["user_id"]), balanceOf(user["coin"]), balanceOf(user["money"])};
+    const LoginFigures figures{userIdOf(user["user_id"]), balanceOf(user["coin"]), balanceOf(user["money"]),
+                               timeOf(epochMillisOf(user["login_time"]))};
     std::string unread;
     for (const char* name : {"coin", "money"}) {
         if (const Value& figure = user[name]; !balanceOf(figure))

@@ -31,8 +31,9 @@ public:
     /// (MoneyLedger::signIn). Uploads wait until that account's own record has arrived.
     void setUserTable(const Value& table);
     const UserTable& getUserTable() const { return _tUserTable; }
-    /// The backend's time of a login reply that only read the account's figures: kept as a whole login's is, while the
-    /// rest of the account stays as that login left it. A reply without one changes nothing.
+    /// The login time of a login reply that only read the account's figures: the user record keeps it as a whole
+    /// login's, while the rest of the account stays as that login left it. A reply without one changes nothing. (The
+    /// money books hear the same time with the figures, MoneyClock::figuresRead.)
     void takeLoginTime(const Value& loginTime);
 
     /// Takes the backend's record, unless the device holds one for this user that was never acknowledged and has no

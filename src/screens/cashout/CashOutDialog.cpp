@@ -2,7 +2,7 @@
 
 #include "data/Language.h"
 #include "player/money/MoneyLedger.h"
-#include "screens/cashout/WithdrawalRules.h"
+#include "screens/cashout/CashOutTips.h"
 #include "ui/Effects.h"
 #include "ui/UIManager.h"
 
@@ -47,8 +47,7 @@ void CashOutDialog::initContrl(const Args&) {
     onRelease("tipBtn", [] { UIManager::getInstance().showDialogByName("CashTipDialog"); });
     onRelease("Button_3", [this] {
         closeSelf();
-        UIManager::getInstance().showDialogByName("GameWithdrawalWait", kZorder::kNormalDialog,
-                                                  _tNewestOrder.asTable());
+        UIManager::getInstance().showDialogByName("GameWithdrawalWait", kZorder::kNormalDialog, _tNewestOrder.record());
     });
 }
 

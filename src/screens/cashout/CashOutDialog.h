@@ -1,5 +1,6 @@
 #pragma once
 
+#include "player/money/Orders.h"
 #include "screens/cashout/CashOutPage.h"
 
 namespace qm {
@@ -19,7 +20,7 @@ private:
     void cashOut();
 
     /// Nil while no order is known.
-    Value _tNewestOrder;
+    Order _tNewestOrder;
 };
 
 }  // namespace qm

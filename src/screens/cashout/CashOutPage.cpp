@@ -2,7 +2,7 @@
 
 #include "data/Settings.h"
 #include "player/money/MoneyLedger.h"
-#include "screens/cashout/WithdrawalRules.h"
+#include "screens/cashout/CashOutTips.h"
 #include "screens/common/TopBar.h"
 #include "ui/Effects.h"
 

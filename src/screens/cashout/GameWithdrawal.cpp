@@ -21,7 +21,7 @@ constexpr int kTextUnconfirmed = 445, kTextOrdersUnread = 446, kTextNotSignedIn 
 
 void showNewestOrder(const OrderList& orders) {
     if (!orders || orders->empty()) return;
-    UIManager::getInstance().showDialogByName("GameWithdrawalWait", kZorder::kNormalDialog, orders->front().asTable());
+    UIManager::getInstance().showDialogByName("GameWithdrawalWait", kZorder::kNormalDialog, orders->front().record());
 }
 
 void toast(int text) { showGameErrorTip(TableLanguage::getLanForId(text)); }

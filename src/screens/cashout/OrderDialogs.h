@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "player/money/Orders.h"
 #include "screens/cashout/CashOutPage.h"
 
 // The dialogs that show orders. The first two take an order record as their arguments.
@@ -34,7 +35,7 @@ public:
 private:
     void initView(const Args& args) override;
 
-    void showRows(const std::vector<Value>& historys);
+    void showRows(const OrderRecords& historys);
 };
 
 }  // namespace qm

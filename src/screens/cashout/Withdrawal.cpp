@@ -103,9 +103,7 @@ void Withdrawal::showChooseTip() {
     find("chooseTip")->setVisible(itemType == CashOutItem::kNone && isFootEmpty);
 }
 
-OrderState Withdrawal::presentOrders() const {
-    return OrderState::of(book().ordersForJudging(), book().hasOrderInProcess());
-}
+OrderState Withdrawal::presentOrders() const { return book().judgedOrders(); }
 
 void Withdrawal::showOrderState() {
     if (presentOrders().isPaypal1()) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "screens/cashout/CashOutPage.h"
-#include "screens/cashout/WithdrawalRules.h"
+#include "screens/cashout/CashOutTips.h"
 
 namespace qm {
 

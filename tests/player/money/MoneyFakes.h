@@ -154,13 +154,20 @@ inline HttpReply unchangedFigures(const FakeStore& store, const std::string& use
 
 /// Ports of fakes, with a clock of the game's time that the test moves on.
 struct FakePorts {
-    FakePorts() { link.cookie = &store.sessionCookie; }
+    FakePorts() {
+        link.cookie = &store.sessionCookie;
+        clock.loggedIn(kBackendStart);
+    }
     FakePorts(const FakePorts&) = delete;
     FakePorts& operator=(const FakePorts&) = delete;
 
+    /// The backend's time that the login before the test told.
+    static constexpr std::int64_t kBackendStart = 1'700'000'000'000;
+    /// As a login of the account told it now; nothing, as one that told none.
+    void setBackendMillis(std::optional<std::int64_t> millis) { clock.loggedIn(millis.value_or(0)); }
+
     double seconds = 0;
-    std::optional<std::int64_t> backendMillis = 1'700'000'000'000;
-    MoneyClock clock{[this] { return seconds; }, [this] { return backendMillis; }};
+    MoneyClock clock{[this] { return seconds; }};
     FakeWallet wallet;
     FakeStore store;
     FakeLink link;

@@ -9,8 +9,8 @@ namespace {
 
 using testing::ElementsAre;
 
-Value orderRecord(const char* note, double amount, std::int64_t applied, int status = kOrderInProcess) {
-    return Table{{"wd_note", note}, {"amount", amount}, {"apply_ts", applied}, {"status", status}};
+Order orderRecord(const char* note, double amount, std::int64_t applied, int status = kOrderInProcess) {
+    return {note, amount, static_cast<OrderStatus>(status), applied};
 }
 
 TEST(Orders, OnlyAListOfWholeOrderRecordsIsReadableAndAMissingListIsAnEmptyOne) {
@@ -61,24 +61,23 @@ TEST(Orders, OnlyAListOfWholeOrderRecordsIsReadableAndAMissingListIsAnEmptyOne) 
 TEST(Orders, AnOrderWhoseNumbersAreWrittenAsTextsIsListedWithThoseNumbers) {
     const auto read = [](const std::string& order) {
         const auto orders = readOrderList({200, R"({"code":200,"data":[)" + order + "]}"});
-        return orders && orders->size() == 1 ? orders->front() : Value();
+        return orders && orders->size() == 1 ? orders->front() : Order{};
     };
-    const Value asNumbers =
+    const Order asNumbers =
         read(R"({"wd_note":"wd_note_large","amount":50,"apply_ts":1700000000,"status":1,"finished_ts":1700000500})");
-    const Value asTexts = read(
+    const Order asTexts = read(
         R"({"wd_note":"wd_note_large","amount":" 50.00 ","apply_ts":"1.7e9","status":"1","finished_ts":"1700000500"})");
-    for (const Value& order : {asNumbers, asTexts}) {
-        SCOPED_TRACE(toJson(order));
-        EXPECT_EQ(order["amount"], 50);
-        EXPECT_EQ(order["apply_ts"], 1700000000);
-        EXPECT_EQ(order["status"], kOrderPaid);
-        EXPECT_EQ(order["finished_ts"], 1700000500);
-        EXPECT_EQ(OrderMark::of(order), (OrderMark{kLargeNote, 50, 1700000000}));
+    for (const Order& order : {asNumbers, asTexts}) {
+        SCOPED_TRACE(toJson(order.record()));
+        EXPECT_EQ(order.amount, 50);
+        EXPECT_EQ(order.applied, 1700000000);
+        EXPECT_EQ(order.status, OrderStatus::kPaid);
+        EXPECT_EQ(order.finished, 1700000500);
+        EXPECT_EQ(order.mark(), (OrderMark{kLargeNote, 50, 1700000000}));
     }
-    // A time that spells no number stays as it came, for the readers that take a missing one.
-    EXPECT_EQ(
-        read(R"({"wd_note":"wd_note_large","amount":50,"apply_ts":7,"status":1,"finished_ts":"soon"})")["finished_ts"],
-        "soon");
+    // A time that spells no number is none, for the readers that take a missing one.
+    EXPECT_EQ(read(R"({"wd_note":"wd_note_large","amount":50,"apply_ts":7,"status":1,"finished_ts":"soon"})").finished,
+              std::nullopt);
 }
 
 TEST(Orders, ANewOrderIsTakenByAnAcceptedRequestFirstThenTheOldestOpenThenALateOne) {

@@ -134,8 +134,8 @@ private:
 TEST_F(BookOverFakesTest, EachNewRequestIsOneOfItsOwnBesideThoseKeptAndThoseSettledWhateverTheDeviceClockSays) {
     // Judged failed, and still waiting for a late order: one of a version whose ids were read off the device clock,
     // which reads the same millisecond again.
-    putSaved({savedRequest("A", 1, "failed", *fakes.backendMillis),
-              savedRequest("A", *fakes.backendMillis, "failed", *fakes.backendMillis)});
+    putSaved({savedRequest("A", 1, "failed", FakePorts::kBackendStart),
+              savedRequest("A", FakePorts::kBackendStart, "failed", FakePorts::kBackendStart)});
     signIn("A");
     readOrders(listOf({}));
     requestAnswered(kAccepted);
@@ -342,9 +342,10 @@ TEST_F(BookOverFakesTest, OfflineTheDialogHearsBackWhetherTheListBeforeTheReques
 
 TEST_F(BookOverFakesTest, AnAcceptedRequestOfAnEarlierRunIsNeverJudgedFailedAndItsOrderListedLateIsNotChargedAgain) {
     // Charged in its run, whose balance this one starts from.
-    putSaved({savedRequest("A", 1, "accepted", *fakes.backendMillis)});
+    putSaved({savedRequest("A", 1, "accepted", FakePorts::kBackendStart)});
     restartBook();
     signIn("A");
+    EXPECT_TRUE(book().hasOrderInProcess()) << "from the start of the run, before any list";
     fakes.seconds = kDoubtSeconds;
     readOrders(listOf({}));
     readOrders(listOf({orderOf(50, 7, kOrderInProcess)}));
@@ -360,7 +361,7 @@ TEST_F(BookOverFakesTest, ASavedRequestIsInDoubtWhileItsStateSaysOpenOrCannotBeR
     for (const auto& each : cases) {
         SCOPED_TRACE(each.state);
         fakes.store = FakeStore();
-        putSaved({savedRequest("A", 1, each.state, *fakes.backendMillis)});
+        putSaved({savedRequest("A", 1, each.state, FakePorts::kBackendStart)});
         restartBook();
         signIn("A");
         EXPECT_EQ(book().doubtEndTimes().size(), each.inDoubt ? 1u : 0u);
@@ -539,7 +540,7 @@ protected:
 
 TEST_F(BookOverFakesTest, TheWaitForALateOrderGoesByTheBackendsTimeAndStartsNoLaterThanItsNow) {
     constexpr std::int64_t kDay = 24 * 3600 * 1000;
-    const std::int64_t start = *fakes.backendMillis;
+    const std::int64_t start = FakePorts::kBackendStart;
     struct Case {
         const char* name;
         std::optional<std::int64_t> savedSince;  ///< A request of an earlier run judged failed then; else in this run.
@@ -559,20 +560,20 @@ TEST_F(BookOverFakesTest, TheWaitForALateOrderGoesByTheBackendsTimeAndStartsNoLa
         SCOPED_TRACE(each.name);
         fakes.store = FakeStore();
         fakes.wallet.balances[kType::kFinance::kMoney] = 120;
-        fakes.backendMillis = start;
+        fakes.setBackendMillis(start);
         if (each.savedSince) putSaved({savedRequest("A", 1, "failed", *each.savedSince)});
         restartBook();
         signIn("A");
-        fakes.backendMillis = each.judgedAt;
+        fakes.setBackendMillis(each.judgedAt);
         readOrders(listOf({}));
         if (!each.savedSince) {
             requestAnswered(kLost);
             fakes.seconds = kDoubtSeconds + 1;
             readOrders(listOf({}));
         }
-        fakes.backendMillis = start;
+        fakes.setBackendMillis(start);
         readOrders(listOf({}));
-        fakes.backendMillis = each.listedAt;
+        fakes.setBackendMillis(each.listedAt);
         readOrders(listOf({orderOf(50, 9, kOrderInProcess)}));
         EXPECT_EQ(money(), each.money) << (each.money == 120 ? "made elsewhere" : "the late order is this request's");
     }
@@ -580,7 +581,7 @@ TEST_F(BookOverFakesTest, TheWaitForALateOrderGoesByTheBackendsTimeAndStartsNoLa
 
 TEST_F(BookOverFakesTest, TheSevenDaysOfAWaitRunFromWhenItBeganWhateverListsComeBetween) {
     constexpr std::int64_t kDay = 24 * 3600 * 1000;
-    const std::int64_t start = *fakes.backendMillis;
+    const std::int64_t start = FakePorts::kBackendStart;
     const struct {
         const char* name;
         const HttpReply& reply;                     ///< Of the request, at the start.
@@ -594,7 +595,7 @@ TEST_F(BookOverFakesTest, TheSevenDaysOfAWaitRunFromWhenItBeganWhateverListsCome
         SCOPED_TRACE(each.name);
         fakes.store = FakeStore();
         fakes.wallet.balances[kType::kFinance::kMoney] = 120;
-        fakes.backendMillis = start;
+        fakes.setBackendMillis(start);
         restartBook();
         signIn("A");
         readOrders(listOf({}));
@@ -605,9 +606,9 @@ TEST_F(BookOverFakesTest, TheSevenDaysOfAWaitRunFromWhenItBeganWhateverListsCome
         }
         restartBook();
         signIn("A");
-        fakes.backendMillis = each.listedBetween;
+        fakes.setBackendMillis(each.listedBetween);
         readOrders(listOf({}));
-        fakes.backendMillis = start + 8 * kDay;
+        fakes.setBackendMillis(start + 8 * kDay);
         readOrders(listOf({}));
         EXPECT_FALSE(book().hasOrderInProcess()) << "an accepted order not listed in seven days locks no more";
         readOrders(listOf({orderOf(50, 9, kOrderInProcess)}));

@@ -107,10 +107,10 @@ TEST(BackendReply, AListKeyedByPositionIsItsValuesInTheOrderOfTheirNumbersAndIts
         readOrderList({200, fmt::format(R"({{"code":200,"data":{{"10":{},"2":{}}}}})", kPaid, kOpen)});
     ASSERT_TRUE(orders);
     ASSERT_EQ(orders->size(), 2u);
-    EXPECT_EQ(orders->at(0)["wd_note"], "wd_note_small");
+    EXPECT_EQ(orders->at(0).note, "wd_note_small");
     // Its times in seconds, whichever unit they came in.
-    EXPECT_EQ(orders->at(0)["apply_ts"], 1700000100);
-    EXPECT_EQ(orders->at(1)["apply_ts"], 1700000000);
+    EXPECT_EQ(orders->at(0).applied, 1700000100);
+    EXPECT_EQ(orders->at(1).applied, 1700000000);
     // A null keeps its place, and spoils the list as it does in an array.
     EXPECT_FALSE(readOrderList({200, fmt::format(R"({{"code":200,"data":{{"0":{},"1":null}}}})", kPaid)}));
     EXPECT_FALSE(readOrderList({200, fmt::format(R"({{"code":200,"data":{{"0":{},"a":{}}}}})", kPaid, kPaid)}));
@@ -158,11 +158,12 @@ TEST(BackendReply, ANameReadsAlikeInUtf8EscapedOrInLatin1InALoginAnInvitationLis
         EXPECT_TRUE(invitations.isAccepted);
         EXPECT_EQ(invitations.data()[1]["name"], kJose);
 
-        const OrderList orders = readOrderList(
+        const BackendReply orders = readReply(
+            ReplyForm::kOrderList,
             {200, R"({"code":200,"data":[{"wd_note":"wd_note_large","amount":50,"apply_ts":1,"status":0,"account":")" +
                       name + R"(@example.org"}]})"});
-        ASSERT_TRUE(orders);
-        EXPECT_EQ(orders->at(0)["account"], std::string(kJose) + "@example.org");
+        ASSERT_TRUE(orders.isAccepted);
+        EXPECT_EQ(orders.data()[1]["account"], std::string(kJose) + "@example.org");
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "screens/cashout/WithdrawalRules.h"
+#include "screens/cashout/CashOutTips.h"
 
 namespace qm {
 

@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "screens/cashout/WithdrawalRules.h"
+#include "player/money/WithdrawalItems.h"
+#include "screens/cashout/CashOutTips.h"
 
 namespace qm {
 namespace {
 
 TEST(WithdrawalRules, EachItemCanBeRequestedExactlyAtItsThreshold) {
-    const auto order = [](const char* note, int status) { return Value(Table{{"wd_note", note}, {"status", status}}); };
+    const auto order = [](const char* note, int status) { return shownOrder({{"wd_note", note}, {"status", status}}); };
     const struct {
         CashOutItem item;
-        std::vector<Value> orders;
+        OrderRecords orders;
         CashOutMeans means;
         double dollars;
         std::string label;
@@ -29,7 +30,8 @@ TEST(WithdrawalRules, EachItemCanBeRequestedExactlyAtItsThreshold) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(&each - cases);
-        const OrderState orders = OrderState::of(each.orders, each.isPending);
+        const OrderState orders = OrderState::of(each.orders);
+        EXPECT_EQ(orders.isPending, each.isPending);
         const auto request = requestFor(each.item, orders, each.means);
         const char* label = tipFor(each.item, orders, each.means).label;
         EXPECT_EQ(request ? request->amount : 0, each.dollars);
@@ -40,7 +42,7 @@ TEST(WithdrawalRules, EachItemCanBeRequestedExactlyAtItsThreshold) {
 TEST(WithdrawalRules, OnlyAStatusOfOneIsAPaymentOfTheOnceOnlyOrder) {
     for (const double status : {0.0, 1.0, 1.5, 2.0, -1.0}) {
         SCOPED_TRACE(status);
-        const OrderState orders = OrderState::of({Table{{"wd_note", kSmallNote}, {"status", status}}}, false);
+        const OrderState orders = OrderState::of({shownOrder({{"wd_note", kSmallNote}, {"status", status}})});
         const CashOutTip tip = tipFor(CashOutItem::kSmall, orders, {9, 0, true});
         EXPECT_FALSE(requestFor(CashOutItem::kSmall, orders, {9, 0, true}));
         EXPECT_EQ(tip.showsAction, status != 1) << "only an order in process is there to check";

@@ -1,11 +1,9 @@
-#include "screens/cashout/WithdrawalRules.h"
+#include "screens/cashout/CashOutTips.h"
 
 #include <algorithm>
 
 namespace qm {
 namespace {
-
-constexpr int kLaterBrillianceNum = 10000;
 
 CashOutTip earnMore(const char* reason) {
     return {.showsReason = true, .showsAction = true, .label = "Earn More", .reason = reason};
@@ -14,38 +12,12 @@ CashOutTip earnMore(const char* reason) {
 CashOutTip smallTip(const OrderState& orders, const CashOutMeans& means) {
     if (orders.paypal1State == kOrderPaid) return {.showsReason = true, .reason = "Each user can only withdraw once"};
     if (orders.isPaypal1()) return {.showsReason = true, .showsAction = true};
-    if (means.money < 1) return earnMore("less than $1");
+    if (means.money < kSmallDollars) return earnMore("less than $1");
     if (means.hasLevel) return {.showsProgress = true, .showsAction = true, .label = "Cash out"};
     return {.showsProgress = true, .showsAction = true, .label = "Earn More", .events = {"1_cash_click_level_new"}};
 }
 
 }  // namespace
-
-OrderState OrderState::of(const std::vector<Value>& orders, bool isPending) {
-    OrderState state{isPending};
-    // Oldest first, so that the $1 order's status is that of the first one.
-    for (auto order = orders.rbegin(); order != orders.rend(); ++order) {
-        const std::string note = (*order)["wd_note"].asText();
-        // Any status but that of a payment counts as in process, even one that is no whole number.
-        if (note == kSmallNote && !state.paypal1State)
-            state.paypal1State = (*order)["status"] == kOrderPaid ? kOrderPaid : kOrderInProcess;
-        if (note == kBrillianceNote) state.brillianceNum = kLaterBrillianceNum;
-    }
-    return state;
-}
-
-std::optional<WithdrawalRequest> requestFor(CashOutItem item, const OrderState& orders, const CashOutMeans& means) {
-    if (orders.isPending) return std::nullopt;
-    if (item == CashOutItem::kSmall) {
-        if (orders.isPaypal1() || means.money < 1 || !means.hasLevel) return std::nullopt;
-        return WithdrawalRequest{kSmallNote, 1};
-    }
-    if (item == CashOutItem::kBrilliance) {
-        if (means.brilliance < orders.brillianceNum) return std::nullopt;
-        return WithdrawalRequest{kBrillianceNote, 1.0 * orders.brillianceDollars(), orders.brillianceNum};
-    }
-    return means.money >= kLargeDollars ? std::optional(WithdrawalRequest{}) : std::nullopt;
-}
 
 Args requestArgs(const WithdrawalRequest& request) {
     return {{"wd_note", request.wd_note},
