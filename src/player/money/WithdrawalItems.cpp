@@ -27,4 +27,8 @@ std::optional<WithdrawalRequest> requestFor(CashOutItem item, const OrderState& 
     return means.money >= kLargeDollars ? std::optional(WithdrawalRequest{}) : std::nullopt;
 }
 
+bool offersSmallItem(const SmallItemOffer& offer) {
+    return offer.isSwitchedOn && (!offer.isRelease || (offer.isNewUser && offer.country == "US"));
+}
+
 }  // namespace qm

@@ -70,6 +70,20 @@ struct CashOutMeans {
     bool hasLevel = false;
 };
 
+/// Who the once-only small item is offered to, as the host and the player's record tell it.
+struct SmallItemOffer {
+    /// The host's switch of the small item is on.
+    bool isSwitchedOn = false;
+    /// The game speaks to the release backend, not to a test one.
+    bool isRelease = false;
+    bool isNewUser = false;
+    std::string country;
+};
+
+/// Whether the cash-out screen offers the small item at all: while the host's switch is on, and on the release backend
+/// only to a new player in the US, while a test backend offers it to everyone.
+bool offersSmallItem(const SmallItemOffer& offer);
+
 /// What the item asks of the backend now; nothing when it cannot be asked for now: while an order is in process; the
 /// small item once it has an order, or without its dollars or its level; the large one without its dollars; a
 /// brilliance order without the brilliance that it costs.

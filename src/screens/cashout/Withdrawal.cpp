@@ -60,12 +60,12 @@ void Withdrawal::initView(const Args&) {
 }
 
 void Withdrawal::offerSmallItem() {
-    const bool isProduction = settings().accountBaseUrl == settings().releaseAccountBaseUrl;
-    const bool isEligible =
-        UserManager::getInstance().getUserTable().country == "US" && SaveManager::getInstance().newUser;
-    if (host().getLittleCash() != 1 || (isProduction && !isEligible)) return find("Button_11")->removeFromParent();
+    const SmallItemOffer offer{host().getLittleCash() == 1,
+                               settings().accountBaseUrl == settings().releaseAccountBaseUrl,
+                               SaveManager::getInstance().newUser, UserManager::getInstance().getUserTable().country};
+    if (!offersSmallItem(offer)) return find("Button_11")->removeFromParent();
     _tItems.push_back(find<Widget>("Button_11"));
-    if (isProduction) trackAFB("1_cash_show_new");
+    if (offer.isRelease) trackAFB("1_cash_show_new");
 }
 
 void Withdrawal::initContrl(const Args&) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "player/money/WithdrawalItems.h"
@@ -36,6 +37,22 @@ TEST(WithdrawalRules, EachItemCanBeRequestedExactlyAtItsThreshold) {
         const char* label = tipFor(each.item, orders, each.means).label;
         EXPECT_EQ(request ? request->amount : 0, each.dollars);
         EXPECT_EQ(label ? label : "", each.label);
+    }
+}
+
+TEST(WithdrawalRules, TheSmallItemIsOfferedWhileSwitchedOnAndOnTheReleaseBackendOnlyToANewPlayerInTheUS) {
+    const struct {
+        SmallItemOffer offer;
+        bool isOffered;
+    } cases[] = {
+        {{true, false, false, "FR"}, true}, {{false, false, true, "US"}, false}, {{true, true, true, "US"}, true},
+        {{true, true, false, "US"}, false}, {{true, true, true, "FR"}, false},   {{true, true, true, ""}, false},
+        {{false, true, true, "US"}, false},
+    };
+    for (const auto& [offer, isOffered] : cases) {
+        SCOPED_TRACE(fmt::format("on {} release {} new {} {}", offer.isSwitchedOn, offer.isRelease, offer.isNewUser,
+                                 offer.country));
+        EXPECT_EQ(offersSmallItem(offer), isOffered);
     }
 }
 
