@@ -5,15 +5,10 @@
 
 #include <array>
 #include <cmath>
-#include <memory>
 
-#include "base/Files.h"
-#include "base/ManualClock.h"
 #include "base/Random.h"
-#include "base/TempDir.h"
-#include "driver/GameProcess.h"
+#include "driver/GamesOnOneAccount.h"
 #include "driver/Pilot.h"
-#include "sandbox/Sandbox.h"
 #include "screens/cashout/CashOutTips.h"
 #include "soak/Trials.h"
 
@@ -29,7 +24,7 @@ long long centsOf(double dollars) { return std::llround(dollars * 100); }
 /// A game of the pair, and the dollars credited on it, as its analytics told each money gain.
 class Device {
 public:
-    explicit Device(DriverOptions options) : _tGame(std::move(options)) {}
+    explicit Device(GameProcess& game) : _tGame(game) {}
 
     Value run(const char* command, Table fields = {}) { return _tGame.execute(fields.set("do", command)); }
     Pilot pilot() {
@@ -52,43 +47,25 @@ public:
         }
         run("open", {{"screen", "GameWithdrawal"}, {"args", requestArgs({})}});
         run("wait", {{"seconds", 0.5}});
-        for (const char* entry : {"TextField_2", "TextField_2_0"}) {
-            run("tap", {{"screen", "GameWithdrawal"}, {"widget", entry}});
-            run("type", {{"text", "a@example.org"}, {"enter", true}});
-        }
-        run("tap", {{"screen", "GameWithdrawal"}, {"widget", "Button_1"}});
+        submitRequest([this](const char* command, Table fields) { run(command, std::move(fields)); });
     }
 
     double earned = 0;
 
 private:
-    GameProcess _tGame;
+    GameProcess& _tGame;
 };
 
-/// Both games, each in a process of its own, and the sandbox that this process runs for them.
+/// Both games, and the sandbox that this process runs for them.
 class OnOneAccount {
 public:
-    OnOneAccount() {
-        const Table host{{"getLoadingResultOK", 1}, {"getLittleCashLevel", 1}, {"getDeviceID", kSharedDevice}};
-        for (std::size_t each = 0; each < _pDevices.size(); ++each) {
-            DriverOptions options;
-            options.game.dataFolder = _tFolders[each].path();
-            options.game.settings.set("host", host);
-            _pDevices[each] = std::make_unique<Device>(options);
-        }
-        // A clock is a service, and the sandbox has threads: both come after the games' processes.
-        _pClock = std::make_unique<ManualClock>(DriverOptions().clock);
-        std::string error;
-        _pSandbox = Sandbox::start({_tSandboxFolder.path(), resourceFolder()}, *_pClock, error);
-        if (!_pSandbox) throw std::runtime_error(error);
-        for (const auto& device : _pDevices) device->run("launch", {{"server", _pSandbox->url()}});
-    }
+    OnOneAccount() : _tGames(kSharedDevice), _tDevices{Device(_tGames.game(0)), Device(_tGames.game(1))} {}
 
-    Device& device(std::size_t each) { return *_pDevices[each]; }
+    Device& device(std::size_t each) { return _tDevices[each]; }
     /// Frames of one device; the sandbox's clock moves on with them.
     void wait(std::size_t each, double seconds) {
         device(each).run("wait", {{"seconds", seconds}});
-        _pClock->advance(seconds);
+        _tGames.advance(seconds);
     }
     bool startAtHome(std::size_t each) {
         device(each).run("start");
@@ -100,17 +77,14 @@ public:
     }
 
     std::int64_t account() { return std::stoll(device(0).run("account")["account"].asText()); }
-    double moneyOnTheBackend() { return _pSandbox->balances(account())["money"].asNumber(); }
-    double withdrawn() { return 50.0 * static_cast<double>(_pSandbox->withdrawals(account()).size()); }
+    double moneyOnTheBackend() { return _tGames.sandbox().balances(account())["money"].asNumber(); }
+    double withdrawn() { return 50.0 * static_cast<double>(_tGames.sandbox().withdrawals(account()).size()); }
     /// So that the next request is not held back by one in process.
-    void payOrders() { _pSandbox->markWithdrawalPaid(account()); }
+    void payOrders() { _tGames.sandbox().markWithdrawalPaid(account()); }
 
 private:
-    std::array<TempDir, 2> _tFolders;
-    TempDir _tSandboxFolder;
-    std::array<std::unique_ptr<Device>, 2> _pDevices;
-    std::unique_ptr<ManualClock> _pClock;
-    std::unique_ptr<Sandbox> _pSandbox;
+    GamesOnOneAccount _tGames;
+    std::array<Device, 2> _tDevices;
 };
 
 /// One random step's start on a device: an earning, some play, or a withdrawal that it shows the money for.

@@ -1,6 +1,5 @@
 #include "support/game/RunningPhonesTest.h"
 
-#include "base/Files.h"
 #include "base/Json.h"
 #include "screens/cashout/CashOutTips.h"
 
@@ -55,32 +54,16 @@ void RunningPhonesTest::Phone::openRequestDialog() {
 void RunningPhonesTest::Phone::submit() {
     // An order of the other phone's may have been paid meanwhile.
     closePaidNotice();
-    for (const char* entry : {"TextField_2", "TextField_2_0"}) {
-        tap("GameWithdrawal", entry);
-        run("type", {{"text", "a@example.org"}, {"enter", true}});
-    }
-    tap("GameWithdrawal", "Button_1");
+    submitRequest([this](const char* command, Table fields) { run(command, std::move(fields)); });
     wait(1);
     if (isOpen("GameWithdrawal")) run("back");
     wait(0.5);
 }
 
-RunningPhonesTest::RunningPhonesTest() {
-    const Table host{{"getLoadingResultOK", 1}, {"getLittleCashLevel", 1}, {"getDeviceID", kSharedDevice}};
-    for (const Device device : {kA, kB}) {
-        DriverOptions options;
-        options.game.dataFolder = _tFolders[device].path();
-        options.game.settings.set("host", host);
-        _pPhones[device] =
-            std::make_unique<Phone>(options, [this](double seconds) { _pSandboxClock->advance(seconds); });
-    }
-    // Its threads come after the phones' processes.
-    _pSandboxClock = std::make_unique<ManualClock>(DriverOptions().clock);
-    std::string error;
-    _pSandbox = Sandbox::start({_tSandboxFolder.path(), resourceFolder()}, *_pSandboxClock, error);
-    if (!_pSandbox) throw std::runtime_error("the sandbox did not start: " + error);
-    for (const Device device : {kA, kB}) phone(device).run("launch", {{"server", _pSandbox->url()}});
-}
+RunningPhonesTest::RunningPhonesTest()
+    : _tGames(kSharedDevice),
+      _tPhones{Phone(_tGames.game(kA), [this](double seconds) { _tGames.advance(seconds); }),
+               Phone(_tGames.game(kB), [this](double seconds) { _tGames.advance(seconds); })} {}
 
 void RunningPhonesTest::startBoth(double money) {
     phone(kA).put({{"UserMoney", toJson(money)}});

@@ -3,13 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <array>
-#include <memory>
+#include <functional>
 #include <string>
 
-#include "base/ManualClock.h"
-#include "base/TempDir.h"
-#include "driver/GameProcess.h"
-#include "sandbox/Sandbox.h"
+#include "driver/GamesOnOneAccount.h"
 
 namespace qm {
 
@@ -25,8 +22,8 @@ protected:
     class Phone {
     public:
         /// `timePassed` hears the seconds of each wait.
-        Phone(DriverOptions options, std::function<void(double)> timePassed)
-            : _tGame(std::move(options)), _funcTimePassed(std::move(timePassed)) {}
+        Phone(GameProcess& game, std::function<void(double)> timePassed)
+            : _tGame(game), _funcTimePassed(std::move(timePassed)) {}
 
         Table run(const char* command, Table fields = {});
         void put(Table values) { run("put", {{"values", std::move(values)}}); }
@@ -61,19 +58,19 @@ protected:
         std::int64_t account() { return std::stoll(run("account")["account"].asText()); }
 
     private:
-        GameProcess _tGame;
+        GameProcess& _tGame;
         std::function<void(double)> _funcTimePassed;
     };
 
     RunningPhonesTest();
 
-    Phone& phone(Device device) { return *_pPhones[device]; }
+    Phone& phone(Device device) { return _tPhones[device]; }
     /// The account's money on the sandbox, as the next login would read it.
-    double moneyOnTheBackend() { return _pSandbox->balances(phone(kA).account())["money"].asNumber(); }
+    double moneyOnTheBackend() { return _tGames.sandbox().balances(phone(kA).account())["money"].asNumber(); }
     /// The account's withdrawal orders on the sandbox, paid or in process.
-    std::size_t orders() { return _pSandbox->withdrawals(phone(kA).account()).size(); }
+    std::size_t orders() { return _tGames.sandbox().withdrawals(phone(kA).account()).size(); }
     /// The account's orders in process are paid now.
-    bool payOrders() { return _pSandbox->markWithdrawalPaid(phone(kA).account()); }
+    bool payOrders() { return _tGames.sandbox().markWithdrawalPaid(phone(kA).account()); }
     /// Starts both at home, A first with `money` dollars, which B then takes from the account.
     void startBoth(double money);
     /// Each started again in turn, `first` first and then the other, and `first` once more: so each has read what the
@@ -81,12 +78,8 @@ protected:
     void startBothAgain(Device first = kA);
 
 private:
-    std::array<TempDir, 2> _tFolders;
-    TempDir _tSandboxFolder;
-    std::array<std::unique_ptr<Phone>, 2> _pPhones;
-    /// A service, so made after the phones' processes, which have clocks of their own.
-    std::unique_ptr<ManualClock> _pSandboxClock;
-    std::unique_ptr<Sandbox> _pSandbox;
+    GamesOnOneAccount _tGames;
+    std::array<Phone, 2> _tPhones;
 };
 
 }  // namespace qm
