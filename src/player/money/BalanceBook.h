@@ -123,7 +123,8 @@ private:
     /// been sent to it since; only once, until the next report owed or the next sign-in.
     bool oweAfterDoubt();
 
-    /// Reads the record, once, as the book is made.
+    /// Reads the record, once, as the book is made, before the save's fields are loaded: it is in the store from the
+    /// start, and what the book hears first (a withdrawal's dollars, the balances set by the load) must count.
     void readRecord();
     void store() const;
 
