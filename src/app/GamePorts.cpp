@@ -43,8 +43,12 @@ public:
     }
 };
 
-class GameStore : public MoneyStore {
+class GameStore : public MoneyStore, public Owner {
 public:
+    GameStore() {
+        SaveManager::getInstance().loaded.connect(*this, [this] { loaded.emit(); });
+    }
+
     bool isLoaded() const override { return SaveManager::getInstance().isLoaded(); }
     Value read(std::string_view key) const override { return getSavedTable(key); }
     std::optional<std::string> readText(std::string_view key) const override { return findStr(key); }

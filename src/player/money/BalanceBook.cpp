@@ -40,28 +40,29 @@ void eraseOne(std::vector<double>& figures, double figure) {
 
 BalanceBook::BalanceBook(const MoneyPorts& ports, MoneySession& session)
     : _tPorts(ports), _rSession(session), _tLine([this](std::function<void()> done) { return sendOwedReport(done); }) {
+    readRecord();
     _tPorts.wallet.changed.connect(_tReplies, [this] { synData(); });
 }
 
 void BalanceBook::noteWithdrawn(double dollars) {
-    Accounts& known = accounts();
+    Accounts& known = _tAccounts;
     if (known.empty()) known[""];
     for (auto& [userId, account] : known) account.withdrawn += dollars;
     store();
 }
 
 void BalanceBook::noteWithdrawnFrom(const std::string& userId, double dollars) {
-    accounts()[userId].withdrawn += dollars;
+    _tAccounts[userId].withdrawn += dollars;
     store();
 }
 
 void BalanceBook::noteEarnedFor(const std::string& userId, double dollars) {
-    accounts()[userId].earned += dollars;
+    _tAccounts[userId].earned += dollars;
     store();
 }
 
 void BalanceBook::signIn(const std::string& userId) {
-    Accounts& known = accounts();
+    Accounts& known = _tAccounts;
     const auto unowned = known.extract("");
     Account& account = known[userId];
     if (unowned) {
@@ -77,7 +78,7 @@ void BalanceBook::signIn(const std::string& userId) {
 }
 
 double BalanceBook::merge(const std::string& userId, double device, double backend) {
-    Account& account = accounts()[userId];
+    Account& account = _tAccounts[userId];
     MoneyAtMerge money{.device = device,
                        .backend = backend,
                        .withdrawn = account.withdrawn,
@@ -107,11 +108,11 @@ void BalanceBook::synData() {
     _tLine.send();
 }
 
-bool BalanceBook::isOwedOrInDoubt() {
+bool BalanceBook::isOwedOrInDoubt() const {
     if (_strOwedTo || _strUnderWayFor || _strReadingFor) return true;
     const auto userId = _rSession.account();
-    const auto found = userId ? accounts().find(*userId) : accounts().end();
-    return found != accounts().end() && (found->second.endOfDoubt || !found->second.mayApply.empty());
+    const auto found = userId ? _tAccounts.find(*userId) : _tAccounts.end();
+    return found != _tAccounts.end() && (found->second.endOfDoubt || !found->second.mayApply.empty());
 }
 
 void BalanceBook::noteSent(Account& account, const Report& report) {
@@ -123,7 +124,7 @@ void BalanceBook::noteSent(Account& account, const Report& report) {
 
 void BalanceBook::readReportReply(const Report& report, const HttpReply& reply) {
     _strUnderWayFor.reset();
-    Account& account = accounts()[report.userId];
+    Account& account = _tAccounts[report.userId];
     if (neverLeft(reply)) return putBack(account, report);
     const bool isAccepted = readReply(ReplyForm::kReport, reply).isAccepted;
     if (isAccepted) {
@@ -172,7 +173,7 @@ void BalanceBook::checkAfterDoubt() {
 bool BalanceBook::oweAfterDoubt() {
     const auto userId = _rSession.account();
     if (!userId || _bSentAfterDoubt) return false;
-    const Account& account = accounts()[*userId];
+    const Account& account = _tAccounts[*userId];
     const bool isOver = account.endOfDoubt && *account.endOfDoubt <= _tPorts.clock.now().runSeconds;
     const bool wasSentSince = account.lastSent && account.lastSent >= account.endOfDoubt;
     if (!isOver || wasSentSince) return false;
@@ -181,27 +182,21 @@ bool BalanceBook::oweAfterDoubt() {
     return true;
 }
 
-std::vector<double> BalanceBook::doubtEndTimes() {
+std::vector<double> BalanceBook::doubtEndTimes() const {
     std::vector<double> ends;
-    for (const auto& [userId, account] : accounts()) {
+    for (const auto& [userId, account] : _tAccounts) {
         if (account.endOfDoubt) ends.push_back(*account.endOfDoubt);
     }
     return ends;
 }
 
-BalanceBook::Accounts& BalanceBook::accounts() {
-    if (!_tAccounts) load();
-    return *_tAccounts;
-}
-
-void BalanceBook::load() {
-    _tAccounts.emplace();
+void BalanceBook::readRecord() {
     const Value saved = _tPorts.store.read(kSavedKey);
     _strLastMerged = saved["lastMerged"].toText();
     // What an earlier run sent and never heard of counts as sent at the start of this one.
     const std::optional<double> fromTheStart = doubtEndsAt(ReplyState::kUnknown, {});
     for (const Value& each : saved["accounts"].asTable().items()) {
-        Account& account = (*_tAccounts)[each["user"].toText()];
+        Account& account = _tAccounts[each["user"].toText()];
         account.withdrawn = amountOf(each["withdrawn"]);
         account.earned = amountOf(each["earned"]);
         account.inStep = figureOf(each["inStep"]);
@@ -215,7 +210,7 @@ void BalanceBook::load() {
     }
     if (const Value old = _tPorts.store.read(kOldSavedKey); old.isTable()) {
         // Its owner was the account that its reports went to; none yet means the first to sign in.
-        Account& account = (*_tAccounts)[old["user"].toText()];
+        Account& account = _tAccounts[old["user"].toText()];
         account.withdrawn += amountOf(old["untold"]);
         _tPorts.store.erase(kOldSavedKey);
         store();
@@ -224,7 +219,7 @@ void BalanceBook::load() {
 
 void BalanceBook::store() const {
     Table saved = Table::list();
-    for (const auto& [userId, account] : *_tAccounts) {
+    for (const auto& [userId, account] : _tAccounts) {
         const bool inDoubt = account.endOfDoubt || _strUnderWayFor == userId;
         Table mayApply = Table::list();
         for (const double figure : account.mayApply) mayApply.append(figure);

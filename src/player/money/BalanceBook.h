@@ -58,7 +58,7 @@ public:
     /// a report counts over them only what changed here since.
     void coinsRead(const std::string& userId, double backend);
     /// A report is owed, or one to the account of the session may have been lost: a login must report.
-    bool isOwedOrInDoubt();
+    bool isOwedOrInDoubt() const;
 
     /// The balances changed: the newest report is owed, and goes as soon as it may.
     void synData();
@@ -69,7 +69,7 @@ public:
     /// The ledger's minute of doubt of some report may have ended: the newest goes once more if it is due.
     void checkAfterDoubt();
     /// When in this run the minutes of doubt of the accounts end.
-    std::vector<double> doubtEndTimes();
+    std::vector<double> doubtEndTimes() const;
 
 private:
     /// A report under way, and what its acceptance may clear.
@@ -123,18 +123,15 @@ private:
     /// been sent to it since; only once, until the next report owed or the next sign-in.
     bool oweAfterDoubt();
 
-    /// Those known, read from the save at the first use (load), which is why no reader of them is const.
-    Accounts& accounts();
-    void load();
+    /// Reads the record, once, as the book is made, before the save's fields are loaded: it is in the store from the
+    /// start, and what the book hears first (a withdrawal's dollars, the balances set by the load) must count.
+    void readRecord();
     void store() const;
 
     MoneyPorts _tPorts;
     MoneySession& _rSession;
-    /// Read from the save at the first use, after whatever the start has written. Under "" are dollars withdrawn before
-    /// any account signed in: they go to the first one that does. Unlike the other books, it does not wait for the
-    /// save's fields to be loaded: it holds no request that a screen could ask about before, its record is in the store
-    /// from the start, and what it learns first (a login's merge, a withdrawal's dollars) must count whenever it comes.
-    std::optional<Accounts> _tAccounts;
+    /// Those known. Under "" are dollars withdrawn before any account signed in: they go to the first one that does.
+    Accounts _tAccounts;
     /// The account of the last merge on this device, kept in the save. Not the session's standsFor(), though the two
     /// agree once a login of this run is whole: this one outlasts the run, so that the first merge of the next knows
     /// whether the device was last in step with that account's figure, while standsFor() is "" until then, so that

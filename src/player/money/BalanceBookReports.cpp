@@ -51,7 +51,7 @@ void BalanceBook::figuresRead(const std::string& userId, const HttpReply& reply,
     _tPorts.link.keepLogin(reply);
     _tPorts.clock.figuresRead(timeOf(epochMillisOf(user["login_time"])));
     _rSession.renew();
-    Account& account = accounts()[userId];
+    Account& account = _tAccounts[userId];
     const double coins = mergeCoins(account, _tPorts.wallet.balance(kType::kFinance::kCoin), *coinsThere);
     const double money = merge(userId, _tPorts.wallet.balance(kType::kFinance::kMoney), *moneyThere);
     _tPorts.wallet.settle(kType::kFinance::kCoin, coins);
@@ -71,12 +71,12 @@ double BalanceBook::mergeCoins(Account& account, double device, double backend) 
 }
 
 void BalanceBook::coinsRead(const std::string& userId, double backend) {
-    accounts()[userId].coinsInStep = backend;
+    _tAccounts[userId].coinsInStep = backend;
     store();
 }
 
 void BalanceBook::sendReport(const std::string& userId, const std::function<void()>& answered) {
-    Account& account = accounts()[userId];
+    Account& account = _tAccounts[userId];
     const Table body = _tPorts.wallet.report();
     const Report report{
         userId,           amountOf(body["money"]), amountOf(body["coin"]), account.withdrawn, _tPorts.clock.now(),

@@ -13,11 +13,11 @@
 
 namespace qm {
 
-/// Whether a book has read its record from the save: once, at its first use after the save is loaded. Before, there is
-/// nothing to read it by, and nothing may be written over it.
+/// Whether a book has read its record from the save: once, as soon as the save's fields are loaded (as the book is
+/// made, or as they are loaded after it). Before, there is nothing to read it by, and nothing may be written over it.
 class BookRecord {
 public:
-    /// True once, at the first call after the save is loaded: the book reads its record now.
+    /// True once, at the first call once the save is loaded: the book reads its record now.
     bool readsNow(const MoneyStore& store) {
         if (_bRead || !store.isLoaded()) return false;
         _bRead = true;

@@ -22,10 +22,12 @@ InvitationBook::InvitationBook(const MoneyPorts& ports, MoneySession& session, B
     : _tPorts(ports),
       _rSession(session),
       _rBalances(balances),
-      _tProgressLine([this](std::function<void()> answered) { return sendNextProgress(std::move(answered)); }) {}
+      _tProgressLine([this](std::function<void()> answered) { return sendNextProgress(std::move(answered)); }) {
+    readRecord();
+    _tPorts.store.loaded.connect(_tReplies, [this] { readRecord(); });
+}
 
 void InvitationBook::signIn(const std::string& userId) {
-    load();
     adoptUnowned(userId);
     for (Progress& progress : _tProgress) {
         if (progress.account == userId) progress.failed = false;
@@ -44,8 +46,7 @@ void InvitationBook::adoptUnowned(const std::string& account) {
     }
 }
 
-RewardClaim InvitationBook::claimOf(InviteReward reward, const std::string& rowId) {
-    load();
+RewardClaim InvitationBook::claimOf(InviteReward reward, const std::string& rowId) const {
     const auto account = _rSession.account();
     const Record* record = account ? find(*account, reward, rowId) : nullptr;
     if (!record) return {};
@@ -54,20 +55,19 @@ RewardClaim InvitationBook::claimOf(InviteReward reward, const std::string& rowI
 }
 
 InvitePayment InvitationBook::friendPayment(const Value& invitations,
-                                            const std::function<double(double)>& amountAfter) {
+                                            const std::function<double(double)>& amountAfter) const {
     return planInvitePayment(invitations, amountAfter,
                              [this](const std::string& id) { return claimOf(InviteReward::kFriend, id); });
 }
 
 ExtraClaimShown InvitationBook::extraClaimShown(const std::string& rowId, const std::optional<std::string>& listedFor,
-                                                Listed listed, bool missionComplete, double drawn) {
+                                                Listed listed, bool missionComplete, double drawn) const {
     ExtraClaimShown shown = qm::extraClaimShown(listed, missionComplete, claimOf(InviteReward::kExtra, rowId), drawn);
     shown.mayClaim = shown.mayClaim && listedFor && listedFor == _rSession.account();
     return shown;
 }
 
 void InvitationBook::sendClaim(InviteReward reward, const Table& amounts, ClaimDone done) {
-    load();
     // Its record could not be committed before the save is loaded.
     const auto account = _rSession.account();
     if (!account || !_tRecord.isRead()) return;
@@ -112,7 +112,6 @@ InvitationBook::SentClaim InvitationBook::recordClaim(const std::string& account
 }
 
 void InvitationBook::settleReply(const SentClaim& claim, const HttpReply& reply) {
-    load();
     const bool accepted = readReply(ReplyForm::kMoneyRequest, reply).isAccepted;
     for (const auto& [rowId, money] : claim.amounts) {
         Record* record = find(claim.account, claim.reward, rowId.text());
@@ -133,7 +132,6 @@ void InvitationBook::settleReply(const SentClaim& claim, const HttpReply& reply)
 }
 
 void InvitationBook::shareData(std::function<void(const Value& reply)> callback) {
-    load();
     // Until the save is loaded the book knows no claim that the list could settle.
     if (!_tRecord.isRead()) return;
     if (_rSession.account()) return askList(std::move(callback));
@@ -164,7 +162,6 @@ void InvitationBook::askList(std::function<void(const Value& reply)> callback) {
 }
 
 void InvitationBook::settleList(const std::vector<Value>& records, const ListAsk& asked) {
-    load();
     for (Record& record : _tRecords) {
         if (record.account != asked.account) continue;
         // The first record of that id tells, as the share screen shows it.
@@ -185,8 +182,7 @@ void InvitationBook::settleList(const std::vector<Value>& records, const ListAsk
     bookCredits();
 }
 
-std::vector<double> InvitationBook::doubtEndTimes() {
-    load();
+std::vector<double> InvitationBook::doubtEndTimes() const {
     return doubtEndsOf(_tRecords, [](const Record& record) { return record.state == RewardState::kOpen; });
 }
 
@@ -208,7 +204,6 @@ void InvitationBook::bookCredits() {
 }
 
 void InvitationBook::bookHeldCredits() {
-    load();
     const std::string balanceOf = _rSession.standsFor();
     Credits credits;
     for (Record& record : _tRecords) {

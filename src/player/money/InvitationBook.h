@@ -46,15 +46,16 @@ public:
     void signIn(const std::string& userId);
 
     /// That reward of that row, for the account of the session.
-    RewardClaim claimOf(InviteReward reward, const std::string& rowId);
+    RewardClaim claimOf(InviteReward reward, const std::string& rowId) const;
     /// The friends whose reward the list `invitations` calls to claim, by the book's claims (planInvitePayment).
-    InvitePayment friendPayment(const Value& invitations, const std::function<double(double granted)>& amountAfter);
+    InvitePayment friendPayment(const Value& invitations,
+                                const std::function<double(double granted)>& amountAfter) const;
     /// What the row `rowId` of the list of `listedFor` shows of its extra reward, by how its list marks it, whether the
     /// friend's mission is complete, and the book's claim of it (extraClaimShown). It may be claimed only while
     /// `listedFor` holds the session: after a switch the row is another account's, whose claim would be judged by this
     /// account's claims and go under its session.
     ExtraClaimShown extraClaimShown(const std::string& rowId, const std::optional<std::string>& listedFor,
-                                    Listed listed, bool missionComplete, double drawn);
+                                    Listed listed, bool missionComplete, double drawn) const;
 
     /// Claims `amounts` {row id: amount}: the rows that may be claimed, each for its kept amount where it has one. The
     /// claim is recorded under the session's account and sent once that is committed, and `done` hears its reply, after
@@ -83,7 +84,7 @@ public:
     void sendOwedProgress();
 
     /// When the minutes of doubt of the open claims end, in the game's own time of this run.
-    std::vector<double> doubtEndTimes();
+    std::vector<double> doubtEndTimes() const;
     /// The minute of doubt of some open claim has just ended: only now may a list tell that it was not paid, so the
     /// book asks for one, whether or not a screen shows the invitations; without a network, none.
     void checkAfterDoubt();
@@ -154,9 +155,10 @@ private:
     void readProgressReply(const std::string& account, const Value& report, bool isAccepted);
 
     // InvitationBookSave.cpp: the record in the save, and those of the version before.
-    /// Reads the save at the first use in a run once the save is loaded; until then the book holds nothing. The save
-    /// is loaded after the book is made, so each reader that may be that first use loads, and is no const one.
-    void load();
+    /// Reads the record once, as soon as the save's fields are loaded: as the book is made, or as they are loaded
+    /// after it (MoneyStore::loaded). Until then the book holds nothing, and writes nothing over what the save keeps.
+    /// Its readers only read what it holds.
+    void readRecord();
     void takeOverEarlierRecords();
     /// Nothing before the save is loaded, which it would write over.
     void store();

@@ -27,7 +27,7 @@ constexpr SavedNames<RewardState, 4> kStateNames{{{RewardState::kNone, "none"},
 
 }  // namespace
 
-void InvitationBook::load() {
+void InvitationBook::readRecord() {
     if (!_tRecord.readsNow(_tPorts.store)) return;
     const Value saved = _tPorts.store.read(kSavedKey);
     _tStored = saved.asTable();

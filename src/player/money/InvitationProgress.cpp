@@ -10,7 +10,6 @@
 namespace qm {
 
 void InvitationBook::sendShareTaskProgress(const Table& report) {
-    load();
     // While a login is under way the game played is still that of the last merge; before any, of the next one.
     const std::string account = _rSession.standsFor();
     std::erase_if(_tProgress, [&](const Progress& progress) { return progress.account == account; });
@@ -29,7 +28,6 @@ bool InvitationBook::sendNextProgress(std::function<void()> answered) {
         _rSession.keepUntilHeld(Due::kProgressReport, _tReplies, [this] { sendOwedProgress(); });
         return false;
     }
-    load();
     const auto owed = std::ranges::find_if(
         _tProgress, [&](const Progress& progress) { return progress.account == *account && !progress.failed; });
     if (owed == _tProgress.end()) return false;
@@ -42,7 +40,6 @@ bool InvitationBook::sendNextProgress(std::function<void()> answered) {
 }
 
 void InvitationBook::readProgressReply(const std::string& account, const Value& report, bool isAccepted) {
-    load();
     // A newer report of the account has taken its place meanwhile, and goes next.
     const auto sent = std::ranges::find_if(
         _tProgress, [&](const Progress& progress) { return progress.account == account && progress.report == report; });

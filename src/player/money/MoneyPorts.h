@@ -42,6 +42,8 @@ public:
     virtual ~MoneyStore() = default;
     /// Before the save is loaded there is nothing to read, and nothing may be written over it.
     virtual bool isLoaded() const = 0;
+    /// The save's fields have been loaded, and isLoaded() holds.
+    Signal<> loaded;
     /// The table kept under `key`; nil when there is none.
     virtual Value read(std::string_view key) const = 0;
     /// The text kept under `key`, for the records of versions before, which were no tables of this form.

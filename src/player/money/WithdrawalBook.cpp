@@ -26,7 +26,6 @@ const WithdrawalBook::Request* WithdrawalBook::find(std::int64_t id) const {
 }
 
 std::int64_t WithdrawalBook::newId() {
-    load();
     for (const Request& request : _tRequests) _nLastId = std::max(_nLastId, request.id);
     if (!_tListed.empty()) _nLastId = std::max(_nLastId, *_tListed.rbegin());
     return ++_nLastId;
@@ -112,7 +111,6 @@ void WithdrawalBook::sendRequest(const WithdrawalRequest& request, const std::st
 }
 
 void WithdrawalBook::readRequestReply(std::int64_t id, const HttpReply& reply, const Done& done) {
-    load();
     Request* request = find(id);
     if (neverLeft(reply)) {
         // As if never asked for; the player is told why.
@@ -190,15 +188,13 @@ void WithdrawalBook::tellChanged() {
     changed.emit();
 }
 
-const OrderState& WithdrawalBook::judgedOrders() {
+const OrderState& WithdrawalBook::judgedOrders() const {
     static const OrderState kNoOrders;
-    load();
     const auto judged = _tJudged.find(presentAccount());
     return judged == _tJudged.end() ? kNoOrders : judged->second;
 }
 
-double WithdrawalBook::spendable(kType::kFinance currency) {
-    load();
+double WithdrawalBook::spendable(kType::kFinance currency) const {
     const std::string account = presentAccount();
     double held = 0;
     for (const Request& request : _tRequests) {
@@ -208,8 +204,7 @@ double WithdrawalBook::spendable(kType::kFinance currency) {
     return std::max(_tPorts.wallet.balance(currency) - held, 0.0);
 }
 
-bool WithdrawalBook::hasUnknownRequest() {
-    load();
+bool WithdrawalBook::hasUnknownRequest() const {
     const std::string account = presentAccount();
     return std::ranges::any_of(_tRequests, [&](const Request& request) {
         return request.state == State::kOpen && (request.userId == account || request.userId.empty());
@@ -231,8 +226,7 @@ void WithdrawalBook::checkAfterDoubt() {
     });
 }
 
-std::vector<double> WithdrawalBook::doubtEndTimes() {
-    load();
+std::vector<double> WithdrawalBook::doubtEndTimes() const {
     return doubtEndsOf(_tRequests, [](const Request& request) { return request.state == State::kOpen; });
 }
 

@@ -53,7 +53,10 @@ public:
     /// Requests go out under, and are booked under, the account of `session`; `balances` hears of the dollars that a
     /// request takes.
     WithdrawalBook(const MoneyPorts& ports, MoneySession& session, BalanceBook& balances)
-        : _tPorts(ports), _rSession(session), _rBalances(balances) {}
+        : _tPorts(ports), _rSession(session), _rBalances(balances) {
+        readRecord();
+        _tPorts.store.loaded.connect(_tReplies, [this] { readRecord(); });
+    }
 
     /// Asks for the orders of the session's account. Before the callback, a readable list settles what it can of that
     /// account's requests, and becomes what the screens show. Without a network it shows a toast, never calls back,
@@ -73,17 +76,17 @@ public:
     /// shown: judged once as its last readable list of this run came, or as one of its requests changed since, over
     /// that list after an order in process for each of its requests that may be one the list does not show yet.
     /// Before the first list, over those orders alone.
-    const OrderState& judgedOrders();
+    const OrderState& judgedOrders() const;
     /// The balance of dollars or brilliance that a request may be made from, and that the screens show, less what the
     /// open requests of other accounts may still take of it, which wait until that account signs in again.
-    double spendable(kType::kFinance currency);
+    double spendable(kType::kFinance currency) const;
     /// The newest order of the session's account is in process, or may be: no request may follow it.
-    bool hasOrderInProcess() { return judgedOrders().isPending; }
+    bool hasOrderInProcess() const { return judgedOrders().isPending; }
     /// A request of the session's account, or one of the version before that no account has adopted, is unknown yet.
-    bool hasUnknownRequest();
+    bool hasUnknownRequest() const;
 
     /// When the minutes of doubt of the unknown requests end in this run.
-    std::vector<double> doubtEndTimes();
+    std::vector<double> doubtEndTimes() const;
     /// The minute of doubt of some request has just ended: asks for the orders of the session's account, so that a
     /// list settles what it can whether or not a screen is open. No screen asked, so without a network it asks nothing,
     /// and no toast says so; a later list settles them as well. While no account holds the session, it asks once one
@@ -131,9 +134,10 @@ private:
     using Done = std::function<void(WithdrawalOutcome)>;
 
     // The save (WithdrawalBookSave.cpp).
-    /// Reads the record at the first use once the save is loaded; until then the book holds nothing. The save is
-    /// loaded after the book is made, so each reader that may be that first use loads, and is no const one.
-    void load();
+    /// Reads the record once, as soon as the save's fields are loaded: as the book is made, or as they are loaded
+    /// after it (MoneyStore::loaded). Until then the book holds nothing, and writes nothing over what the save keeps.
+    /// Its readers only read what it holds.
+    void readRecord();
     /// Those of the versions before become requests, in the same frame.
     void takeOverEarlierRecords();
     /// One whose id is kept already gets a free one, so that each stays a request of its own.

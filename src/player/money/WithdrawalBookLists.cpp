@@ -7,7 +7,6 @@
 namespace qm {
 
 void WithdrawalBook::settle(const std::string& userId, MoneyMoment asked, const OrderRecords& orders) {
-    load();
     adoptEarlierRequests(userId);
     forgetExpired();
     ListReading reading = readAgainst(_tKnown[userId], candidatesFor(userId, asked), orders);

@@ -67,7 +67,7 @@ void WithdrawalBook::save() const {
     _tPorts.store.write(kKey, Table{{"claims", requests}, {"known", known}});
 }
 
-void WithdrawalBook::load() {
+void WithdrawalBook::readRecord() {
     if (!_tRecord.readsNow(_tPorts.store)) return;
     const Value saved = _tPorts.store.read(kKey);
     for (const Value& record : saved["claims"].asTable().items()) {

@@ -41,6 +41,7 @@ void SaveManager::loadSavings() {
 
     _bLoaded = true;
     saveUserGameDataCache();
+    loaded.emit();
 }
 
 void SaveManager::loadBalances() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Service.h"
+#include "base/Signal.h"
 #include "base/Value.h"
 #include "player/save/AccountSave.h"
 #include "player/save/ChallengeSave.h"
@@ -46,6 +47,8 @@ public:
     /// nothing. Afterwards the newest and the current level exist in the tables.
     void loadSavings();
     bool isLoaded() const { return _bLoaded; }
+    /// The fields hold a save: the end of each loadSavings().
+    Signal<> loaded;
 
     /// Switches the language. Call loadSavings() next, which reads that language's progress.
     void saveCurLanguageInfos(std::string uiFlag, std::string libFlag, std::string saveFlag);

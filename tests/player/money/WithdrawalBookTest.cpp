@@ -165,6 +165,7 @@ TEST_F(BookOverFakesTest, WhenAMinuteEndsTheBookAsksOnlyForTheOrdersOfTheAccount
 TEST_F(BookOverFakesTest, OfTwoOpenRequestsOfTheVersionBeforeAccountsTheSecondStillHoldsANewOneBack) {
     fakes.store.texts["sentWithdrawals"] = R"({{wd_note = "wd_note_large", amount = 50, id = 1},)"
                                            R"( {wd_note = "wd_note_large", amount = 50, id = 2}})";
+    restartBook();
     signIn("A");
     // A minute into the run, each list of the account adopts one of them, and finds it failed.
     fakes.seconds = kDoubtSeconds;
