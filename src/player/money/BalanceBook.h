@@ -8,6 +8,7 @@
 
 #include "base/Owner.h"
 #include "engine/io/HttpMessage.h"
+#include "player/money/BookRecord.h"
 #include "player/money/FailureRules.h"
 #include "player/money/MoneyPorts.h"
 #include "player/money/MoneySession.h"
@@ -126,10 +127,12 @@ private:
     /// Reads the record, once, as the book is made, before the save's fields are loaded: it is in the store from the
     /// start, and what the book hears first (a withdrawal's dollars, the balances set by the load) must count.
     void readRecord();
-    void store() const;
+    /// Writes the record whole, at each change (BookRecord).
+    void store();
 
     MoneyPorts _tPorts;
     MoneySession& _rSession;
+    BookRecord _tRecord;
     /// Those known. Under "" are dollars withdrawn before any account signed in: they go to the first one that does.
     Accounts _tAccounts;
     /// The account of the last merge on this device, kept in the save. Not the session's standsFor(), though the two

@@ -45,6 +45,11 @@ void onOutcome(const Weak<GameWithdrawal>& dialog, WithdrawalOutcome outcome) {
             toast(kTextBeyondBalance);
             if (dialog) dialog->closeSelf();
             return;
+        case WithdrawalOutcome::kNotOffered:
+            // Nor is what it offered, as a list read since showed; the cash-out screen shows what is offered now.
+            showGameErrorTip(lang("LANG_ORDER_NOT_OFFERED"));
+            if (dialog) dialog->closeSelf();
+            return;
         case WithdrawalOutcome::kUnsettled: toast(kTextUnconfirmed); break;
         case WithdrawalOutcome::kOrdersUnread: toast(kTextOrdersUnread); break;
         case WithdrawalOutcome::kNoAccount: toast(kTextNotSignedIn); break;
