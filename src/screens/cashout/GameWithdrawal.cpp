@@ -116,7 +116,7 @@ void GameWithdrawal::openWitView() {
     if (!isEmailAddress(address)) return showGameErrorTip(TableLanguage::getLanForId(kTextBadAddress));
     if (requesting) return;
     // Whether or not the request can then be sent.
-    if (_tRequest.amount == 1) trackAFB("1_cash_out_waiting");
+    if (_tRequest.wd_note == kSmallNote) trackAFB("1_cash_out_waiting");
     resetBtn(false);
     MoneyLedger::getInstance().withdrawals().request(
         _tRequest, address, [dialog = Weak(this)](WithdrawalOutcome outcome) { onOutcome(dialog, outcome); });
