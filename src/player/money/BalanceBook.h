@@ -29,7 +29,8 @@ namespace qm {
 /// The one made in the frame of a merge needs no read: the figures were read just now. When it is sent again: a report
 /// whose reply told nothing may still be applied later, over a newer one, so once the minute of doubt after its sending
 /// is over, the newest report is sent again, once; only one sent after the minute clears the withdrawn dollars. A
-/// report of an earlier run that was never answered counts as sent at the start of this one.
+/// report of an earlier run that was never answered counts as sent at the start of this one. What it sends: the
+/// balances as the wallet tells them (Wallet::report), the coins and the money and what of each was earned today.
 class BalanceBook {
 public:
     BalanceBook(const MoneyPorts& ports, MoneySession& session);

@@ -26,7 +26,7 @@ public:
     BookRecord(const BookRecord&) = delete;
     BookRecord& operator=(const BookRecord&) = delete;
 
-    /// True once, at the first call once the save is loaded: the book reads its record now.
+    /// The save's fields are loaded and the record is not read yet: the book reads it now (read).
     bool readsNow() const { return !_bRead && _rStore.isLoaded(); }
     /// The record kept under the key; nil when there is none. From now on the book holds it, and writes it.
     Value read() {

@@ -67,10 +67,10 @@ public:
     /// Saves the request, sends it once the save is committed, and calls back once with what became of it: at once on
     /// an acceptance, otherwise once the list asked after the reply has come. The callback needs no screen; the payout
     /// address is not stored. It leaves only after a list of the account's orders asked now, once that list has
-    /// settled what it can, and only if no order is in process then, and the request is what its item asks for then
-    /// (isItemsRequest in WithdrawalItems.h); and once the balance is in step with the
-    /// account's figures (BalanceBook::bringInStep), what it may offer then (spendable) must cover its cost, whatever a
-    /// screen showed when it was asked for; otherwise nothing leaves.
+    /// settled what it can, and only if no order is in process then and the request is what its item asks for then
+    /// (isItemsRequest); and once the balance is in step with the account's figures (BalanceBook::bringInStep), what it
+    /// may offer then (spendable) must cover its cost, whatever a screen showed when it was asked for; otherwise
+    /// nothing leaves.
     void request(const WithdrawalRequest& request, const std::string& address,
                  std::function<void(WithdrawalOutcome)> done);
 
