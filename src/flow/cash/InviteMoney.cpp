@@ -66,7 +66,7 @@ double getShareMoneyReward(int part, double granted) {
 
 void checkShowRewardDialog(const Value& invitations) {
     const InvitePayment payment = MoneyLedger::getInstance().invitations().friendPayment(
-        invitations, [](double granted) { return getShareMoneyReward(1, granted); });
+        invitations, [](double granted) { return getShareMoneyReward(kNewFriendPart, granted); });
     if (payment.data.empty()) return;
     SaveManager::getInstance().saveAddShareSuc();
     UIManager::getInstance().showDialogByName(

@@ -10,8 +10,12 @@
 
 namespace qm {
 
-/// `part` 1 is the money for a new friend, 2 that for the friend's extra missions. `granted` is what the same pass has
-/// given already, which counts as balance.
+/// The parts of a tier of the amounts: the money for a new friend, and that for the friend's extra missions.
+inline constexpr int kNewFriendPart = 1;
+inline constexpr int kExtraMissionPart = 2;
+
+/// The money of that part of the tier for the balance now. `granted` is what the same pass has given already, which
+/// counts as balance.
 double getShareMoneyReward(int part, double granted = 0);
 
 /// Takes the invitation list reply and opens "ShareRewardDialog" for the friends whose reward the invitation book

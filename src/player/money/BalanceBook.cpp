@@ -39,7 +39,10 @@ void eraseOne(std::vector<double>& figures, double figure) {
 }  // namespace
 
 BalanceBook::BalanceBook(const MoneyPorts& ports, MoneySession& session)
-    : _tPorts(ports), _rSession(session), _tLine([this](std::function<void()> done) { return sendOwedReport(done); }) {
+    : _tPorts(ports),
+      _rSession(session),
+      _tRecord(ports.store, kSavedKey),
+      _tLine([this](std::function<void()> done) { return sendOwedReport(done); }) {
     readRecord();
     _tPorts.wallet.changed.connect(_tReplies, [this] { synData(); });
 }
@@ -191,7 +194,7 @@ std::vector<double> BalanceBook::doubtEndTimes() const {
 }
 
 void BalanceBook::readRecord() {
-    const Value saved = _tPorts.store.read(kSavedKey);
+    const Value saved = _tRecord.read();
     _strLastMerged = saved["lastMerged"].toText();
     // What an earlier run sent and never heard of counts as sent at the start of this one.
     const std::optional<double> fromTheStart = doubtEndsAt(ReplyState::kUnknown, {});
@@ -208,16 +211,15 @@ void BalanceBook::readRecord() {
         }
         if (each["inDoubt"].asBool()) account.endOfDoubt = fromTheStart;
     }
-    if (const Value old = _tPorts.store.read(kOldSavedKey); old.isTable()) {
+    if (const Value old = _tRecord.takeOver(kOldSavedKey); old.isTable()) {
         // Its owner was the account that its reports went to; none yet means the first to sign in.
         Account& account = _tAccounts[old["user"].toText()];
         account.withdrawn += amountOf(old["untold"]);
-        _tPorts.store.erase(kOldSavedKey);
         store();
     }
 }
 
-void BalanceBook::store() const {
+void BalanceBook::store() {
     Table saved = Table::list();
     for (const auto& [userId, account] : _tAccounts) {
         const bool inDoubt = account.endOfDoubt || _strUnderWayFor == userId;
@@ -235,7 +237,7 @@ void BalanceBook::store() const {
                            {"coinsInStep", savedFigure(account.coinsInStep)},
                            {"coinsMayApply", coinsMayApply}});
     }
-    _tPorts.store.write(kSavedKey, Table{{"lastMerged", _strLastMerged}, {"accounts", saved}});
+    _tRecord.write(Table{{"lastMerged", _strLastMerged}, {"accounts", saved}});
 }
 
 }  // namespace qm

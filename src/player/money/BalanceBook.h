@@ -8,6 +8,7 @@
 
 #include "base/Owner.h"
 #include "engine/io/HttpMessage.h"
+#include "player/money/BookRecord.h"
 #include "player/money/FailureRules.h"
 #include "player/money/MoneyPorts.h"
 #include "player/money/MoneySession.h"
@@ -28,7 +29,8 @@ namespace qm {
 /// The one made in the frame of a merge needs no read: the figures were read just now. When it is sent again: a report
 /// whose reply told nothing may still be applied later, over a newer one, so once the minute of doubt after its sending
 /// is over, the newest report is sent again, once; only one sent after the minute clears the withdrawn dollars. A
-/// report of an earlier run that was never answered counts as sent at the start of this one.
+/// report of an earlier run that was never answered counts as sent at the start of this one. What it sends: the
+/// balances as the wallet tells them (Wallet::report), the coins and the money and what of each was earned today.
 class BalanceBook {
 public:
     BalanceBook(const MoneyPorts& ports, MoneySession& session);
@@ -126,10 +128,12 @@ private:
     /// Reads the record, once, as the book is made, before the save's fields are loaded: it is in the store from the
     /// start, and what the book hears first (a withdrawal's dollars, the balances set by the load) must count.
     void readRecord();
-    void store() const;
+    /// Writes the record whole, at each change (BookRecord).
+    void store();
 
     MoneyPorts _tPorts;
     MoneySession& _rSession;
+    BookRecord _tRecord;
     /// Those known. Under "" are dollars withdrawn before any account signed in: they go to the first one that does.
     Accounts _tAccounts;
     /// The account of the last merge on this device, kept in the save. Not the session's standsFor(), though the two

@@ -3,31 +3,68 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
+#include "base/Value.h"
 #include "player/money/MoneyPorts.h"
 
-// What the books that keep requests in the save share of it: when a record is read and may be written, and how an
-// enum is kept in it.
+// What the money books share of the save: how each reads its record once and writes it whole, and how an enum is kept
+// in it.
 
 namespace qm {
 
-/// Whether a book has read its record from the save: once, as soon as the save's fields are loaded (as the book is
-/// made, or as they are loaded after it). Before, there is nothing to read it by, and nothing may be written over it.
+/// A book's record in the save, kept whole under one key. The book reads it once: as soon as the save's fields are
+/// loaded (readsNow), or as it is made when the record is in the store from the start. It writes it whole, at each
+/// change, through the store; before it is read there is nothing to write it by, and nothing may be written over what
+/// the save keeps. What an earlier version kept under keys of its own is taken over as the record is read, and the
+/// write that ends the reading keeps it in the new form.
 class BookRecord {
 public:
-    /// True once, at the first call once the save is loaded: the book reads its record now.
-    bool readsNow(const MoneyStore& store) {
-        if (_bRead || !store.isLoaded()) return false;
+    BookRecord(MoneyStore& store, const char* key) : _rStore(store), _szKey(key) {}
+    BookRecord(const BookRecord&) = delete;
+    BookRecord& operator=(const BookRecord&) = delete;
+
+    /// The save's fields are loaded and the record is not read yet: the book reads it now (read).
+    bool readsNow() const { return !_bRead && _rStore.isLoaded(); }
+    /// The record kept under the key; nil when there is none. From now on the book holds it, and writes it.
+    Value read() {
         _bRead = true;
-        return true;
+        Value saved = _rStore.read(_szKey);
+        _tStored = saved.asTable();
+        return saved;
     }
     /// The record has been read, so the book holds it, and may write it.
     bool isRead() const { return _bRead; }
 
+    /// What an earlier version kept under `key` as a table, taken over now: it is gone from the save, and the book
+    /// keeps it in its own record. Nil when there is none.
+    Value takeOver(std::string_view key) {
+        Value earlier = _rStore.read(key);
+        if (!earlier.isNil()) _rStore.erase(key);
+        return earlier;
+    }
+    /// The same, as the text that it kept, for a record that may not be whole. Nothing when there is none.
+    std::optional<std::string> takeOverText(std::string_view key) {
+        auto earlier = _rStore.readText(key);
+        if (earlier) _rStore.erase(key);
+        return earlier;
+    }
+
+    /// Writes `record` whole under the key, once the record has been read; not when the save keeps it already.
+    void write(Table record) {
+        if (!_bRead || record == _tStored) return;
+        _rStore.write(_szKey, record);
+        _tStored = std::move(record);
+    }
+
 private:
+    MoneyStore& _rStore;
+    const char* _szKey;
     bool _bRead = false;
+    /// What the save keeps under the key, as it was read or last written.
+    Table _tStored;
 };
 
 /// The names that the values of an enum are kept under, each its own, so that each reads back as itself.

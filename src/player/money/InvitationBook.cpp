@@ -22,6 +22,7 @@ InvitationBook::InvitationBook(const MoneyPorts& ports, MoneySession& session, B
     : _tPorts(ports),
       _rSession(session),
       _rBalances(balances),
+      _tRecord(ports.store, kRecordKey),
       _tProgressLine([this](std::function<void()> answered) { return sendNextProgress(std::move(answered)); }) {
     readRecord();
     _tPorts.store.loaded.connect(_tReplies, [this] { readRecord(); });

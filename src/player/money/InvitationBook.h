@@ -155,12 +155,15 @@ private:
     void readProgressReply(const std::string& account, const Value& report, bool isAccepted);
 
     // InvitationBookSave.cpp: the record in the save, and those of the version before.
+    /// The key of the record.
+    static const char kRecordKey[];
     /// Reads the record once, as soon as the save's fields are loaded: as the book is made, or as they are loaded
     /// after it (MoneyStore::loaded). Until then the book holds nothing, and writes nothing over what the save keeps.
     /// Its readers only read what it holds.
     void readRecord();
     void takeOverEarlierRecords();
-    /// Nothing before the save is loaded, which it would write over.
+    /// Writes the record whole, at each change (BookRecord): nothing before the save is loaded, which it would write
+    /// over.
     void store();
     void adoptUnowned(const std::string& account);
 
@@ -170,7 +173,6 @@ private:
     BookRecord _tRecord;
     std::vector<Record> _tRecords;
     std::vector<Progress> _tProgress;
-    Table _tStored;
     ReportLine _tProgressLine;
     /// The replies are heard only while the book lives.
     Owner _tReplies;

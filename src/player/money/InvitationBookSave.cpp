@@ -8,10 +8,6 @@
 namespace qm {
 namespace {
 
-/// {"rewards": [{"account", "reward": "friend" or "extra", "id", "amount", "state", "unbooked": whether a credited
-///  one's dollars are still to be booked}],
-///  "progress": [{"account", "report": {progress, max}}]}
-constexpr char kSavedKey[] = "invitationBook";
 /// The version before kept, without an account, {"friend": {id: amount}, "extra": {id: amount}} of the rewards sent
 /// and not settled, and {progress, max} of the newest progress report not taken. Each is read once.
 constexpr char kEarlierRewardsKey[] = "inviteRewardsUnsettled";
@@ -27,10 +23,14 @@ constexpr SavedNames<RewardState, 4> kStateNames{{{RewardState::kNone, "none"},
 
 }  // namespace
 
+/// {"rewards": [{"account", "reward": "friend" or "extra", "id", "amount", "state", "unbooked": whether a credited
+///  one's dollars are still to be booked}],
+///  "progress": [{"account", "report": {progress, max}}]}
+const char InvitationBook::kRecordKey[] = "invitationBook";
+
 void InvitationBook::readRecord() {
-    if (!_tRecord.readsNow(_tPorts.store)) return;
-    const Value saved = _tPorts.store.read(kSavedKey);
-    _tStored = saved.asTable();
+    if (!_tRecord.readsNow()) return;
+    const Value saved = _tRecord.read();
     for (const Value& item : saved["rewards"].asTable().items()) {
         const auto reward = item["reward"].isText() ? valueNamed(kRewardNames, item["reward"].asText()) : std::nullopt;
         if (!reward || item["id"].toText().empty()) {
@@ -54,21 +54,17 @@ void InvitationBook::readRecord() {
 
 void InvitationBook::takeOverEarlierRecords() {
     // What the version before sent counts as sent by the account that signs in next, before this run began.
-    const Value earlier = _tPorts.store.read(kEarlierRewardsKey);
-    const Value earlierProgress = _tPorts.store.read(kEarlierProgressKey);
-    if (earlier.isNil() && earlierProgress.isNil()) return;
+    const Value earlier = _tRecord.takeOver(kEarlierRewardsKey);
+    const Value earlierProgress = _tRecord.takeOver(kEarlierProgressKey);
     for (const InviteReward reward : {InviteReward::kFriend, InviteReward::kExtra}) {
         for (const auto& [rowId, money] : earlier[savedName(kRewardNames, reward)].asTable()) {
             _tRecords.push_back({"", reward, rowId.text(), amountOf(money), RewardState::kOpen});
         }
     }
     if (earlierProgress.isTable()) _tProgress.push_back({"", earlierProgress});
-    _tPorts.store.erase(kEarlierRewardsKey);
-    _tPorts.store.erase(kEarlierProgressKey);
 }
 
 void InvitationBook::store() {
-    if (!_tRecord.isRead()) return;
     Table rewards = Table::list();
     for (const Record& record : _tRecords) {
         Table item{{"account", record.account},
@@ -83,10 +79,7 @@ void InvitationBook::store() {
     for (const Progress& entry : _tProgress) {
         progress.append(Table{{"account", entry.account}, {"report", entry.report}});
     }
-    Table all{{"rewards", rewards}, {"progress", progress}};
-    if (all == _tStored) return;
-    _tPorts.store.write(kSavedKey, all);
-    _tStored = std::move(all);
+    _tRecord.write(Table{{"rewards", rewards}, {"progress", progress}});
 }
 
 }  // namespace qm

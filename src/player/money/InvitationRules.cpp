@@ -1,5 +1,6 @@
 #include "player/money/InvitationRules.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -21,6 +22,14 @@ Listed listedAs(const Value& record, InviteReward reward) {
     const Value mark = numberOf(record["inviter_reward_extra"]);
     if (mark == 1) return Listed::kPaid;
     return mark == 0 ? Listed::kUnpaid : Listed::kUntold;
+}
+
+FriendMission FriendMission::of(const Value& task) {
+    FriendMission mission;
+    mission.max = countOf(task["max"], mission.max);
+    mission.progress = std::min(countOf(task["progress"]), mission.max);
+    mission.isComplete = mission.max > 0 && mission.progress == mission.max;
+    return mission;
 }
 
 std::optional<std::vector<Value>> readInvitationList(const Value& reply) {

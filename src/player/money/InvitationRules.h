@@ -63,6 +63,18 @@ struct InvitePayment {
 InvitePayment planInvitePayment(const Value& invitations, const std::function<double(double granted)>& amountAfter,
                                 const std::function<RewardClaim(const std::string& id)>& claimOf);
 
+/// An invited friend's extra mission, whose completion lets the extra reward be claimed.
+struct FriendMission {
+    int progress = 0;
+    int max = 30;
+    /// The progress has reached a maximum above 0.
+    bool isComplete = false;
+
+    /// From the record's "invitee_task_extra", which may be missing: a progress beyond the maximum counts as the
+    /// maximum.
+    static FriendMission of(const Value& task);
+};
+
 /// What a row shows of its friend's extra reward.
 struct ExtraClaimShown {
     bool collected = false;  ///< Shown as collected, without a claim button.

@@ -13,6 +13,10 @@ constexpr double kUnderACent = 0.01 - 1e-9;
 
 bool isSameToTheCent(double one, double other) { return std::abs(one - other) < kUnderACent; }
 
+double mergedCoins(double device, double backend, bool isEmptyAccount) {
+    return std::max(device, isEmptyAccount ? kEmptyAccountCoins : backend);
+}
+
 double withdrawnHeld(const MoneyAtMerge& money) {
     const bool holdsLess = money.mostHeld && !isSameToTheCent(money.withdrawn, *money.mostHeld);
     return std::max(holdsLess ? std::min(money.withdrawn, *money.mostHeld) : money.withdrawn, 0.0);

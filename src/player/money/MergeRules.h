@@ -2,7 +2,7 @@
 
 #include <optional>
 
-// How a login's merge weighs the device's dollars against the account's figure on the backend.
+// How a login's merge weighs the device's coins and dollars against the account's figures on the backend.
 
 namespace qm {
 
@@ -31,6 +31,13 @@ bool isSameToTheCent(double one, double other);
 /// What of the device's withdrawn dollars the account's figure may still hold: all of them, unless the most that it
 /// can hold is less, by a cent or more.
 double withdrawnHeld(const MoneyAtMerge& money);
+
+/// The coins that an account with neither coins nor money starts with, which its backend does not know of yet.
+inline constexpr double kEmptyAccountCoins = 500;
+
+/// The coins that the device keeps: the larger of its own and the account's figure, or, for an account whose figures
+/// are both 0, of its own and kEmptyAccountCoins.
+double mergedCoins(double device, double backend, bool isEmptyAccount);
 
 /// The money that the device keeps. Back on the account it was last in step with, only what changed on the device
 /// since counts over the backend's figure: a device that changed nothing takes the figure, one that earned $5 takes it

@@ -7,11 +7,6 @@
 #include "player/money/MergeRules.h"
 
 namespace qm {
-namespace {
-
-constexpr double kEmptyAccountCoins = 500;
-
-}  // namespace
 
 MoneyLedger::MoneyLedger(MoneyPorts ports, Signal<float>& frames) : _tPorts(ports) {
     frames.connect(*this, [this](float) { tick(); });
@@ -29,7 +24,7 @@ MergedBalances MoneyLedger::signIn(const LoginFigures& login) {
     const bool isEmptyAccount = login.coins == 0 && login.money == 0;
     MergedBalances merged{ports.wallet.balance(kType::kFinance::kCoin), ports.wallet.balance(kType::kFinance::kMoney)};
     if (login.coins) {
-        merged.coins = std::max(merged.coins, isEmptyAccount ? kEmptyAccountCoins : *login.coins);
+        merged.coins = mergedCoins(merged.coins, *login.coins, isEmptyAccount);
         _tBalances.coinsRead(login.userId, *login.coins);
     }
     if (login.money) merged.money = _tBalances.merge(login.userId, merged.money, *login.money);

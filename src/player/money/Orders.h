@@ -20,7 +20,9 @@ inline constexpr int kOrderInProcess = 0;
 inline constexpr int kOrderPaid = 1;
 
 /// What an order's status tells. Any status but 0 and 1 counts as in process for good: its dollars are not given back,
-/// and the order dialog shows it as on record.
+/// and the order dialog shows it as on record. Whether the account's newest order holds a next request back is
+/// OrderState::of (WithdrawalItems.h), over its list after the requests that may be orders not listed yet
+/// (WithdrawalBook::judgedOrders).
 enum class OrderStatus { kInProcess = kOrderInProcess, kPaid = kOrderPaid, kOnRecord };
 
 /// An order as the backend keeps it: its kind, its dollars, and when it was asked for by the backend's clock, which

@@ -50,27 +50,28 @@ bool WithdrawalBook::askOrders(std::function<void(const OrderList&)> callback) {
 
 void WithdrawalBook::request(const WithdrawalRequest& request, const std::string& address, Done done) {
     const std::string account = presentAccount();
-    if (const auto refusal = whyNotNow()) return done(*refusal);
+    if (const auto refusal = whyNotNow(request)) return done(*refusal);
 
     // Asked now, after the player asked: a list asked before, as the screen opened, may miss an order that another
     // device of the account made since, which would then be doubled, or a lost reply taken for.
     const bool isAsked = askOrders([this, account, request, address, done](const OrderList& orders) {
         if (!orders) return done(WithdrawalOutcome::kOrdersUnread);
-        if (const auto refusal = whyNotNowFor(account)) return done(*refusal);
+        if (const auto refusal = whyNotNowFor(account, request)) return done(*refusal);
         // And the balance in step with the account's figures, which another device may have spent since.
         _rBalances.bringInStep([this, account, request, address, done](bool isMerged) {
             if (!isMerged) return done(WithdrawalOutcome::kOrdersUnread);
-            if (const auto refusal = whyNotNowFor(account)) return done(*refusal);
+            if (const auto refusal = whyNotNowFor(account, request)) return done(*refusal);
             sendRequest(request, address, done);
         });
     });
     if (!isAsked) done(WithdrawalOutcome::kNoNetwork);
 }
 
-std::optional<WithdrawalOutcome> WithdrawalBook::whyNotNowFor(const std::string& account) {
+std::optional<WithdrawalOutcome> WithdrawalBook::whyNotNowFor(const std::string& account,
+                                                              const WithdrawalRequest& request) {
     // The account may have changed meanwhile, and a list may have left it a request of the version before.
     if (presentAccount() != account) return WithdrawalOutcome::kAccountChanged;
-    return whyNotNow();
+    return whyNotNow(request);
 }
 
 void WithdrawalBook::sendRequest(const WithdrawalRequest& request, const std::string& address, const Done& done) {
@@ -211,12 +212,15 @@ bool WithdrawalBook::hasUnknownRequest() const {
     });
 }
 
-std::optional<WithdrawalOutcome> WithdrawalBook::whyNotNow() {
+std::optional<WithdrawalOutcome> WithdrawalBook::whyNotNow(const WithdrawalRequest& request) {
     if (_rSession.isSwitching()) return WithdrawalOutcome::kLoginUnderWay;
     if (presentAccount().empty()) return WithdrawalOutcome::kNoAccount;
     if (hasUnknownRequest()) return WithdrawalOutcome::kUnsettled;
     // Whatever a screen offered: a second order must never follow one that may still be paid.
     if (hasOrderInProcess()) return WithdrawalOutcome::kPending;
+    // And whatever a screen asked for: only what its item asks under the orders judged now, as a list read since may
+    // have shown the once-only order, or a brilliance order that raises the cost of the next.
+    if (!isItemsRequest(request, judgedOrders())) return WithdrawalOutcome::kNotOffered;
     return std::nullopt;
 }
 

@@ -37,6 +37,7 @@ enum class WithdrawalOutcome {
     kUnsettled,       ///< since a request of the account is still unknown, and may be an order already.
     kPending,         ///< since the account's newest order is in process, or may be.
     kBeyondBalance,   ///< since what the balance may offer (spendable) no longer covers its cost.
+    kNotOffered,      ///< since its item asks for no such order now (isItemsRequest), as a second once-only one.
 };
 
 /// The withdrawal requests of this device, each with the account whose session sent it, and the orders that each
@@ -53,7 +54,7 @@ public:
     /// Requests go out under, and are booked under, the account of `session`; `balances` hears of the dollars that a
     /// request takes.
     WithdrawalBook(const MoneyPorts& ports, MoneySession& session, BalanceBook& balances)
-        : _tPorts(ports), _rSession(session), _rBalances(balances) {
+        : _tPorts(ports), _rSession(session), _rBalances(balances), _tRecord(ports.store, kRecordKey) {
         readRecord();
         _tPorts.store.loaded.connect(_tReplies, [this] { readRecord(); });
     }
@@ -66,9 +67,10 @@ public:
     /// Saves the request, sends it once the save is committed, and calls back once with what became of it: at once on
     /// an acceptance, otherwise once the list asked after the reply has come. The callback needs no screen; the payout
     /// address is not stored. It leaves only after a list of the account's orders asked now, once that list has
-    /// settled what it can, and only if no order is in process then; and once the balance is in step with the
-    /// account's figures (BalanceBook::bringInStep), what it may offer then (spendable) must cover its cost, whatever a
-    /// screen showed when it was asked for; otherwise nothing leaves.
+    /// settled what it can, and only if no order is in process then and the request is what its item asks for then
+    /// (isItemsRequest); and once the balance is in step with the account's figures (BalanceBook::bringInStep), what it
+    /// may offer then (spendable) must cover its cost, whatever a screen showed when it was asked for; otherwise
+    /// nothing leaves.
     void request(const WithdrawalRequest& request, const std::string& address,
                  std::function<void(WithdrawalOutcome)> done);
 
@@ -134,6 +136,8 @@ private:
     using Done = std::function<void(WithdrawalOutcome)>;
 
     // The save (WithdrawalBookSave.cpp).
+    /// The key of the record.
+    static const char kRecordKey[];
     /// Reads the record once, as soon as the save's fields are loaded: as the book is made, or as they are loaded
     /// after it (MoneyStore::loaded). Until then the book holds nothing, and writes nothing over what the save keeps.
     /// Its readers only read what it holds.
@@ -142,14 +146,16 @@ private:
     void takeOverEarlierRecords();
     /// One whose id is kept already gets a free one, so that each stays a request of its own.
     void keep(Request request);
-    void save() const;
+    /// Writes the record whole, at each change (BookRecord): nothing before the save is loaded, which it would write
+    /// over.
+    void save();
 
     /// The session's account; empty while there is none.
     std::string presentAccount() const;
-    /// Why no request of the session's account may be sent now; nothing when one may.
-    std::optional<WithdrawalOutcome> whyNotNow();
+    /// Why `request` of the session's account may not be sent now; nothing when it may.
+    std::optional<WithdrawalOutcome> whyNotNow(const WithdrawalRequest& request);
     /// The same, for one asked for under `account`, which may no longer hold the session.
-    std::optional<WithdrawalOutcome> whyNotNowFor(const std::string& account);
+    std::optional<WithdrawalOutcome> whyNotNowFor(const std::string& account, const WithdrawalRequest& request);
     Request* find(std::int64_t id);
     const Request* find(std::int64_t id) const;
     void remove(std::int64_t id);

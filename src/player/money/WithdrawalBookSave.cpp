@@ -11,10 +11,6 @@
 namespace qm {
 namespace {
 
-/// {"claims": [{user, id, wd_note, amount, brillianceNum, state, since, baseline}]; a reply that was due when the game
-/// ended can no longer come, so every request is read as one whose reply told nothing.
-///  "known": {user: [[wd_note, amount, apply_ts], ...]}}.
-constexpr char kKey[] = "withdrawalLedger";
 /// What the versions before kept: a list of requests with the `apply_ts` of the orders of their kind known before them,
 /// and before that a single request that named no account.
 constexpr char kListKey[] = "sentWithdrawals";
@@ -45,8 +41,12 @@ std::vector<Value> earlierRecords(const std::optional<std::string>& text, bool i
 
 }  // namespace
 
-void WithdrawalBook::save() const {
-    if (!_tRecord.isRead()) return;
+/// {"claims": [{user, id, wd_note, amount, brillianceNum, state, since, baseline}]; a reply that was due when the game
+/// ended can no longer come, so every request is read as one whose reply told nothing.
+///  "known": {user: [[wd_note, amount, apply_ts], ...]}}.
+const char WithdrawalBook::kRecordKey[] = "withdrawalLedger";
+
+void WithdrawalBook::save() {
     Table requests = Table::list();
     for (const Request& request : _tRequests) {
         requests.append(Table{{"user", request.userId},
@@ -64,12 +64,12 @@ void WithdrawalBook::save() const {
         for (const OrderMark& mark : marks) list.append(markValue(mark));
         if (!userId.empty()) known.set(userId, list);
     }
-    _tPorts.store.write(kKey, Table{{"claims", requests}, {"known", known}});
+    _tRecord.write(Table{{"claims", requests}, {"known", known}});
 }
 
 void WithdrawalBook::readRecord() {
-    if (!_tRecord.readsNow(_tPorts.store)) return;
-    const Value saved = _tPorts.store.read(kKey);
+    if (!_tRecord.readsNow()) return;
+    const Value saved = _tRecord.read();
     for (const Value& record : saved["claims"].asTable().items()) {
         Request request{record["user"].toText(),
                         record["id"].asInt64(),
@@ -96,8 +96,8 @@ void WithdrawalBook::keep(Request request) {
 }
 
 void WithdrawalBook::takeOverEarlierRecords() {
-    const auto list = _tPorts.store.readText(kListKey);
-    const auto single = _tPorts.store.readText(kSingleKey);
+    const auto list = _tRecord.takeOverText(kListKey);
+    const auto single = _tRecord.takeOverText(kSingleKey);
     if (!list && !single) return;
     std::vector<Value> records = earlierRecords(list, true);
     std::ranges::copy(earlierRecords(single, false), std::back_inserter(records));
@@ -117,8 +117,6 @@ void WithdrawalBook::takeOverEarlierRecords() {
         }
         _tRequests.push_back(std::move(request));
     }
-    _tPorts.store.erase(kListKey);
-    _tPorts.store.erase(kSingleKey);
     save();
 }
 }  // namespace qm

@@ -14,17 +14,43 @@ OrderState OrderState::of(const OrderRecords& orders) {
     return state;
 }
 
-std::optional<WithdrawalRequest> requestFor(CashOutItem item, const OrderState& orders, const CashOutMeans& means) {
+namespace {
+
+CashOutItem itemOf(const WithdrawalRequest& request) {
+    if (request.wd_note == kSmallNote) return CashOutItem::kSmall;
+    if (request.wd_note == kBrillianceNote) return CashOutItem::kBrilliance;
+    return request.wd_note == kLargeNote ? CashOutItem::kLarge : CashOutItem::kNone;
+}
+
+/// What the item asks of the backend under `orders`, whatever the means hold.
+std::optional<WithdrawalRequest> itemRequest(CashOutItem item, const OrderState& orders, bool hasLevel) {
     if (orders.isPending) return std::nullopt;
-    if (item == CashOutItem::kSmall) {
-        if (orders.isPaypal1() || means.money < kSmallDollars || !means.hasLevel) return std::nullopt;
-        return WithdrawalRequest{kSmallNote, kSmallDollars};
+    switch (item) {
+        case CashOutItem::kSmall:
+            if (orders.isPaypal1() || !hasLevel) return std::nullopt;
+            return WithdrawalRequest{kSmallNote, kSmallDollars};
+        case CashOutItem::kBrilliance:
+            return WithdrawalRequest{kBrillianceNote, 1.0 * orders.brillianceDollars(), orders.brillianceNum};
+        case CashOutItem::kLarge: return WithdrawalRequest{kLargeNote, kLargeDollars};
+        case CashOutItem::kNone: break;
     }
-    if (item == CashOutItem::kBrilliance) {
-        if (means.brilliance < orders.brillianceNum) return std::nullopt;
-        return WithdrawalRequest{kBrillianceNote, 1.0 * orders.brillianceDollars(), orders.brillianceNum};
-    }
-    return means.money >= kLargeDollars ? std::optional(WithdrawalRequest{}) : std::nullopt;
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool coversItem(CashOutItem item, const OrderState& orders, const CashOutMeans& means) {
+    if (item == CashOutItem::kBrilliance) return means.brilliance >= orders.brillianceNum;
+    return means.money >= (item == CashOutItem::kSmall ? kSmallDollars : kLargeDollars);
+}
+
+std::optional<WithdrawalRequest> requestFor(CashOutItem item, const OrderState& orders, const CashOutMeans& means) {
+    if (!coversItem(item, orders, means)) return std::nullopt;
+    return itemRequest(item, orders, means.hasLevel);
+}
+
+bool isItemsRequest(const WithdrawalRequest& request, const OrderState& orders) {
+    return itemRequest(itemOf(request), orders, true) == request;
 }
 
 bool offersSmallItem(const SmallItemOffer& offer) {

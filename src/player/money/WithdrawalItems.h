@@ -36,6 +36,7 @@ struct WithdrawalRequest {
         return wd_note == kBrillianceNote ? kType::kFinance::kBrilliance : kType::kFinance::kMoney;
     }
     double cost() const { return currency() == kType::kFinance::kBrilliance ? brillianceNum : amount; }
+    bool operator==(const WithdrawalRequest&) const = default;
 };
 
 /// What the player's orders mean for the next one, judged once for each list and each change of a request
@@ -84,9 +85,17 @@ struct SmallItemOffer {
 /// only to a new player in the US, while a test backend offers it to everyone.
 bool offersSmallItem(const SmallItemOffer& offer);
 
+/// Whether the means hold what the item costs now: its dollars, or the brilliance that its next order costs.
+bool coversItem(CashOutItem item, const OrderState& orders, const CashOutMeans& means);
+
 /// What the item asks of the backend now; nothing when it cannot be asked for now: while an order is in process; the
 /// small item once it has an order, or without its dollars or its level; the large one without its dollars; a
 /// brilliance order without the brilliance that it costs.
 std::optional<WithdrawalRequest> requestFor(CashOutItem item, const OrderState& orders, const CashOutMeans& means);
+
+/// Whether `request` is what its item asks of the backend under `orders`, whatever the balance holds: none while an
+/// order is in process, no second once-only order, and no amount or cost but the item's own. The level that the small
+/// item needs is not weighed: it is the cash-out screen's to know, which offers the item only at that level.
+bool isItemsRequest(const WithdrawalRequest& request, const OrderState& orders);
 
 }  // namespace qm

@@ -16,7 +16,12 @@ WithdrawalBook& book() { return MoneyLedger::getInstance().withdrawals(); }
 /// As the cash-out screen has it: less what another account's request may yet take.
 double money() { return book().spendable(kType::kFinance::kMoney); }
 
-bool hasEnoughForAnOrder() { return money() >= kLargeDollars; }
+/// The one item that this dialog offers, by the rules of what may be asked for.
+constexpr CashOutItem kItem = CashOutItem::kLarge;
+
+CashOutMeans means() { return {.money = money()}; }
+
+bool hasEnoughForAnOrder() { return coversItem(kItem, book().judgedOrders(), means()); }
 
 /// As the withdrawal book judges it: an order the list shows in process, or a request that may be one.
 bool isPending() { return book().hasOrderInProcess(); }
@@ -67,9 +72,9 @@ void CashOutDialog::cashOut() {
     closeSelf();
     find<Widget>("btn_img")->setEnabled(false);
     playSound(strSoundCloseWindows);
-    if (!hasEnoughForAnOrder() || isPending()) return;
-    UIManager::getInstance().showDialogByName("GameWithdrawal", kZorder::kNormalDialog,
-                                              requestArgs(WithdrawalRequest{}));
+    const auto request = requestFor(kItem, book().judgedOrders(), means());
+    if (!request) return;
+    UIManager::getInstance().showDialogByName("GameWithdrawal", kZorder::kNormalDialog, requestArgs(*request));
 }
 
 }  // namespace qm

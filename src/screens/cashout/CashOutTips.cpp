@@ -12,7 +12,7 @@ CashOutTip earnMore(const char* reason) {
 CashOutTip smallTip(const OrderState& orders, const CashOutMeans& means) {
     if (orders.paypal1State == kOrderPaid) return {.showsReason = true, .reason = "Each user can only withdraw once"};
     if (orders.isPaypal1()) return {.showsReason = true, .showsAction = true};
-    if (means.money < kSmallDollars) return earnMore("less than $1");
+    if (!coversItem(CashOutItem::kSmall, orders, means)) return earnMore("less than $1");
     if (means.hasLevel) return {.showsProgress = true, .showsAction = true, .label = "Cash out"};
     return {.showsProgress = true, .showsAction = true, .label = "Earn More", .events = {"1_cash_click_level_new"}};
 }

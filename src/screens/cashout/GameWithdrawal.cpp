@@ -45,6 +45,11 @@ void onOutcome(const Weak<GameWithdrawal>& dialog, WithdrawalOutcome outcome) {
             toast(kTextBeyondBalance);
             if (dialog) dialog->closeSelf();
             return;
+        case WithdrawalOutcome::kNotOffered:
+            // Nor is what it offered, as a list read since showed; the cash-out screen shows what is offered now.
+            showGameErrorTip(lang("LANG_ORDER_NOT_OFFERED"));
+            if (dialog) dialog->closeSelf();
+            return;
         case WithdrawalOutcome::kUnsettled: toast(kTextUnconfirmed); break;
         case WithdrawalOutcome::kOrdersUnread: toast(kTextOrdersUnread); break;
         case WithdrawalOutcome::kNoAccount: toast(kTextNotSignedIn); break;
@@ -111,7 +116,7 @@ void GameWithdrawal::openWitView() {
     if (!isEmailAddress(address)) return showGameErrorTip(TableLanguage::getLanForId(kTextBadAddress));
     if (requesting) return;
     // Whether or not the request can then be sent.
-    if (_tRequest.amount == 1) trackAFB("1_cash_out_waiting");
+    if (_tRequest.wd_note == kSmallNote) trackAFB("1_cash_out_waiting");
     resetBtn(false);
     MoneyLedger::getInstance().withdrawals().request(
         _tRequest, address, [dialog = Weak(this)](WithdrawalOutcome outcome) { onOutcome(dialog, outcome); });

@@ -60,7 +60,7 @@ void GameWithdrawalFinish::initView(const Args& args) {
         closeSelf();
         openWidState(order);
     });
-    if (order.amount != 1) return;
+    if (order.note != kSmallNote) return;
     trackAFB("1_cash_out_success");
     trackTGA("1_cash_out");
 }

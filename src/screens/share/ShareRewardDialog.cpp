@@ -16,7 +16,7 @@ void ShareRewardDialog::initView(const Args& args) {
     trackAFB("share_friend_" + std::to_string(rewardCount));
     csb().Text_Money->setString("$" + numberText(args["rewardMoney"].asNumber()));
     csb().Text_Des->setString(fmt::format("Your friend complete extra missions you can receive remaining ${} rewards",
-                                          numberText(getShareMoneyReward(2) * rewardCount)));
+                                          numberText(getShareMoneyReward(kExtraMissionPart) * rewardCount)));
 }
 
 void ShareRewardDialog::initContrl(const Args& args) {

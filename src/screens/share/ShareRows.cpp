@@ -17,7 +17,6 @@ namespace qm {
 namespace {
 
 constexpr int kMedals = 3;
-constexpr int kExtraMissionPart = 2;
 
 void showOutsideText(Text& label, std::string text) {
     label.setOutsideText(true);
@@ -30,14 +29,6 @@ InvitationBook& invitations() { return MoneyLedger::getInstance().invitations();
 bool holdsPicture(const std::string& path) { return fileExist(path) && TextureCache::getInstance().addImage(path); }
 
 }  // namespace
-
-FriendMission FriendMission::of(const Value& task) {
-    FriendMission mission;
-    mission.max = countOf(task["max"], mission.max);
-    mission.progress = std::min(countOf(task["progress"]), mission.max);
-    mission.isComplete = mission.max > 0 && mission.progress == mission.max;
-    return mission;
-}
 
 ShareRow::ShareRow(const char* layoutFile, int number) {
     LayoutNode* row = addChild(loadLayout(layoutFile));

@@ -9,16 +9,6 @@
 
 namespace qm {
 
-/// An invited friend's extra mission.
-struct FriendMission {
-    int progress = 0;
-    int max = 30;
-    bool isComplete = false;
-
-    /// From the record's "invitee_task_extra", which may be missing.
-    static FriendMission of(const Value& task);
-};
-
 /// A row of either list of the share screen. It hangs by its top centre, and fetches its own picture.
 class ShareRow : public SceneNode {
 public:

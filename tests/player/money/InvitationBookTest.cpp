@@ -238,5 +238,26 @@ TEST_F(InvitationBookTest, WhatTheSaveKeepsThatIsNotWholeIsNeitherCreditedNorSen
     }
 }
 
+TEST_F(InvitationBookTest, WhatTheVersionBeforeKeptIsWrittenInTheNewFormAsTheBookReadsItAndNothingOfItIsLost) {
+    fakes.store = FakeStore();
+    fakes.store.write("inviteRewardsUnsettled", {{"friend", Table{{"7", 2}}}, {"extra", Table{{"9", 3}}}});
+    fakes.store.write("shareTaskProgressUnsent", {{"progress", 30}, {"max", 30}});
+    restartBook();
+    EXPECT_TRUE(fakes.store.read("inviteRewardsUnsettled").isNil());
+    EXPECT_TRUE(fakes.store.read("shareTaskProgressUnsent").isNil());
+    EXPECT_EQ(fakes.store.read(kSavedKey)["rewards"].asTable().size(), 2u);
+
+    // The next run reads it from the book's own record alone, and the account that signs in first adopts it.
+    restartBook();
+    signIn("A");
+    EXPECT_EQ(state(), RewardState::kOpen);
+    EXPECT_EQ(book().claimOf(InviteReward::kExtra, "9").amount, 3);
+    book().sendOwedProgress();
+    EXPECT_EQ(progressSent(), 1u);
+    fakes.link.sent.clear();
+    readList(listShowing(2));
+    EXPECT_EQ(money(), 12);
+}
+
 }  // namespace
 }  // namespace qm

@@ -9,6 +9,15 @@ namespace {
 
 using enum Listed;
 
+TEST(FriendMission, IsCompleteOnlyAtARealMaximum) {
+    EXPECT_FALSE(FriendMission::of({}).isComplete);
+    EXPECT_FALSE(FriendMission::of(Table{{"max", 0}}).isComplete);
+    EXPECT_FALSE(FriendMission::of(Table{{"progress", 29}}).isComplete);
+    const FriendMission beyond = FriendMission::of(Table{{"progress", 45}});
+    EXPECT_TRUE(beyond.isComplete);
+    EXPECT_EQ(beyond.progress, 30);
+}
+
 TEST(InvitationList, IsReadOneWayForTheScreenAndForTheBook) {
     struct Case {
         const char* reply;

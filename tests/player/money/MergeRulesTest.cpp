@@ -5,6 +5,19 @@
 namespace qm {
 namespace {
 
+TEST(MergeRules, TheDeviceKeepsTheLargerCoinsAndAnEmptyAccountStartsWithItsOwn) {
+    const struct {
+        double device;
+        double backend;
+        bool isEmptyAccount;
+        double merged;
+    } cases[] = {{300, 800, false, 800}, {900, 800, false, 900}, {100, 0, true, 500}, {700, 0, true, 700}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.device);
+        EXPECT_EQ(mergedCoins(each.device, each.backend, each.isEmptyAccount), each.merged);
+    }
+}
+
 TEST(MergeRules, TheMergedMoneyIsNeverBelowZero) {
     const struct {
         const char* name;

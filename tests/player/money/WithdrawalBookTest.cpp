@@ -12,6 +12,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr char kSavedKey[] = "withdrawalLedger";
+constexpr auto kNotOffered = WithdrawalOutcome::kNotOffered;
 const HttpReply kAccepted{200, R"({"code":200})"};
 const HttpReply kLost{0, "", {}, "reply lost"};
 
@@ -273,6 +274,39 @@ TEST_F(BookOverFakesTest, ARequestGoesOnlyIfTheListAskedBeforeItShowsNoOrderThat
         signIn("A");
         request();
         answer("POST", listOf({each.newest}));
+        EXPECT_EQ(underWay("PUT"), each.refusal ? 0u : 1u);
+        EXPECT_EQ(heard, each.refusal);
+    }
+}
+
+TEST_F(BookOverFakesTest, ARequestThatItsItemDoesNotAskForNowIsRefusedWhateverAScreenAsked) {
+    const struct {
+        const char* name;
+        WithdrawalRequest asked;
+        /// What the list asked before the sending shows; the screen read none.
+        std::vector<Value> orders;
+        std::optional<WithdrawalOutcome> refusal;
+    } cases[] = {
+        {"the once-only order", {kSmallNote, 1}, {}, std::nullopt},
+        {"a second once-only order", {kSmallNote, 1}, {orderOf(1, 7, kOrderPaid, kSmallNote)}, kNotOffered},
+        {"the once-only order for $2", {kSmallNote, 2}, {}, kNotOffered},
+        {"a large order of $20", {kLargeNote, 20}, {}, kNotOffered},
+        {"brilliance at the first price once it has an order",
+         {kBrillianceNote, 5, 6000},
+         {orderOf(5, 7, kOrderPaid, kBrillianceNote)},
+         kNotOffered},
+        {"brilliance at the price after the first", {kBrillianceNote, 10, 10000}, {}, kNotOffered},
+        {"an item that there is not", {"wd_note_other", 50}, {}, kNotOffered},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        fakes.store = FakeStore();
+        fakes.wallet.balances = {{kType::kFinance::kMoney, 120}, {kType::kFinance::kBrilliance, 12000}};
+        restartBook();
+        signIn("A");
+        request(each.asked);
+        if (underWay("POST") > 0)
+            answer("POST", {200, toJson(Table{{"code", 200}, {"data", Table::listOf(each.orders)}})});
         EXPECT_EQ(underWay("PUT"), each.refusal ? 0u : 1u);
         EXPECT_EQ(heard, each.refusal);
     }

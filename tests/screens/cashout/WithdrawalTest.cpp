@@ -47,6 +47,16 @@ TEST_F(WithdrawalTest, AnAcceptedOrderIsPendingAtOnceEvenIfTheListNeverComes) {
     EXPECT_FALSE(isOpen("GameWithdrawal"));
 }
 
+TEST_F(WithdrawalTest, ARequestThatItsItemDoesNotAskForSaysSoSendsNothingAndClosesItsDialog) {
+    openRequestDialog({kLargeNote, 20});
+    clearJournal();
+    submit();
+    EXPECT_THAT(journalOf("toast", "text"), ElementsAre(testing::HasSubstr("no longer offered")));
+    EXPECT_THAT(ordersSent(), testing::IsEmpty());
+    EXPECT_FALSE(isOpen("GameWithdrawal"));
+    EXPECT_EQ(balance("UserMoney"), 120);
+}
+
 TEST_F(WithdrawalTest, AStarterRequestIsLoggedOnceAtEachSubmitAlsoWhenItsOrdersCannotBeReadFirst) {
     // A run in which no order list can be read, not even the one of the start.
     quit();

@@ -20,15 +20,6 @@ namespace {
 
 constexpr char kScreen[] = "ShareTaskUILayer";
 
-TEST(FriendMission, IsCompleteOnlyAtARealMaximum) {
-    EXPECT_FALSE(FriendMission::of({}).isComplete);
-    EXPECT_FALSE(FriendMission::of(Table{{"max", 0}}).isComplete);
-    EXPECT_FALSE(FriendMission::of(Table{{"progress", 29}}).isComplete);
-    const FriendMission beyond = FriendMission::of(Table{{"progress", 45}});
-    EXPECT_TRUE(beyond.isComplete);
-    EXPECT_EQ(beyond.progress, 30);
-}
-
 class ShareTest : public LevelTest {
 protected:
     void startInCashMode() {
