@@ -2,7 +2,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "base/Files.h"
 #include "base/TempDir.h"
@@ -33,6 +35,16 @@ protected:
         }
         waitpid(child, nullptr, 0);
     }
+
+    /// Commits of some twenty pages each, so that the log passes the size for a checkpoint several times over.
+    void commitManyPages() {
+        for (int commit = 0; commit < kManyCommits; ++commit) {
+            store->set("level", pagesOf(commit));
+            EXPECT_TRUE(store->commit());
+        }
+    }
+    static constexpr int kManyCommits = 150;
+    static std::string pagesOf(int commit) { return std::string(80000, static_cast<char>('a' + commit % 26)); }
 
     TempDir temp;
     std::string folder = temp.path() + "data/";
@@ -147,6 +159,51 @@ TEST_F(KeyValueStoreTest, ADurableCommitSyncsItsLogWithWhatOrdinaryOnesLeftUnsyn
     }
     reopen();
     EXPECT_EQ(store->get("claim"), "3");
+    store.reset();
+}
+
+TEST_F(KeyValueStoreTest, TheLogIsCopiedIntoTheFileOffTheCommittingThread) {
+    SyncCounter syncs;
+    reopen();
+    syncs.takeSyncsHere();
+    commitManyPages();
+    EXPECT_EQ(syncs.takeSyncsHere(), 0);
+    // The file holds nothing but its table until a checkpoint has copied the log into it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (fs::file_size(file) < 80000 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_GE(fs::file_size(file), 80000);
+    store.reset();
+}
+
+TEST_F(KeyValueStoreTest, ACrashWhileTheLogIsCopiedKeepsTheLastCommit) {
+    runUntilCrash([&] { commitManyPages(); });
+    reopen();
+    ASSERT_TRUE(store) << error;
+    EXPECT_TRUE(store->get("level") == pagesOf(kManyCommits - 1));
+}
+
+TEST_F(KeyValueStoreTest, AFailedSyncIsReportedAndTriedAgainByTheNextDurableCommit) {
+    using enum KeyValueStore::Durability;
+    SyncCounter syncs;
+    reopen();
+    Owner listener;
+    std::vector<std::string> reports;
+    store->commitFailed.connect(listener, [&](const std::string& reason) { reports.push_back(reason); });
+    store->set("claim", "4");
+    ASSERT_TRUE(store->commit(kOrdinary));
+    {
+        FullDisk full;
+        EXPECT_FALSE(store->commit(kDurable));
+    }
+    EXPECT_THAT(reports, testing::ElementsAre(HasSubstr("cannot sync the save")));
+    syncs.takeLogSyncs();
+    EXPECT_TRUE(store->commit(kDurable));
+    EXPECT_GT(syncs.takeLogSyncs(), 0);
+    store.reset();
+    reopen();
+    EXPECT_EQ(store->get("claim"), "4");
     store.reset();
 }
 

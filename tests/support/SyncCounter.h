@@ -2,13 +2,14 @@
 
 #include <sqlite3.h>
 
-#include <utility>
+#include <atomic>
+#include <thread>
 
 namespace qm {
 
 /// While it lives, counts the syncs that SQLite asks of the write-ahead logs that it opens from then on. A commit that
 /// syncs its log has reached the disk; one that does not may be lost by a power cut, though not by a crash. The files
-/// must be closed before it goes.
+/// must be closed before it goes. Syncs come from any thread; those of the thread that made it are also counted apart.
 class SyncCounter {
 public:
     SyncCounter() {
@@ -17,6 +18,8 @@ public:
         _tVfs.szOsFile = static_cast<int>(sizeof(File)) + base()->szOsFile;
         _tVfs.xOpen = &open;
         s_nLogSyncs = 0;
+        s_nSyncsHere = 0;
+        s_tHere = std::this_thread::get_id();
         sqlite3_vfs_register(&_tVfs, 1);
     }
     ~SyncCounter() {
@@ -27,7 +30,9 @@ public:
     SyncCounter& operator=(const SyncCounter&) = delete;
 
     /// Since the last call.
-    int takeLogSyncs() { return std::exchange(s_nLogSyncs, 0); }
+    int takeLogSyncs() { return s_nLogSyncs.exchange(0); }
+    /// Of the log or the file, on the thread that made the counter, since the last call.
+    int takeSyncsHere() { return s_nSyncsHere.exchange(0); }
 
 private:
     /// The counting file, followed in memory by the real one.
@@ -54,6 +59,7 @@ private:
 
     static int sync(sqlite3_file* file, int flags) {
         if (reinterpret_cast<File*>(file)->isLog) ++s_nLogSyncs;
+        if (std::this_thread::get_id() == s_tHere) ++s_nSyncsHere;
         return real(file)->pMethods->xSync(real(file), flags);
     }
 
@@ -112,7 +118,9 @@ private:
                                                     &fetch,
                                                     &unfetch};
 
-    static inline int s_nLogSyncs = 0;
+    static inline std::atomic<int> s_nLogSyncs = 0;
+    static inline std::atomic<int> s_nSyncsHere = 0;
+    static inline std::thread::id s_tHere;
     sqlite3_vfs _tVfs{};
 };
 

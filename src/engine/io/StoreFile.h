@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -10,6 +11,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace qm {
+
+class StoreCheckpointer;
 
 /// The SQLite file behind the KeyValueStore, and the lock on its folder. After a false, getError() has the reason.
 class StoreFile {
@@ -30,7 +33,7 @@ public:
     /// Brings those keys into line with `entries`, in one transaction. A durable one is on the disk when it returns,
     /// with every one before it; others may be lost by a power cut, though not by a crash of the process.
     bool write(const std::set<std::string>& keys, const Entries& entries, bool isDurable);
-    /// Puts every transaction written so far on the disk.
+    /// Puts every transaction written so far on the disk. Waits for the checkpointer.
     bool sync();
 
     const std::string& getError() const { return _strError; }
@@ -42,6 +45,7 @@ private:
 
     // These answer an SQLite result code.
     int connect(Entries& entries);
+    void startCheckpointer();
     int checkIntegrity();
     int readEntries(Entries& entries);
     int writeEntries(const std::set<std::string>& keys, const Entries& entries);
@@ -61,6 +65,8 @@ private:
     sqlite3* _pDatabase = nullptr;
     std::array<sqlite3_stmt*, kPreparedCount> _tPrepared{};
     int _nLock = -1;
+    /// Copies the log into the file, off the game's thread. Made once the file is open.
+    std::unique_ptr<StoreCheckpointer> _pCheckpointer;
 };
 
 }  // namespace qm
