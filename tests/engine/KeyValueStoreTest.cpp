@@ -152,11 +152,17 @@ TEST_F(KeyValueStoreTest, ADurableCommitSyncsItsLogWithWhatOrdinaryOnesLeftUnsyn
         {"1", kOrdinary, false}, {"2", kDurable, true}, {"2", kDurable, false},
         {"3", kOrdinary, false}, {"3", kDurable, true}, {"3", kOrdinary, false},
     };
+    syncs.takeSyncsHere();
     for (const auto& [value, durability, isSynced] : commits) {
         store->set("claim", value);
         ASSERT_TRUE(store->commit(durability));
+        if (durability == kDurable) {
+            ASSERT_EQ(store->isOnDisk(store->lastDurableCommit(), 10), true) << value;
+        }
         EXPECT_EQ(syncs.takeLogSyncs() > 0, isSynced) << value << (durability == kDurable ? " durable" : "");
     }
+    // The game's thread never waits for the disk.
+    EXPECT_EQ(syncs.takeSyncsHere(), 0);
     reopen();
     EXPECT_EQ(store->get("claim"), "3");
     store.reset();
@@ -177,11 +183,19 @@ TEST_F(KeyValueStoreTest, TheLogIsCopiedIntoTheFileOffTheCommittingThread) {
     store.reset();
 }
 
-TEST_F(KeyValueStoreTest, ACrashWhileTheLogIsCopiedKeepsTheLastCommit) {
-    runUntilCrash([&] { commitManyPages(); });
+TEST_F(KeyValueStoreTest, ACrashWhileTheLogIsSyncedOrCopiedKeepsTheLastCommit) {
+    SyncCounter syncs;
+    runUntilCrash([&] {
+        commitManyPages();
+        store->set("won", "1");
+        syncs.holdSyncs(true);
+        store->commit(KeyValueStore::Durability::kDurable);
+    });
     reopen();
     ASSERT_TRUE(store) << error;
     EXPECT_TRUE(store->get("level") == pagesOf(kManyCommits - 1));
+    EXPECT_EQ(store->get("won"), "1");
+    store.reset();
 }
 
 TEST_F(KeyValueStoreTest, AFailedSyncIsReportedAndTriedAgainByTheNextDurableCommit) {
@@ -193,13 +207,14 @@ TEST_F(KeyValueStoreTest, AFailedSyncIsReportedAndTriedAgainByTheNextDurableComm
     store->commitFailed.connect(listener, [&](const std::string& reason) { reports.push_back(reason); });
     store->set("claim", "4");
     ASSERT_TRUE(store->commit(kOrdinary));
-    {
-        FullDisk full;
-        EXPECT_FALSE(store->commit(kDurable));
-    }
+    syncs.failSyncs(true);
+    ASSERT_TRUE(store->commit(kDurable));
+    EXPECT_EQ(store->isOnDisk(store->lastDurableCommit(), 10), false);
+    syncs.failSyncs(false);
     EXPECT_THAT(reports, testing::ElementsAre(HasSubstr("cannot sync the save")));
     syncs.takeLogSyncs();
-    EXPECT_TRUE(store->commit(kDurable));
+    ASSERT_TRUE(store->commit(kDurable));
+    EXPECT_EQ(store->isOnDisk(store->lastDurableCommit(), 10), true);
     EXPECT_GT(syncs.takeLogSyncs(), 0);
     store.reset();
     reopen();

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace qm {
@@ -20,9 +21,12 @@ public:
         s_nLogSyncs = 0;
         s_nSyncsHere = 0;
         s_tHere = std::this_thread::get_id();
+        s_bFailing = false;
+        s_bHeld = false;
         sqlite3_vfs_register(&_tVfs, 1);
     }
     ~SyncCounter() {
+        s_bHeld = false;
         sqlite3_vfs_unregister(&_tVfs);
         sqlite3_vfs_register(base(), 1);
     }
@@ -33,6 +37,10 @@ public:
     int takeLogSyncs() { return s_nLogSyncs.exchange(0); }
     /// Of the log or the file, on the thread that made the counter, since the last call.
     int takeSyncsHere() { return s_nSyncsHere.exchange(0); }
+    /// From now on each sync fails, as on a failing disk.
+    void failSyncs(bool fails) { s_bFailing = fails; }
+    /// From now on each sync waits until it is let go, as on a slow disk.
+    void holdSyncs(bool holds) { s_bHeld = holds; }
 
 private:
     /// The counting file, followed in memory by the real one.
@@ -60,6 +68,8 @@ private:
     static int sync(sqlite3_file* file, int flags) {
         if (reinterpret_cast<File*>(file)->isLog) ++s_nLogSyncs;
         if (std::this_thread::get_id() == s_tHere) ++s_nSyncsHere;
+        while (s_bHeld) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (s_bFailing) return SQLITE_IOERR_FSYNC;
         return real(file)->pMethods->xSync(real(file), flags);
     }
 
@@ -121,6 +131,8 @@ private:
     static inline std::atomic<int> s_nLogSyncs = 0;
     static inline std::atomic<int> s_nSyncsHere = 0;
     static inline std::thread::id s_tHere;
+    static inline std::atomic<bool> s_bFailing = false;
+    static inline std::atomic<bool> s_bHeld = false;
     sqlite3_vfs _tVfs{};
 };
 

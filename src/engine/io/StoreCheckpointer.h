@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -10,9 +11,9 @@ struct sqlite3;
 
 namespace qm {
 
-/// Folds the save's log into its file on a thread of its own, through a connection of its own, so that neither the
-/// copy nor the syncs around it fall on a frame. A round covers every transaction committed before it was asked for,
-/// and leaves them on the disk. The thread shares nothing with the game but the counts below, under their lock.
+/// Puts the save's log on the disk, and copies it into the file, on a thread of its own, through a connection of its
+/// own, so that no frame waits for the disk. A round covers every transaction committed before it was asked for, and
+/// leaves them on the disk. The thread shares nothing with the game but the counts below, under their lock.
 class StoreCheckpointer {
 public:
     explicit StoreCheckpointer(std::string path);
@@ -21,15 +22,19 @@ public:
     /// Waits for the round under way. One only asked for is left to the next run, as a kill would leave it.
     ~StoreCheckpointer();
 
-    /// Asks for a round, which one asked for and not yet begun already is. Never waits.
-    void ask();
-    /// Asks for a round and waits until it has ended: SQLITE_OK, or the SQLite result code that stopped it.
-    int askAndWait();
+    /// Asks for a round, or answers the one asked for that has not begun yet. Never waits. A round that copies costs
+    /// more, and lets the next commit start the log anew, which syncs it once more.
+    std::uint64_t ask(bool copiesTheLog = false);
+    /// Waits at most that long for `round` to end: SQLITE_OK, the SQLite result code that stopped it, or nothing while
+    /// it is still under way. The latest round that has ended answers for it, as it covers every one before.
+    std::optional<int> outcome(std::uint64_t round, double maxSeconds = 0);
 
 private:
     void run();
-    /// On the thread.
-    int fold();
+    // On the thread.
+    int carryOut(bool copies);
+    int open();
+    int syncTheLog();
 
     const std::string _strPath;
     sqlite3* _pDatabase = nullptr;  ///< The thread's alone.
@@ -40,6 +45,7 @@ private:
     std::uint64_t _nBegun = 0;
     std::uint64_t _nEnded = 0;
     int _nLastCode = 0;
+    bool _bCopyAsked = false;
     bool _bStopping = false;
     /// Last, so that it starts once the rest is made.
     std::thread _tThread;

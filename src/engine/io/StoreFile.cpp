@@ -114,20 +114,20 @@ bool StoreFile::setAside() {
     return code == SQLITE_OK || failToOpen(code);
 }
 
-bool StoreFile::write(const std::set<std::string>& keys, const Entries& entries, bool isDurable) {
-    // The log is synced at the commit only at FULL, which cannot be changed inside a transaction.
-    int code = isDurable ? execute("PRAGMA synchronous = FULL") : SQLITE_OK;
-    if (code == SQLITE_OK) code = step(kBegin);
+bool StoreFile::write(const std::set<std::string>& keys, const Entries& entries) {
+    int code = step(kBegin);
     if (code == SQLITE_OK) code = writeEntries(keys, entries);
     if (code == SQLITE_OK) code = step(kCommit);
     if (code != SQLITE_OK) execute("ROLLBACK");
-    if (isDurable) execute("PRAGMA synchronous = NORMAL");
     return code == SQLITE_OK || fail(fmt::format("cannot write the save {}: {}", _strPath, sqlite3_errstr(code)));
 }
 
-bool StoreFile::sync() {
-    const int code = _pCheckpointer->askAndWait();
-    return code == SQLITE_OK || fail(fmt::format("cannot sync the save {}: {}", _strPath, sqlite3_errstr(code)));
+std::uint64_t StoreFile::askSync() { return _pCheckpointer->ask(); }
+
+std::optional<bool> StoreFile::synced(std::uint64_t sync, double maxSeconds) {
+    const std::optional<int> code = _pCheckpointer->outcome(sync, maxSeconds);
+    if (!code) return std::nullopt;
+    return *code == SQLITE_OK || fail(fmt::format("cannot sync the save {}: {}", _strPath, sqlite3_errstr(*code)));
 }
 
 int StoreFile::connect(Entries& entries) {
@@ -156,7 +156,7 @@ void StoreFile::startCheckpointer() {
     sqlite3_wal_hook(
         _pDatabase,
         [](void* checkpointer, sqlite3*, const char*, int pages) {
-            if (pages >= kPagesBeforeCheckpoint) static_cast<StoreCheckpointer*>(checkpointer)->ask();
+            if (pages >= kPagesBeforeCheckpoint) static_cast<StoreCheckpointer*>(checkpointer)->ask(true);
             return SQLITE_OK;
         },
         _pCheckpointer.get());

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -30,11 +32,13 @@ public:
     bool load(Entries& entries);
     /// Moves the file to a name that is free, and makes a new one.
     bool setAside();
-    /// Brings those keys into line with `entries`, in one transaction. A durable one is on the disk when it returns,
-    /// with every one before it; others may be lost by a power cut, though not by a crash of the process.
-    bool write(const std::set<std::string>& keys, const Entries& entries, bool isDurable);
-    /// Puts every transaction written so far on the disk. Waits for the checkpointer.
-    bool sync();
+    /// Brings those keys into line with `entries`, in one transaction, which a crash of the process cannot lose from
+    /// when it returns. A power cut may, until a sync that was asked for after it has ended.
+    bool write(const std::set<std::string>& keys, const Entries& entries);
+    /// Asks for every transaction written so far to be put on the disk, off this thread. Answers the sync's number.
+    std::uint64_t askSync();
+    /// Waits at most that long for that sync: whether it succeeded, or nothing while it is under way.
+    std::optional<bool> synced(std::uint64_t sync, double maxSeconds);
 
     const std::string& getError() const { return _strError; }
     const std::string& getSetAsideFile() const { return _strSetAsideFile; }
