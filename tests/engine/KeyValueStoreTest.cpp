@@ -155,9 +155,10 @@ TEST_F(KeyValueStoreTest, ADurableCommitSyncsItsLogWithWhatOrdinaryOnesLeftUnsyn
     syncs.takeSyncsHere();
     for (const auto& [value, durability, isSynced] : commits) {
         store->set("claim", value);
-        ASSERT_TRUE(store->commit(durability));
+        // No ASSERT while the counter's files are open: the files must close before it goes.
+        EXPECT_TRUE(store->commit(durability));
         if (durability == kDurable) {
-            ASSERT_EQ(store->isOnDisk(store->lastDurableCommit(), 10), true) << value;
+            EXPECT_EQ(store->isOnDisk(store->lastDurableCommit(), 10), true) << value;
         }
         EXPECT_EQ(syncs.takeLogSyncs() > 0, isSynced) << value << (durability == kDurable ? " durable" : "");
     }
@@ -206,14 +207,14 @@ TEST_F(KeyValueStoreTest, AFailedSyncIsReportedAndTriedAgainByTheNextDurableComm
     std::vector<std::string> reports;
     store->commitFailed.connect(listener, [&](const std::string& reason) { reports.push_back(reason); });
     store->set("claim", "4");
-    ASSERT_TRUE(store->commit(kOrdinary));
+    EXPECT_TRUE(store->commit(kOrdinary));
     syncs.failSyncs(true);
-    ASSERT_TRUE(store->commit(kDurable));
+    EXPECT_TRUE(store->commit(kDurable));
     EXPECT_EQ(store->isOnDisk(store->lastDurableCommit(), 10), false);
     syncs.failSyncs(false);
     EXPECT_THAT(reports, testing::ElementsAre(HasSubstr("cannot sync the save")));
     syncs.takeLogSyncs();
-    ASSERT_TRUE(store->commit(kDurable));
+    EXPECT_TRUE(store->commit(kDurable));
     EXPECT_EQ(store->isOnDisk(store->lastDurableCommit(), 10), true);
     EXPECT_GT(syncs.takeLogSyncs(), 0);
     store.reset();

@@ -120,8 +120,8 @@ TEST_F(SaveLoadTest, ARequestHeldForTheSaveLeavesOnlyOnceItsFrameIsOnTheDisk) {
 
     syncs.holdSyncs(false);
     run->http.waitUntilIdle(5);
-    ASSERT_TRUE(heard);
-    EXPECT_EQ(heard->status, 401);
+    EXPECT_EQ(heard.value_or(HttpReply{}).status, 401);
+    // While the counter lives.
     run.reset();
 }
 

@@ -215,7 +215,10 @@ TEST_F(HttpClientTest, ARequestWhoseCommitStillGoesToTheDiskLeavesOnlyOnceItIsTh
         http.send({.url = server.url + path, .afterCommit = true}, owner,
                   [&](const HttpReply& reply) { heard.push_back(reply); });
     };
-    std::optional<bool> firstOnDisk, secondOnDisk = false;
+    std::optional<bool> firstOnDisk, secondOnDisk;
+    http.setInterceptor([](const HttpRequest& request) {
+        return request.path() == "/second" ? HttpInterception::answer(200) : HttpInterception();
+    });
     server.answerOnce(ok);
     send("first");
     http.onSaveCommitted([&](double) { return firstOnDisk; });
@@ -237,6 +240,9 @@ TEST_F(HttpClientTest, ARequestWhoseCommitStillGoesToTheDiskLeavesOnlyOnceItIsTh
     EXPECT_TRUE(http.holdsRequests()) << "the one sent after that commit waits for its own";
 
     http.onSaveCommitted([&](double) { return secondOnDisk; });
+    http.update(0);
+    EXPECT_EQ(heard.size(), 1u) << "not even a reply that stands in for the server's is heard before";
+    secondOnDisk = false;
     http.update(0);
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_FALSE(heard[1].wasSent);
