@@ -174,7 +174,9 @@ TEST_F(KeyValueStoreTest, TheLogIsCopiedIntoTheFileOffTheCommittingThread) {
     reopen();
     syncs.takeSyncsHere();
     commitManyPages();
-    EXPECT_EQ(syncs.takeSyncsHere(), 0);
+    // A commit that starts the log anew after a copy still syncs the log's first page, as SQLite must; no commit
+    // copies.
+    EXPECT_EQ(syncs.takeFileSyncsHere(), 0);
     // The file holds nothing but its table until a checkpoint has copied the log into it.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (fs::file_size(file) < 80000 && std::chrono::steady_clock::now() < deadline) {

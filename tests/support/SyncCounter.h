@@ -19,7 +19,8 @@ public:
         _tVfs.szOsFile = static_cast<int>(sizeof(File)) + base()->szOsFile;
         _tVfs.xOpen = &open;
         s_nLogSyncs = 0;
-        s_nSyncsHere = 0;
+        s_nLogSyncsHere = 0;
+        s_nFileSyncsHere = 0;
         s_tHere = std::this_thread::get_id();
         s_bFailing = false;
         s_bHeld = false;
@@ -36,7 +37,9 @@ public:
     /// Since the last call.
     int takeLogSyncs() { return s_nLogSyncs.exchange(0); }
     /// Of the log or the file, on the thread that made the counter, since the last call.
-    int takeSyncsHere() { return s_nSyncsHere.exchange(0); }
+    int takeSyncsHere() { return s_nLogSyncsHere.exchange(0) + s_nFileSyncsHere.exchange(0); }
+    /// Of the file alone, which a checkpoint syncs once it has copied the log into it.
+    int takeFileSyncsHere() { return s_nFileSyncsHere.exchange(0); }
     /// From now on each sync fails, as on a failing disk.
     void failSyncs(bool fails) { s_bFailing = fails; }
     /// From now on each sync waits until it is let go, as on a slow disk.
@@ -67,7 +70,8 @@ private:
 
     static int sync(sqlite3_file* file, int flags) {
         if (reinterpret_cast<File*>(file)->isLog) ++s_nLogSyncs;
-        if (std::this_thread::get_id() == s_tHere) ++s_nSyncsHere;
+        const bool isLog = reinterpret_cast<File*>(file)->isLog;
+        if (std::this_thread::get_id() == s_tHere) ++(isLog ? s_nLogSyncsHere : s_nFileSyncsHere);
         while (s_bHeld) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (s_bFailing) return SQLITE_IOERR_FSYNC;
         return real(file)->pMethods->xSync(real(file), flags);
@@ -129,7 +133,8 @@ private:
                                                     &unfetch};
 
     static inline std::atomic<int> s_nLogSyncs = 0;
-    static inline std::atomic<int> s_nSyncsHere = 0;
+    static inline std::atomic<int> s_nLogSyncsHere = 0;
+    static inline std::atomic<int> s_nFileSyncsHere = 0;
     static inline std::thread::id s_tHere;
     static inline std::atomic<bool> s_bFailing = false;
     static inline std::atomic<bool> s_bHeld = false;

@@ -67,8 +67,8 @@ bool HttpClient::waitUntilIdle(double maxRealSeconds) {
     using Steady = std::chrono::steady_clock;
     const auto deadline = Steady::now() + std::chrono::duration<double>(maxRealSeconds);
     while (!_tCalls.empty()) {
-        const double secondsLeft = std::chrono::duration<double>(deadline - Steady::now()).count();
-        if (!settleSyncs(std::max(secondsLeft, 0.0))) return false;
+        const double secondsForSyncs = std::chrono::duration<double>(deadline - Steady::now()).count();
+        if (!settleSyncs(std::max(secondsForSyncs, 0.0))) return false;
         while (Call* call = oldestUnanswered()) {
             const double secondsLeft = std::chrono::duration<double>(deadline - Steady::now()).count();
             if (secondsLeft <= 0) return false;

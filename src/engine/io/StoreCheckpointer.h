@@ -12,8 +12,9 @@ struct sqlite3;
 namespace qm {
 
 /// Puts the save's log on the disk, and copies it into the file, on a thread of its own, through a connection of its
-/// own, so that no frame waits for the disk. A round covers every transaction committed before it was asked for, and
-/// leaves them on the disk. The thread shares nothing with the game but the counts below, under their lock.
+/// own, so that commits do not wait for the disk: only the one that starts the log anew after a copy syncs the log's
+/// first page, as SQLite must. A round covers every transaction committed before it was asked for, and leaves them on
+/// the disk. The thread shares nothing with the game but the counts below, under their lock.
 class StoreCheckpointer {
 public:
     explicit StoreCheckpointer(std::string path);
@@ -23,7 +24,7 @@ public:
     ~StoreCheckpointer();
 
     /// Asks for a round, or answers the one asked for that has not begun yet. Never waits. A round that copies costs
-    /// more, and lets the next commit start the log anew, which syncs it once more.
+    /// more, and lets the next commit start the log anew.
     std::uint64_t ask(bool copiesTheLog = false);
     /// Waits at most that long for `round` to end: SQLITE_OK, the SQLite result code that stopped it, or nothing while
     /// it is still under way. The latest round that has ended answers for it, as it covers every one before.
