@@ -42,7 +42,8 @@ public:
     int takeFileSyncsHere() { return s_nFileSyncsHere.exchange(0); }
     /// From now on each sync fails, as on a failing disk.
     void failSyncs(bool fails) { s_bFailing = fails; }
-    /// From now on each sync waits until it is let go, as on a slow disk.
+    /// From now on each sync off the thread that made the counter waits until it is let go, as on a slow disk: that
+    /// thread, which commits, never waits for one.
     void holdSyncs(bool holds) { s_bHeld = holds; }
 
 private:
@@ -69,10 +70,11 @@ private:
     }
 
     static int sync(sqlite3_file* file, int flags) {
-        if (reinterpret_cast<File*>(file)->isLog) ++s_nLogSyncs;
         const bool isLog = reinterpret_cast<File*>(file)->isLog;
-        if (std::this_thread::get_id() == s_tHere) ++(isLog ? s_nLogSyncsHere : s_nFileSyncsHere);
-        while (s_bHeld) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (isLog) ++s_nLogSyncs;
+        const bool isHere = std::this_thread::get_id() == s_tHere;
+        if (isHere) ++(isLog ? s_nLogSyncsHere : s_nFileSyncsHere);
+        while (s_bHeld && !isHere) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (s_bFailing) return SQLITE_IOERR_FSYNC;
         return real(file)->pMethods->xSync(real(file), flags);
     }
