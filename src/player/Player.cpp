@@ -71,10 +71,19 @@ void Player::waitForTheLastUpload() {
 void Player::commit(bool withEnergyClock) {
     if (withEnergyClock) _nEnergyClockUnsaved = 0;
     _tSave.saveUserGameDataCache(withEnergyClock);
-    // A money request that this commit releases leaves only once its record is on the disk.
     HttpClient& http = HttpClient::getInstance();
     using enum KeyValueStore::Durability;
-    http.onSaveCommitted(_tStore.commit(http.holdsRequests() ? kDurable : kOrdinary));
+    if (!http.holdsRequests()) {
+        _tStore.commit(kOrdinary);
+    } else if (!_tStore.commit(kDurable)) {
+        http.onSaveCommitted(false);
+    } else {
+        // A money request that this commit releases leaves only once its record is on the disk. The sync runs on the
+        // store's thread, so that no frame waits for the disk.
+        http.onSaveCommitted([&store = _tStore, sync = _tStore.lastDurableCommit()](double maxSeconds) {
+            return store.isOnDisk(sync, maxSeconds);
+        });
+    }
 }
 
 }  // namespace qm

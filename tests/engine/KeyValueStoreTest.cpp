@@ -2,7 +2,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "base/Files.h"
 #include "base/TempDir.h"
@@ -33,6 +35,16 @@ protected:
         }
         waitpid(child, nullptr, 0);
     }
+
+    /// Commits of some twenty pages each, so that the log passes the size for a checkpoint several times over.
+    void commitManyPages() {
+        for (int commit = 0; commit < kManyCommits; ++commit) {
+            store->set("level", pagesOf(commit));
+            EXPECT_TRUE(store->commit());
+        }
+    }
+    static constexpr int kManyCommits = 150;
+    static std::string pagesOf(int commit) { return std::string(80000, static_cast<char>('a' + commit % 26)); }
 
     TempDir temp;
     std::string folder = temp.path() + "data/";
@@ -140,13 +152,76 @@ TEST_F(KeyValueStoreTest, ADurableCommitSyncsItsLogWithWhatOrdinaryOnesLeftUnsyn
         {"1", kOrdinary, false}, {"2", kDurable, true}, {"2", kDurable, false},
         {"3", kOrdinary, false}, {"3", kDurable, true}, {"3", kOrdinary, false},
     };
+    syncs.takeSyncsHere();
     for (const auto& [value, durability, isSynced] : commits) {
         store->set("claim", value);
-        ASSERT_TRUE(store->commit(durability));
+        // No ASSERT while the counter's files are open: the files must close before it goes.
+        EXPECT_TRUE(store->commit(durability));
+        if (durability == kDurable) {
+            EXPECT_EQ(store->isOnDisk(store->lastDurableCommit(), 10), true) << value;
+        }
         EXPECT_EQ(syncs.takeLogSyncs() > 0, isSynced) << value << (durability == kDurable ? " durable" : "");
     }
+    // The game's thread never waits for the disk.
+    EXPECT_EQ(syncs.takeSyncsHere(), 0);
     reopen();
     EXPECT_EQ(store->get("claim"), "3");
+    store.reset();
+}
+
+TEST_F(KeyValueStoreTest, TheLogIsCopiedIntoTheFileOffTheCommittingThread) {
+    SyncCounter syncs;
+    reopen();
+    syncs.takeSyncsHere();
+    commitManyPages();
+    // A commit that starts the log anew after a copy still syncs the log's first page, as SQLite must; no commit
+    // copies.
+    EXPECT_EQ(syncs.takeFileSyncsHere(), 0);
+    // The file holds nothing but its table until a checkpoint has copied the log into it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (fs::file_size(file) < 80000 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_GE(fs::file_size(file), 80000);
+    store.reset();
+}
+
+TEST_F(KeyValueStoreTest, ACrashWhileTheLogIsSyncedOrCopiedKeepsTheLastCommit) {
+    SyncCounter syncs;
+    runUntilCrash([&] {
+        commitManyPages();
+        store->set("won", "1");
+        syncs.holdSyncs(true);
+        store->commit(KeyValueStore::Durability::kDurable);
+    });
+    reopen();
+    ASSERT_TRUE(store) << error;
+    EXPECT_TRUE(store->get("level") == pagesOf(kManyCommits - 1));
+    EXPECT_EQ(store->get("won"), "1");
+    store.reset();
+}
+
+TEST_F(KeyValueStoreTest, AFailedSyncIsReportedAndTriedAgainByTheNextDurableCommit) {
+    using enum KeyValueStore::Durability;
+    SyncCounter syncs;
+    reopen();
+    Owner listener;
+    std::vector<std::string> reports;
+    store->commitFailed.connect(listener, [&](const std::string& reason) { reports.push_back(reason); });
+    store->set("claim", "4");
+    EXPECT_TRUE(store->commit(kOrdinary));
+    syncs.failSyncs(true);
+    EXPECT_TRUE(store->commit(kDurable));
+    EXPECT_EQ(store->isOnDisk(store->lastDurableCommit(), 10), false);
+    syncs.failSyncs(false);
+    EXPECT_THAT(reports, testing::ElementsAre(HasSubstr("cannot sync the save")));
+    syncs.takeLogSyncs();
+    EXPECT_TRUE(store->commit(kDurable));
+    EXPECT_EQ(store->isOnDisk(store->lastDurableCommit(), 10), true);
+    EXPECT_GT(syncs.takeLogSyncs(), 0);
+    store.reset();
+    reopen();
+    EXPECT_EQ(store->get("claim"), "4");
     store.reset();
 }
 

@@ -2,6 +2,7 @@
 #include "player/LevelSelection.h"
 #include "player/PlayerTest.h"
 #include "support/Faults.h"
+#include "support/SyncCounter.h"
 
 namespace qm {
 namespace {
@@ -101,6 +102,27 @@ TEST_F(SaveLoadTest, ARequestHeldForTheSaveLeavesAfterItsFrameIsCommittedAndNeve
     // A frame later, once what the failed commit held has heard of it.
     frame();
     EXPECT_THAT(toasts, ElementsAre(HasSubstr("cannot be saved")));
+}
+
+TEST_F(SaveLoadTest, ARequestHeldForTheSaveLeavesOnlyOnceItsFrameIsOnTheDisk) {
+    SyncCounter syncs;
+    restart();
+    std::optional<HttpReply> heard;
+    setStr("coin", "600");
+    syncs.holdSyncs(true);
+    run->http.send({.method = "PUT", .url = sandbox->url() + "/qv/user/info/test", .afterCommit = true}, *run->player,
+                   [&](const HttpReply& reply) { heard = reply; });
+    run->engine.director.step(1 / 60.f);
+    EXPECT_FALSE(run->store->hasUncommittedChanges()) << "the frame's transaction is written all the same";
+    EXPECT_FALSE(run->http.waitUntilIdle(0.2));
+    run->http.update(1 / 60.f);
+    EXPECT_FALSE(heard);
+
+    syncs.holdSyncs(false);
+    run->http.waitUntilIdle(5);
+    EXPECT_EQ(heard.value_or(HttpReply{}).status, 401);
+    // While the counter lives.
+    run.reset();
 }
 
 TEST_F(SaveLoadTest, ASaveWhoseKeyIsLostIsSetAsideAndThePlayerTold) {

@@ -2,13 +2,15 @@
 
 #include <sqlite3.h>
 
-#include <utility>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace qm {
 
 /// While it lives, counts the syncs that SQLite asks of the write-ahead logs that it opens from then on. A commit that
 /// syncs its log has reached the disk; one that does not may be lost by a power cut, though not by a crash. The files
-/// must be closed before it goes.
+/// must be closed before it goes. Syncs come from any thread; those of the thread that made it are also counted apart.
 class SyncCounter {
 public:
     SyncCounter() {
@@ -17,9 +19,15 @@ public:
         _tVfs.szOsFile = static_cast<int>(sizeof(File)) + base()->szOsFile;
         _tVfs.xOpen = &open;
         s_nLogSyncs = 0;
+        s_nLogSyncsHere = 0;
+        s_nFileSyncsHere = 0;
+        s_tHere = std::this_thread::get_id();
+        s_bFailing = false;
+        s_bHeld = false;
         sqlite3_vfs_register(&_tVfs, 1);
     }
     ~SyncCounter() {
+        s_bHeld = false;
         sqlite3_vfs_unregister(&_tVfs);
         sqlite3_vfs_register(base(), 1);
     }
@@ -27,7 +35,16 @@ public:
     SyncCounter& operator=(const SyncCounter&) = delete;
 
     /// Since the last call.
-    int takeLogSyncs() { return std::exchange(s_nLogSyncs, 0); }
+    int takeLogSyncs() { return s_nLogSyncs.exchange(0); }
+    /// Of the log or the file, on the thread that made the counter, since the last call.
+    int takeSyncsHere() { return s_nLogSyncsHere.exchange(0) + s_nFileSyncsHere.exchange(0); }
+    /// Of the file alone, which a checkpoint syncs once it has copied the log into it.
+    int takeFileSyncsHere() { return s_nFileSyncsHere.exchange(0); }
+    /// From now on each sync fails, as on a failing disk.
+    void failSyncs(bool fails) { s_bFailing = fails; }
+    /// From now on each sync off the thread that made the counter waits until it is let go, as on a slow disk: that
+    /// thread, which commits, never waits for one.
+    void holdSyncs(bool holds) { s_bHeld = holds; }
 
 private:
     /// The counting file, followed in memory by the real one.
@@ -53,7 +70,12 @@ private:
     }
 
     static int sync(sqlite3_file* file, int flags) {
-        if (reinterpret_cast<File*>(file)->isLog) ++s_nLogSyncs;
+        const bool isLog = reinterpret_cast<File*>(file)->isLog;
+        if (isLog) ++s_nLogSyncs;
+        const bool isHere = std::this_thread::get_id() == s_tHere;
+        if (isHere) ++(isLog ? s_nLogSyncsHere : s_nFileSyncsHere);
+        while (s_bHeld && !isHere) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (s_bFailing) return SQLITE_IOERR_FSYNC;
         return real(file)->pMethods->xSync(real(file), flags);
     }
 
@@ -112,7 +134,12 @@ private:
                                                     &fetch,
                                                     &unfetch};
 
-    static inline int s_nLogSyncs = 0;
+    static inline std::atomic<int> s_nLogSyncs = 0;
+    static inline std::atomic<int> s_nLogSyncsHere = 0;
+    static inline std::atomic<int> s_nFileSyncsHere = 0;
+    static inline std::thread::id s_tHere;
+    static inline std::atomic<bool> s_bFailing = false;
+    static inline std::atomic<bool> s_bHeld = false;
     sqlite3_vfs _tVfs{};
 };
 

@@ -14,7 +14,8 @@ struct HttpClient::Call {
     HttpInterception interception;
     std::unique_ptr<HttpTransfer> transfer;
     bool answered = false;
-    bool held = false;  ///< Until the next commit of the save.
+    bool held = false;                              ///< Until the next commit of the save.
+    std::shared_ptr<HttpClient::SaveSync> awaited;  ///< The sync of that commit, until it has ended.
     int reportedPercent = 0;
 
     void answer(HttpReply reply) {
@@ -30,8 +31,8 @@ struct HttpClient::Call {
         if (*ownerAlive && exchange.request.onProgress) exchange.request.onProgress(percent);
     }
 
-    bool isDue() const { return answered && !held && interception.delaySeconds <= 0; }
-    bool isWaitedFor() const { return !answered && !held; }
+    bool isDue() const { return answered && !held && !awaited && interception.delaySeconds <= 0; }
+    bool isWaitedFor() const { return !answered && !held && !awaited; }
 };
 
 HttpClient::HttpClient() : _pPool(std::make_unique<HttpTransferPool>()) {}
@@ -52,6 +53,7 @@ void HttpClient::send(HttpRequest request, const Owner& owner, Completion comple
 
 void HttpClient::update(float dt) {
     if (_tCalls.empty()) return;
+    settleSyncs(0);
     for (const auto& call : _tCalls) {
         if (call->held) continue;
         call->interception.delaySeconds -= dt;
@@ -65,6 +67,8 @@ bool HttpClient::waitUntilIdle(double maxRealSeconds) {
     using Steady = std::chrono::steady_clock;
     const auto deadline = Steady::now() + std::chrono::duration<double>(maxRealSeconds);
     while (!_tCalls.empty()) {
+        const double secondsForSyncs = std::chrono::duration<double>(deadline - Steady::now()).count();
+        if (!settleSyncs(std::max(secondsForSyncs, 0.0))) return false;
         while (Call* call = oldestUnanswered()) {
             const double secondsLeft = std::chrono::duration<double>(deadline - Steady::now()).count();
             if (secondsLeft <= 0) return false;
@@ -84,20 +88,46 @@ void HttpClient::onSaveCommitted(bool saved) {
     // next commit, or end the client, and with it every call.
     const std::size_t count = _tCalls.size();
     for (std::size_t i = 0; i < count && i < _tCalls.size(); ++i) {
-        Call& call = *_tCalls[i];
-        if (!std::exchange(call.held, false)) continue;
-        // A copy, which outlives the call should the client end inside it.
-        const auto leavesIf = call.exchange.request.leavesIf;
-        // A condition is bound to the owner, as the completion is: once that is gone, the request leaves as it would
-        // without.
-        if (saved && (!leavesIf || !*call.ownerAlive || leavesIf())) continue;
-        if (_bAbandoned) return;
-        // What an interceptor planned for the request is moot: it never leaves.
-        call.interception = {};
-        const char* why = saved ? "not sent: it was no longer wanted" : "not sent: the save could not be written";
-        call.exchange.reply = {.error = why, .wasSent = false};
-        call.answered = true;
+        if (std::exchange(_tCalls[i]->held, false) && !releaseOrDrop(*_tCalls[i], saved)) return;
     }
+}
+
+void HttpClient::onSaveCommitted(SaveSync onDisk) {
+    const auto sync = std::make_shared<SaveSync>(std::move(onDisk));
+    for (const auto& call : _tCalls) {
+        if (std::exchange(call->held, false)) call->awaited = sync;
+    }
+}
+
+bool HttpClient::releaseOrDrop(Call& call, bool saved) {
+    // A copy, which outlives the call should the client end inside it.
+    const auto leavesIf = call.exchange.request.leavesIf;
+    // A condition is bound to the owner, as the completion is: once that is gone, the request leaves as it would
+    // without.
+    if (saved && (!leavesIf || !*call.ownerAlive || leavesIf())) return true;
+    if (_bAbandoned) return false;
+    // What an interceptor planned for the request is moot: it never leaves.
+    call.interception = {};
+    const char* why = saved ? "not sent: it was no longer wanted" : "not sent: the save could not be written";
+    call.exchange.reply = {.error = why, .wasSent = false};
+    call.answered = true;
+    return true;
+}
+
+bool HttpClient::settleSyncs(double maxSeconds) {
+    // By index, as above. Syncs end in the order of their commits, so the first that is still on its way ends the look.
+    for (std::size_t i = 0; i < _tCalls.size(); ++i) {
+        const std::shared_ptr<SaveSync> sync = _tCalls[i]->awaited;
+        if (!sync) continue;
+        const std::optional<bool> onDisk = (*sync)(maxSeconds);
+        if (!onDisk) return false;
+        for (std::size_t j = i; j < _tCalls.size(); ++j) {
+            if (_tCalls[j]->awaited != sync) continue;
+            _tCalls[j]->awaited.reset();
+            if (!releaseOrDrop(*_tCalls[j], *onDisk)) return true;
+        }
+    }
+    return true;
 }
 
 bool HttpClient::holdsRequests() const { return std::ranges::any_of(_tCalls, &Call::held); }

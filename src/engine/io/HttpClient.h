@@ -56,7 +56,8 @@ public:
 
     /// Blocks until every request has completed, those sent by completions included; false if time ran out first.
     /// Requests go out one at a time, so calling this before each update() makes a run repeatable. A reply that an
-    /// interceptor delays is not waited for, nor is a request held for a commit.
+    /// interceptor delays is not waited for, nor is a request held for a commit; one whose commit still goes to the
+    /// disk is, as long as that takes.
     bool waitUntilIdle(double maxRealSeconds);
 
     /// Whoever commits the save calls this after every commit, with whether it succeeded. Until then each afterCommit
@@ -65,6 +66,12 @@ public:
     /// for those, they are never sent: each completes, from the same calls, with status 0, wasSent false and an error
     /// that says why.
     void onSaveCommitted(bool saved);
+    /// How a commit that was written, but may still be lost by a power cut, tells that it has reached the disk: it
+    /// waits at most that long, and answers whether it did, or nothing while it is still on its way.
+    using SaveSync = std::function<std::optional<bool>(double maxSeconds)>;
+    /// The same, for such a commit: what it releases is released as by onSaveCommitted(true) once `onDisk` answers
+    /// true, at an update() or waitUntilIdle() that asks it, and is never sent if it answers false.
+    void onSaveCommitted(SaveSync onDisk);
     /// Some request waits for the next commit of the save, which must then be on the disk before it leaves.
     bool holdsRequests() const;
 
@@ -81,6 +88,10 @@ public:
 private:
     struct Call;
 
+    /// Answers false once the client has ended inside a condition.
+    bool releaseOrDrop(Call& call, bool saved);
+    /// Waits at most that long for the syncs that requests await; false while one is still on its way.
+    bool settleSyncs(double maxSeconds);
     void start(Call& call);
     void collectReplies();
     void completeDueCalls();

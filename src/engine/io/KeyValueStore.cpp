@@ -1,5 +1,7 @@
 #include "engine/io/KeyValueStore.h"
 
+#include <utility>
+
 #include "base/Log.h"
 #include "engine/io/StoreFile.h"
 
@@ -54,24 +56,35 @@ bool KeyValueStore::commit(Durability durability) {
         _bFailing = false;
         return true;
     }
-    if (!std::exchange(_bFailing, true)) {
-        logWarning("{}", _pFile->getError());
-        commitFailed.emit(_pFile->getError());
-    }
+    reportFailure();
     return false;
+}
+
+std::optional<bool> KeyValueStore::isOnDisk(std::uint64_t durableCommit, double maxSeconds) {
+    const std::optional<bool> synced = _pFile->synced(durableCommit, maxSeconds);
+    if (synced == false) {
+        // What that sync was to put on the disk goes with the next durable commit.
+        _bUnsynced = true;
+        reportFailure();
+    }
+    return synced;
 }
 
 bool KeyValueStore::writeOut(bool isDurable) {
     if (!_tChangedKeys.empty()) {
-        if (!_pFile->write(_tChangedKeys, _tEntries, isDurable)) return false;
+        if (!_pFile->write(_tChangedKeys, _tEntries)) return false;
         _tChangedKeys.clear();
-        _bUnsynced = !isDurable;
-    } else if (isDurable && _bUnsynced) {
-        // What must be on the disk was written by an ordinary commit before.
-        if (!_pFile->sync()) return false;
-        _bUnsynced = false;
+        _bUnsynced = true;
     }
+    // Even with nothing to write: what must be on the disk may have been written by an ordinary commit before.
+    if (isDurable && std::exchange(_bUnsynced, false)) _nLastSync = _pFile->askSync();
     return true;
+}
+
+void KeyValueStore::reportFailure() {
+    if (std::exchange(_bFailing, true)) return;
+    logWarning("{}", _pFile->getError());
+    commitFailed.emit(_pFile->getError());
 }
 
 void KeyValueStore::abandon() { _bAbandoned = true; }

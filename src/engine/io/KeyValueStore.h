@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,10 +35,15 @@ public:
     bool hasUncommittedChanges() const { return !_tChangedKeys.empty(); }
     enum class Durability {
         kOrdinary,  ///< Survives a crash of the process; a power cut may lose the last commits.
-        kDurable,   ///< On the disk when commit() returns, with every commit before it.
+        kDurable,   ///< Also goes to the disk, with every commit before it, off this thread: see isOnDisk().
     };
     /// When it fails, the changes are kept for the next try.
     bool commit(Durability durability = Durability::kOrdinary);
+    /// The latest durable commit, to ask isOnDisk() of.
+    std::uint64_t lastDurableCommit() const { return _nLastSync; }
+    /// Waits at most that long for that durable commit to reach the disk: whether it did, or nothing while it is still
+    /// on its way. A failure is heard by commitFailed, as a failed commit is.
+    std::optional<bool> isOnDisk(std::uint64_t durableCommit, double maxSeconds = 0);
     /// Ends the store as a crash would: the disk keeps what was committed and nothing more. From now on neither
     /// commit(), which answers false without a word, nor the destructor writes anything.
     void abandon();
@@ -47,7 +53,8 @@ public:
     /// Where the file was moved to; empty when that has not happened.
     const std::string& getSetAsideFile() const;
 
-    /// Commits have begun to fail, for this reason. It is heard again only after one has succeeded.
+    /// Commits, or the syncs of durable ones, have begun to fail, for this reason. It is heard again only after one has
+    /// succeeded.
     Signal<const std::string&> commitFailed;
     /// Every key that is asked for, held or not, which tells a tool what a run depends on.
     Signal<std::string_view> asked;
@@ -57,13 +64,15 @@ private:
 
     KeyValueStore(std::unique_ptr<StoreFile> file, Entries entries);
     bool writeOut(bool isDurable);
+    void reportFailure();
 
     std::unique_ptr<StoreFile> _pFile;
     Entries _tEntries;
     std::set<std::string> _tChangedKeys;
     bool _bFailing = false;
-    /// An ordinary commit has written since the last durable one.
+    /// A commit has written since the last durable one asked for a sync.
     bool _bUnsynced = false;
+    std::uint64_t _nLastSync = 0;
     bool _bAbandoned = false;
 };
 

@@ -13,10 +13,14 @@
 #include <memory>
 #include <utility>
 
+#include "engine/io/StoreCheckpointer.h"
+
 namespace qm {
 namespace {
 
 constexpr mode_t kOwnerFile = S_IRUSR | S_IWUSR;
+/// SQLite's own size for a checkpoint, in pages of the log.
+constexpr int kPagesBeforeCheckpoint = 1000;
 
 /// The log and its index go first: a file that has not moved yet is then still found damaged by the next start.
 constexpr const char* kFileEndings[] = {"-wal", "-shm", ""};
@@ -69,6 +73,8 @@ std::string freeNameBeside(const std::string& path) {
 StoreFile::StoreFile(std::string folder) : _strFolder(std::move(folder)), _strPath(_strFolder + "save.db") {}
 
 StoreFile::~StoreFile() {
+    // First, so that the game's connection closes last and folds the log into the file, as a kill would not.
+    _pCheckpointer.reset();
     for (sqlite3_stmt* statement : _tPrepared) sqlite3_finalize(statement);
     sqlite3_close(_pDatabase);
     if (_nLock >= 0) close(_nLock);
@@ -108,21 +114,20 @@ bool StoreFile::setAside() {
     return code == SQLITE_OK || failToOpen(code);
 }
 
-bool StoreFile::write(const std::set<std::string>& keys, const Entries& entries, bool isDurable) {
-    // The log is synced at the commit only at FULL, which cannot be changed inside a transaction.
-    int code = isDurable ? execute("PRAGMA synchronous = FULL") : SQLITE_OK;
-    if (code == SQLITE_OK) code = step(kBegin);
+bool StoreFile::write(const std::set<std::string>& keys, const Entries& entries) {
+    int code = step(kBegin);
     if (code == SQLITE_OK) code = writeEntries(keys, entries);
     if (code == SQLITE_OK) code = step(kCommit);
     if (code != SQLITE_OK) execute("ROLLBACK");
-    if (isDurable) execute("PRAGMA synchronous = NORMAL");
     return code == SQLITE_OK || fail(fmt::format("cannot write the save {}: {}", _strPath, sqlite3_errstr(code)));
 }
 
-bool StoreFile::sync() {
-    // A checkpoint syncs the log before it copies it into the file.
-    const int code = execute("PRAGMA wal_checkpoint(PASSIVE)");
-    return code == SQLITE_OK || fail(fmt::format("cannot sync the save {}: {}", _strPath, sqlite3_errstr(code)));
+std::uint64_t StoreFile::askSync() { return _pCheckpointer->ask(); }
+
+std::optional<bool> StoreFile::synced(std::uint64_t sync, double maxSeconds) {
+    const std::optional<int> code = _pCheckpointer->outcome(sync, maxSeconds);
+    if (!code) return std::nullopt;
+    return *code == SQLITE_OK || fail(fmt::format("cannot sync the save {}: {}", _strPath, sqlite3_errstr(*code)));
 }
 
 int StoreFile::connect(Entries& entries) {
@@ -132,15 +137,29 @@ int StoreFile::connect(Entries& entries) {
         close(file);
     }
     int code = sqlite3_open_v2(_strPath.c_str(), &_pDatabase, SQLITE_OPEN_READWRITE, nullptr);
-    // The folder's lock keeps every other process out already, so SQLite need not lock anew for each commit.
-    if (code == SQLITE_OK) code = execute("PRAGMA locking_mode = EXCLUSIVE");
+    // In SQLite's ordinary locking, not its exclusive mode, which the folder's lock would allow: the checkpointer's
+    // connection shares the file and its log.
     if (code == SQLITE_OK) code = checkIntegrity();
     if (code == SQLITE_OK) {
         code = execute(
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
             "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
     }
-    return code == SQLITE_OK ? readEntries(entries) : code;
+    if (code == SQLITE_OK) code = readEntries(entries);
+    if (code == SQLITE_OK) startCheckpointer();
+    return code;
+}
+
+void StoreFile::startCheckpointer() {
+    _pCheckpointer = std::make_unique<StoreCheckpointer>(_strPath);
+    // In place of SQLite's own checkpoint, which would copy and sync inside the commit that passes the size.
+    sqlite3_wal_hook(
+        _pDatabase,
+        [](void* checkpointer, sqlite3*, const char*, int pages) {
+            if (pages >= kPagesBeforeCheckpoint) static_cast<StoreCheckpointer*>(checkpointer)->ask(true);
+            return SQLITE_OK;
+        },
+        _pCheckpointer.get());
 }
 
 int StoreFile::checkIntegrity() {
@@ -188,6 +207,7 @@ int StoreFile::step(Prepared which, const std::string* key, const std::string* v
 
 /// Leaves the file exactly as it is, where an ordinary close would fold the log into it.
 void StoreFile::disconnect() {
+    _pCheckpointer.reset();
     for (sqlite3_stmt*& statement : _tPrepared) sqlite3_finalize(std::exchange(statement, nullptr));
     if (_pDatabase) sqlite3_db_config(_pDatabase, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(_pDatabase);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -10,6 +13,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace qm {
+
+class StoreCheckpointer;
 
 /// The SQLite file behind the KeyValueStore, and the lock on its folder. After a false, getError() has the reason.
 class StoreFile {
@@ -27,11 +32,13 @@ public:
     bool load(Entries& entries);
     /// Moves the file to a name that is free, and makes a new one.
     bool setAside();
-    /// Brings those keys into line with `entries`, in one transaction. A durable one is on the disk when it returns,
-    /// with every one before it; others may be lost by a power cut, though not by a crash of the process.
-    bool write(const std::set<std::string>& keys, const Entries& entries, bool isDurable);
-    /// Puts every transaction written so far on the disk.
-    bool sync();
+    /// Brings those keys into line with `entries`, in one transaction, which a crash of the process cannot lose from
+    /// when it returns. A power cut may, until a sync that was asked for after it has ended.
+    bool write(const std::set<std::string>& keys, const Entries& entries);
+    /// Asks for every transaction written so far to be put on the disk, off this thread. Answers the sync's number.
+    std::uint64_t askSync();
+    /// Waits at most that long for that sync: whether it succeeded, or nothing while it is under way.
+    std::optional<bool> synced(std::uint64_t sync, double maxSeconds);
 
     const std::string& getError() const { return _strError; }
     const std::string& getSetAsideFile() const { return _strSetAsideFile; }
@@ -42,6 +49,7 @@ private:
 
     // These answer an SQLite result code.
     int connect(Entries& entries);
+    void startCheckpointer();
     int checkIntegrity();
     int readEntries(Entries& entries);
     int writeEntries(const std::set<std::string>& keys, const Entries& entries);
@@ -61,6 +69,8 @@ private:
     sqlite3* _pDatabase = nullptr;
     std::array<sqlite3_stmt*, kPreparedCount> _tPrepared{};
     int _nLock = -1;
+    /// Copies the log into the file, off the game's thread. Made once the file is open.
+    std::unique_ptr<StoreCheckpointer> _pCheckpointer;
 };
 
 }  // namespace qm

@@ -208,6 +208,47 @@ TEST_F(HttpClientTest, ARequestHeldForACommitLeavesAfterOneThatSucceededAndNever
     EXPECT_TRUE(isUntouched(server)) << "no connection waits to be taken";
 }
 
+TEST_F(HttpClientTest, ARequestWhoseCommitStillGoesToTheDiskLeavesOnlyOnceItIsThereAndNeverIfItFailsToBe) {
+    const std::string ok = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+    std::vector<HttpReply> heard;
+    const auto send = [&](const char* path) {
+        http.send({.url = server.url + path, .afterCommit = true}, owner,
+                  [&](const HttpReply& reply) { heard.push_back(reply); });
+    };
+    std::optional<bool> firstOnDisk, secondOnDisk;
+    http.setInterceptor([](const HttpRequest& request) {
+        return request.path() == "/second" ? HttpInterception::answer(200) : HttpInterception();
+    });
+    server.answerOnce(ok);
+    send("first");
+    http.onSaveCommitted([&](double) { return firstOnDisk; });
+    send("second");
+
+    for (int frame = 0; frame < 3; ++frame) http.update(1 / 60.f);
+    EXPECT_FALSE(http.waitUntilIdle(0.05)) << "a sync on its way is waited for";
+    EXPECT_EQ(server.received.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+    EXPECT_TRUE(heard.empty());
+
+    // A frame asks the sync, as the game calls nothing else.
+    firstOnDisk = true;
+    http.update(1 / 60.f);
+    firstOnDisk.reset();
+    EXPECT_TRUE(http.waitUntilIdle(20));
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_TRUE(heard[0].ok() && heard[0].wasSent);
+    EXPECT_THAT(server.received.get(), testing::StartsWith("GET /first "));
+    EXPECT_TRUE(http.holdsRequests()) << "the one sent after that commit waits for its own";
+
+    http.onSaveCommitted([&](double) { return secondOnDisk; });
+    http.update(0);
+    EXPECT_EQ(heard.size(), 1u) << "not even a reply that stands in for the server's is heard before";
+    secondOnDisk = false;
+    http.update(0);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_FALSE(heard[1].wasSent);
+    EXPECT_THAT(heard[1].error, HasSubstr("could not be written"));
+}
+
 TEST_F(HttpClientTest, ARequestHeldForACommitLeavesOnlyIfItsConditionStillHoldsAsTheCommitReleasesIt) {
     server.answerOnce("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
     std::vector<HttpReply> heard;
