@@ -27,6 +27,12 @@ std::pair<int, int> longestOpaqueRun(const Color* row, int width) {
     return longest;
 }
 
+std::vector<std::pair<int, int>> opaqueRunsOf(const Bitmap& pixels) {
+    std::vector<std::pair<int, int>> runs;
+    for (int y = 0; y < pixels.height(); ++y) runs.push_back(longestOpaqueRun(&pixels.at(0, y), pixels.width()));
+    return runs;
+}
+
 }  // namespace
 
 void RenderDevice::Destroy::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
@@ -107,14 +113,16 @@ RenderDevice::Uploaded& RenderDevice::uploaded(Texture& texture) {
     }
     SDL_SetTextureScaleMode(entry.handle.get(), SDL_ScaleModeLinear);
     SDL_UpdateTexture(entry.handle.get(), nullptr, &pixels->at(0, 0), pixels->pitch());
-    for (int y = 0; y < pixels->height(); ++y) {
-        entry.opaqueRuns.push_back(longestOpaqueRun(&pixels->at(0, y), pixels->width()));
-    }
+    // Pixels that the texture keeps, such as the glyphs' page, are looked through only if they are ever drawn large.
+    if (!texture.keepsPixels()) entry.opaqueRuns = opaqueRunsOf(*pixels);
     return entry;
 }
 
 bool RenderDevice::isOpaque(Texture& texture, PixelRect area) {
-    const auto& runs = uploaded(texture).opaqueRuns;
+    Uploaded& entry = uploaded(texture);
+    if (entry.handle && entry.opaqueRuns.empty() && texture.keepsPixels())
+        entry.opaqueRuns = opaqueRunsOf(*texture.readPixels());
+    const auto& runs = entry.opaqueRuns;
     return static_cast<int>(runs.size()) >= area.y + area.height &&
            std::all_of(runs.begin() + area.y, runs.begin() + area.y + area.height,
                        [&](const auto& run) { return run.first <= area.x && run.second >= area.x + area.width; });
