@@ -65,6 +65,16 @@ std::optional<PixelRect> readBounds(std::istream& file) {
     return bounds;
 }
 
+Bitmap::OpaqueRun longestOpaqueRun(const Color* row, int width) {
+    Bitmap::OpaqueRun longest;
+    for (int start = 0, x = 0; x <= width; ++x) {
+        if (x < width && row[x].a == 255) continue;
+        if (x - start > longest.second - longest.first) longest = {start, x};
+        start = x + 1;
+    }
+    return longest;
+}
+
 /// Whether any pixel of the decoded picture can be less than opaque.
 bool mayHaveAlpha(SDL_Surface& surface) {
     const Uint32 format = surface.format->format;
@@ -119,7 +129,17 @@ std::unique_ptr<Bitmap> Bitmap::decode(std::string_view bytes) {
             if (source[x].a != 0) target[x] = source[x].a == 255 ? source[x] : premultiplied(source[x]);
         }
     }
+    // Here rather than when it is uploaded, which is on the frame that first draws it.
+    bitmap->_tOpaqueRuns =
+        hasAlpha ? bitmap->findOpaqueRuns() : std::vector<OpaqueRun>(surface->h, OpaqueRun{0, surface->w});
     return bitmap;
+}
+
+std::vector<Bitmap::OpaqueRun> Bitmap::findOpaqueRuns() const {
+    std::vector<OpaqueRun> runs;
+    runs.reserve(_nHeight);
+    for (int y = 0; y < _nHeight; ++y) runs.push_back(longestOpaqueRun(&at(0, y), _nWidth));
+    return runs;
 }
 
 bool Bitmap::savePng(const std::string& path) const {

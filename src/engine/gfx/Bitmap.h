@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/gfx/Texture.h"
@@ -23,6 +24,13 @@ public:
     static std::unique_ptr<Bitmap> decode(std::string_view bytes);
     bool savePng(const std::string& path) const;
 
+    /// Where the longest run of opaque pixels of a row starts and ends.
+    using OpaqueRun = std::pair<int, int>;
+    /// Those of each row, measured as a file is decoded, on the thread that decodes it; empty for other pixels.
+    const std::vector<OpaqueRun>& opaqueRuns() const { return _tOpaqueRuns; }
+    /// Measures them now.
+    std::vector<OpaqueRun> findOpaqueRuns() const;
+
     int width() const { return _nWidth; }
     int height() const { return _nHeight; }
     int pitch() const { return _nWidth * static_cast<int>(sizeof(Color)); }
@@ -33,6 +41,7 @@ private:
     int _nWidth;
     int _nHeight;
     std::vector<Color> _tPixels;
+    std::vector<OpaqueRun> _tOpaqueRuns;
 };
 
 constexpr Color premultiplied(Color color) {

@@ -27,8 +27,8 @@ struct Glyph {
     Rect box;
 };
 
-/// White glyphs of all fonts and sizes on one shared page, so that texts draw in one batch. When the page is
-/// full it starts afresh.
+/// White glyphs of all fonts and sizes on one shared page, so that texts draw in one batch. The page grows as it fills,
+/// up to a size beyond which it starts afresh.
 class GlyphAtlas {
 public:
     /// Renders the glyph on first use. Valid until the next call.
@@ -38,7 +38,12 @@ public:
 private:
     Glyph add(const GlyphKey& key, Renderer& renderer);
     PixelRect allocate(int width, int height);
+    int usedHeight() const;
+    /// Grows the page, or starts afresh once it has its full size, until a shelf that high fits below the others.
+    void makeRoom(int shelfHeight);
     void startPage();
+    /// A page twice as high with the same glyphs in the same places.
+    void growPage();
 
     std::map<GlyphKey, Glyph> _tGlyphs;
     std::shared_ptr<Bitmap> _pPixels;

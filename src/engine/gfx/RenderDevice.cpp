@@ -17,16 +17,6 @@ SDL_BlendMode toSdl(Composite composite) {
     return SDL_ComposeCustomBlendMode(source, below, SDL_BLENDOPERATION_ADD, source, below, SDL_BLENDOPERATION_ADD);
 }
 
-std::pair<int, int> longestOpaqueRun(const Color* row, int width) {
-    std::pair<int, int> longest;
-    for (int start = 0, x = 0; x <= width; ++x) {
-        if (x < width && row[x].a == 255) continue;
-        if (x - start > longest.second - longest.first) longest = {start, x};
-        start = x + 1;
-    }
-    return longest;
-}
-
 }  // namespace
 
 void RenderDevice::Destroy::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
@@ -107,14 +97,16 @@ RenderDevice::Uploaded& RenderDevice::uploaded(Texture& texture) {
     }
     SDL_SetTextureScaleMode(entry.handle.get(), SDL_ScaleModeLinear);
     SDL_UpdateTexture(entry.handle.get(), nullptr, &pixels->at(0, 0), pixels->pitch());
-    for (int y = 0; y < pixels->height(); ++y) {
-        entry.opaqueRuns.push_back(longestOpaqueRun(&pixels->at(0, y), pixels->width()));
-    }
+    // Pixels that the texture keeps, such as the glyphs' page, are looked through only if they are ever drawn large.
+    if (!texture.keepsPixels()) entry.opaqueRuns = pixels->opaqueRuns();
     return entry;
 }
 
 bool RenderDevice::isOpaque(Texture& texture, PixelRect area) {
-    const auto& runs = uploaded(texture).opaqueRuns;
+    Uploaded& entry = uploaded(texture);
+    if (entry.handle && entry.opaqueRuns.empty() && texture.keepsPixels())
+        entry.opaqueRuns = texture.readPixels()->findOpaqueRuns();
+    const auto& runs = entry.opaqueRuns;
     return static_cast<int>(runs.size()) >= area.y + area.height &&
            std::all_of(runs.begin() + area.y, runs.begin() + area.y + area.height,
                        [&](const auto& run) { return run.first <= area.x && run.second >= area.x + area.width; });

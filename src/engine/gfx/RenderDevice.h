@@ -50,7 +50,8 @@ private:
 
     struct Uploaded {
         Handle handle;
-        /// For each row, where its longest run of opaque pixels starts and ends.
+        /// For each row, where its longest run of opaque pixels starts and ends; for pixels that the texture keeps,
+        /// found when first asked, and so not after they change.
         std::vector<std::pair<int, int>> opaqueRuns;
     };
 

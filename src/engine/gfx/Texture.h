@@ -33,6 +33,8 @@ public:
 
     int getPixelsWide() const { return _nWidth; }
     int getPixelsHigh() const { return _nHeight; }
+    /// Whether the pixels are made by the program and kept, so that readPixels costs nothing.
+    bool keepsPixels() const { return _pPixels != nullptr; }
     /// Decodes the file anew on each call; null when it is damaged.
     std::shared_ptr<const Bitmap> readPixels() const;
     /// Begins to decode the file on the PictureDecoder's threads, for a renderer that is to draw it soon. Does nothing

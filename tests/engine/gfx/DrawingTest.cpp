@@ -240,6 +240,46 @@ TEST_F(DrawingTest, BatchesAGridWithoutChangingWhatIsOnTop) {
     EXPECT_EQ(window->getDrawCalls(), 1);
 }
 
+// Pixels that the program keeps are looked through only once drawn large, and then cover what lies beneath as a
+// file's do.
+TEST_F(DrawingTest, APictureMadeByTheProgramCoversAsAFileDoes) {
+    place<Sprite>({300, 300}, "disc.png");
+    const auto made = engine.textures.addGenerated("made red", [] {
+        auto pixels = std::make_shared<Bitmap>(100, 100);
+        for (int y = 0; y < 100; ++y) std::fill_n(&pixels->at(0, y), 100, kRed);
+        return std::shared_ptr<const Bitmap>(std::move(pixels));
+    });
+    place<Sprite>({384, 683}, "made red")->setScale(14);
+    shoot();
+    EXPECT_TRUE(shows(300, 300, kRed));
+    // The cover and the canvas into the window.
+    EXPECT_EQ(window->getDrawCalls(), 2);
+}
+
+// The first page is small and grows as it fills; the letters drawn before keep their look, and still share one batch
+// with those drawn after.
+TEST_F(DrawingTest, TheGlyphsPageGrowsUnderTheLettersDrawnFromIt) {
+    Label* tall = place<Label>({200, 700}, "{", kTitleFont, 320);
+    tall->enableOutline(kBlue, 14);
+    shoot();
+    const Rect first = inkOf(kBlue);
+    ASSERT_GT(first.height, 256);
+
+    std::vector<Label*> many;
+    for (char letter = 'A'; letter <= 'H'; ++letter) {
+        many.push_back(
+            place<Label>({500, 300}, std::string(1, letter) + static_cast<char>(letter + 32), kTitleFont, 150));
+    }
+    shoot();
+    for (std::size_t i = 1; i < many.size(); ++i) many[i]->removeFromParent();
+    // Drawn whole.
+    reopen();
+    shoot();
+    EXPECT_EQ(inkOf(kBlue), first);
+    // The ground, the letters, and the canvas into the window.
+    EXPECT_EQ(window->getDrawCalls(), 3);
+}
+
 TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingAll) {
     std::vector<Sprite*> discs;
     for (int i = 0; i < 7; ++i) discs.push_back(place<Sprite>({60 + i * 105, 100 + i * 170}, "disc.png"));

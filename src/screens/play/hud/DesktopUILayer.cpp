@@ -75,6 +75,7 @@ void DesktopUILayer::initView(const Args&) {
     _pMembers->brilliance.showSaved();
     csb._pTextTitle->setString(titleOf(*row));
     startUnlocks();
+    prefetchPraise(0);
 
     const ThemeUIInfo& theme = effectiveTheme().UIInfo;
     applyHudTheme(csb, theme);
