@@ -1,3 +1,6 @@
+#include "driver/Probes.h"
+#include "engine/gfx/Bitmap.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/SceneNode.h"
 #include "flow/Curtain.h"
 #include "flow/RewardFlight.h"
@@ -85,6 +88,32 @@ TEST_F(FlowTest, TheCurtainStaysClosedAndUntouchableUntilItIsOpened) {
     openCurtain();
     wait(1);
     EXPECT_FALSE(isOpen("TranslateLayer"));
+}
+
+// Closed, the cloth's own ground stands for the whole scene beneath, so it must never show past the cloth.
+TEST_F(FlowTest, TheCurtainHidesTheSceneWholeOnlyWhileItIsClosed) {
+    std::string error;
+    const auto window = Window::open({.headless = true}, error);
+    ASSERT_TRUE(window) << error;
+    closeCurtain([] {});
+    wait(0.2);
+    EXPECT_FALSE(isVisible("TranslateLayer", "shut"));
+    wait(1);
+    EXPECT_TRUE(isVisible("TranslateLayer", "shut"));
+    const auto closed = window->capture();
+    findScreen("TranslateLayer")->find("shut")->setVisible(false);
+    const auto bare = window->capture();
+    int differing = 0;
+    for (int y = 0; y < closed->height(); ++y) {
+        for (int x = 0; x < closed->width(); ++x) differing += closed->at(x, y) != bare->at(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+
+    openCurtain();
+    wait(0.1);
+    EXPECT_TRUE(isVisible("TranslateLayer", "shut"));
+    wait(0.15);
+    EXPECT_FALSE(isVisible("TranslateLayer", "shut")) << "the halves part";
 }
 
 TEST_F(FlowTest, TheBackKeyClosesOneDialogAtATimeThenAsksToExit) {

@@ -142,6 +142,19 @@ TEST_F(DrawingTest, AVeilThatAsksForItShowsWhatItCoversAsItWasWhenItCameUp) {
     EXPECT_TRUE(shows(500, 100, {127, 0, 0}));
 }
 
+TEST_F(DrawingTest, APanelWithoutAFillShowsWhatItCoversAsItWasWhenItFirstAsked) {
+    Sprite* sprite = place<Sprite>({100, 100}, "red.png");
+    Panel* panel = place<Panel>({384, 0});
+    panel->setAnchorPoint({0.5f, 0});
+    panel->setContentSize({768, 1366});
+    panel->setStillBeneath(true);
+    shoot();
+    sprite->setPosition({300, 100});
+    shoot();
+    EXPECT_TRUE(shows(100, 100, kRed));
+    EXPECT_TRUE(shows(300, 100, kGround));
+}
+
 TEST_F(DrawingTest, AVeilInsideAClipDrawsWhatItCoversAnew) {
     Sprite* sprite = place<Sprite>({600, 100}, "red.png");
     Panel* veil = place<ClippingNode>({0, 0}, Rect{0, 0, 384, 1366})->add<Panel>();
