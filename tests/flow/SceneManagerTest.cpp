@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "driver/Probes.h"
 #include "engine/gfx/Bitmap.h"
 #include "engine/platform/Window.h"
@@ -39,6 +42,21 @@ TEST_F(FlowTest, ARequestDuringABuildWaitsForItsEnd) {
     waitFor("GameLoadingLayer");
     EXPECT_EQ(state()["layers"], Table::list({"GameLoadingLayer"}));
     EXPECT_EQ(scenes().getLastSession(), kSession::kMain);
+}
+
+TEST_F(FlowTest, ALevelsBoardHudAndDroneAreEachBuiltOnAFrameOfTheirOwn) {
+    run("session", {{"kind", "kGaming"}, {"args", Table{{"mode", 1}, {"chapterID", 1}, {"sectionID", 100101}}}});
+    std::map<std::string, int> shownFrom;
+    for (int frame = 0; frame < 30; ++frame) {
+        for (const char* layer : {"DesktopLayer", "DesktopUILayer", "UAV"}) {
+            if (!shownFrom.contains(layer) && isOpen(layer)) shownFrom[layer] = frame;
+        }
+        wait(1 / 60.0);
+    }
+    std::set<int> frames;
+    for (const auto& [layer, frame] : shownFrom) frames.insert(frame);
+    EXPECT_EQ(shownFrom.size(), 3u);
+    EXPECT_EQ(frames.size(), 3u) << "two of them came in one frame";
 }
 
 TEST_F(FlowTest, AFlightCreditsOnceWhenItsLastIconLands) {
