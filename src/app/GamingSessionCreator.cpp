@@ -69,10 +69,10 @@ void uncoverLevel(const Args&) {
 
 void showBoard(const Args& args) { gaming()._pDesktopLayer = showLayer("DesktopLayer", args); }
 
-void showHudAndDrone(const Args& args) {
-    gaming()._pDesktopUILayer = showLayer("DesktopUILayer", args);
-    gaming().UAV = showLayer("UAV", args);
-}
+// The HUD and the drone are built in steps of their own, so that no one frame of a level change builds much of it.
+void showHud(const Args& args) { gaming()._pDesktopUILayer = showLayer("DesktopUILayer", args); }
+
+void showDrone(const Args& args) { gaming().UAV = showLayer("UAV", args); }
 
 void startSound(const Args&) {
     gaming().playThemeMusic();
@@ -92,7 +92,7 @@ GamingSessionCreator::GamingSessionCreator() {
     addStep(recordLevel);
     addStep([](const Args&) { UIManager::getInstance().removeAllDialogs(); });
     addStep(loadLevel);
-    for (const auto step : {uncoverLevel, showBoard, showHudAndDrone, showDeveloperPanel, startSound, startPlay}) {
+    for (const auto step : {uncoverLevel, showBoard, showHud, showDrone, showDeveloperPanel, startSound, startPlay}) {
         addStep([step](const Args& args) {
             if (gaming()._pSectionInfo) step(args);
         });

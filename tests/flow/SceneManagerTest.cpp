@@ -1,3 +1,9 @@
+#include <map>
+#include <set>
+
+#include "driver/Probes.h"
+#include "engine/gfx/Bitmap.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/SceneNode.h"
 #include "flow/Curtain.h"
 #include "flow/RewardFlight.h"
@@ -36,6 +42,21 @@ TEST_F(FlowTest, ARequestDuringABuildWaitsForItsEnd) {
     waitFor("GameLoadingLayer");
     EXPECT_EQ(state()["layers"], Table::list({"GameLoadingLayer"}));
     EXPECT_EQ(scenes().getLastSession(), kSession::kMain);
+}
+
+TEST_F(FlowTest, ALevelsBoardHudAndDroneAreEachBuiltOnAFrameOfTheirOwn) {
+    run("session", {{"kind", "kGaming"}, {"args", Table{{"mode", 1}, {"chapterID", 1}, {"sectionID", 100101}}}});
+    std::map<std::string, int> shownFrom;
+    for (int frame = 0; frame < 30; ++frame) {
+        for (const char* layer : {"DesktopLayer", "DesktopUILayer", "UAV"}) {
+            if (!shownFrom.contains(layer) && isOpen(layer)) shownFrom[layer] = frame;
+        }
+        wait(1 / 60.0);
+    }
+    std::set<int> frames;
+    for (const auto& [layer, frame] : shownFrom) frames.insert(frame);
+    EXPECT_EQ(shownFrom.size(), 3u);
+    EXPECT_EQ(frames.size(), 3u) << "two of them came in one frame";
 }
 
 TEST_F(FlowTest, AFlightCreditsOnceWhenItsLastIconLands) {
@@ -85,6 +106,32 @@ TEST_F(FlowTest, TheCurtainStaysClosedAndUntouchableUntilItIsOpened) {
     openCurtain();
     wait(1);
     EXPECT_FALSE(isOpen("TranslateLayer"));
+}
+
+// Closed, the cloth's own ground stands for the whole scene beneath, so it must never show past the cloth.
+TEST_F(FlowTest, TheCurtainHidesTheSceneWholeOnlyWhileItIsClosed) {
+    std::string error;
+    const auto window = Window::open({.headless = true}, error);
+    ASSERT_TRUE(window) << error;
+    closeCurtain([] {});
+    wait(0.2);
+    EXPECT_FALSE(isVisible("TranslateLayer", "shut"));
+    wait(1);
+    EXPECT_TRUE(isVisible("TranslateLayer", "shut"));
+    const auto closed = window->capture();
+    findScreen("TranslateLayer")->find("shut")->setVisible(false);
+    const auto bare = window->capture();
+    int differing = 0;
+    for (int y = 0; y < closed->height(); ++y) {
+        for (int x = 0; x < closed->width(); ++x) differing += closed->at(x, y) != bare->at(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+
+    openCurtain();
+    wait(0.1);
+    EXPECT_TRUE(isVisible("TranslateLayer", "shut"));
+    wait(0.15);
+    EXPECT_FALSE(isVisible("TranslateLayer", "shut")) << "the halves part";
 }
 
 TEST_F(FlowTest, TheBackKeyClosesOneDialogAtATimeThenAsksToExit) {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "base/Log.h"
 #include "engine/gfx/Bitmap.h"
 
@@ -156,6 +158,20 @@ SDL_Texture* RenderDevice::beginStill(bool fromCanvas) {
         SDL_RenderCopy(_pDevice, _pCanvas.get(), nullptr, nullptr);
         SDL_SetTextureBlendMode(_pCanvas.get(), blend);
         ++_nDrawCalls;
+    }
+    return _pStill.get();
+}
+
+SDL_Texture* RenderDevice::beginStillFromCanvas() {
+    if (!_pCanvas || !_bCanvasCurrent || _nLayerDepth > 0) return nullptr;
+    Handle canvas = _pStill ? std::move(_pStill) : makeTarget();
+    if (!canvas) return nullptr;
+    _pStill = std::exchange(_pCanvas, std::move(canvas));
+    _bCanvasCurrent = false;
+    if (SDL_SetRenderTarget(_pDevice, _pStill.get()) != 0) {
+        _pStill.reset();
+        SDL_SetRenderTarget(_pDevice, _pCanvas.get());
+        return nullptr;
     }
     return _pStill.get();
 }

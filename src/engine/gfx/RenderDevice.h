@@ -37,6 +37,9 @@ public:
     /// Redirects drawing to a picture as large as the viewport that outlives the frame, starting from what the canvas
     /// holds or else of undefined content. Null if there can be none, or while drawing goes to a layer.
     SDL_Texture* beginStill(bool fromCanvas);
+    /// The same, but the picture is the canvas as the last frame left it, which the canvas gives up: nothing is copied,
+    /// and the canvas is drawn anew. Null unless the canvas holds the last frame, or while drawing goes to a layer.
+    SDL_Texture* beginStillFromCanvas();
     /// Back to the canvas; the still is kept until dropStill.
     void endStill();
     SDL_Texture* getStill() const { return _pStill.get(); }

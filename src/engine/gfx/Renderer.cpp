@@ -101,14 +101,32 @@ void Renderer::drawBeneathStill(const void* owner, Rect rect, const DrawState& s
     if (_tClip != _tScreen || _bStillAsked || !isUpright(transform)) return;
     if (!covers(transform.apply(rect), toRect(_tScreen))) return;
     if (owner != _pStillOwner || !_pDevice->getStill()) {
-        if (!_pDevice->beginStill(_bFlushed)) return;
-        drawArea(_tScreen);
-        _pDevice->endStill();
+        if (!makeStill(owner)) return;
         _pStillOwner = owner;
     }
     _bStillAsked = true;
     _pShapes->clear();
     submit(_pDevice->getStill(), Composite::kReplace, screenQuad(_tScreen, _tScreen, kWhite), kQuadIndices);
+}
+
+// The canvas shows the last scene, which mostly is what lies beneath already, so it becomes the still, drawn anew only
+// where that scene showed something else. Where it did so everywhere, as when a screen that covered all has just gone,
+// the whole screen is drawn this frame anyway, and the still waits one frame for a canvas that shows more of it.
+bool Renderer::makeStill(const void* owner) {
+    if (!_bFlushed && _pDevice->isCanvasCurrent()) {
+        const std::vector<PixelRect> stale = _pShapes->changesSince(*_pShown);
+        const bool whole = std::ranges::any_of(stale, [&](PixelRect area) { return area == _tScreen; });
+        if (whole && std::exchange(_pStillAwaited, owner) != owner) return false;
+        if (!whole && _pDevice->beginStillFromCanvas()) {
+            for (const PixelRect area : stale) drawArea(area);
+            _pDevice->endStill();
+            return true;
+        }
+    }
+    if (!_pDevice->beginStill(_bFlushed)) return false;
+    drawArea(_tScreen);
+    _pDevice->endStill();
+    return true;
 }
 
 void Renderer::drawChanges() {

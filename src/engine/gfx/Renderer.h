@@ -81,6 +81,8 @@ private:
                 std::span<const int> indices);
     void fillPixels(Rect pixels, Color color, Composite composite);
     void dropIfCovered(Rect opaquePixels);
+    /// Of what this scene has drawn so far; false if there is none this frame.
+    bool makeStill(const void* owner);
     void applyMask(const Mask& mask);
     void flush();
     void drawChanges();
@@ -102,6 +104,8 @@ private:
     /// Who asked for the still that the device keeps, and whether it has been asked in this scene.
     const void* _pStillOwner = nullptr;
     bool _bStillAsked = false;
+    /// Who has waited a frame for a still already.
+    const void* _pStillAwaited = nullptr;
 };
 
 }  // namespace qm

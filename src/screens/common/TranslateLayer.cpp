@@ -21,6 +21,9 @@ void TranslateLayer::initData(const Args& args) {
 
 void TranslateLayer::initContrl(const Args&) {
     touchListener().swallow = true;
+    // The scene beneath stands still while the cloth closes over it; an opening curtain starts closed.
+    csb()._pStill->setStillBeneath(_strWay == "out");
+    setClosed(_strWay == "in");
     int& variant = SaveManager::getInstance()._lastRandomNum;
     if (_strWay == "out") variant = getRandomNumBetween(1, kVariants);
 
@@ -32,11 +35,18 @@ void TranslateLayer::initContrl(const Args&) {
 
 void TranslateLayer::onFrameEvent(const std::string& event) {
     if (eventHas(event, "sound")) playSound(strSoundCurtain);
+    if (eventHas(event, "open")) setClosed(false);
     if (!eventHas(event, "finish")) return;
+    if (_strWay == "out") setClosed(true);
     _funcCallBack();
     if (_strWay != "in") return;
     removeFromParent();
     if (SceneManager::getInstance().getCurSession() == kType::kSession::kGaming) showBannerADS();
+}
+
+void TranslateLayer::setClosed(bool closed) {
+    csb()._pShut->setVisible(closed);
+    if (closed) csb()._pStill->setStillBeneath(false);
 }
 
 }  // namespace qm

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/widgets/Panel.h"
 #include "ui/Screen.h"
 
 namespace qm {
 
 struct TranslateLayerViewCsb : Csb {
     SceneNode* _pEvent = find("event");
+    Panel* _pStill = find<Panel>("still");
+    SceneNode* _pShut = find("shut");
 };
 
 /// The curtain; see flow/Curtain.h. Arguments: way ("out" closes, "in" opens), callBack.
@@ -20,6 +23,8 @@ private:
     void initContrl(const Args& args) override;
 
     void onFrameEvent(const std::string& event);
+    /// Closed, the cloth covers the whole screen, and nothing beneath it need be drawn.
+    void setClosed(bool closed);
 
     std::string _strWay;
     Callback _funcCallBack;

@@ -142,6 +142,39 @@ TEST_F(DrawingTest, AVeilThatAsksForItShowsWhatItCoversAsItWasWhenItCameUp) {
     EXPECT_TRUE(shows(500, 100, {127, 0, 0}));
 }
 
+TEST_F(DrawingTest, APanelWithoutAFillShowsWhatItCoversAsItWasWhenItFirstAsked) {
+    Sprite* sprite = place<Sprite>({100, 100}, "red.png");
+    Panel* panel = place<Panel>({384, 0});
+    panel->setAnchorPoint({0.5f, 0});
+    panel->setContentSize({768, 1366});
+    panel->setStillBeneath(true);
+    shoot();
+    sprite->setPosition({300, 100});
+    shoot();
+    EXPECT_TRUE(shows(100, 100, kRed));
+    EXPECT_TRUE(shows(300, 100, kGround));
+}
+
+// The still starts from the canvas, so whatever the last frame drew over the veil must be drawn away.
+TEST_F(DrawingTest, AStillKeepsNothingOfWhatTheFrameBeforeShowedAboveTheVeil) {
+    place<Sprite>({100, 100}, "red.png");
+    Panel* veil = place<Panel>({384, 0});
+    veil->setAnchorPoint({0.5f, 0});
+    veil->setContentSize({768, 1366});
+    veil->setBackGroundColor(kBlack.withAlpha(128));
+    veil->setStillBeneath(true);
+    veil->setOpacity(0);
+    Sprite* above = place<Sprite>({300, 100}, "red.png");
+    shoot();
+
+    veil->setOpacity(255);
+    above->setPosition({500, 100});
+    shoot();
+    EXPECT_TRUE(shows(100, 100, {127, 0, 0}));
+    EXPECT_TRUE(shows(300, 100, {50, 50, 50}));
+    EXPECT_TRUE(shows(500, 100, kRed));
+}
+
 TEST_F(DrawingTest, AVeilInsideAClipDrawsWhatItCoversAnew) {
     Sprite* sprite = place<Sprite>({600, 100}, "red.png");
     Panel* veil = place<ClippingNode>({0, 0}, Rect{0, 0, 384, 1366})->add<Panel>();
