@@ -6,6 +6,7 @@
 #include "engine/gfx/Bitmap.h"
 #include "engine/gfx/DisplayList.h"
 #include "engine/gfx/RenderDevice.h"
+#include "engine/gfx/TextureCache.h"
 
 namespace qm {
 namespace {
@@ -90,10 +91,19 @@ void Renderer::drawScene(SceneNode& scene, Size winSize, PixelRect viewport, Sce
     if (overlay) overlay->visit(*this, {});
     drawChanges();
     _pDevice->endFrame();
+    uploadAhead();
     if (!std::exchange(_bStillAsked, false)) {
         _pDevice->dropStill();
         _pStillOwner = nullptr;
     }
+}
+
+void Renderer::uploadAhead() {
+    // One sheet a frame, and only on a frame that changed no texture: so a screen's first frame, which uploads what
+    // it draws, gets none of the others added, and a sheet decoded while a level is played is on the GPU before the
+    // result's first frame draws it.
+    if (!_pDevice->isFrameQuiet() || !TextureCache::exists()) return;
+    if (const auto texture = TextureCache::getInstance().findDecodedAhead()) _pDevice->upload(*texture);
 }
 
 void Renderer::drawBeneathStill(const void* owner, Rect rect, const DrawState& state) {

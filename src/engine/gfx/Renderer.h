@@ -83,6 +83,7 @@ private:
     void dropIfCovered(Rect opaquePixels);
     void applyMask(const Mask& mask);
     void flush();
+    void uploadAhead();
     void drawChanges();
     void drawArea(PixelRect area);
     PixelRect visiblePixels(Rect worldRect) const;
