@@ -115,6 +115,12 @@ RenderDevice::Uploaded& RenderDevice::uploaded(Texture& texture) {
     return entry;
 }
 
+void RenderDevice::uploadAfterFrame(Texture& texture) {
+    const bool current = _bCanvasCurrent;
+    uploaded(texture);
+    _bCanvasCurrent = current;
+}
+
 bool RenderDevice::isOpaque(Texture& texture, PixelRect area) {
     Uploaded& entry = uploaded(texture);
     if (entry.handle && entry.opaqueRuns.empty() && texture.keepsPixels())

@@ -29,6 +29,9 @@ public:
 
     /// Uploads on first use; null for a damaged picture.
     SDL_Texture* upload(Texture& texture) { return uploaded(texture).handle.get(); }
+    /// Uploads, once a frame has ended, a texture that it did not draw. The canvas stays as current as it was: no
+    /// texture has gone since the frame began, so none that the canvas shows can have lent the new one its address.
+    void uploadAfterFrame(Texture& texture);
     bool isOpaque(Texture& texture, PixelRect area);
     /// Marks an area of kept pixels as changed. The areas a texture gathers go to the GPU together, before the next
     /// draw call: changing a texture that queued drawing still reads makes the driver finish that drawing first.

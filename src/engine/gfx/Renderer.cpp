@@ -103,7 +103,7 @@ void Renderer::uploadAhead() {
     // it draws, gets none of the others added, and a sheet decoded while a level is played is on the GPU before the
     // result's first frame draws it.
     if (!_pDevice->isFrameQuiet() || !TextureCache::exists()) return;
-    if (const auto texture = TextureCache::getInstance().findDecodedAhead()) _pDevice->upload(*texture);
+    if (const auto texture = TextureCache::getInstance().findDecodedAhead()) _pDevice->uploadAfterFrame(*texture);
 }
 
 void Renderer::drawBeneathStill(const void* owner, Rect rect, const DrawState& state) {

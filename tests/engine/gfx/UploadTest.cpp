@@ -37,10 +37,14 @@ protected:
 
 TEST_F(UploadTest, SheetsDecodedAheadGoUpOneAFrameOnFramesThatUploadNothingElse) {
     window->draw();
-    const auto first = decodedAhead("first.png"), second = decodedAhead("second.png");
-    const auto waiting = [&] { return first->isDecodingAhead() + second->isDecodingAhead(); };
+    const std::shared_ptr<Texture> sheets[] = {decodedAhead("1.png"), decodedAhead("2.png"), decodedAhead("3.png")};
+    const auto waiting = [&] { return std::ranges::count_if(sheets, &Texture::isDecodingAhead); };
 
     window->draw();
+    EXPECT_EQ(waiting(), 2);
+    // Nothing that the canvas shows has changed, so it goes into the window as it is.
+    window->draw();
+    EXPECT_EQ(window->getDrawCalls(), 1);
     EXPECT_EQ(waiting(), 1);
     // This frame uploads a picture of its own, and is left at that.
     writePicture("drawn.png", 32, 32, kGreen);
