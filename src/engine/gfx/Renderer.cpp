@@ -99,10 +99,10 @@ void Renderer::drawScene(SceneNode& scene, Size winSize, PixelRect viewport, Sce
 }
 
 void Renderer::uploadAhead() {
-    // One sheet a frame, and only on a frame that changed no texture: so a screen's first frame, which uploads what
-    // it draws, gets none of the others added, and a sheet decoded while a level is played is on the GPU before the
-    // result's first frame draws it.
-    if (!_pDevice->isFrameQuiet() || !TextureCache::exists()) return;
+    // One sheet a frame, and only on a frame that had nothing to draw anew but the canvas into the window: so neither a
+    // screen's first frame nor a stroke's gets more to do, and a sheet decoded while a level is played is on the GPU
+    // before the result's first frame draws it.
+    if (!_pDevice->isFrameQuiet() || _pDevice->getDrawCalls() > 1 || !TextureCache::exists()) return;
     if (const auto texture = TextureCache::getInstance().findDecodedAhead()) _pDevice->uploadAfterFrame(*texture);
 }
 

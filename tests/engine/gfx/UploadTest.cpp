@@ -35,7 +35,7 @@ protected:
     std::unique_ptr<Window> window;
 };
 
-TEST_F(UploadTest, SheetsDecodedAheadGoUpOneAFrameOnFramesThatUploadNothingElse) {
+TEST_F(UploadTest, SheetsDecodedAheadGoUpOneAFrameOnFramesThatDrawNothingAnew) {
     window->draw();
     const std::shared_ptr<Texture> sheets[] = {decodedAhead("1.png"), decodedAhead("2.png"), decodedAhead("3.png")};
     const auto waiting = [&] { return std::ranges::count_if(sheets, &Texture::isDecodingAhead); };
@@ -48,7 +48,12 @@ TEST_F(UploadTest, SheetsDecodedAheadGoUpOneAFrameOnFramesThatUploadNothingElse)
     EXPECT_EQ(waiting(), 1);
     // This frame uploads a picture of its own, and is left at that.
     writePicture("drawn.png", 32, 32, kGreen);
-    scene().add<Sprite>("drawn.png")->setPosition({100, 100});
+    Sprite* sprite = scene().add<Sprite>("drawn.png");
+    sprite->setPosition({100, 100});
+    window->draw();
+    EXPECT_EQ(waiting(), 1);
+    // And this one draws the sprite where it has moved.
+    sprite->setPosition({200, 100});
     window->draw();
     EXPECT_EQ(waiting(), 1);
     window->draw();
