@@ -27,6 +27,11 @@ std::unique_ptr<Bitmap> PendingPicture::take() {
     return std::move(_pPixels);
 }
 
+bool PendingPicture::isDone() const {
+    const std::lock_guard lock(_tLock);
+    return _eStage == Stage::kDone;
+}
+
 void PendingPicture::decodeIfQueued() {
     {
         const std::lock_guard lock(_tLock);

@@ -23,13 +23,15 @@ public:
     /// The pixels, once. Waits for a decoding under way, and decodes one not begun yet on the calling thread rather
     /// than wait for its turn. Null for bytes that are no sound picture.
     std::unique_ptr<Bitmap> take();
+    /// Whether take would find the pixels, or their absence, without waiting.
+    bool isDone() const;
     /// Decodes, unless some thread has begun already.
     void decodeIfQueued();
 
 private:
     enum class Stage { kQueued, kDecoding, kDone };
 
-    std::mutex _tLock;
+    mutable std::mutex _tLock;
     std::condition_variable _tDone;
     Stage _eStage = Stage::kQueued;
     /// Touched only by the thread that moved the stage on from kQueued.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "base/Log.h"
@@ -11,6 +12,13 @@ namespace qm {
 namespace {
 
 SDL_Rect toSdl(PixelRect rect) { return {rect.x, rect.y, rect.width, rect.height}; }
+
+PixelRect unite(PixelRect one, PixelRect other) {
+    const int right = std::max(one.x + one.width, other.x + other.width);
+    const int top = std::max(one.y + one.height, other.y + other.height);
+    const int x = std::min(one.x, other.x), y = std::min(one.y, other.y);
+    return {x, y, right - x, top - y};
+}
 
 SDL_BlendMode toSdl(Composite composite) {
     if (composite == Composite::kReplace) return SDL_BLENDMODE_NONE;
@@ -34,6 +42,7 @@ void RenderDevice::beginFrame(PixelRect viewport) {
         _bCanvasCurrent = false;
     }
     _nDrawCalls = 0;
+    _nTextureChanges = 0;
     if (_pCanvas && SDL_SetRenderTarget(_pDevice, _pCanvas.get()) != 0) _pCanvas.reset();
     if (!_pCanvas) directToWindow();
 }
@@ -64,6 +73,7 @@ void RenderDevice::directToWindow() {
 }
 
 void RenderDevice::draw(const Batch& batch) {
+    if (!_tStale.empty()) sendStale();
     const BatchKey& key = batch.key;
     const SDL_Rect clip = toSdl(key.clip);
     const bool clipped = key.clip != PixelRect{0, 0, _tViewport.width, _tViewport.height};
@@ -91,6 +101,7 @@ RenderDevice::Uploaded& RenderDevice::uploaded(Texture& texture) {
 
     // The new texture may get the address of one that is gone, and shapes are compared by that address.
     _bCanvasCurrent = false;
+    ++_nTextureChanges;
     entry.handle.reset(SDL_CreateTexture(_pDevice, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->width(),
                                          pixels->height()));
     if (!entry.handle) {
@@ -102,6 +113,12 @@ RenderDevice::Uploaded& RenderDevice::uploaded(Texture& texture) {
     // Pixels that the texture keeps, such as the glyphs' page, are looked through only if they are ever drawn large.
     if (!texture.keepsPixels()) entry.opaqueRuns = pixels->opaqueRuns();
     return entry;
+}
+
+void RenderDevice::uploadAfterFrame(Texture& texture) {
+    const bool current = _bCanvasCurrent;
+    uploaded(texture);
+    _bCanvasCurrent = current;
 }
 
 bool RenderDevice::isOpaque(Texture& texture, PixelRect area) {
@@ -118,9 +135,29 @@ void RenderDevice::refresh(Texture& texture, PixelRect area) {
     const auto entry = _tUploaded.find(texture.weak_from_this());
     if (entry == _tUploaded.end() || !entry->second.handle) return;
     _bCanvasCurrent = false;
-    const auto pixels = texture.readPixels();
-    const SDL_Rect rect = toSdl(area);
-    SDL_UpdateTexture(entry->second.handle.get(), &rect, &pixels->at(area.x, area.y), pixels->pitch());
+    ++_nTextureChanges;
+    std::vector<PixelRect>& stale = entry->second.stale;
+    if (stale.empty()) _tStale.push_back(entry->first);
+    entry->second.stalePixels = texture.readPixels();
+    const auto band = std::ranges::find_if(
+        stale, [&](PixelRect known) { return known.y < area.y + area.height && area.y < known.y + known.height; });
+    if (band == stale.end()) {
+        stale.push_back(area);
+    } else {
+        *band = unite(*band, area);
+    }
+}
+
+void RenderDevice::sendStale() {
+    for (const auto& texture : std::exchange(_tStale, {})) {
+        const auto entry = _tUploaded.find(texture);
+        if (entry == _tUploaded.end()) continue;
+        const auto pixels = std::exchange(entry->second.stalePixels, nullptr);
+        for (const PixelRect area : std::exchange(entry->second.stale, {})) {
+            const SDL_Rect rect = toSdl(area);
+            SDL_UpdateTexture(entry->second.handle.get(), &rect, &pixels->at(area.x, area.y), pixels->pitch());
+        }
+    }
 }
 
 SDL_Texture* RenderDevice::pushLayer() {

@@ -24,10 +24,17 @@ public:
     void endFrame();
     void draw(const Batch& batch);
     int getDrawCalls() const { return _nDrawCalls; }
+    /// Whether no texture has been uploaded or changed since the frame began.
+    bool isFrameQuiet() const { return _nTextureChanges == 0; }
 
     /// Uploads on first use; null for a damaged picture.
     SDL_Texture* upload(Texture& texture) { return uploaded(texture).handle.get(); }
+    /// Uploads, once a frame has ended, a texture that it did not draw. The canvas stays as current as it was: no
+    /// texture has gone since the frame began, so none that the canvas shows can have lent the new one its address.
+    void uploadAfterFrame(Texture& texture);
     bool isOpaque(Texture& texture, PixelRect area);
+    /// Marks an area of kept pixels as changed. The areas a texture gathers go to the GPU together, before the next
+    /// draw call: changing a texture that queued drawing still reads makes the driver finish that drawing first.
     void refresh(Texture& texture, PixelRect area);
 
     /// Redirects drawing to a layer as large as the viewport, of undefined content. Null if there can be none.
@@ -56,14 +63,23 @@ private:
         /// For each row, where its longest run of opaque pixels starts and ends; for pixels that the texture keeps,
         /// found when first asked, and so not after they change.
         std::vector<std::pair<int, int>> opaqueRuns;
+        /// What has changed since the pixels last went to the GPU, by bands of rows, as the glyphs' shelves: one
+        /// rectangle around two areas far apart on the page could be most of it.
+        std::vector<PixelRect> stale;
+        /// Their pixels, which outlive a texture let go in the frame: drawing queued earlier in it still reads them.
+        std::shared_ptr<const Bitmap> stalePixels;
     };
 
     Uploaded& uploaded(Texture& texture);
+    /// Sends the changed areas of the textures.
+    void sendStale();
     Handle makeTarget() const;
     void directToWindow();
 
     SDL_Renderer* _pDevice;
     std::map<std::weak_ptr<Texture>, Uploaded, std::owner_less<>> _tUploaded;
+    /// The keys of those with stale areas.
+    std::vector<std::weak_ptr<Texture>> _tStale;
     /// Null on a device that can draw only to its window.
     Handle _pCanvas;
     bool _bCanvasCurrent = false;
@@ -72,6 +88,7 @@ private:
     std::size_t _nLayerDepth = 0;
     PixelRect _tViewport;
     int _nDrawCalls = 0;
+    int _nTextureChanges = 0;
 };
 
 }  // namespace qm

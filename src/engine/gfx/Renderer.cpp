@@ -6,6 +6,7 @@
 #include "engine/gfx/Bitmap.h"
 #include "engine/gfx/DisplayList.h"
 #include "engine/gfx/RenderDevice.h"
+#include "engine/gfx/TextureCache.h"
 
 namespace qm {
 namespace {
@@ -90,10 +91,19 @@ void Renderer::drawScene(SceneNode& scene, Size winSize, PixelRect viewport, Sce
     if (overlay) overlay->visit(*this, {});
     drawChanges();
     _pDevice->endFrame();
+    uploadAhead();
     if (!std::exchange(_bStillAsked, false)) {
         _pDevice->dropStill();
         _pStillOwner = nullptr;
     }
+}
+
+void Renderer::uploadAhead() {
+    // One sheet a frame, and only on a frame that had nothing to draw anew but the canvas into the window: so neither a
+    // screen's first frame nor a stroke's gets more to do, and a sheet decoded while a level is played is on the GPU
+    // before the result's first frame draws it.
+    if (!_pDevice->isFrameQuiet() || _pDevice->getDrawCalls() > 1 || !TextureCache::exists()) return;
+    if (const auto texture = TextureCache::getInstance().findDecodedAhead()) _pDevice->uploadAfterFrame(*texture);
 }
 
 void Renderer::drawBeneathStill(const void* owner, Rect rect, const DrawState& state) {

@@ -85,6 +85,7 @@ private:
     bool makeStill(const void* owner);
     void applyMask(const Mask& mask);
     void flush();
+    void uploadAhead();
     void drawChanges();
     void drawArea(PixelRect area);
     PixelRect visiblePixels(Rect worldRect) const;

@@ -48,6 +48,8 @@ std::shared_ptr<const Bitmap> Texture::takePixels() {
     return checked(std::exchange(_pPending, nullptr)->take());
 }
 
+bool Texture::isDecodedAhead() const { return _pPending && _pPending->isDone(); }
+
 std::shared_ptr<const Bitmap> Texture::checked(std::shared_ptr<const Bitmap> pixels) const {
     if (pixels && pixels->width() == _nWidth && pixels->height() == _nHeight) return pixels;
     reportUnreadable(_strPath, _bShipped);

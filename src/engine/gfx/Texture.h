@@ -44,6 +44,8 @@ public:
     std::shared_ptr<const Bitmap> takePixels();
     /// Whether pixels decoded ahead wait for a renderer, or are being decoded for one.
     bool isDecodingAhead() const { return _pPending != nullptr; }
+    /// Whether pixels decoded ahead wait for a renderer, so that takePixels would not wait.
+    bool isDecodedAhead() const;
     /// Lets the pixels decoded ahead go, for a screen that has gone without drawing them.
     void cancelPrefetch() { _pPending.reset(); }
 

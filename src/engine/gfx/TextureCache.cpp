@@ -57,6 +57,13 @@ void TextureCache::keepInReserve(const std::shared_ptr<Texture>& texture) {
     _tReserve.resize(std::max<std::size_t>(kept, 1));
 }
 
+std::shared_ptr<Texture> TextureCache::findDecodedAhead() const {
+    for (const auto& entry : _tTextures) {
+        if (auto texture = entry.second.lock(); texture && texture->isDecodedAhead()) return texture;
+    }
+    return nullptr;
+}
+
 std::string TextureCache::getCachedTextureInfo() const {
     long held = 0, ahead = 0;
     for (const auto& entry : _tTextures) {

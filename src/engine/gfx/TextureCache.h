@@ -27,6 +27,9 @@ public:
     /// Puts a texture first in the reserve.
     void keepInReserve(const std::shared_ptr<Texture>& texture);
 
+    /// One of the textures whose pixels have been decoded ahead and wait to be uploaded; null when none waits.
+    std::shared_ptr<Texture> findDecodedAhead() const;
+
     /// A line for the log: how many textures are held.
     std::string getCachedTextureInfo() const;
 

@@ -1,0 +1,98 @@
+#include <thread>
+
+#include "engine/gfx/ColorLayer.h"
+#include "engine/gfx/DrawNode.h"
+#include "engine/gfx/Label.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/platform/Window.h"
+#include "support/Pictures.h"
+
+namespace qm {
+namespace {
+
+constexpr Color kGround{100, 100, 100};
+
+/// When pictures and glyphs go to the GPU: what a frame finds there already, and what it sends itself.
+class UploadTest : public PictureTest {
+protected:
+    void SetUp() override {
+        scene().add<ColorLayer>(kGround);
+        std::string error;
+        window = Window::open({.headless = true}, error);
+        ASSERT_TRUE(window) << error;
+    }
+
+    std::shared_ptr<Texture> decodedAhead(const std::string& name) {
+        writePicture(name, 64, 64, kRed);
+        auto texture = engine.textures.addImage(name);
+        texture->prefetch();
+        // The decoder's threads take their time under load; only the order of events is tested here.
+        for (int tries = 0; tries < 10000 && !texture->isDecodedAhead(); ++tries) std::this_thread::yield();
+        EXPECT_TRUE(texture->isDecodedAhead()) << name;
+        return texture;
+    }
+
+    std::unique_ptr<Window> window;
+};
+
+TEST_F(UploadTest, SheetsDecodedAheadGoUpOneAFrameOnFramesThatDrawNothingAnew) {
+    window->draw();
+    const std::shared_ptr<Texture> sheets[] = {decodedAhead("1.png"), decodedAhead("2.png"), decodedAhead("3.png")};
+    const auto waiting = [&] { return std::ranges::count_if(sheets, &Texture::isDecodingAhead); };
+
+    window->draw();
+    EXPECT_EQ(waiting(), 2);
+    // Nothing that the canvas shows has changed, so it goes into the window as it is.
+    window->draw();
+    EXPECT_EQ(window->getDrawCalls(), 1);
+    EXPECT_EQ(waiting(), 1);
+    // This frame uploads a picture of its own, and is left at that.
+    writePicture("drawn.png", 32, 32, kGreen);
+    Sprite* sprite = scene().add<Sprite>("drawn.png");
+    sprite->setPosition({100, 100});
+    window->draw();
+    EXPECT_EQ(waiting(), 1);
+    // And this one draws the sprite where it has moved.
+    sprite->setPosition({200, 100});
+    window->draw();
+    EXPECT_EQ(waiting(), 1);
+    window->draw();
+    EXPECT_EQ(waiting(), 0);
+}
+
+// Letters new to the page on several of its shelves in one frame, as the page grows, and more of them after a part of
+// that frame has been drawn, all go up before they are drawn.
+TEST_F(UploadTest, GlyphsAddedInAFrameShowWhereverOnThePageTheyLie) {
+    // So that the page is on the GPU already, and the next letters change it there.
+    scene().add<Label>("A", kTitleFont, 60)->setPosition({600, 900});
+    window->draw();
+    scene().add<Label>("Wq", kTitleFont, 60)->setPosition({150, 1200});
+    scene().add<Label>("Mj", kTitleFont, 140)->setPosition({450, 1200});
+    // Translucent, so drawn through a layer, before which all that precedes it is drawn.
+    scene().add<DrawNode>()->drawPolyline({{50, 600}, {700, 600}}, 9, kGreen.withAlpha(128));
+    scene().add<Label>("Zx", kTitleFont, 100)->setPosition({300, 300});
+    window->draw();
+    // And two as high, which lie on one shelf of the page as it is now.
+    scene().add<Label>("HE", kTitleFont, 60)->setPosition({600, 700});
+    const auto shot = window->capture();
+    shot->savePng("/tmp/i45g_shot.png");
+
+    struct Case {
+        char letter;
+        PixelRect box;
+    };
+    // From the top left of the screen.
+    for (const auto& [letter, box] :
+         {Case{'W', {105, 140, 50, 50}}, Case{'q', {152, 140, 42, 60}}, Case{'M', {375, 115, 95, 100}},
+          Case{'j', {482, 105, 42, 135}}, Case{'Z', {245, 1030, 55, 70}}, Case{'x', {302, 1030, 52, 70}},
+          Case{'H', {555, 640, 45, 60}}, Case{'E', {602, 640, 40, 60}}}) {
+        int ink = 0;
+        for (int y = box.y; y < box.y + box.height; ++y) {
+            for (int x = box.x; x < box.x + box.width; ++x) ink += shot->at(x, y) == kWhite;
+        }
+        EXPECT_GT(ink, 300) << letter;
+    }
+}
+
+}  // namespace
+}  // namespace qm
