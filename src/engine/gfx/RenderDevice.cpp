@@ -134,7 +134,6 @@ bool RenderDevice::isOpaque(Texture& texture, PixelRect area) {
 void RenderDevice::refresh(Texture& texture, PixelRect area) {
     const auto entry = _tUploaded.find(texture.weak_from_this());
     if (entry == _tUploaded.end() || !entry->second.handle) return;
-    _bCanvasCurrent = false;
     ++_nTextureChanges;
     std::vector<PixelRect>& stale = entry->second.stale;
     if (stale.empty()) _tStale.push_back(entry->first);

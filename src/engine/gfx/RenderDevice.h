@@ -18,7 +18,7 @@ public:
 
     /// Frees the textures that nobody holds any more and directs drawing to the canvas.
     void beginFrame(PixelRect viewport);
-    /// Whether the canvas holds the last frame, and no texture has changed since.
+    /// Whether the canvas holds the last frame, and no texture that it shows has changed since.
     bool isCanvasCurrent() const { return _bCanvasCurrent; }
     /// Copies the canvas into the viewport and blackens the bars around it.
     void endFrame();
@@ -33,8 +33,10 @@ public:
     /// texture has gone since the frame began, so none that the canvas shows can have lent the new one its address.
     void uploadAfterFrame(Texture& texture);
     bool isOpaque(Texture& texture, PixelRect area);
-    /// Marks an area of kept pixels as changed. The areas a texture gathers go to the GPU together, before the next
-    /// draw call: changing a texture that queued drawing still reads makes the driver finish that drawing first.
+    /// Marks an area of kept pixels as changed, one that nothing has been drawn from yet, such as a new glyph's place
+    /// on its page: so the canvas stays as current as it was. The areas a texture gathers go to the GPU together,
+    /// before the next draw call: changing a texture that queued drawing still reads makes the driver finish that
+    /// drawing first.
     void refresh(Texture& texture, PixelRect area);
 
     /// Redirects drawing to a layer as large as the viewport, of undefined content. Null if there can be none.
