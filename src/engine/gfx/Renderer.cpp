@@ -101,12 +101,12 @@ void Renderer::drawScene(SceneNode& scene, Size winSize, PixelRect viewport, Sce
 
 void Renderer::uploadAhead() {
     if (!_pDevice->isFrameQuiet()) return;
-    // One sheet a frame, and only on a frame that had nothing to draw anew but the canvas into the window: so neither a
-    // screen's first frame nor a stroke's gets more to do, and a sheet decoded while a level is played is on the GPU
-    // before the result's first frame draws it.
-    const auto sheet = TextureCache::exists() && _pDevice->getDrawCalls() <= 1
-                           ? TextureCache::getInstance().findDecodedAhead()
-                           : nullptr;
+    // A band of a sheet a frame, and only on a frame that had nothing to draw anew but the canvas into the window: so
+    // neither a screen's first frame nor a stroke's gets more to do, and a sheet decoded while a level is played is on
+    // the GPU before the result's first frame draws it.
+    const bool drewNothing = _pDevice->getDrawCalls() <= 1;
+    if (drewNothing && _pDevice->sendMoreAhead()) return;
+    const auto sheet = TextureCache::exists() && drewNothing ? TextureCache::getInstance().findDecodedAhead() : nullptr;
     if (sheet) return _pDevice->uploadAfterFrame(*sheet);
     // Else a few glyphs asked for ahead, on any frame that sent no picture: a level's frames keep moving something.
     if (FontCache::exists()) FontCache::getInstance().getAtlas().renderSomeAhead(*this);

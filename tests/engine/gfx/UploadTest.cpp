@@ -61,6 +61,32 @@ TEST_F(UploadTest, SheetsDecodedAheadGoUpOneAFrameOnFramesThatDrawNothingAnew) {
     EXPECT_EQ(waiting(), 0);
 }
 
+// A band a frame, so that no one frame sends it all; and a frame that draws it before the last band has gone sends the
+// rest, and shows it whole.
+TEST_F(UploadTest, ATallSheetDecodedAheadGoesUpInBandsAndShowsWholeWhenDrawnBefore) {
+    window->draw();
+    writePicture("tall.png", 256, 4096, [](int, int y) { return y < 2048 ? kRed : kGreen; });
+    const auto texture = engine.textures.addImage("tall.png");
+    texture->prefetch();
+    for (int tries = 0; tries < 5000 && !texture->isDecodedAhead(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(texture->isDecodedAhead());
+    window->draw();
+    ASSERT_FALSE(texture->isDecodingAhead());
+
+    // From a third of the screen's height to nearly its bottom.
+    Sprite* sprite = scene().add<Sprite>("tall.png");
+    sprite->setScale(0.2f);
+    sprite->setPosition({384, 520});
+    const auto shot = window->capture();
+    const auto at = [&](float fromTop) {
+        return shot->at(shot->width() / 2, static_cast<int>(fromTop * shot->height()));
+    };
+    EXPECT_EQ(at(0.35f), kRed);
+    EXPECT_EQ(at(0.85f), kGreen);
+}
+
 // A few a frame, after frames that send no picture of their own, and so that the canvas stays as it was; the text then
 // finds them all, as it pops in and at rest.
 TEST_F(UploadTest, GlyphsAskedForAheadAreOnThePageBeforeTheirTextShows) {
