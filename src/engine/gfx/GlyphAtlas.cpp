@@ -45,7 +45,14 @@ void GlyphAtlas::renderAhead(TextAhead text) {
     if (text.layout) _tTextsAhead.push_back(std::move(text));
 }
 
+void GlyphAtlas::renderAhead(std::function<void()> ask) { _tAsks.push_back(std::move(ask)); }
+
 void GlyphAtlas::renderSomeAhead(Renderer& renderer) {
+    if (!_tAsks.empty()) {
+        const std::function<void()> ask = std::move(_tAsks.front());
+        _tAsks.pop_front();
+        return ask();
+    }
     for (const TextAhead& text : std::exchange(_tTextsAhead, {})) {
         const float fontPixels = text.layout->fontSize * text.scale * renderer.getPixelsPerPoint();
         if (!(fontPixels >= 1)) continue;

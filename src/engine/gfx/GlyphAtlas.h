@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -58,9 +59,12 @@ public:
 
     /// Has the text's glyphs rendered by renderSomeAhead, so that its first drawing finds them on the page.
     void renderAhead(TextAhead text);
+    /// Runs `ask`, which asks for texts by the call above, on a frame of renderSomeAhead, and does nothing else on that
+    /// frame: for texts that take a while to find and lay out.
+    void renderAhead(std::function<void()> ask);
     /// Renders some of the glyphs asked for ahead, a few thousand pixels of them, for a frame that has time.
     void renderSomeAhead(Renderer& renderer);
-    bool hasGlyphsAhead() const { return !_tTextsAhead.empty() || !_tKeysAhead.empty(); }
+    bool hasGlyphsAhead() const { return !_tAsks.empty() || !_tTextsAhead.empty() || !_tKeysAhead.empty(); }
 
 private:
     Glyph add(const GlyphKey& key, Renderer& renderer);
@@ -77,6 +81,7 @@ private:
     std::shared_ptr<Texture> _pPage;
     /// The rows of the page, each as wide as it is filled.
     std::vector<PixelRect> _tShelves;
+    std::deque<std::function<void()>> _tAsks;
     /// Turned into glyphs' keys on the first frame that renders ahead, which knows the window's pixels.
     std::vector<TextAhead> _tTextsAhead;
     std::deque<GlyphKey> _tKeysAhead;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/gfx/FontCache.h"
 #include "engine/layout/LayoutCache.h"
 #include "engine/layout/NodeTypes.h"
 #include "engine/layout/Properties.h"
@@ -53,6 +54,10 @@ void renderChildrenAhead(Properties& properties, float scale, const Added& added
 
 }  // namespace
 
-void renderTextsAhead(std::string_view file, const Added& added) { renderFileAhead(file, 1, added); }
+void renderTextsAhead(std::string_view file, const Added& added) {
+    // Read and laid out on a frame that renders ahead: a first reading of a screen's file and texts takes milliseconds.
+    FontCache::getInstance().getAtlas().renderAhead(
+        [file = std::string(file), added] { renderFileAhead(file, 1, added); });
+}
 
 }  // namespace qm

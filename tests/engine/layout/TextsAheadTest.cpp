@@ -29,7 +29,11 @@ protected:
 // In the player's language, at rest and as the card pops in; with the numbers that code fills in, and the texts of a
 // layout that code adds below one of its nodes.
 TEST_F(TextsAheadTest, AScreensFirstFramesFindTheGlyphsOfItsTextsOnThePage) {
-    engine.layouts.setTranslator([](const std::string& key) { return key == "WON" ? "Niveau réussi !" : key; });
+    int translated = 0;
+    engine.layouts.setTranslator([&](const std::string& key) {
+        ++translated;
+        return key == "WON" ? "Niveau réussi !" : key;
+    });
     write("Medal.csb", R"({"children": [
         {"type": "text", "name": "count", "font": "btansz.ttf", "fontSize": 60, "size": [118, 76]}]})");
     write("Result.csb", R"({"children": [{"name": "card", "children": [
@@ -40,6 +44,7 @@ TEST_F(TextsAheadTest, AScreensFirstFramesFindTheGlyphsOfItsTextsOnThePage) {
      "clips": {"born": {"tracks": {"card": {"scale": [[0, 0.4], [20, 1, "backOut"]]}}}}})");
     window->draw();
     renderTextsAhead("Result.csb", {{"medal", "Medal.csb"}});
+    EXPECT_EQ(translated, 0) << "read on a frame";
     window->draw();
     EXPECT_TRUE(atlas().hasGlyphsAhead()) << "a few a frame";
     drawUntilRenderedAhead();
