@@ -1,28 +1,73 @@
 #include "engine/gfx/GlyphAtlas.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "engine/gfx/Renderer.h"
+#include "engine/gfx/TextLayout.h"
 #include "engine/gfx/Typeface.h"
 
 namespace qm {
 namespace {
 
 constexpr int kPageWidth = 1024;
-/// A page starts this high, which holds the texts of a screen or two, and doubles as it fills: a new page is made and
-/// uploaded whole on the frame that needs it, and one of the full height would cost the first frame 8 MB.
-constexpr int kFirstPageHeight = 256;
+/// A page starts this high, which holds the texts of the first levels and their results, and doubles as it fills: a
+/// new page is made and uploaded whole on the frame that needs it, and one of the full height would cost the first
+/// frame 8 MB.
+constexpr int kFirstPageHeight = 1024;
 constexpr int kPageHeight = 2048;
 /// A clear pixel around each glyph, for its edge to fade into.
 constexpr int kMargin = 1;
 constexpr int kShelfStep = 8;
+/// What a frame renders ahead, in pixels of glyphs: some tenths of a millisecond.
+constexpr int kPixelsAheadPerFrame = 6000;
 
 }  // namespace
+
+GlyphSize GlyphAtlas::sizeFor(float fontPixels, float outlineShare) {
+    constexpr std::array kSizes{16, 22, 30, 40, 52, 68, 88, 116, 152, 200};
+    constexpr float kOversampling = 1.4f, kSharpAnyway = 48;
+    const float wanted = std::max(fontPixels, std::min(fontPixels * kOversampling, kSharpAnyway));
+    const auto size = std::ranges::find_if(kSizes, [&](int candidate) { return candidate >= wanted; });
+    const int pixelSize = size == kSizes.end() ? kSizes.back() : *size;
+    const float outlinePixels = std::min(outlineShare, 1.f) * pixelSize;
+    return {pixelSize, outlinePixels > 0 ? std::max(1, static_cast<int>(std::lround(outlinePixels))) : 0};
+}
 
 const Glyph& GlyphAtlas::get(const GlyphKey& key, Renderer& renderer) {
     if (const auto known = _tGlyphs.find(key); known != _tGlyphs.end()) return known->second;
     Glyph glyph = add(key, renderer);
     return _tGlyphs[key] = std::move(glyph);
+}
+
+void GlyphAtlas::renderAhead(TextAhead text) {
+    if (text.layout) _tTextsAhead.push_back(std::move(text));
+}
+
+void GlyphAtlas::renderAhead(std::function<void()> ask) { _tAsks.push_back(std::move(ask)); }
+
+void GlyphAtlas::renderSomeAhead(Renderer& renderer) {
+    if (!_tAsks.empty()) {
+        const std::function<void()> ask = std::move(_tAsks.front());
+        _tAsks.pop_front();
+        return ask();
+    }
+    for (const TextAhead& text : std::exchange(_tTextsAhead, {})) {
+        const float fontPixels = text.layout->fontSize * text.scale * renderer.getPixelsPerPoint();
+        if (!(fontPixels >= 1)) continue;
+        const GlyphSize size = sizeFor(fontPixels, text.outlineShare);
+        for (const PlacedLetter& placed : text.layout->letters) {
+            if (!placed.typeface) continue;
+            if (size.outline > 0) _tKeysAhead.push_back({placed.typeface, placed.letter, size.pixelSize, size.outline});
+            _tKeysAhead.push_back({placed.typeface, placed.letter, size.pixelSize, 0});
+        }
+    }
+    for (int pixels = 0; pixels < kPixelsAheadPerFrame && !_tKeysAhead.empty(); _tKeysAhead.pop_front()) {
+        if (_tGlyphs.contains(_tKeysAhead.front())) continue;
+        const Glyph& glyph = get(_tKeysAhead.front(), renderer);
+        pixels += glyph.frame.area.width * glyph.frame.area.height;
+    }
 }
 
 Glyph GlyphAtlas::add(const GlyphKey& key, Renderer& renderer) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -10,6 +12,7 @@ namespace qm {
 
 class Renderer;
 class Typeface;
+struct TextLayout;
 
 struct GlyphKey {
     Typeface* typeface = nullptr;
@@ -27,13 +30,41 @@ struct Glyph {
     Rect box;
 };
 
+/// The size and outline, in pixels, that the glyphs of a text are rendered at.
+struct GlyphSize {
+    int pixelSize = 0;
+    int outline = 0;
+};
+
+/// A text whose glyphs are to be rendered before it is first drawn.
+struct TextAhead {
+    std::shared_ptr<const TextLayout> layout;
+    /// Of the window's own size, at which the text will be drawn.
+    float scale = 1;
+    /// The outline's width as a share of the font size; 0 for none.
+    float outlineShare = 0;
+};
+
 /// White glyphs of all fonts and sizes on one shared page, so that texts draw in one batch. The page grows as it fills,
 /// up to a size beyond which it starts afresh.
 class GlyphAtlas {
 public:
+    /// For letters `fontPixels` high on screen. The sizes are few, so that labels share them, and small letters are
+    /// rendered larger and filtered down, which keeps them sharp between pixels.
+    static GlyphSize sizeFor(float fontPixels, float outlineShare);
+
     /// Renders the glyph on first use. Valid until the next call.
     const Glyph& get(const GlyphKey& key, Renderer& renderer);
     std::size_t getGlyphCount() const { return _tGlyphs.size(); }
+
+    /// Has the text's glyphs rendered by renderSomeAhead, so that its first drawing finds them on the page.
+    void renderAhead(TextAhead text);
+    /// Runs `ask`, which asks for texts by the call above, on a frame of renderSomeAhead, and does nothing else on that
+    /// frame: for texts that take a while to find and lay out.
+    void renderAhead(std::function<void()> ask);
+    /// Renders some of the glyphs asked for ahead, a few thousand pixels of them, for a frame that has time.
+    void renderSomeAhead(Renderer& renderer);
+    bool hasGlyphsAhead() const { return !_tAsks.empty() || !_tTextsAhead.empty() || !_tKeysAhead.empty(); }
 
 private:
     Glyph add(const GlyphKey& key, Renderer& renderer);
@@ -50,6 +81,10 @@ private:
     std::shared_ptr<Texture> _pPage;
     /// The rows of the page, each as wide as it is filled.
     std::vector<PixelRect> _tShelves;
+    std::deque<std::function<void()>> _tAsks;
+    /// Turned into glyphs' keys on the first frame that renders ahead, which knows the window's pixels.
+    std::vector<TextAhead> _tTextsAhead;
+    std::deque<GlyphKey> _tKeysAhead;
 };
 
 }  // namespace qm

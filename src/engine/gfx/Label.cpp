@@ -9,16 +9,6 @@
 namespace qm {
 namespace {
 
-/// The size to render glyphs at for letters that many pixels high on screen. There are few, so that labels share
-/// them. Small letters are rendered larger and filtered down, which keeps them sharp between pixels.
-int rasterSizeFor(float pixels) {
-    constexpr std::array kSizes{16, 22, 30, 40, 52, 68, 88, 116, 152, 200};
-    constexpr float kOversampling = 1.4f, kSharpAnyway = 48;
-    const float wanted = std::max(pixels, std::min(pixels * kOversampling, kSharpAnyway));
-    const auto size = std::ranges::find_if(kSizes, [&](int candidate) { return candidate >= wanted; });
-    return size == kSizes.end() ? kSizes.back() : *size;
-}
-
 void drawLetters(Renderer& renderer, const TextLayout& layout, int rasterSize, int outline, Vec2 offset,
                  const DrawState& state) {
     if (state.color.a == 0) return;
@@ -88,22 +78,37 @@ Vec2 Label::getCaretPosition(std::size_t characterIndex) const {
 
 float Label::chooseRasterScale(float pixelsPerPoint, float windowPixelsPerPoint) {
     const long frame = Director::getInstance().getFrameCount();
-    const bool scaling = frame == _nDrawnFrame + 1 && std::abs(pixelsPerPoint - _fDrawnScale) > 1e-4f;
-    // While the scale moves, as in a pop-in, one rendering at the natural size or above serves every step.
-    _fRasterScale = scaling ? std::max(_fRasterScale, windowPixelsPerPoint) : pixelsPerPoint;
+    const bool shownBefore = frame == _nDrawnFrame + 1;
+    const bool scaling = shownBefore && std::abs(pixelsPerPoint - _fDrawnScale) > 1e-4f;
+    // While the scale moves, as in a pop-in, one rendering at the natural size or above serves every step; and a text
+    // that first shows smaller than that is taken to pop in, so that its first step needs no rendering of its own.
+    if (!shownBefore) {
+        _fRasterScale = std::max(pixelsPerPoint, windowPixelsPerPoint);
+    } else {
+        _fRasterScale = scaling ? std::max(_fRasterScale, windowPixelsPerPoint) : pixelsPerPoint;
+    }
     _nDrawnFrame = frame;
     _fDrawnScale = pixelsPerPoint;
     return _fRasterScale;
+}
+
+float Label::outlineShare() const { return _tFormat.fontSize > 0 ? _fOutlineWidth / _tFormat.fontSize : 0; }
+
+void Label::renderGlyphsAhead(float scale) const {
+    if (_strText.empty()) return;
+    GlyphAtlas& atlas = FontCache::getInstance().getAtlas();
+    // A text that first shows smaller than its natural size is drawn from that size while it grows.
+    if (scale < 1) atlas.renderAhead({_pLayout, 1, outlineShare()});
+    atlas.renderAhead({_pLayout, scale, outlineShare()});
 }
 
 void Label::draw(Renderer& renderer, const DrawState& state) {
     const float pixelsPerPoint = renderer.getPixelsPerPoint() * scaleOf(state.transform);
     if (_strText.empty() || !(pixelsPerPoint * _pLayout->fontSize >= 1)) return;
 
-    const int size =
-        rasterSizeFor(_pLayout->fontSize * chooseRasterScale(pixelsPerPoint, renderer.getPixelsPerPoint()));
-    const float outlinePixels = std::min(_fOutlineWidth / _tFormat.fontSize, 1.f) * size;
-    const int outline = outlinePixels > 0 ? std::max(1, static_cast<int>(std::lround(outlinePixels))) : 0;
+    const GlyphSize glyphs = GlyphAtlas::sizeFor(
+        _pLayout->fontSize * chooseRasterScale(pixelsPerPoint, renderer.getPixelsPerPoint()), outlineShare());
+    const int size = glyphs.pixelSize, outline = glyphs.outline;
     const auto colored = [&](Color color) { return DrawState{state.transform, state.color * color}; };
 
     drawLetters(renderer, *_pLayout, size, outline, _tShadowOffset, colored(_tShadowColor));

@@ -56,6 +56,10 @@ public:
     /// The middle of a caret before the character of that index, or after the last, in the label's own space.
     Vec2 getCaretPosition(std::size_t characterIndex) const;
 
+    /// Has the glyphs rendered, a few a frame, that the text will draw once it shows at `scale` times the window's
+    /// size, and those that it pops in from; so that its first frames find them.
+    void renderGlyphsAhead(float scale) const;
+
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
 
@@ -68,6 +72,7 @@ private:
     }
 
     void layOut();
+    float outlineShare() const;
     float chooseRasterScale(float pixelsPerPoint, float windowPixelsPerPoint);
 
     std::string _strText;

@@ -11,6 +11,9 @@
 namespace qm {
 namespace {
 
+/// What a frame sends of a texture uploaded ahead: a millisecond or so.
+constexpr int kPixelsAheadPerFrame = 1 << 18;
+
 SDL_Rect toSdl(PixelRect rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 
 PixelRect unite(PixelRect one, PixelRect other) {
@@ -94,6 +97,12 @@ void RenderDevice::draw(const Batch& batch) {
 }
 
 RenderDevice::Uploaded& RenderDevice::uploaded(Texture& texture) {
+    Uploaded& entry = created(texture);
+    if (entry.unsent) sendRows(entry, entry.unsent->height());
+    return entry;
+}
+
+RenderDevice::Uploaded& RenderDevice::created(Texture& texture) {
     const auto [place, isNew] = _tUploaded.try_emplace(texture.weak_from_this());
     Uploaded& entry = place->second;
     const auto pixels = isNew ? texture.takePixels() : nullptr;
@@ -109,16 +118,34 @@ RenderDevice::Uploaded& RenderDevice::uploaded(Texture& texture) {
         return entry;
     }
     SDL_SetTextureScaleMode(entry.handle.get(), SDL_ScaleModeLinear);
-    SDL_UpdateTexture(entry.handle.get(), nullptr, &pixels->at(0, 0), pixels->pitch());
+    entry.unsent = pixels;
+    entry.sentRows = 0;
     // Pixels that the texture keeps, such as the glyphs' page, are looked through only if they are ever drawn large.
     if (!texture.keepsPixels()) entry.opaqueRuns = pixels->opaqueRuns();
     return entry;
 }
 
+void RenderDevice::sendRows(Uploaded& entry, int rows) {
+    const Bitmap& pixels = *entry.unsent;
+    const SDL_Rect band{0, entry.sentRows, pixels.width(), std::min(rows, pixels.height() - entry.sentRows)};
+    SDL_UpdateTexture(entry.handle.get(), &band, &pixels.at(0, band.y), pixels.pitch());
+    entry.sentRows += band.h;
+    if (entry.sentRows == pixels.height()) entry.unsent.reset();
+}
+
 void RenderDevice::uploadAfterFrame(Texture& texture) {
     const bool current = _bCanvasCurrent;
-    uploaded(texture);
+    if (created(texture).unsent) _pSendingAhead = texture.weak_from_this();
     _bCanvasCurrent = current;
+    sendMoreAhead();
+}
+
+bool RenderDevice::sendMoreAhead() {
+    const auto entry = _tUploaded.find(_pSendingAhead);
+    if (entry == _tUploaded.end() || !entry->second.unsent) return false;
+    // Rows that no frame has drawn from: the canvas stays current.
+    sendRows(entry->second, std::max(1, kPixelsAheadPerFrame / entry->second.unsent->width()));
+    return true;
 }
 
 bool RenderDevice::isOpaque(Texture& texture, PixelRect area) {
@@ -134,7 +161,6 @@ bool RenderDevice::isOpaque(Texture& texture, PixelRect area) {
 void RenderDevice::refresh(Texture& texture, PixelRect area) {
     const auto entry = _tUploaded.find(texture.weak_from_this());
     if (entry == _tUploaded.end() || !entry->second.handle) return;
-    _bCanvasCurrent = false;
     ++_nTextureChanges;
     std::vector<PixelRect>& stale = entry->second.stale;
     if (stale.empty()) _tStale.push_back(entry->first);

@@ -18,7 +18,7 @@ public:
 
     /// Frees the textures that nobody holds any more and directs drawing to the canvas.
     void beginFrame(PixelRect viewport);
-    /// Whether the canvas holds the last frame, and no texture has changed since.
+    /// Whether the canvas holds the last frame, and no texture that it shows has changed since.
     bool isCanvasCurrent() const { return _bCanvasCurrent; }
     /// Copies the canvas into the viewport and blackens the bars around it.
     void endFrame();
@@ -29,12 +29,17 @@ public:
 
     /// Uploads on first use; null for a damaged picture.
     SDL_Texture* upload(Texture& texture) { return uploaded(texture).handle.get(); }
-    /// Uploads, once a frame has ended, a texture that it did not draw. The canvas stays as current as it was: no
+    /// Uploads, once a frame has ended, a texture that it did not draw: a band of its rows, and the others with the
+    /// next calls of sendMoreAhead, or all at once when a frame draws it. The canvas stays as current as it was: no
     /// texture has gone since the frame began, so none that the canvas shows can have lent the new one its address.
     void uploadAfterFrame(Texture& texture);
+    /// The next band of the texture that uploadAfterFrame began; false when none waits.
+    bool sendMoreAhead();
     bool isOpaque(Texture& texture, PixelRect area);
-    /// Marks an area of kept pixels as changed. The areas a texture gathers go to the GPU together, before the next
-    /// draw call: changing a texture that queued drawing still reads makes the driver finish that drawing first.
+    /// Marks an area of kept pixels as changed, one that nothing has been drawn from yet, such as a new glyph's place
+    /// on its page: so the canvas stays as current as it was. The areas a texture gathers go to the GPU together,
+    /// before the next draw call: changing a texture that queued drawing still reads makes the driver finish that
+    /// drawing first.
     void refresh(Texture& texture, PixelRect area);
 
     /// Redirects drawing to a layer as large as the viewport, of undefined content. Null if there can be none.
@@ -68,9 +73,16 @@ private:
         std::vector<PixelRect> stale;
         /// Their pixels, which outlive a texture let go in the frame: drawing queued earlier in it still reads them.
         std::shared_ptr<const Bitmap> stalePixels;
+        /// Of a texture uploaded ahead in bands, the pixels while some rows, from `sentRows` on, are not sent yet.
+        std::shared_ptr<const Bitmap> unsent;
+        int sentRows = 0;
     };
 
+    /// Whole, for drawing.
     Uploaded& uploaded(Texture& texture);
+    /// Made on the GPU, with its rows left to send.
+    Uploaded& created(Texture& texture);
+    void sendRows(Uploaded& entry, int rows);
     /// Sends the changed areas of the textures.
     void sendStale();
     Handle makeTarget() const;
@@ -80,6 +92,7 @@ private:
     std::map<std::weak_ptr<Texture>, Uploaded, std::owner_less<>> _tUploaded;
     /// The keys of those with stale areas.
     std::vector<std::weak_ptr<Texture>> _tStale;
+    std::weak_ptr<Texture> _pSendingAhead;
     /// Null on a device that can draw only to its window.
     Handle _pCanvas;
     bool _bCanvasCurrent = false;

@@ -5,6 +5,7 @@
 
 #include "engine/gfx/Bitmap.h"
 #include "engine/gfx/DisplayList.h"
+#include "engine/gfx/FontCache.h"
 #include "engine/gfx/RenderDevice.h"
 #include "engine/gfx/TextureCache.h"
 
@@ -99,11 +100,16 @@ void Renderer::drawScene(SceneNode& scene, Size winSize, PixelRect viewport, Sce
 }
 
 void Renderer::uploadAhead() {
-    // One sheet a frame, and only on a frame that had nothing to draw anew but the canvas into the window: so neither a
-    // screen's first frame nor a stroke's gets more to do, and a sheet decoded while a level is played is on the GPU
-    // before the result's first frame draws it.
-    if (!_pDevice->isFrameQuiet() || _pDevice->getDrawCalls() > 1 || !TextureCache::exists()) return;
-    if (const auto texture = TextureCache::getInstance().findDecodedAhead()) _pDevice->uploadAfterFrame(*texture);
+    if (!_pDevice->isFrameQuiet()) return;
+    // A band of a sheet a frame, and only on a frame that had nothing to draw anew but the canvas into the window: so
+    // neither a screen's first frame nor a stroke's gets more to do, and a sheet decoded while a level is played is on
+    // the GPU before the result's first frame draws it.
+    const bool drewNothing = _pDevice->getDrawCalls() <= 1;
+    if (drewNothing && _pDevice->sendMoreAhead()) return;
+    const auto sheet = TextureCache::exists() && drewNothing ? TextureCache::getInstance().findDecodedAhead() : nullptr;
+    if (sheet) return _pDevice->uploadAfterFrame(*sheet);
+    // Else a few glyphs asked for ahead, on any frame that sent no picture: a level's frames keep moving something.
+    if (FontCache::exists()) FontCache::getInstance().getAtlas().renderSomeAhead(*this);
 }
 
 void Renderer::drawBeneathStill(const void* owner, Rect rect, const DrawState& state) {

@@ -73,7 +73,7 @@ public:
     /// fade, or asked a second time in one scene, it does nothing. A scene in which nobody asks lets the still go.
     void drawBeneathStill(const void* owner, Rect rect, const DrawState& state);
 
-    /// Tells that an area of a texture made from a Bitmap has changed.
+    /// Tells that an area of a texture made from a Bitmap has changed, one that nothing has been drawn from yet.
     void refresh(Texture& texture, PixelRect area);
 
 private:

@@ -248,8 +248,8 @@ TEST_F(DrawingTest, PopInRendersItsGlyphsOnce) {
         runFrames(1);
         window->draw();
     }
-    // Each letter at the size of its first frame, and at its own.
-    EXPECT_LE(engine.fonts.getAtlas().getGlyphCount(), 4u);
+    // Each letter at its own size only, from the first frame on.
+    EXPECT_EQ(engine.fonts.getAtlas().getGlyphCount(), 2u);
 }
 
 TEST_F(DrawingTest, BatchesAGridWithoutChangingWhatIsOnTop) {
@@ -299,7 +299,7 @@ TEST_F(DrawingTest, TheGlyphsPageGrowsUnderTheLettersDrawnFromIt) {
     ASSERT_GT(first.height, 256);
 
     std::vector<Label*> many;
-    for (char letter = 'A'; letter <= 'H'; ++letter) {
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
         many.push_back(
             place<Label>({500, 300}, std::string(1, letter) + static_cast<char>(letter + 32), kTitleFont, 150));
     }

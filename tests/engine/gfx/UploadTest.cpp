@@ -2,6 +2,7 @@
 
 #include "engine/gfx/ColorLayer.h"
 #include "engine/gfx/DrawNode.h"
+#include "engine/gfx/FontCache.h"
 #include "engine/gfx/Label.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/platform/Window.h"
@@ -58,6 +59,63 @@ TEST_F(UploadTest, SheetsDecodedAheadGoUpOneAFrameOnFramesThatDrawNothingAnew) {
     EXPECT_EQ(waiting(), 1);
     window->draw();
     EXPECT_EQ(waiting(), 0);
+}
+
+// A band a frame, so that no one frame sends it all; and a frame that draws it before the last band has gone sends the
+// rest, and shows it whole.
+TEST_F(UploadTest, ATallSheetDecodedAheadGoesUpInBandsAndShowsWholeWhenDrawnBefore) {
+    window->draw();
+    writePicture("tall.png", 256, 4096, [](int, int y) { return y < 2048 ? kRed : kGreen; });
+    const auto texture = engine.textures.addImage("tall.png");
+    texture->prefetch();
+    for (int tries = 0; tries < 5000 && !texture->isDecodedAhead(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(texture->isDecodedAhead());
+    window->draw();
+    ASSERT_FALSE(texture->isDecodingAhead());
+
+    // From a third of the screen's height to nearly its bottom.
+    Sprite* sprite = scene().add<Sprite>("tall.png");
+    sprite->setScale(0.2f);
+    sprite->setPosition({384, 520});
+    const auto shot = window->capture();
+    const auto at = [&](float fromTop) {
+        return shot->at(shot->width() / 2, static_cast<int>(fromTop * shot->height()));
+    };
+    EXPECT_EQ(at(0.35f), kRed);
+    EXPECT_EQ(at(0.85f), kGreen);
+}
+
+// A few a frame, after frames that send no picture of their own, and so that the canvas stays as it was; the text then
+// finds them all, as it pops in and at rest.
+TEST_F(UploadTest, GlyphsAskedForAheadAreOnThePageBeforeTheirTextShows) {
+    GlyphAtlas& atlas = engine.fonts.getAtlas();
+    scene().add<Label>("A", kTitleFont, 60)->setPosition({600, 900});
+    window->draw();
+    Label ahead("Quillmere 0123456789", kTitleFont, 60);
+    ahead.enableOutline(kBlue, 4);
+    ahead.renderGlyphsAhead(0.5f);
+
+    window->draw();
+    const std::size_t afterOneFrame = atlas.getGlyphCount();
+    window->draw();
+    EXPECT_EQ(window->getDrawCalls(), 1);
+    for (int frame = 0; frame < 100 && atlas.hasGlyphsAhead(); ++frame) window->draw();
+    const std::size_t rendered = atlas.getGlyphCount();
+    EXPECT_GT(afterOneFrame, 1u);
+    EXPECT_LT(afterOneFrame, rendered);
+
+    Label* shown = scene().add<Label>("Quillmere 0123456789", kTitleFont, 60);
+    shown->enableOutline(kBlue, 4);
+    shown->setPosition({384, 600});
+    shown->setScale(0);
+    shown->runAction(act::ease(Ease::kBackOut, act::scaleTo(0.4f, 0.5f)));
+    for (int frame = 0; frame < 40; ++frame) {
+        runFrames(1);
+        window->draw();
+    }
+    EXPECT_EQ(atlas.getGlyphCount(), rendered);
 }
 
 // Letters new to the page on several of its shelves in one frame, as the page grows, and more of them after a part of

@@ -21,6 +21,7 @@
 #include "screens/play/board/DesktopLayer.h"
 #include "screens/play/hud/HudLook.h"
 #include "screens/play/hud/HudMembers.h"
+#include "screens/play/result/GameWinDialog.h"
 #include "ui/ThemeStyle.h"
 
 namespace qm {
@@ -76,6 +77,8 @@ void DesktopUILayer::initView(const Args&) {
     csb._pTextTitle->setString(titleOf(*row));
     startUnlocks();
     prefetchPraise(0);
+    // Its glyphs are rendered on frames that have time, not on the result's first frames.
+    if (GamingManager::getInstance()._kMode == kType::kMode::kNormal) renderResultTextsAhead();
 
     const ThemeUIInfo& theme = effectiveTheme().UIInfo;
     applyHudTheme(csb, theme);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Language.h"
+#include "engine/layout/TextsAhead.h"
 #include "engine/widgets/Panel.h"
 #include "flow/Curtain.h"
 #include "flow/GamingManager.h"
@@ -45,6 +46,11 @@ void enterNextLevel() {
 }
 
 }  // namespace
+
+void renderResultTextsAhead() {
+    renderTextsAhead("GameWinDialogView.csb", {{"brillianceNode", "BrillianceNode.csb"}});
+    renderTextsAhead("MoneyDialogView.csb");
+}
 
 void GameWinDialog::initView(const Args&) {
     const auto level = GamingManager::getInstance()._pSectionInfo;

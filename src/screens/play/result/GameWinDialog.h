@@ -31,6 +31,10 @@ struct GameWinDialogViewCsb : Csb {
     SceneNode* _pMoneyIcon = find("MoneyIcon");
 };
 
+/// Has the glyphs of the result's texts, and of the reward that the first level's result opens with it, rendered while
+/// a level is played.
+void renderResultTextsAhead();
+
 /// The layer that celebrates a cleared level and leads to the next one. It opens while GamingManager still holds the
 /// cleared level; without one it pays nothing and closes.
 class GameWinDialog : public WithCsb<Layer, GameWinDialogViewCsb>, public LevelStarter {
