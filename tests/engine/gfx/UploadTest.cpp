@@ -133,7 +133,6 @@ TEST_F(UploadTest, GlyphsAddedInAFrameShowWhereverOnThePageTheyLie) {
     // And two as high, which lie on one shelf of the page as it is now.
     scene().add<Label>("HE", kTitleFont, 60)->setPosition({600, 700});
     const auto shot = window->capture();
-    shot->savePng("/tmp/i45g_shot.png");
 
     struct Case {
         char letter;
