@@ -85,6 +85,11 @@ void startPlay(const Args&) {
     if (gaming()._kMode == kType::kMode::kNormal) ResManager::getInstance().prefetch("GameWinDialogViewRes");
 }
 
+// A step of its own, still under the closed curtain: the frame that opens the result need not build its layout.
+void buildResult(const Args&) {
+    if (gaming()._kMode == kType::kMode::kNormal) UIManager::getInstance().buildAhead("GameWinDialog");
+}
+
 }  // namespace
 
 GamingSessionCreator::GamingSessionCreator() {
@@ -92,13 +97,17 @@ GamingSessionCreator::GamingSessionCreator() {
     addStep(recordLevel);
     addStep([](const Args&) { UIManager::getInstance().removeAllDialogs(); });
     addStep(loadLevel);
-    for (const auto step : {uncoverLevel, showBoard, showHud, showDrone, showDeveloperPanel, startSound, startPlay}) {
+    for (const auto step :
+         {uncoverLevel, showBoard, showHud, showDrone, showDeveloperPanel, startSound, startPlay, buildResult}) {
         addStep([step](const Args& args) {
             if (gaming()._pSectionInfo) step(args);
         });
     }
 }
 
-void GamingSessionCreator::clearCache() { gaming().clearCache(); }
+void GamingSessionCreator::clearCache() {
+    gaming().clearCache();
+    UIManager::getInstance().dropBuiltAhead();
+}
 
 }  // namespace qm

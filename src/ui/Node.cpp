@@ -2,6 +2,7 @@
 
 #include "ui/EventManager.h"
 #include "ui/ResManager.h"
+#include "ui/UIManager.h"
 #include "ui/state/StateMachine.h"
 
 namespace qm {
@@ -43,7 +44,9 @@ void Node::routeTouches() {
 
 void Node::initCsb(const Args&) {
     if (_strCsbFileName.empty()) return;
-    _pLayout = addChild(loadLayout(_strCsbFileName + ".csb"));
+    const std::string file = _strCsbFileName + ".csb";
+    std::unique_ptr<LayoutNode> built = UIManager::exists() ? UIManager::getInstance().takeBuiltAhead(file) : nullptr;
+    _pLayout = addChild(built ? std::move(built) : loadLayout(file));
     _pLayout->getTimeline().gotoFrameAndPlay(0, true);
 }
 

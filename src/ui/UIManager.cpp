@@ -2,9 +2,11 @@
 
 #include "base/Lists.h"
 #include "base/Log.h"
+#include "engine/layout/LayoutNode.h"
 #include "engine/scene/Director.h"
 #include "ui/Dialog.h"
 #include "ui/EventManager.h"
+#include "ui/ResManager.h"
 #include "ui/ScreenTable.h"
 
 namespace qm {
@@ -141,6 +143,25 @@ std::string UIManager::removeTopMostDialog() {
     dialog->closeSelf();
     return dialog->getScreenName();
 }
+
+void UIManager::buildAhead(const std::string& name) {
+    const std::string file = name + "View.csb";
+    std::erase_if(_tBuiltAhead, [&](const BuiltAhead& built) { return built.file == file; });
+    auto sheets = std::make_unique<SheetHold>(name + "ViewRes");
+    _tBuiltAhead.push_back({file, std::move(sheets), loadLayout(file)});
+}
+
+std::unique_ptr<LayoutNode> UIManager::takeBuiltAhead(std::string_view file) {
+    const auto built = std::ranges::find(_tBuiltAhead, file, &BuiltAhead::file);
+    if (built == _tBuiltAhead.end()) return nullptr;
+    std::unique_ptr<LayoutNode> layout = std::move(built->layout);
+    _tBuiltAhead.erase(built);
+    // The language may have changed while it waited.
+    retranslate(*layout);
+    return layout;
+}
+
+void UIManager::dropBuiltAhead() { _tBuiltAhead.clear(); }
 
 Screen* UIManager::showCachedDialogByName(std::string_view name) {
     auto* dialog = dynamic_cast<Dialog*>(getDialogByName(name));

@@ -11,9 +11,11 @@
 
 namespace qm {
 
+class LayoutNode;
 class SceneNode;
 class Screen;
 class ScreenTable;
+class SheetHold;
 
 /// The registry of the screens on show. It refers to them; the scene owns them.
 class UIManager : public Service<UIManager> {
@@ -63,6 +65,14 @@ public:
     /// For the back key. Answers the name of the dialog that it closed, or the empty text.
     std::string removeTopMostDialog();
 
+    /// Builds the layout of a screen that is to open soon, "X" + "View.csb", and keeps it with its sheets until the
+    /// screen is made, so that the screen's first frame need not read and build it. Once more, it builds it anew.
+    void buildAhead(const std::string& name);
+    /// The layout built ahead from that file, which the caller takes over, in the language now shown; null if none.
+    std::unique_ptr<LayoutNode> takeBuiltAhead(std::string_view file);
+    /// Lets go of whatever has been built ahead and not taken.
+    void dropBuiltAhead();
+
     /// No dialog is cached ahead of its first use.
     void initCacheDialogs() {}
     Screen* showCachedDialogByName(std::string_view name);
@@ -73,6 +83,12 @@ public:
 
 private:
     using Screens = std::vector<Weak<Screen>>;
+    struct BuiltAhead {
+        std::string file;
+        /// Held while the layout waits, so that its pictures, decoded ahead, wait with it.
+        std::unique_ptr<SheetHold> sheets;
+        std::unique_ptr<LayoutNode> layout;
+    };
 
     Screen* show(std::string_view name, const Args& args, Screens& list, SceneNode& parent, int zOrder);
     void forget(int uiIndex);
@@ -81,6 +97,7 @@ private:
     SceneNode* _pDiaLogLayer;
     Screens _tLayers;
     Screens _tDialogs;
+    std::vector<BuiltAhead> _tBuiltAhead;
     int _nUIIndex = 0;
     int _nWaitingLayerRef = 0;
 };

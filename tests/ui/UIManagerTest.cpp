@@ -3,7 +3,10 @@
 #include "base/ManualClock.h"
 #include "base/TempDir.h"
 #include "engine/Engine.h"
+#include "engine/layout/LayoutCache.h"
+#include "engine/widgets/Text.h"
 #include "host/DesktopHost.h"
+#include "ui/ResManager.h"
 #include "ui/ScreenTable.h"
 #include "ui/Ui.h"
 #include "ui/state/StateMachine.h"
@@ -32,8 +35,20 @@ private:
     Callback _funcTouched;
 };
 
+/// A screen with the layout and the sheets of the one it is named after.
+template <const char* name>
+class Borrowed : public Layer {
+public:
+    Borrowed() : Layer(name) {}
+};
+
+constexpr char kCurtain[] = "TranslateLayer";
+constexpr char kAlert[] = "AlertDialog";
+
 ScreenTable probes() {
     ScreenTable screens;
+    screens.add<Borrowed<kCurtain>>("curtain");
+    screens.add<Borrowed<kAlert>>("alert");
     screens.add<Probe<Layer>>("layer");
     screens.add<Probe<Dialog>>("dialog");
     screens.add<Probe<Layer>>("WaitingLayer");
@@ -123,6 +138,27 @@ TEST_F(UIManagerTest, SheetsStayUntilTheLastScreenThatUsesThemLeaves) {
     EXPECT_TRUE(isLoaded());
     second->removeFromParent();
     EXPECT_FALSE(isLoaded());
+}
+
+// A layout built ahead waits with its sheets, and goes to the first screen made from it, in the language then shown.
+TEST_F(UIManagerTest, AScreenTakesTheLayoutBuiltAheadForIt) {
+    const auto isLoaded = [&] { return engine.spriteFrames.hasFrame("TranslateLayerViewRes1/seal.png"); };
+    registry.buildAhead(kCurtain);
+    EXPECT_TRUE(isLoaded());
+    registry.dropBuiltAhead();
+    EXPECT_FALSE(isLoaded());
+
+    registry.buildAhead(kCurtain);
+    Screen* curtain = registry.showLayerByName("curtain");
+    EXPECT_EQ(registry.takeBuiltAhead("TranslateLayerView.csb"), nullptr);
+    curtain->removeFromParent();
+    EXPECT_FALSE(isLoaded());
+
+    const SheetHold common("CommonRes");
+    registry.buildAhead(kAlert);
+    LayoutCache::getInstance().setTranslator([](const std::string& key) { return "now " + key; });
+    Screen* alert = registry.showLayerByName("alert");
+    EXPECT_EQ(alert->find<Text>("Text_title")->getString(), "now LANG_CONFIRM");
 }
 
 TEST_F(UIManagerTest, UnmatchedRepliesDoNotUnbalanceTheWaitingOverlay) {

@@ -1,6 +1,8 @@
 #include "engine/gfx/DisplayList.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <string_view>
 
 namespace qm {
@@ -36,6 +38,9 @@ PixelRect unionOf(PixelRect a, PixelRect b) {
 }
 
 int sizeOf(PixelRect rect) { return rect.width * rect.height; }
+
+/// The share of an area from which a shape that hides all beneath it is worth cutting the area along its edges.
+constexpr int kCoverShareDivisor = 5;
 
 /// An area swallows those that it overlaps, and when there are too many, the one that enlarges it least.
 void addArea(std::vector<PixelRect>& areas, PixelRect added) {
@@ -86,13 +91,71 @@ std::vector<PixelRect> DisplayList::changesSince(const DisplayList& before) cons
     return areas;
 }
 
+// A shape that replaces what lies below, as an opaque picture or fill does, leaves nothing of the shapes before it
+// where it covers, however little of the area that is: so the area is cut along the edges of the large ones, and each
+// part draws only from the last that covers it whole. The curtain's halves hide most of the board this way.
 void DisplayList::queue(PixelRect area, BatchQueue& batches) const {
-    for (const Shape& shape : _tShapes) {
+    std::vector<std::pair<std::size_t, PixelRect>> covers;
+    for (std::size_t i = 0; i < _tShapes.size(); ++i) {
+        const PixelRect covered = overlapOf(coverOf(_tShapes[i]), area);
+        if (sizeOf(covered) > 0 && sizeOf(covered) * kCoverShareDivisor >= sizeOf(area))
+            covers.emplace_back(i, covered);
+    }
+    if (covers.empty()) return queueFrom(0, area, batches);
+
+    std::vector<int> xs{area.x, area.x + area.width}, ys{area.y, area.y + area.height};
+    for (const auto& [index, covered] : covers) {
+        xs.insert(xs.end(), {covered.x, covered.x + covered.width});
+        ys.insert(ys.end(), {covered.y, covered.y + covered.height});
+    }
+    for (std::vector<int>* edges : {&xs, &ys}) {
+        std::ranges::sort(*edges);
+        edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+    }
+    const auto firstShown = [&](PixelRect cell) {
+        for (auto cover = covers.rbegin(); cover != covers.rend(); ++cover) {
+            if (overlapOf(cover->second, cell) == cell) return cover->first;
+        }
+        return std::size_t{0};
+    };
+    // Cells side by side that show from the same shape are drawn as one.
+    for (std::size_t row = 0; row + 1 < ys.size(); ++row) {
+        std::size_t column = 0;
+        while (column + 1 < xs.size()) {
+            const PixelRect cell = between(xs[column], ys[row], xs[column + 1], ys[row + 1]);
+            const std::size_t first = firstShown(cell);
+            std::size_t end = column + 1;
+            while (end + 1 < xs.size() && firstShown(between(xs[end], ys[row], xs[end + 1], ys[row + 1])) == first)
+                ++end;
+            queueFrom(first, between(xs[column], ys[row], xs[end], ys[row + 1]), batches);
+            column = end;
+        }
+    }
+}
+
+void DisplayList::queueFrom(std::size_t first, PixelRect area, BatchQueue& batches) const {
+    for (const Shape& shape : std::span(_tShapes).subspan(first)) {
         if (sizeOf(overlapOf(pixelsOf(shape.bounds), area)) == 0) continue;
         batches.add({shape.key.texture, shape.key.composite, overlapOf(shape.key.clip, area)}, shape.bounds,
                     std::span(_tVertices).subspan(shape.firstVertex, shape.vertexCount),
                     std::span(_tIndices).subspan(shape.firstIndex, shape.indexCount));
     }
+}
+
+// An upright rectangle, as two triangles from its corners in turn, covers whole the pixels that lie within it.
+PixelRect DisplayList::coverOf(const Shape& shape) const {
+    constexpr std::array kQuad{0, 1, 2, 0, 2, 3};
+    if (shape.key.composite != Composite::kReplace || shape.vertexCount != 4 || shape.indexCount != kQuad.size())
+        return {};
+    const auto indices = std::span(_tIndices).subspan(shape.firstIndex, shape.indexCount);
+    if (!std::ranges::equal(indices, kQuad)) return {};
+    const auto* v = &_tVertices[shape.firstVertex];
+    if (v[0].position.y != v[1].position.y || v[1].position.x != v[2].position.x ||
+        v[2].position.y != v[3].position.y || v[3].position.x != v[0].position.x)
+        return {};
+    const Rect& box = shape.bounds;
+    return between(static_cast<int>(std::ceil(box.x)), static_cast<int>(std::ceil(box.y)),
+                   static_cast<int>(std::floor(box.right())), static_cast<int>(std::floor(box.top())));
 }
 
 }  // namespace qm

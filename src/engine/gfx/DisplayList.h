@@ -16,7 +16,7 @@ public:
 
     /// A few areas that do not overlap, outside which this list draws just what `before` did.
     std::vector<PixelRect> changesSince(const DisplayList& before) const;
-    /// Queues what shows within the area, cut to it.
+    /// Queues what shows within the area, cut to it, less what a later shape hides whole.
     void queue(PixelRect area, BatchQueue& batches) const;
 
 private:
@@ -28,6 +28,10 @@ private:
         std::size_t firstVertex, vertexCount;
         std::size_t firstIndex, indexCount;
     };
+
+    void queueFrom(std::size_t first, PixelRect area, BatchQueue& batches) const;
+    /// The pixels that the shape sets whatever lies below them; none for most shapes.
+    PixelRect coverOf(const Shape& shape) const;
 
     std::vector<Shape> _tShapes;
     std::vector<DeviceVertex> _tVertices;

@@ -37,7 +37,7 @@ void RenderDevice::Destroy::operator()(SDL_Texture* texture) const { SDL_Destroy
 RenderDevice::~RenderDevice() = default;
 
 void RenderDevice::beginFrame(PixelRect viewport) {
-    std::erase_if(_tUploaded, [](const auto& entry) { return entry.first.expired(); });
+    _bTextureGone = std::erase_if(_tUploaded, [](const auto& entry) { return entry.first.expired(); }) > 0;
     if (std::exchange(_tViewport, viewport) != viewport) {
         _tLayers.clear();
         _pStill.reset();
@@ -108,8 +108,9 @@ RenderDevice::Uploaded& RenderDevice::created(Texture& texture) {
     const auto pixels = isNew ? texture.takePixels() : nullptr;
     if (!pixels) return entry;
 
-    // The new texture may get the address of one that is gone, and shapes are compared by that address.
-    _bCanvasCurrent = false;
+    // The new texture may get the address of one that went as this frame began, and shapes are compared by that
+    // address. Otherwise the shapes of the last frame still name textures that all live, so the canvas stays current.
+    if (_bTextureGone) _bCanvasCurrent = false;
     ++_nTextureChanges;
     entry.handle.reset(SDL_CreateTexture(_pDevice, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->width(),
                                          pixels->height()));

@@ -96,6 +96,8 @@ private:
     /// Null on a device that can draw only to its window.
     Handle _pCanvas;
     bool _bCanvasCurrent = false;
+    /// Whether this frame began by letting go of textures, whose addresses a new one may then get.
+    bool _bTextureGone = false;
     std::vector<Handle> _tLayers;
     Handle _pStill;
     std::size_t _nLayerDepth = 0;

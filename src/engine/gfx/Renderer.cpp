@@ -208,9 +208,10 @@ void Renderer::fillRect(Rect rect, const DrawState& state) {
     const Color color = premultiplied(state.color);
     if (!isUpright(transform)) return submit(nullptr, Composite::kOver, makeQuad(rect, transform, color), kQuadIndices);
 
+    // An opaque colour leaves nothing of what lies below, so it need not be blended with it.
     const Rect pixels = transform.apply(rect);
     if (color.a == 255) dropIfCovered(pixels);
-    fillPixels(pixels, color, Composite::kOver);
+    fillPixels(pixels, color, color.a == 255 ? Composite::kReplace : Composite::kOver);
 }
 
 void Renderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,

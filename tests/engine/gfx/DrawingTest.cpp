@@ -348,6 +348,39 @@ TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingAll) {
     }
 }
 
+// What a later opaque picture hides is left undrawn, but only where it surely covers: an upright picture that replaces
+// what lies below. The curtain's halves, drawn over a scene, leave it only in the gap between them.
+TEST_F(DrawingTest, WhatShowsBeneathACoverIsWhatItDoesNotHide) {
+    place<Sprite>({100, 100}, "disc.png");
+    place<Sprite>({384, 683}, "disc.png");
+    Sprite* cover = place<Sprite>({384, 683}, "red.png");
+    struct Case {
+        const char* what;
+        std::function<void()> lay;
+        Vec2 at;
+        Color shown;
+    };
+    for (const auto& [what, lay, at, shown] : {
+             Case{"turned", [&] { cover->setRotation(45), cover->setScale(9); }, {100, 100}, kWhite},
+             Case{"translucent", [&] { cover->setRotation(0), cover->setOpacity(128); }, {384, 683}, {255, 127, 127}},
+             Case{"halves",
+                  [&] {
+                      cover->setOpacity(255), cover->setScale(3.5f, 14), cover->setPositionX(184);
+                      place<Sprite>({584, 683}, "red.png")->setScale(3.5f, 14);
+                  },
+                  {384, 683},
+                  kWhite},
+         }) {
+        lay();
+        for (const bool anew : {false, true}) {
+            if (anew) reopen();
+            shoot();
+            EXPECT_TRUE(shows(at.x, at.y, shown)) << what << (anew ? " in a new window" : "");
+            EXPECT_TRUE(shows(2, 2, kGround)) << what;
+        }
+    }
+}
+
 TEST_F(DrawingTest, ParticlesLeaveATrailOnlyInWorldSpace) {
     ParticleSystem* emitter =
         place<ParticleSystem>({100, 100}, ParticleConfig{.texture = "red.png", .duration = 0, .endColor = kWhite});

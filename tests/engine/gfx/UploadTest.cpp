@@ -118,6 +118,42 @@ TEST_F(UploadTest, GlyphsAskedForAheadAreOnThePageBeforeTheirTextShows) {
     EXPECT_EQ(atlas.getGlyphCount(), rendered);
 }
 
+std::shared_ptr<const Bitmap> square(Color color) {
+    auto pixels = std::make_shared<Bitmap>(64, 64);
+    for (int y = 0; y < 64; ++y) std::fill_n(&pixels->at(0, y), 64, color);
+    return pixels;
+}
+
+// A picture uploaded in a frame leaves the rest of the canvas as it was, unless it may have taken the place of one that
+// went as that frame began: shapes are told apart by their texture's address.
+TEST_F(UploadTest, AFrameThatUploadsAPictureDrawsAnewOnlyWhatChanged) {
+    const auto red = engine.textures.addGenerated("red", [] { return square(kRed); });
+    scene().add<Sprite>("red")->setPosition({100, 100});
+    auto blue = engine.textures.addGenerated("blue", [] { return square(kBlue); });
+    Sprite* replaced = scene().add<Sprite>("blue");
+    replaced->setPosition({600, 1200});
+    window->draw();
+    window->draw();
+
+    const auto green = engine.textures.addGenerated("green", [] { return square(kGreen); });
+    scene().add<Sprite>("green")->setPosition({400, 700});
+    window->draw();
+    // The ground under the new sprite, the sprite, and the canvas into the window: the others are not drawn again.
+    EXPECT_EQ(window->getDrawCalls(), 3);
+
+    // The same square in a new picture, in place of one that nothing holds any more: were the new one to get the
+    // address of the old, the square would pass for unchanged, so the frame draws everything anew.
+    blue.reset();
+    replaced->removeFromParent();
+    runFrames(1);
+    engine.textures.removeUnusedTextures();
+    const auto white = engine.textures.addGenerated("white", [] { return square(kWhite); });
+    scene().add<Sprite>("white")->setPosition({600, 1200});
+    window->draw();
+    EXPECT_EQ(window->getDrawCalls(), 5);
+    EXPECT_EQ(window->capture()->at(600, 1366 - 1200), kWhite);
+}
+
 // Letters new to the page on several of its shelves in one frame, as the page grows, and more of them after a part of
 // that frame has been drawn, all go up before they are drawn.
 TEST_F(UploadTest, GlyphsAddedInAFrameShowWhereverOnThePageTheyLie) {

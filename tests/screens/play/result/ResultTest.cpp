@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/gfx/SpriteFrameCache.h"
 #include "player/finance/FinanceManager.h"
 #include "player/save/SaveManager.h"
 #include "support/game/LevelTest.h"
@@ -43,6 +44,16 @@ TEST_F(Result, TheFirstLevelOpensItsRewardAndNextSpendsOneEnergy) {
     EXPECT_EQ(level()["id"].asInt(), 100102);
     EXPECT_EQ(balance("strength"), energy - 1);
     EXPECT_EQ(SaveManager::getInstance().openLevelId, 100102);
+}
+
+// Its layout is built while the level is made, and waits with its sheets; a level left for home lets them go.
+TEST_F(Result, ALevelBuildsItsResultAheadAndLetsItGoWhenLeft) {
+    const auto isHeld = [] { return SpriteFrameCache::getInstance().hasFrame("GameWinDialogViewRes1/sky.png"); };
+    enterLevel(100102);
+    EXPECT_TRUE(isHeld());
+    run("session", {{"kind", "kMain"}});
+    wait(2);
+    EXPECT_FALSE(isHeld());
 }
 
 TEST_F(Result, TheBackKeyDuringTheEnergysFlightLeadsHomeWithTheLevelPaid) {
