@@ -38,6 +38,8 @@ RenderDevice::~RenderDevice() = default;
 
 void RenderDevice::beginFrame(PixelRect viewport) {
     _bTextureGone = std::erase_if(_tUploaded, [](const auto& entry) { return entry.first.expired(); }) > 0;
+    // Before a new texture can take the address of one that went.
+    std::erase_if(_tUnsent, [](const auto& entry) { return entry.second.expired(); });
     if (std::exchange(_tViewport, viewport) != viewport) {
         _tLayers.clear();
         _pStill.reset();
@@ -46,6 +48,7 @@ void RenderDevice::beginFrame(PixelRect viewport) {
     }
     _nDrawCalls = 0;
     _nTextureChanges = 0;
+    _nPixelsSent = 0;
     if (_pCanvas && SDL_SetRenderTarget(_pDevice, _pCanvas.get()) != 0) _pCanvas.reset();
     if (!_pCanvas) directToWindow();
 }
@@ -76,8 +79,13 @@ void RenderDevice::directToWindow() {
 }
 
 void RenderDevice::draw(const Batch& batch) {
-    if (!_tStale.empty()) sendStale();
     const BatchKey& key = batch.key;
+    if (const auto unsent = _tUnsent.find(key.texture); unsent != _tUnsent.end()) {
+        const auto entry = _tUploaded.find(unsent->second);
+        if (entry != _tUploaded.end() && entry->second.unsent) sendRows(entry->second, entry->second.unsent->height());
+        _tUnsent.erase(unsent);
+    }
+    if (!_tStale.empty()) sendStale();
     const SDL_Rect clip = toSdl(key.clip);
     const bool clipped = key.clip != PixelRect{0, 0, _tViewport.width, _tViewport.height};
     SDL_RenderSetClipRect(_pDevice, clipped ? &clip : nullptr);
@@ -96,10 +104,10 @@ void RenderDevice::draw(const Batch& batch) {
     ++_nDrawCalls;
 }
 
-RenderDevice::Uploaded& RenderDevice::uploaded(Texture& texture) {
+SDL_Texture* RenderDevice::upload(Texture& texture) {
     Uploaded& entry = created(texture);
-    if (entry.unsent) sendRows(entry, entry.unsent->height());
-    return entry;
+    if (entry.unsent) _tUnsent.try_emplace(entry.handle.get(), texture.weak_from_this());
+    return entry.handle.get();
 }
 
 RenderDevice::Uploaded& RenderDevice::created(Texture& texture) {
@@ -131,26 +139,35 @@ void RenderDevice::sendRows(Uploaded& entry, int rows) {
     const SDL_Rect band{0, entry.sentRows, pixels.width(), std::min(rows, pixels.height() - entry.sentRows)};
     SDL_UpdateTexture(entry.handle.get(), &band, &pixels.at(0, band.y), pixels.pitch());
     entry.sentRows += band.h;
+    _nPixelsSent += band.w * band.h;
     if (entry.sentRows == pixels.height()) entry.unsent.reset();
 }
 
 void RenderDevice::uploadAfterFrame(Texture& texture) {
     const bool current = _bCanvasCurrent;
-    if (created(texture).unsent) _pSendingAhead = texture.weak_from_this();
+    upload(texture);
     _bCanvasCurrent = current;
     sendMoreAhead();
 }
 
 bool RenderDevice::sendMoreAhead() {
-    const auto entry = _tUploaded.find(_pSendingAhead);
-    if (entry == _tUploaded.end() || !entry->second.unsent) return false;
-    // Rows that no frame has drawn from: the canvas stays current.
-    sendRows(entry->second, std::max(1, kPixelsAheadPerFrame / entry->second.unsent->width()));
-    return true;
+    while (!_tUnsent.empty()) {
+        const auto unsent = _tUnsent.begin();
+        const auto entry = _tUploaded.find(unsent->second);
+        if (entry == _tUploaded.end() || !entry->second.unsent) {
+            _tUnsent.erase(unsent);
+            continue;
+        }
+        // Rows that no draw call has read from: the canvas stays current.
+        sendRows(entry->second, std::max(1, kPixelsAheadPerFrame / entry->second.unsent->width()));
+        if (!entry->second.unsent) _tUnsent.erase(unsent);
+        return true;
+    }
+    return false;
 }
 
 bool RenderDevice::isOpaque(Texture& texture, PixelRect area) {
-    Uploaded& entry = uploaded(texture);
+    Uploaded& entry = created(texture);
     if (entry.handle && entry.opaqueRuns.empty() && texture.keepsPixels())
         entry.opaqueRuns = texture.readPixels()->findOpaqueRuns();
     const auto& runs = entry.opaqueRuns;

@@ -24,16 +24,20 @@ public:
     void endFrame();
     void draw(const Batch& batch);
     int getDrawCalls() const { return _nDrawCalls; }
+    /// Of pictures, since the frame began.
+    int getPixelsSent() const { return _nPixelsSent; }
     /// Whether no texture has been uploaded or changed since the frame began.
     bool isFrameQuiet() const { return _nTextureChanges == 0; }
 
-    /// Uploads on first use; null for a damaged picture.
-    SDL_Texture* upload(Texture& texture) { return uploaded(texture).handle.get(); }
+    /// Uploads on first use; null for a damaged picture. Its rows go to the GPU before the first draw call that reads
+    /// them: a picture that a frame has in its shapes but draws nothing of, as under a closed curtain, is sent a band
+    /// at a time by sendMoreAhead instead.
+    SDL_Texture* upload(Texture& texture);
     /// Uploads, once a frame has ended, a texture that it did not draw: a band of its rows, and the others with the
     /// next calls of sendMoreAhead, or all at once when a frame draws it. The canvas stays as current as it was: no
     /// texture has gone since the frame began, so none that the canvas shows can have lent the new one its address.
     void uploadAfterFrame(Texture& texture);
-    /// The next band of the texture that uploadAfterFrame began; false when none waits.
+    /// The next band of a texture whose rows are not all sent; false when none waits.
     bool sendMoreAhead();
     bool isOpaque(Texture& texture, PixelRect area);
     /// Marks an area of kept pixels as changed, one that nothing has been drawn from yet, such as a new glyph's place
@@ -78,8 +82,6 @@ private:
         int sentRows = 0;
     };
 
-    /// Whole, for drawing.
-    Uploaded& uploaded(Texture& texture);
     /// Made on the GPU, with its rows left to send.
     Uploaded& created(Texture& texture);
     void sendRows(Uploaded& entry, int rows);
@@ -92,7 +94,8 @@ private:
     std::map<std::weak_ptr<Texture>, Uploaded, std::owner_less<>> _tUploaded;
     /// The keys of those with stale areas.
     std::vector<std::weak_ptr<Texture>> _tStale;
-    std::weak_ptr<Texture> _pSendingAhead;
+    /// The textures whose rows are not all sent, by their handles.
+    std::map<SDL_Texture*, std::weak_ptr<Texture>> _tUnsent;
     /// Null on a device that can draw only to its window.
     Handle _pCanvas;
     bool _bCanvasCurrent = false;
@@ -104,6 +107,7 @@ private:
     PixelRect _tViewport;
     int _nDrawCalls = 0;
     int _nTextureChanges = 0;
+    int _nPixelsSent = 0;
 };
 
 }  // namespace qm

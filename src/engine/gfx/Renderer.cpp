@@ -80,6 +80,8 @@ Renderer::~Renderer() = default;
 
 int Renderer::getDrawCalls() const { return _pDevice->getDrawCalls(); }
 
+int Renderer::getPixelsSent() const { return _pDevice->getPixelsSent(); }
+
 void Renderer::refresh(Texture& texture, PixelRect area) { _pDevice->refresh(texture, area); }
 
 void Renderer::drawScene(SceneNode& scene, Size winSize, PixelRect viewport, SceneNode* overlay) {

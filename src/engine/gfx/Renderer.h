@@ -53,6 +53,8 @@ public:
     void drawScene(SceneNode& scene, Size winSize, PixelRect viewport, SceneNode* overlay = nullptr);
     /// Of the last scene drawn.
     int getDrawCalls() const;
+    /// Of pictures sent to the GPU in the last scene drawn and after it.
+    int getPixelsSent() const;
     float getPixelsPerPoint() const { return _tToPixels.a; }
 
     /// Stretches the frame over `rect`; a negative width or height mirrors it.

@@ -172,6 +172,8 @@ bool Window::isMinimized() const { return SDL_GetWindowFlags(_pWindow) & (SDL_WI
 
 int Window::getDrawCalls() const { return _pRenderer->getDrawCalls(); }
 
+int Window::getPixelsSent() const { return _pRenderer->getPixelsSent(); }
+
 int Window::getRefreshRate() const {
     SDL_DisplayMode mode;
     const bool known = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_pWindow), &mode) == 0;

@@ -45,6 +45,8 @@ public:
     bool isMinimized() const;
     /// Of the last frame drawn.
     int getDrawCalls() const;
+    /// Of pictures sent to the GPU, in the last frame drawn and after it.
+    int getPixelsSent() const;
     /// Of the display, in frames a second.
     int getRefreshRate() const;
 

@@ -42,6 +42,9 @@ void GameLoadingLayer::initView(const Args&) {
     find<Text>("downloadTip")->setString("");
     trackAFB("loading_page_show", "loading_page_show");
     trackTGA("loading_page_show");
+    // The home screen comes next: its sheets decode while the bar fills, and not on its first frame.
+    ResManager::getInstance().prefetch("CommonRes");
+    ResManager::getInstance().prefetch("LoginTopEntryViewRes");
 }
 
 void GameLoadingLayer::update(float dt) {

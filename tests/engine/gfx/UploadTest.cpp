@@ -87,6 +87,38 @@ TEST_F(UploadTest, ATallSheetDecodedAheadGoesUpInBandsAndShowsWholeWhenDrawnBefo
     EXPECT_EQ(at(0.85f), kGreen);
 }
 
+// A picture that a frame has beneath a cover that hides the whole screen, as a level is built under the closed curtain,
+// goes up a band at a time on the frames that follow, and whole on the frame that first shows it.
+TEST_F(UploadTest, APictureThatAFrameHidesGoesUpInBandsAndShowsWholeOnceUncovered) {
+    constexpr int kPixels = 256 * 4096;
+    writePicture("hidden.png", 256, 4096, [](int, int y) { return y < 2048 ? kRed : kGreen; });
+    Sprite* sprite = scene().add<Sprite>("hidden.png");
+    sprite->setScale(0.2f);
+    sprite->setPosition({384, 520});
+    auto* cover = scene().add<ColorLayer>(kBlue);
+    window->draw();
+    EXPECT_EQ(window->getPixelsSent(), 0);
+    EXPECT_EQ(window->capture()->at(384, 683), kBlue);
+
+    window->draw();
+    const int band = window->getPixelsSent();
+    EXPECT_GT(band, 0);
+    EXPECT_LT(band, kPixels);
+    window->draw();
+    EXPECT_EQ(window->getPixelsSent(), band);
+
+    cover->removeFromParent();
+    runFrames(1);
+    window->draw();
+    EXPECT_EQ(window->getPixelsSent(), kPixels - 3 * band);
+    const auto shot = window->capture();
+    const auto at = [&](float fromTop) {
+        return shot->at(shot->width() / 2, static_cast<int>(fromTop * shot->height()));
+    };
+    EXPECT_EQ(at(0.35f), kRed);
+    EXPECT_EQ(at(0.85f), kGreen);
+}
+
 // A few a frame, after frames that send no picture of their own, and so that the canvas stays as it was; the text then
 // finds them all, as it pops in and at rest.
 TEST_F(UploadTest, GlyphsAskedForAheadAreOnThePageBeforeTheirTextShows) {

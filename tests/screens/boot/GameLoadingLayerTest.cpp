@@ -1,4 +1,6 @@
 #include "base/TempDir.h"
+#include "engine/gfx/TextureCache.h"
+#include "engine/io/FileUtils.h"
 #include "engine/io/HttpClient.h"
 #include "player/save/SaveManager.h"
 #include "player/user/UserManager.h"
@@ -21,6 +23,18 @@ TEST_F(LoadingTest, EveryPlatformReachesHomeAndOnlyPhonesWaitForTheBar) {
         wait(1);
         EXPECT_EQ(state()["session"], "kMain");
         quit();
+    }
+}
+
+// So that the home screen's first frame finds them decoded.
+TEST_F(LoadingTest, TheHomeScreensSheetsDecodeWhileTheBarFills) {
+    options.game.platform = Platform::kAndroid;
+    run("start");
+    wait(0.5);
+    ASSERT_EQ(state()["session"], "kSplash");
+    for (const char* sheet : {"LoginTopEntryViewRes1.png", "CommonRes4.png"}) {
+        const auto texture = TextureCache::getInstance().addImage(FileUtils::getInstance().fullPathFor(sheet));
+        EXPECT_TRUE(texture->isDecodingAhead()) << sheet;
     }
 }
 
