@@ -12,10 +12,11 @@ namespace qm {
 namespace {
 
 constexpr int kPageWidth = 1024;
-/// A page starts this high, which holds the texts of the first levels and their results, and doubles as it fills: a
-/// new page is made and uploaded whole on the frame that needs it, and one of the full height would cost the first
-/// frame 8 MB.
-constexpr int kFirstPageHeight = 1024;
+/// A page starts this high, which holds the texts of a screen or two, and doubles as it fills: a new page is made and
+/// uploaded whole on the frame that needs it. A larger first page makes the start later, since making a texture costs
+/// in proportion to its size, and one of the full height would cost the first frame 8 MB; the glyphs rendered ahead
+/// while the first level is played grow it before its result shows.
+constexpr int kFirstPageHeight = 256;
 constexpr int kPageHeight = 2048;
 /// A clear pixel around each glyph, for its edge to fade into.
 constexpr int kMargin = 1;
