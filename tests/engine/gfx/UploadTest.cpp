@@ -33,6 +33,15 @@ protected:
         return texture;
     }
 
+    /// Of the tall picture, red above and green below, drawn from a third of the screen's height to nearly its bottom.
+    static void expectRedAboveGreen(const Bitmap& shot) {
+        const auto at = [&](float fromTop) {
+            return shot.at(shot.width() / 2, static_cast<int>(fromTop * shot.height()));
+        };
+        EXPECT_EQ(at(0.35f), kRed);
+        EXPECT_EQ(at(0.85f), kGreen);
+    }
+
     std::unique_ptr<Window> window;
 };
 
@@ -79,12 +88,7 @@ TEST_F(UploadTest, ATallSheetDecodedAheadGoesUpInBandsAndShowsWholeWhenDrawnBefo
     Sprite* sprite = scene().add<Sprite>("tall.png");
     sprite->setScale(0.2f);
     sprite->setPosition({384, 520});
-    const auto shot = window->capture();
-    const auto at = [&](float fromTop) {
-        return shot->at(shot->width() / 2, static_cast<int>(fromTop * shot->height()));
-    };
-    EXPECT_EQ(at(0.35f), kRed);
-    EXPECT_EQ(at(0.85f), kGreen);
+    expectRedAboveGreen(*window->capture());
 }
 
 // A picture that a frame has beneath a cover that hides the whole screen, as a level is built under the closed curtain,
@@ -111,12 +115,7 @@ TEST_F(UploadTest, APictureThatAFrameHidesGoesUpInBandsAndShowsWholeOnceUncovere
     runFrames(1);
     window->draw();
     EXPECT_EQ(window->getPixelsSent(), kPixels - 3 * band);
-    const auto shot = window->capture();
-    const auto at = [&](float fromTop) {
-        return shot->at(shot->width() / 2, static_cast<int>(fromTop * shot->height()));
-    };
-    EXPECT_EQ(at(0.35f), kRed);
-    EXPECT_EQ(at(0.85f), kGreen);
+    expectRedAboveGreen(*window->capture());
 }
 
 // A few a frame, after frames that send no picture of their own, and so that the canvas stays as it was; the text then
