@@ -1,6 +1,7 @@
 #include "screens/boot/GameLoadingLayer.h"
 
 #include "flow/SceneManager.h"
+#include "flow/SessionCreator.h"
 #include "host/Analytics.h"
 #include "host/HelpFunc.h"
 #include "player/net/AccountClient.h"
@@ -42,9 +43,10 @@ void GameLoadingLayer::initView(const Args&) {
     find<Text>("downloadTip")->setString("");
     trackAFB("loading_page_show", "loading_page_show");
     trackTGA("loading_page_show");
-    // The home screen comes next: its sheets decode while the bar fills, and not on its first frame.
+    // The home screen comes next: its sheets and the common ones decode while the bar fills, not on its first frame.
     ResManager::getInstance().prefetch("CommonRes");
-    ResManager::getInstance().prefetch("LoginTopEntryViewRes");
+    if (const SessionCreator* home = SceneManager::getInstance().getSessionCreator(kType::kSession::kMain))
+        home->prefetchSheets();
 }
 
 void GameLoadingLayer::update(float dt) {
