@@ -1,7 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
+#include <mutex>
 #include <thread>
 
 namespace qm {
@@ -17,18 +20,31 @@ struct HeapPolicy {
     HeapPolicy() { keepFreedRoom(); }
 };
 
-/// Room of the calling thread's heap, touched on a thread of its own and then freed, for the heap to keep: the textures
-/// that the first screens make find it ready instead of faulting their pages in on a frame.
-class RoomReserve {
+/// Keeps about so much of the heap's free room in pages already touched, on a thread of its own. As it starts, it
+/// touches that much, so that the textures of the first screens find it ready; then, every so often, it gives the
+/// system back what the heap holds free beyond it, as a screen of many pictures leaves much behind when it goes.
+class RoomKeeper {
 public:
     /// In one block, which holds a texture as large, up to the largest that the heap itself holds.
-    explicit RoomReserve(std::size_t bytes);
+    explicit RoomKeeper(std::size_t bytes, std::chrono::milliseconds every = std::chrono::seconds(2));
+    ~RoomKeeper();
 
-    /// Whether it has been touched and freed.
+    /// Whether the room has been touched once.
     bool isReady() const { return _bReady; }
+    /// Gives back what lies beyond the room now, if the process has come to hold much more since it last did; waits
+    /// until it is done.
+    bool trimNow();
 
 private:
+    void work(std::stop_token stop, char* room);
+    bool trim();
+
+    const std::size_t _nBytes;
+    const std::chrono::milliseconds _nEvery;
+    std::size_t _nResidentWhenTrimmed = 0;
     std::atomic<bool> _bReady = false;
+    std::mutex _tLock;
+    std::condition_variable_any _tWake;
     std::jthread _tThread;
 };
 

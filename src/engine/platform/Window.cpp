@@ -41,7 +41,7 @@ PixelRect firstWindowSize(bool headless) {
 }
 
 /// Room for the largest sheet that the first level makes, which the pictures decoded before it cannot leave.
-constexpr std::size_t kFirstTexturesRoom = 16 << 20;
+constexpr std::size_t kRoomKept = 16 << 20;
 
 /// SDL falls back on these drivers when there is no display, and the game would then run unseen.
 bool fellBackOffScreen() {
@@ -91,7 +91,7 @@ bool Window::create(const WindowOptions& options) {
     const Uint32 vsync = options.vsync && !options.headless ? SDL_RENDERER_PRESENTVSYNC : 0;
     _pDevice = SDL_CreateRenderer(_pWindow, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (!_pDevice) return false;
-    _pReserve = std::make_unique<RoomReserve>(kFirstTexturesRoom);
+    _pRoom = std::make_unique<RoomKeeper>(kRoomKept);
 
     if (!options.headless) {
         SDL_SetWindowMinimumSize(_pWindow, static_cast<int>(getWinSize().width * kSmallestScale),

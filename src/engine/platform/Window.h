@@ -13,7 +13,7 @@ namespace qm {
 class Bitmap;
 class InputRouter;
 class Renderer;
-class RoomReserve;
+class RoomKeeper;
 class SceneNode;
 
 struct WindowOptions {
@@ -63,7 +63,7 @@ private:
     SDL_Renderer* _pDevice = nullptr;
     std::unique_ptr<Renderer> _pRenderer;
     std::unique_ptr<InputRouter> _pInput;
-    std::unique_ptr<RoomReserve> _pReserve;
+    std::unique_ptr<RoomKeeper> _pRoom;
     bool _bVideoStarted = false;
 };
 
