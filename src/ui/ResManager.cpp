@@ -43,15 +43,22 @@ void ResManager::prefetch(const std::string& prefix) {
     forEachSheet(prefix, [](const std::string& sheet) { SpriteFrameCache::getInstance().prefetch(sheet); });
 }
 
+std::vector<std::string> ResManager::levelFamilies() {
+    return {"Theme" + std::to_string(GameThemeType) + "Res", "TranslateLayerViewRes", "DesktopUILayerViewRes",
+            "AnswerNodeViewRes"};
+}
+
 void ResManager::preLoadCache() {
     AudioManager::getInstance().preLoadAllSoundFiles();
     UIManager::getInstance().initCacheDialogs();
-    const std::string families[] = {"Theme" + std::to_string(GameThemeType) + "Res", "TranslateLayerViewRes",
-                                    "DesktopUILayerViewRes", "AnswerNodeViewRes"};
-    for (const std::string& family : families) addFramesAndTextures(family);
+    for (const std::string& family : levelFamilies()) addFramesAndTextures(family);
     // The home screen, which comes next, draws from the common sheets, and the first level from these.
     prefetch("CommonRes");
-    for (const std::string& family : families) prefetch(family);
+    prefetchLevelSheets();
+}
+
+void ResManager::prefetchLevelSheets() {
+    for (const std::string& family : levelFamilies()) prefetch(family);
 }
 
 SheetHold::SheetHold(std::string prefix) : _strPrefix(std::move(prefix)) {

@@ -20,8 +20,11 @@ public:
     /// Loads the sounds, and for good the sheets that every level needs, and begins to decode those and the common
     /// sheets.
     void preLoadCache();
+    /// Begins to decode the sheets that every level needs, for the first.
+    void prefetchLevelSheets();
 
 private:
+    static std::vector<std::string> levelFamilies();
     /// The list files of the family, in order.
     template <class Visit>
     void forEachSheet(const std::string& prefix, Visit visit) const;

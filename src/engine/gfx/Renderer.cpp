@@ -107,8 +107,9 @@ void Renderer::uploadAhead() {
     // neither a screen's first frame nor a stroke's gets more to do, and a sheet decoded while a level is played is on
     // the GPU before the result's first frame draws it.
     const bool drewNothing = _pDevice->getDrawCalls() <= 1;
-    if (drewNothing && _pDevice->sendMoreAhead()) return;
-    const auto sheet = TextureCache::exists() && drewNothing ? TextureCache::getInstance().findDecodedAhead() : nullptr;
+    const bool mayUpload = drewNothing || (TextureCache::exists() && TextureCache::getInstance().uploadsOnEveryFrame());
+    if (mayUpload && _pDevice->sendMoreAhead()) return;
+    const auto sheet = TextureCache::exists() && mayUpload ? TextureCache::getInstance().findDecodedAhead() : nullptr;
     if (sheet) return _pDevice->uploadAfterFrame(*sheet);
     // Else a few glyphs asked for ahead, on any frame that sent no picture: a level's frames keep moving something.
     if (FontCache::exists()) FontCache::getInstance().getAtlas().renderSomeAhead(*this);

@@ -64,6 +64,13 @@ std::shared_ptr<Texture> TextureCache::findDecodedAhead() const {
     return nullptr;
 }
 
+std::shared_ptr<void> TextureCache::holdUploadsOnEveryFrame() {
+    ++_nEveryFrameHolds;
+    return {nullptr, [](void*) {
+                if (TextureCache::exists()) --TextureCache::getInstance()._nEveryFrameHolds;
+            }};
+}
+
 std::string TextureCache::getCachedTextureInfo() const {
     long held = 0, ahead = 0;
     for (const auto& entry : _tTextures) {

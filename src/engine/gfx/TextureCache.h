@@ -29,6 +29,11 @@ public:
 
     /// One of the textures whose pixels have been decoded ahead and wait to be uploaded; null when none waits.
     std::shared_ptr<Texture> findDecodedAhead() const;
+    /// Held by a screen whose frames draw little, as the loading screen's: while one is held, the textures decoded
+    /// ahead go up on every frame, and not only on those that draw nothing anew, so that the screens after it make
+    /// none.
+    [[nodiscard]] std::shared_ptr<void> holdUploadsOnEveryFrame();
+    bool uploadsOnEveryFrame() const { return _nEveryFrameHolds > 0; }
 
     /// A line for the log: how many textures are held.
     std::string getCachedTextureInfo() const;
@@ -36,6 +41,7 @@ public:
 private:
     std::map<std::string, std::weak_ptr<Texture>> _tTextures;
     std::deque<std::shared_ptr<Texture>> _tReserve;
+    int _nEveryFrameHolds = 0;
 };
 
 }  // namespace qm

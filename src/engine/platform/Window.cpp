@@ -40,7 +40,7 @@ PixelRect firstWindowSize(bool headless) {
     return fitInto(winSize, static_cast<int>(display.w * kDisplayShare), static_cast<int>(display.h * kDisplayShare));
 }
 
-/// Room for the largest sheet that the first level makes, which the pictures decoded before it cannot leave.
+/// Room for a large sheet, where the pictures decoded and uploaded before it have not left enough.
 constexpr std::size_t kRoomKept = 16 << 20;
 
 /// SDL falls back on these drivers when there is no display, and the game would then run unseen.

@@ -1,5 +1,6 @@
 #include "screens/boot/GameLoadingLayer.h"
 
+#include "engine/gfx/TextureCache.h"
 #include "flow/SceneManager.h"
 #include "flow/SessionCreator.h"
 #include "host/Analytics.h"
@@ -43,10 +44,13 @@ void GameLoadingLayer::initView(const Args&) {
     find<Text>("downloadTip")->setString("");
     trackAFB("loading_page_show", "loading_page_show");
     trackTGA("loading_page_show");
-    // The home screen comes next: its sheets and the common ones decode while the bar fills, not on its first frame.
+    // The home screen comes next, and the first level after it: their sheets and the common ones decode while the bar
+    // fills, and go up, not on the frames that first draw them.
+    _pUploads = TextureCache::getInstance().holdUploadsOnEveryFrame();
     ResManager::getInstance().prefetch("CommonRes");
     if (const SessionCreator* home = SceneManager::getInstance().getSessionCreator(kType::kSession::kMain))
         home->prefetchSheets();
+    ResManager::getInstance().prefetchLevelSheets();
 }
 
 void GameLoadingLayer::update(float dt) {

@@ -38,6 +38,8 @@ private:
     bool errorDialogShow = false;
     /// The screen takes only one of its exits.
     bool _bHandedOver = false;
+    /// Its frames draw little: the sheets decoded while the bar fills go up on them.
+    std::shared_ptr<void> _pUploads;
 };
 
 }  // namespace qm

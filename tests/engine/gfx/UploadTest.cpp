@@ -70,6 +70,29 @@ TEST_F(UploadTest, SheetsDecodedAheadGoUpOneAFrameOnFramesThatDrawNothingAnew) {
     EXPECT_EQ(waiting(), 0);
 }
 
+// As on the loading screen, whose bar moves every frame.
+TEST_F(UploadTest, WhileAScreenHoldsUploadsOnEveryFrameSheetsGoUpOnFramesThatDraw) {
+    writePicture("moving.png", 32, 32, kGreen);
+    Sprite* moving = scene().add<Sprite>("moving.png");
+    window->draw();
+    const auto step = [&] {
+        moving->setPosition(moving->getPosition() + Vec2{10, 0});
+        window->draw();
+    };
+    const std::shared_ptr<Texture> first = decodedAhead("1.png"), second = decodedAhead("2.png");
+    step();
+    EXPECT_TRUE(first->isDecodingAhead() && second->isDecodingAhead());
+
+    auto hold = engine.textures.holdUploadsOnEveryFrame();
+    step();
+    step();
+    EXPECT_FALSE(first->isDecodingAhead() || second->isDecodingAhead());
+    hold.reset();
+    const std::shared_ptr<Texture> third = decodedAhead("3.png");
+    step();
+    EXPECT_TRUE(third->isDecodingAhead());
+}
+
 // A band a frame, so that no one frame sends it all; and a frame that draws it before the last band has gone sends the
 // rest, and shows it whole.
 TEST_F(UploadTest, ATallSheetDecodedAheadGoesUpInBandsAndShowsWholeWhenDrawnBefore) {
