@@ -13,7 +13,6 @@ namespace qm {
 class Bitmap;
 class InputRouter;
 class Renderer;
-class RoomKeeper;
 class SceneNode;
 
 struct WindowOptions {
@@ -63,7 +62,6 @@ private:
     SDL_Renderer* _pDevice = nullptr;
     std::unique_ptr<Renderer> _pRenderer;
     std::unique_ptr<InputRouter> _pInput;
-    std::unique_ptr<RoomKeeper> _pRoom;
     bool _bVideoStarted = false;
 };
 
