@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 
 #include "engine/gfx/Renderer.h"
 
@@ -18,12 +19,11 @@ Vec2 outwardNormal(Vec2 from, Vec2 to) {
 
 /// Fills a counter-clockwise polygon whose edge fades out over one `pixel`: a convex one by a fan from its first
 /// corner, any other by the triangles of `inside`, three corners each.
-void fillSmoothly(Renderer& renderer, const std::vector<Vec2>& corners, float pixel, const DrawState& state,
-                  std::span<const int> inside = {}) {
+DrawNode::Mesh fillSmoothly(const std::vector<Vec2>& corners, float pixel, std::span<const int> inside = {}) {
     constexpr float kSharpestMitre = 0.25f;
     const int count = static_cast<int>(corners.size());
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
+    DrawNode::Mesh mesh;
+    auto& [vertices, indices] = mesh;
     for (int i = 0; i < count; ++i) {
         const int next = (i + 1) % count;
         const Vec2 before = outwardNormal(corners[(i + count - 1) % count], corners[i]);
@@ -35,7 +35,7 @@ void fillSmoothly(Renderer& renderer, const std::vector<Vec2>& corners, float pi
         if (inside.empty() && i > 0 && next > 0) indices.insert(indices.end(), {0, 2 * i, 2 * next});
     }
     for (const int corner : inside) indices.push_back(2 * corner);
-    renderer.drawTriangles(nullptr, vertices, indices, state);
+    return mesh;
 }
 
 int capSteps(float radius, float pixel) {
@@ -103,25 +103,22 @@ Rect boundsOf(const std::vector<Vec2>& points, float margin) {
     return {left.x - margin, bottom.y - margin, right.x - left.x + 2 * margin, top.y - bottom.y + 2 * margin};
 }
 
-void stroke(Renderer& renderer, const std::vector<Vec2>& points, float radius, float pixel, const DrawState& state) {
+std::vector<DrawNode::Mesh> strokeThrough(const std::vector<Vec2>& points, float radius, float pixel) {
     if (points.size() <= 2) {
         const std::array ends{points.front(), points.back()};
-        return fillSmoothly(renderer, outline(ends, radius, pixel), pixel, state);
+        return {fillSmoothly(outline(ends, radius, pixel), pixel)};
     }
     // Each run of segments that bend smoothly is one outline rather than a capsule a segment, which would give a curve
     // five times the triangles: on a software driver, its most costly drawing.
-    const auto drawSolid = [&] {
-        const DrawState solid{state.transform, state.color.withAlpha(255)};
-        for (std::size_t first = 0, last = 1; last < points.size(); first = last++) {
-            while (last + 1 < points.size() && bendsSmoothly(points[last - 1], points[last], points[last + 1])) ++last;
-            const auto run = std::span(points).subspan(first, last - first + 1);
-            const auto segments = static_cast<int>(run.size()) - 1;
-            const std::vector<int> inside = segments > 1 ? insideOutline(segments, radius, pixel) : std::vector<int>{};
-            fillSmoothly(renderer, outline(run, radius, pixel), pixel, solid, inside);
-        }
-    };
-    if (state.color.a == 255) return drawSolid();
-    renderer.drawFaded(state.transform.apply(boundsOf(points, radius + pixel)), state.color.a, drawSolid);
+    std::vector<DrawNode::Mesh> meshes;
+    for (std::size_t first = 0, last = 1; last < points.size(); first = last++) {
+        while (last + 1 < points.size() && bendsSmoothly(points[last - 1], points[last], points[last + 1])) ++last;
+        const auto run = std::span(points).subspan(first, last - first + 1);
+        const auto segments = static_cast<int>(run.size()) - 1;
+        const std::vector<int> inside = segments > 1 ? insideOutline(segments, radius, pixel) : std::vector<int>{};
+        meshes.push_back(fillSmoothly(outline(run, radius, pixel), pixel, inside));
+    }
+    return meshes;
 }
 
 }  // namespace
@@ -140,13 +137,25 @@ void DrawNode::drawPolygon(std::vector<Vec2> corners, Color color) {
 void DrawNode::draw(Renderer& renderer, const DrawState& state) {
     const float pixelsPerUnit = renderer.getPixelsPerPoint() * scaleOf(state.transform);
     if (!(pixelsPerUnit > 0)) return;
-    for (const Shape& shape : _tShapes) {
+    const float pixel = 1 / pixelsPerUnit;
+    if (std::exchange(_nMeshPixel, pixel) != pixel) _tMeshes.clear();
+    for (std::size_t i = _tMeshes.size(); i < _tShapes.size(); ++i) {
+        const Shape& shape = _tShapes[i];
+        _tMeshes.push_back(shape.filled ? std::vector{fillSmoothly(shape.points, pixel)}
+                                        : strokeThrough(shape.points, shape.radius, pixel));
+    }
+    for (std::size_t i = 0; i < _tShapes.size(); ++i) {
+        const Shape& shape = _tShapes[i];
         const DrawState tinted{state.transform, state.color * shape.color};
-        if (shape.filled) {
-            fillSmoothly(renderer, shape.points, 1 / pixelsPerUnit, tinted);
-        } else {
-            stroke(renderer, shape.points, shape.radius, 1 / pixelsPerUnit, tinted);
+        const auto drawMeshes = [&](const DrawState& how) {
+            for (const Mesh& mesh : _tMeshes[i]) renderer.drawTriangles(nullptr, mesh.vertices, mesh.indices, how);
+        };
+        if (shape.filled || shape.points.size() <= 2 || tinted.color.a == 255) {
+            drawMeshes(tinted);
+            continue;
         }
+        const Rect bounds = state.transform.apply(boundsOf(shape.points, shape.radius + pixel));
+        renderer.drawFaded(bounds, tinted.color.a, [&] { drawMeshes({state.transform, tinted.color.withAlpha(255)}); });
     }
 }
 

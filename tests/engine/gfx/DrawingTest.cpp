@@ -248,6 +248,26 @@ TEST_F(DrawingTest, AStrokeCoversWhatLiesWithinItsRadiusAndNothingBeyond) {
     EXPECT_EQ(wrong, 0);
 }
 
+// The triangles of a node's shapes are kept from frame to frame, but not past a change of its shapes or of its scale,
+// whose edge would then fade over more than a pixel.
+TEST_F(DrawingTest, AStrokeIsMadeAnewOnceItsShapesOrItsScaleChange) {
+    DrawNode* node = place<DrawNode>({400, 400});
+    node->drawDot({0, 0}, 20, kBlue);
+    shoot();
+    EXPECT_EQ(pixel(400, 400), kBlue);
+
+    node->clear();
+    node->drawDot({50, 0}, 20, kGreen);
+    shoot();
+    EXPECT_EQ(pixel(400, 400), kGround);
+    EXPECT_EQ(pixel(450, 400), kGreen);
+
+    node->setScale(4);
+    shoot();
+    // A pixel within the edge of a dot now 80 pixels wide.
+    EXPECT_EQ(pixel(600 + 78, 400), kGreen);
+}
+
 TEST_F(DrawingTest, ClipsByNestedRectangles) {
     ClippingNode* outer = place<ClippingNode>({100, 100}, Rect{0, 0, 200, 200});
     outer->add<ClippingNode>(Rect{150, -50, 200, 100})->add<ColorLayer>(kGreen)->setPosition({-100, -100});
