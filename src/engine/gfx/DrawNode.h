@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/gfx/Renderer.h"
 #include "engine/scene/SceneNode.h"
 
 namespace qm {
@@ -9,7 +10,10 @@ namespace qm {
 /// Shapes with smooth edges, in the node's own space, drawn in the order given until clear().
 class DrawNode : public SceneNode {
 public:
-    void clear() { _tShapes.clear(); }
+    void clear() {
+        _tShapes.clear();
+        _tMeshes.clear();
+    }
     bool isEmpty() const { return _tShapes.empty(); }
 
     /// `radius` is half the line's width; the ends are round.
@@ -19,6 +23,12 @@ public:
     void drawDot(Vec2 center, float radius, Color color) { drawPolyline({center}, radius, color); }
     /// A filled convex polygon.
     void drawPolygon(std::vector<Vec2> corners, Color color);
+
+    /// Triangles in the node's own space, for one call of the renderer.
+    struct Mesh {
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+    };
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
@@ -32,6 +42,10 @@ private:
     };
 
     std::vector<Shape> _tShapes;
+    /// Those of each shape, as wide as a pixel was when they were made: a line that stays as it is, as the stroke's
+    /// between two tiles, is not made anew each frame.
+    std::vector<std::vector<Mesh>> _tMeshes;
+    float _nMeshPixel = 0;
 };
 
 }  // namespace qm

@@ -198,6 +198,76 @@ TEST_F(DrawingTest, TranslucentStrokeIsEvenAndRound) {
     EXPECT_TRUE(shows(83, 117, kGround));
 }
 
+// A curve is drawn as one outline where it bends smoothly, and with a round join where it turns sharply. Either way it
+// covers what lies within its radius of the points, and nothing beyond.
+TEST_F(DrawingTest, AStrokeCoversWhatLiesWithinItsRadiusAndNothingBeyond) {
+    constexpr float kRadius = 11;
+    const auto arc = [](Vec2 center, float radius, float from, float to, int steps) {
+        std::vector<Vec2> points;
+        for (int step = 0; step <= steps; ++step) {
+            const float angle = toRadians(from + (to - from) * step / steps);
+            points.push_back(center + Vec2{std::cos(angle), std::sin(angle)} * radius);
+        }
+        return points;
+    };
+    const std::vector<Vec2> strokes[] = {
+        // As the line between two tiles.
+        arc({300, -200}, 600, 70, 110, 10),
+        // A right angle.
+        {{100, 500}, {300, 500}, {300, 700}},
+        // A curl tighter than the line is wide, whose inner side folds back.
+        arc({550, 600}, 8, 0, 300, 30),
+    };
+    for (const auto& points : strokes) place<DrawNode>({0, 0})->drawPolyline(points, kRadius, kBlue);
+    shoot();
+
+    const auto distanceToStroke = [&](Vec2 point) {
+        float nearest = 9999;
+        for (const auto& points : strokes) {
+            for (std::size_t i = 1; i < points.size(); ++i) {
+                const Vec2 along = points[i] - points[i - 1];
+                const Vec2 from = point - points[i - 1];
+                const float share = std::clamp(
+                    (from.x * along.x + from.y * along.y) / (along.x * along.x + along.y * along.y), 0.f, 1.f);
+                nearest = std::min(nearest, point.distanceTo(points[i - 1] + along * share));
+            }
+        }
+        return nearest;
+    };
+    int wrong = 0;
+    for (int y = 350; y < 720; ++y) {
+        for (int x = 0; x < shot->width(); ++x) {
+            const float distance = distanceToStroke({x + 0.5f, y + 0.5f});
+            const bool within = distance < kRadius - 1;
+            const bool beyond = distance > kRadius + 1;
+            if ((within && pixel(x, y) != kBlue) || (beyond && pixel(x, y) != kGround)) {
+                if (++wrong <= 5) ADD_FAILURE() << "at " << x << " " << y << ", " << distance << " from the stroke";
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+// The triangles of a node's shapes are kept from frame to frame, but not past a change of its shapes or of its scale,
+// whose edge would then fade over more than a pixel.
+TEST_F(DrawingTest, AStrokeIsMadeAnewOnceItsShapesOrItsScaleChange) {
+    DrawNode* node = place<DrawNode>({400, 400});
+    node->drawDot({0, 0}, 20, kBlue);
+    shoot();
+    EXPECT_EQ(pixel(400, 400), kBlue);
+
+    node->clear();
+    node->drawDot({50, 0}, 20, kGreen);
+    shoot();
+    EXPECT_EQ(pixel(400, 400), kGround);
+    EXPECT_EQ(pixel(450, 400), kGreen);
+
+    node->setScale(4);
+    shoot();
+    // A pixel within the edge of a dot now 80 pixels wide.
+    EXPECT_EQ(pixel(600 + 78, 400), kGreen);
+}
+
 TEST_F(DrawingTest, ClipsByNestedRectangles) {
     ClippingNode* outer = place<ClippingNode>({100, 100}, Rect{0, 0, 200, 200});
     outer->add<ClippingNode>(Rect{150, -50, 200, 100})->add<ColorLayer>(kGreen)->setPosition({-100, -100});
