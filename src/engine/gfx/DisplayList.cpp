@@ -39,8 +39,9 @@ PixelRect unionOf(PixelRect a, PixelRect b) {
 
 int sizeOf(PixelRect rect) { return rect.width * rect.height; }
 
-/// The share of an area from which a shape that hides all beneath it is worth cutting the area along its edges.
-constexpr int kCoverShareDivisor = 5;
+/// The share of an area from which a shape that hides all beneath it is worth cutting the area along its edges: as
+/// much as the band of sky above the result screen.
+constexpr int kCoverShareDivisor = 10;
 
 /// An area swallows those that it overlaps, and when there are too many, the one that enlarges it least.
 void addArea(std::vector<PixelRect>& areas, PixelRect added) {
