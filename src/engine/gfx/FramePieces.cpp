@@ -92,12 +92,7 @@ public:
             places[i] = place;
             reach = std::max(reach, depth);
         }
-        if (cell.contains(_tMiddle)) {
-            for (float& each : _tReach) each = std::max(each, reach);
-            return;
-        }
-        // The slices that the cell spans, seen from the middle, are those outside the widest gap between its corners;
-        // and a corner on the line between two slices is in both.
+        // The slices that the cell spans, seen from the middle, are those outside the widest gap between its corners.
         std::ranges::sort(places);
         float from = places[0], to = places[3], gap = places[0] + kSlices - places[3];
         for (std::size_t i = 1; i < places.size(); ++i) {
@@ -107,9 +102,8 @@ public:
                 to = places[i - 1] + kSlices;
             }
         }
-        constexpr float kLine = 1e-3f;
-        const auto last = static_cast<int>(std::floor(to + kLine));
-        for (auto slice = static_cast<int>(std::floor(from - kLine)); slice <= last; ++slice) {
+        const auto last = static_cast<int>(to);
+        for (auto slice = static_cast<int>(from); slice <= last; ++slice) {
             float& each = _tReach[(slice + kSlices) % kSlices];
             each = std::max(each, reach);
         }

@@ -270,12 +270,13 @@ void Renderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices,
     if (isEmpty(visible)) return;
     SDL_Texture* uploaded = texture ? _pDevice->upload(*texture) : nullptr;
     if (!uploaded && texture) return;
-    const bool hides = uploaded && isUpright(transform) && hidesBeneath(*texture, visible, indices);
+    const bool hides = uploaded && hidesBeneath(*texture, visible, indices);
     if (hides) dropIfCovered(visible);
     submit(uploaded, hides ? Composite::kReplace : Composite::kOver, _tScratch, indices);
 }
 
 // A large upright quad, such as the middle of a nine-slice, whose picture is opaque wherever filtering reads it.
+// Turned, its corners would not be in line.
 bool Renderer::hidesBeneath(Texture& texture, Rect visible, std::span<const int> indices) {
     if (_tScratch.size() != 4 || !std::ranges::equal(indices, kQuadIndices)) return false;
     if (visible.width * visible.height <= kBandShare * _tScreen.width * _tScreen.height) return false;

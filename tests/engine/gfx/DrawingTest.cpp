@@ -7,6 +7,8 @@
 #include "engine/gfx/NineSlice.h"
 #include "engine/gfx/ParticleSystem.h"
 #include "engine/gfx/ProgressTimer.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/gfx/SpriteFrameCache.h"
 #include "engine/platform/Window.h"
 #include "engine/widgets/Panel.h"
 #include "support/Faults.h"
@@ -415,6 +417,8 @@ TEST_F(DrawingTest, ALargeMostlyClearPictureShowsInPiecesWhatItsQuadWould) {
     };
     for (const auto& [what, lay] : {
              Case{"turned", [&] { rays->setRotation(17), rays->setScale(2.3f); }},
+             Case{"turned more", [&] { rays->setRotation(61), rays->setScale(3.7f); }},
+             Case{"turned less", [&] { rays->setRotation(4), rays->setScale(2.9f); }},
              Case{"flipped and stretched", [&] { rays->setFlippedX(true), rays->setScale(3.1f, 1.7f); }},
              Case{"tinted",
                   [&] {
@@ -474,8 +478,49 @@ TEST_F(DrawingTest, AnOpaqueBandHidesWhatLiesWhollyBeneathIt) {
         EXPECT_EQ(window->getDrawCalls(), hidden + 1) << what;
         EXPECT_TRUE(shows(outside.x, outside.y, what == std::string("sky") ? Color{127, 127, 191} : kWhite)) << what;
         EXPECT_TRUE(shows(384, 1150, kBlue)) << what;
+        // Seen through, it hides nothing.
+        cover->setOpacity(128);
+        beneath->setPosition({384, 1200});
+        shoot();
+        EXPECT_TRUE(shows(384, 1200, {127, 127, 255})) << what;
         cover->removeFromParent();
     }
+    // A middle that is clear in part hides nothing either.
+    place<NineSlice>({384, 1100}, "card", Size{700, 600})->setInsets({2, 2, 2, 2});
+    beneath->setPosition({116, 1100});
+    shoot();
+    EXPECT_TRUE(shows(116, 1100, kWhite));
+    // Turned, a band covers the screen only within the box around it.
+    writePicture("belt.png", 20, 100, [](int, int y) { return y >= 25 && y < 75 ? kBlue : Color{0, 0, 0, 0}; });
+    beneath->setPosition({40, 40});
+    for (const bool card : {false, true}) {
+        SceneNode* turned =
+            card ? place<NineSlice>({384, 683}, "card", Size{1200, 1000}) : place<Sprite>({384, 683}, "belt.png");
+        if (!card) turned->setScale(60, 20);
+        turned->setRotation(45);
+        reopen();
+        shoot();
+        EXPECT_TRUE(shows(384, 683, kBlue));
+        EXPECT_TRUE(shows(40, 40, kWhite));
+        turned->removeFromParent();
+    }
+    // Nor does half of it.
+    struct Half : SceneNode {
+        void draw(Renderer& renderer, const DrawState& state) override {
+            const SpriteFrame middle = SpriteFrameCache::getInstance().getSpriteFrame("card");
+            const std::array<Vertex, 4> corners{{{{0, 0}, {0.4f, 0.6f}},
+                                                 {{768, 0}, {0.6f, 0.6f}},
+                                                 {{768, 1366}, {0.6f, 0.4f}},
+                                                 {{0, 1366}, {0.4f, 0.4f}}}};
+            renderer.drawTriangles(middle.texture.get(), corners, std::array{0, 1, 2}, state);
+        }
+    };
+    scene().add<Half>();
+    beneath->setPosition({60, 1300});
+    reopen();
+    shoot();
+    EXPECT_TRUE(shows(60, 1300, kWhite));
+    EXPECT_TRUE(shows(700, 60, kBlue));
 }
 
 TEST_F(DrawingTest, ParticlesLeaveATrailOnlyInWorldSpace) {

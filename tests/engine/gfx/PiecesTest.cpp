@@ -10,14 +10,16 @@ namespace {
 
 constexpr Color kClear{0, 0, 0, 0};
 
-/// Rays from the middle of a frame of 200 x 160 within a sheet, beyond the margin of two pixels that repeats its edge.
+/// Rays from the middle of a frame of 200 x 160 within a sheet, beyond the margin of two pixels that repeats its edge;
+/// with no rays, a dot in the middle.
 Bitmap rays(int count) {
     Bitmap picture(260, 200);
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
             const bool inFrame = x >= 28 && x < 232 && y >= 18 && y < 182;
             const float angle = std::atan2(y - 100.f, x - 130.f) * count / (2 * kPi);
-            const bool lit = std::abs(angle - std::round(angle)) < 0.2f && Vec2(x, y).distanceTo({130, 100}) < 95;
+            const float distance = Vec2(x, y).distanceTo({130, 100});
+            const bool lit = count == 0 ? distance < 4 : std::abs(angle - std::round(angle)) < 0.2f && distance < 95;
             picture.at(x, y) = !inFrame || lit ? coverage(200) : kClear;
         }
     }
@@ -55,7 +57,7 @@ std::optional<FramePieces> piecesOf(const Bitmap& picture, PixelRect frame = kFr
 // Filtering reads the pixels within one of where it samples, so the pieces hold those around every pixel that shows,
 // and stay within the frame, whose neighbours in the sheet must not show.
 TEST(PiecesTest, HoldEveryPixelThatShowsAndLittleMore) {
-    for (const int count : {4, 7, 12}) {
+    for (const int count : {0, 4, 7, 12}) {
         const Bitmap picture = rays(count);
         const auto pieces = piecesOf(picture);
         ASSERT_TRUE(pieces) << count;
