@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/io/HttpClient.h"
 #include "engine/io/Protobuf.h"
+#include "engine/platform/Memory.h"
 #include "flow/DownloadManager.h"
 #include "flow/GamingManager.h"
 #include "flow/RewardFlight.h"
@@ -95,6 +96,8 @@ struct Game::Services {
 };
 
 std::string Game::Services::open(const GameOptions& options) {
+    // Before the store and the stand-in servers start their threads.
+    keepFreedRoom();
     std::string error = settings.apply(Table(options.settings).set("host", {}));
     if (!error.empty()) return error;
     if (!fileExist(resourceFolder() + "tables/TableLanguage.json"))

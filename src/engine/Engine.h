@@ -10,6 +10,7 @@
 #include "engine/gfx/TextureCache.h"
 #include "engine/io/FileUtils.h"
 #include "engine/layout/LayoutCache.h"
+#include "engine/platform/Memory.h"
 #include "engine/scene/Director.h"
 
 namespace qm {
@@ -31,6 +32,8 @@ struct Engine {
         : files(options.resourceRoot, options.writablePath), audio(options.audio), director(options.frameSize) {}
     ~Engine() { director.clearScene(); }
 
+    /// First, before the others allocate.
+    HeapPolicy heap;
     FileUtils files;
     /// Outlives the textures, whose pictures it may be decoding when they go.
     PictureDecoder pictures;

@@ -3,9 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstring>
 #include <fstream>
+#include <span>
 #include <streambuf>
+#include <utility>
 
 namespace qm {
 namespace {
@@ -99,7 +100,36 @@ std::optional<std::string> readPictureFile(const std::string& path) {
 }
 
 Bitmap::Bitmap(int width, int height)
-    : _nWidth(width), _nHeight(height), _tPixels(static_cast<std::size_t>(width) * height, coverage(0)) {}
+    : _nWidth(width),
+      _nHeight(height),
+      _tPixels(static_cast<std::size_t>(width) * height, coverage(0)),
+      _pPixels(_tPixels.data()) {}
+
+Bitmap::Bitmap(SDL_Surface* surface)
+    : _nWidth(surface->w), _nHeight(surface->h), _pSurface(surface), _pPixels(static_cast<Color*>(surface->pixels)) {}
+
+Bitmap::~Bitmap() { SDL_FreeSurface(_pSurface); }
+
+Bitmap::Bitmap(Bitmap&& other) noexcept
+    : _nWidth(other._nWidth),
+      _nHeight(other._nHeight),
+      _tPixels(std::move(other._tPixels)),
+      _pSurface(std::exchange(other._pSurface, nullptr)),
+      _pPixels(std::exchange(other._pPixels, nullptr)),
+      _tOpaqueRuns(std::move(other._tOpaqueRuns)),
+      _tInk(std::move(other._tInk)) {}
+
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+    if (this == &other) return *this;
+    SDL_FreeSurface(std::exchange(_pSurface, std::exchange(other._pSurface, nullptr)));
+    _nWidth = other._nWidth;
+    _nHeight = other._nHeight;
+    _tPixels = std::move(other._tPixels);
+    _pPixels = std::exchange(other._pPixels, nullptr);
+    _tOpaqueRuns = std::move(other._tOpaqueRuns);
+    _tInk = std::move(other._tInk);
+    return *this;
+}
 
 std::unique_ptr<Bitmap> Bitmap::load(const std::string& path) {
     const auto bytes = readPictureFile(path);
@@ -117,22 +147,17 @@ std::unique_ptr<Bitmap> Bitmap::decode(std::string_view bytes) {
     }
     if (!surface) return nullptr;
 
-    auto bitmap = std::make_unique<Bitmap>(surface->w, surface->h);
-    for (int y = 0; y < surface->h; ++y) {
-        const Color* source = static_cast<const Color*>(surface->pixels) + y * (surface->pitch / sizeof(Color));
-        Color* target = &bitmap->at(0, y);
-        // Opaque throughout, so there is nothing to multiply.
-        if (!hasAlpha) {
-            std::memcpy(target, source, surface->w * sizeof(Color));
-            continue;
-        }
-        for (int x = 0; x < surface->w; ++x) {
-            if (source[x].a != 0) target[x] = source[x].a == 255 ? source[x] : premultiplied(source[x]);
+    // Drawn from the decoder's own pixels, whose rows SDL packs at four bytes a pixel, premultiplied where they lie; a
+    // picture opaque throughout has nothing to multiply.
+    const int width = surface->w, height = surface->h;
+    std::unique_ptr<Bitmap> bitmap(new Bitmap(surface.release()));
+    if (hasAlpha) {
+        for (Color& pixel : std::span(&bitmap->at(0, 0), static_cast<std::size_t>(width) * height)) {
+            if (pixel.a != 255) pixel = pixel.a == 0 ? coverage(0) : premultiplied(pixel);
         }
     }
     // Here rather than when it is uploaded, which is on the frame that first draws it.
-    bitmap->_tOpaqueRuns =
-        hasAlpha ? bitmap->findOpaqueRuns() : std::vector<OpaqueRun>(surface->h, OpaqueRun{0, surface->w});
+    bitmap->_tOpaqueRuns = hasAlpha ? bitmap->findOpaqueRuns() : std::vector<OpaqueRun>(height, OpaqueRun{0, width});
     if (hasAlpha) bitmap->_tInk = bitmap->findInk();
     return bitmap;
 }
@@ -186,9 +211,9 @@ Ink Bitmap::findInk() const {
 }
 
 bool Bitmap::savePng(const std::string& path) const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(_tPixels.data()), _nWidth, _nHeight, 32,
-                                                             pitch(), SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(_pPixels, _nWidth, _nHeight, 32, pitch(), SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 

@@ -9,6 +9,8 @@
 
 #include "engine/gfx/Texture.h"
 
+struct SDL_Surface;
+
 namespace qm {
 
 /// Where a picture shows, and where it hides what lies beneath, as filtering reads it: for each band of kRows rows, a
@@ -37,6 +39,9 @@ class Bitmap {
 public:
     /// All clear.
     Bitmap(int width, int height);
+    ~Bitmap();
+    Bitmap(Bitmap&& other) noexcept;
+    Bitmap& operator=(Bitmap&& other) noexcept;
 
     /// Null for anything but a sound PNG or JPEG file.
     static std::unique_ptr<Bitmap> load(const std::string& path);
@@ -57,13 +62,20 @@ public:
     int width() const { return _nWidth; }
     int height() const { return _nHeight; }
     int pitch() const { return _nWidth * static_cast<int>(sizeof(Color)); }
-    Color& at(int x, int y) { return _tPixels[static_cast<std::size_t>(y) * _nWidth + x]; }
-    const Color& at(int x, int y) const { return _tPixels[static_cast<std::size_t>(y) * _nWidth + x]; }
+    Color& at(int x, int y) { return _pPixels[static_cast<std::size_t>(y) * _nWidth + x]; }
+    const Color& at(int x, int y) const { return _pPixels[static_cast<std::size_t>(y) * _nWidth + x]; }
 
 private:
+    /// Those of a decoded surface, which it keeps.
+    explicit Bitmap(SDL_Surface* surface);
+
     int _nWidth;
     int _nHeight;
     std::vector<Color> _tPixels;
+    /// A picture decoded is drawn from the pixels that the decoder made, not from a copy: each would need room as
+    /// large.
+    SDL_Surface* _pSurface = nullptr;
+    Color* _pPixels;
     std::vector<OpaqueRun> _tOpaqueRuns;
     Ink _tInk;
 };

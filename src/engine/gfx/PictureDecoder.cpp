@@ -2,19 +2,11 @@
 
 #include <SDL_image.h>
 #include <SDL_thread.h>
-#include <malloc.h>
 
 #include "engine/gfx/Bitmap.h"
 
 namespace qm {
-namespace {
-
-/// Pixels decoded on the decoder's threads are freed on the game's, back into the arena of the thread that made them,
-/// where glibc would keep them; and its threshold for giving large blocks a mapping of their own rises with each
-/// one freed. A fixed one maps every picture of this size or more and gives it back whole.
-constexpr int kMappedBytes = 2 << 20;
-
-}  // namespace
+namespace {}  // namespace
 
 PendingPicture::PendingPicture(std::string bytes) : _strBytes(std::move(bytes)) {}
 
@@ -49,9 +41,6 @@ void PendingPicture::decodeIfQueued() {
 }
 
 PictureDecoder::PictureDecoder(int threads) {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, kMappedBytes);
-#endif
     // The loaders start on first use, which is no job for two threads at once.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     for (int i = 0; i < threads; ++i) _tThreads.emplace_back([this] { work(); });

@@ -2,15 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "base/Log.h"
 #include "engine/gfx/Bitmap.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/io/FileUtils.h"
 #include "engine/platform/InputRouter.h"
+#include "engine/platform/Memory.h"
 #include "engine/scene/Director.h"
 
 namespace qm {
@@ -42,13 +40,8 @@ PixelRect firstWindowSize(bool headless) {
     return fitInto(winSize, static_cast<int>(display.w * kDisplayShare), static_cast<int>(display.h * kDisplayShare));
 }
 
-/// Left to itself the allocator keeps the room of decoded pictures long after they have been uploaded.
-void returnLargeBlocksAtOnce() {
-#ifdef __GLIBC__
-    constexpr int kLargeBlock = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-#endif
-}
+/// Room for the largest sheet that the first level makes, which the pictures decoded before it cannot leave.
+constexpr std::size_t kFirstTexturesRoom = 16 << 20;
 
 /// SDL falls back on these drivers when there is no display, and the game would then run unseen.
 bool fellBackOffScreen() {
@@ -75,7 +68,6 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
 }
 
 bool Window::create(const WindowOptions& options) {
-    returnLargeBlocksAtOnce();
     if (options.headless) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody pumps a headless window's events, so SDL must not turn Ctrl+C into one.
@@ -99,6 +91,7 @@ bool Window::create(const WindowOptions& options) {
     const Uint32 vsync = options.vsync && !options.headless ? SDL_RENDERER_PRESENTVSYNC : 0;
     _pDevice = SDL_CreateRenderer(_pWindow, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (!_pDevice) return false;
+    _pReserve = std::make_unique<RoomReserve>(kFirstTexturesRoom);
 
     if (!options.headless) {
         SDL_SetWindowMinimumSize(_pWindow, static_cast<int>(getWinSize().width * kSmallestScale),

@@ -13,6 +13,7 @@ namespace qm {
 class Bitmap;
 class InputRouter;
 class Renderer;
+class RoomReserve;
 class SceneNode;
 
 struct WindowOptions {
@@ -62,6 +63,7 @@ private:
     SDL_Renderer* _pDevice = nullptr;
     std::unique_ptr<Renderer> _pRenderer;
     std::unique_ptr<InputRouter> _pInput;
+    std::unique_ptr<RoomReserve> _pReserve;
     bool _bVideoStarted = false;
 };
 
