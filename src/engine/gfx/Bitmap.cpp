@@ -117,7 +117,8 @@ Bitmap::Bitmap(Bitmap&& other) noexcept
       _pSurface(std::exchange(other._pSurface, nullptr)),
       _pPixels(std::exchange(other._pPixels, nullptr)),
       _tOpaqueRuns(std::move(other._tOpaqueRuns)),
-      _tInk(std::move(other._tInk)) {}
+      _tInk(std::move(other._tInk)),
+      _tCutFrames(std::move(other._tCutFrames)) {}
 
 Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
     if (this == &other) return *this;
@@ -128,6 +129,7 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
     _pPixels = std::exchange(other._pPixels, nullptr);
     _tOpaqueRuns = std::move(other._tOpaqueRuns);
     _tInk = std::move(other._tInk);
+    _tCutFrames = std::move(other._tCutFrames);
     return *this;
 }
 
@@ -208,6 +210,13 @@ Ink Bitmap::findInk() const {
         }
     }
     return ink;
+}
+
+void Bitmap::cutFrames(const std::vector<PixelRect>& areas) {
+    for (const PixelRect area : areas) {
+        if (area.x + area.width <= _nWidth && area.y + area.height <= _nHeight)
+            _tCutFrames.emplace_back(area, cutIntoPieces(_tInk, area));
+    }
 }
 
 bool Bitmap::savePng(const std::string& path) const {

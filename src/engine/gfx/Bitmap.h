@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/gfx/FramePieces.h"
 #include "engine/gfx/Texture.h"
 
 struct SDL_Surface;
@@ -58,6 +59,10 @@ public:
     /// Measured as the opaque runs are.
     const Ink& ink() const { return _tInk; }
     Ink findInk() const;
+    /// The pieces of frames that may be drawn large, cut from the ink on the thread that decodes the picture.
+    using CutFrames = std::vector<std::pair<PixelRect, std::optional<FramePieces>>>;
+    void cutFrames(const std::vector<PixelRect>& areas);
+    const CutFrames& framePieces() const { return _tCutFrames; }
 
     int width() const { return _nWidth; }
     int height() const { return _nHeight; }
@@ -78,6 +83,7 @@ private:
     Color* _pPixels;
     std::vector<OpaqueRun> _tOpaqueRuns;
     Ink _tInk;
+    CutFrames _tCutFrames;
 };
 
 constexpr Color premultiplied(Color color) {

@@ -134,6 +134,7 @@ RenderDevice::Uploaded& RenderDevice::created(Texture& texture) {
     if (!texture.keepsPixels()) {
         entry.opaqueRuns = pixels->opaqueRuns();
         entry.ink = pixels->ink();
+        entry.pieces.insert(pixels->framePieces().begin(), pixels->framePieces().end());
     }
     return entry;
 }
