@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Service.h"
+#include "engine/gfx/Texture.h"
 
 namespace qm {
 
@@ -17,7 +18,8 @@ class Bitmap;
 /// A picture on its way from a file's bytes to pixels: the one thing that the decoder's threads share with the game.
 class PendingPicture {
 public:
-    explicit PendingPicture(std::string bytes);
+    /// With the areas of the frames whose pieces are cut once it is decoded.
+    PendingPicture(std::string bytes, std::vector<PixelRect> frames);
     ~PendingPicture();
 
     /// The pixels, once. Waits for a decoding under way, and decodes one not begun yet on the calling thread rather
@@ -36,6 +38,7 @@ private:
     Stage _eStage = Stage::kQueued;
     /// Touched only by the thread that moved the stage on from kQueued.
     std::string _strBytes;
+    std::vector<PixelRect> _tFrames;
     std::unique_ptr<Bitmap> _pPixels;
 };
 
@@ -47,7 +50,7 @@ public:
     /// Decodings not begun are left to whoever takes them.
     ~PictureDecoder();
 
-    std::shared_ptr<PendingPicture> decode(std::string bytes);
+    std::shared_ptr<PendingPicture> decode(std::string bytes, std::vector<PixelRect> frames = {});
 
 private:
     void work();
