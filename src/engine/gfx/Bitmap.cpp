@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <algorithm>
 #include <fstream>
 #include <span>
 #include <streambuf>
@@ -116,9 +115,7 @@ Bitmap::Bitmap(Bitmap&& other) noexcept
       _tPixels(std::move(other._tPixels)),
       _pSurface(std::exchange(other._pSurface, nullptr)),
       _pPixels(std::exchange(other._pPixels, nullptr)),
-      _tOpaqueRuns(std::move(other._tOpaqueRuns)),
-      _tInk(std::move(other._tInk)),
-      _tCutFrames(std::move(other._tCutFrames)) {}
+      _tOpaqueRuns(std::move(other._tOpaqueRuns)) {}
 
 Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
     if (this == &other) return *this;
@@ -128,8 +125,6 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
     _tPixels = std::move(other._tPixels);
     _pPixels = std::exchange(other._pPixels, nullptr);
     _tOpaqueRuns = std::move(other._tOpaqueRuns);
-    _tInk = std::move(other._tInk);
-    _tCutFrames = std::move(other._tCutFrames);
     return *this;
 }
 
@@ -160,7 +155,6 @@ std::unique_ptr<Bitmap> Bitmap::decode(std::string_view bytes) {
     }
     // Here rather than when it is uploaded, which is on the frame that first draws it.
     bitmap->_tOpaqueRuns = hasAlpha ? bitmap->findOpaqueRuns() : std::vector<OpaqueRun>(height, OpaqueRun{0, width});
-    if (hasAlpha) bitmap->_tInk = bitmap->findInk();
     return bitmap;
 }
 
@@ -169,54 +163,6 @@ std::vector<Bitmap::OpaqueRun> Bitmap::findOpaqueRuns() const {
     runs.reserve(_nHeight);
     for (int y = 0; y < _nHeight; ++y) runs.push_back(longestOpaqueRun(&at(0, y), _nWidth));
     return runs;
-}
-
-// A row counts for its own band and, at a band's edge, for the band next to it, whose filtering reaches one row over.
-// Beyond the picture's edges filtering reads the edge again.
-Ink Bitmap::findInk() const {
-    Ink ink;
-    ink.words = (_nWidth + 63) / 64;
-    const int bands = (_nHeight + Ink::kRows - 1) / Ink::kRows;
-    ink.shown.resize(static_cast<std::size_t>(bands) * ink.words);
-    ink.solid.resize(ink.shown.size(), ~std::uint64_t{0});
-    std::vector<std::uint64_t> shown(ink.words), solid(ink.words);
-    for (int y = 0; y < _nHeight; ++y) {
-        std::ranges::fill(shown, 0);
-        std::ranges::fill(solid, 0);
-        const Color* pixels = &at(0, y);
-        for (int x = 0; x < _nWidth; ++x) {
-            shown[x / 64] |= static_cast<std::uint64_t>(pixels[x].a != 0) << (x % 64);
-            solid[x / 64] |= static_cast<std::uint64_t>(pixels[x].a == 255) << (x % 64);
-        }
-        if (_nWidth % 64 != 0) solid.back() |= ~std::uint64_t{0} << (_nWidth % 64);
-        // One column over to either side.
-        std::uint64_t shownBefore = 0, solidBefore = 1;
-        for (int word = 0; word < ink.words; ++word) {
-            const bool last = word + 1 == ink.words;
-            const std::uint64_t bits = shown[word], next = last ? 0 : shown[word + 1];
-            shown[word] = bits | bits << 1 | shownBefore | bits >> 1 | next << 63;
-            shownBefore = bits >> 63;
-            const std::uint64_t whole = solid[word], after = last ? 1 : solid[word + 1];
-            solid[word] = whole & (whole << 1 | solidBefore) & (whole >> 1 | after << 63);
-            solidBefore = whole >> 63;
-        }
-        const int first = std::max(0, y - 1) / Ink::kRows, last = std::min(_nHeight - 1, y + 1) / Ink::kRows;
-        for (int band = first; band <= last; ++band) {
-            const std::size_t from = static_cast<std::size_t>(band) * ink.words;
-            for (int word = 0; word < ink.words; ++word) {
-                ink.shown[from + word] |= shown[word];
-                ink.solid[from + word] &= solid[word];
-            }
-        }
-    }
-    return ink;
-}
-
-void Bitmap::cutFrames(const std::vector<PixelRect>& areas) {
-    for (const PixelRect area : areas) {
-        if (area.x + area.width <= _nWidth && area.y + area.height <= _nHeight)
-            _tCutFrames.emplace_back(area, cutIntoPieces(_tInk, area));
-    }
 }
 
 bool Bitmap::savePng(const std::string& path) const {

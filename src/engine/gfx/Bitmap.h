@@ -7,32 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/gfx/FramePieces.h"
 #include "engine/gfx/Texture.h"
 
 struct SDL_Surface;
 
 namespace qm {
-
-/// Where a picture shows, and where it hides what lies beneath, as filtering reads it: for each band of kRows rows, a
-/// bit a column, set where some pixel within one of it has an alpha above 0, or where all those are opaque. Empty for
-/// a picture that is opaque throughout. A band reaches no farther beyond a frame of a sheet than the margin that
-/// repeats the frame's edge.
-struct Ink {
-    static constexpr int kRows = 2;
-    /// Of each band.
-    int words = 0;
-    std::vector<std::uint64_t> shown;
-    std::vector<std::uint64_t> solid;
-
-    bool shows(int band, int column) const { return bit(shown, band, column); }
-    bool hides(int band, int column) const { return bit(solid, band, column); }
-
-private:
-    bool bit(const std::vector<std::uint64_t>& bits, int band, int column) const {
-        return bits[static_cast<std::size_t>(band) * words + column / 64] >> (column % 64) & 1;
-    }
-};
 
 /// Pixels in memory, row by row from the top left. Colours are premultiplied by their alpha, so that filtering draws
 /// no dark fringe from clear neighbours.
@@ -56,13 +35,6 @@ public:
     const std::vector<OpaqueRun>& opaqueRuns() const { return _tOpaqueRuns; }
     /// Measures them now.
     std::vector<OpaqueRun> findOpaqueRuns() const;
-    /// Measured as the opaque runs are.
-    const Ink& ink() const { return _tInk; }
-    Ink findInk() const;
-    /// The pieces of frames that may be drawn large, cut from the ink on the thread that decodes the picture.
-    using CutFrames = std::vector<std::pair<PixelRect, std::optional<FramePieces>>>;
-    void cutFrames(const std::vector<PixelRect>& areas);
-    const CutFrames& framePieces() const { return _tCutFrames; }
 
     int width() const { return _nWidth; }
     int height() const { return _nHeight; }
@@ -82,8 +54,6 @@ private:
     SDL_Surface* _pSurface = nullptr;
     Color* _pPixels;
     std::vector<OpaqueRun> _tOpaqueRuns;
-    Ink _tInk;
-    CutFrames _tCutFrames;
 };
 
 constexpr Color premultiplied(Color color) {

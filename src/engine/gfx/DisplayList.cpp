@@ -39,9 +39,8 @@ PixelRect unionOf(PixelRect a, PixelRect b) {
 
 int sizeOf(PixelRect rect) { return rect.width * rect.height; }
 
-/// The share of an area from which a shape that hides all beneath it is worth cutting the area along its edges: as
-/// much as the band of sky above the result screen.
-constexpr int kCoverShareDivisor = 10;
+/// The share of an area from which a shape that hides all beneath it is worth cutting the area along its edges.
+constexpr int kCoverShareDivisor = 5;
 
 /// An area swallows those that it overlaps, and when there are too many, the one that enlarges it least.
 void addArea(std::vector<PixelRect>& areas, PixelRect added) {
@@ -102,13 +101,6 @@ void DisplayList::queue(PixelRect area, BatchQueue& batches) const {
         if (sizeOf(covered) > 0 && sizeOf(covered) * kCoverShareDivisor >= sizeOf(area))
             covers.emplace_back(i, covered);
     }
-    // One that later ones hide for the most part would only cut the area into slivers.
-    for (std::size_t i = covers.size(); i-- > 0;) {
-        int shown = sizeOf(covers[i].second);
-        for (std::size_t later = i + 1; later < covers.size(); ++later)
-            shown -= sizeOf(overlapOf(covers[i].second, covers[later].second));
-        if (shown * kCoverShareDivisor < sizeOf(area)) covers.erase(covers.begin() + static_cast<std::ptrdiff_t>(i));
-    }
     if (covers.empty()) return queueFrom(0, area, batches);
 
     std::vector<int> xs{area.x, area.x + area.width}, ys{area.y, area.y + area.height};
@@ -126,11 +118,8 @@ void DisplayList::queue(PixelRect area, BatchQueue& batches) const {
         }
         return std::size_t{0};
     };
-    // Cells side by side that show from the same shape are drawn as one, and so are such runs of cells one above the
-    // other, since each part repeats the draw calls of what shows in it.
-    std::vector<std::pair<std::size_t, PixelRect>> parts, growing;
+    // Cells side by side that show from the same shape are drawn as one.
     for (std::size_t row = 0; row + 1 < ys.size(); ++row) {
-        std::vector<std::pair<std::size_t, PixelRect>> grown;
         std::size_t column = 0;
         while (column + 1 < xs.size()) {
             const PixelRect cell = between(xs[column], ys[row], xs[column + 1], ys[row + 1]);
@@ -138,22 +127,10 @@ void DisplayList::queue(PixelRect area, BatchQueue& batches) const {
             std::size_t end = column + 1;
             while (end + 1 < xs.size() && firstShown(between(xs[end], ys[row], xs[end + 1], ys[row + 1])) == first)
                 ++end;
-            PixelRect run = between(xs[column], ys[row], xs[end], ys[row + 1]);
-            const auto above = std::ranges::find_if(growing, [&](const auto& part) {
-                return part.first == first && part.second.x == run.x && part.second.width == run.width;
-            });
-            if (above != growing.end()) {
-                run = unionOf(above->second, run);
-                growing.erase(above);
-            }
-            grown.emplace_back(first, run);
+            queueFrom(first, between(xs[column], ys[row], xs[end], ys[row + 1]), batches);
             column = end;
         }
-        parts.insert(parts.end(), growing.begin(), growing.end());
-        growing = std::move(grown);
     }
-    parts.insert(parts.end(), growing.begin(), growing.end());
-    for (const auto& [first, part] : parts) queueFrom(first, part, batches);
 }
 
 void DisplayList::queueFrom(std::size_t first, PixelRect area, BatchQueue& batches) const {

@@ -30,20 +30,16 @@ void drawNineSlice(Renderer& renderer, const SpriteFrame& frame, Insets insets, 
                               squeezeFor(size.height, insets.bottom + insets.top));
 
     std::array<Vertex, 16> vertices;
-    std::array<int, 48> indices;
+    std::array<int, 54> indices;
     auto next = indices.begin();
     for (int i = 0; i < 16; ++i) {
         const int column = i % 4, row = i / 4;
         vertices[i] = {{across.position[column], up.position[row]},
                        frame.uvAt({across.fraction[column], up.fraction[row]})};
-        if (column == 3 || row == 3 || (column == 1 && row == 1)) continue;
+        if (column == 3 || row == 3) continue;
         for (const int offset : {0, 1, 5, 0, 5, 4}) *next++ = i + offset;
     }
-    // The middle on its own, so that where it is opaque it can hide what lies beneath.
-    const Blend blend = additive ? Blend::kAdditive : Blend::kNormal;
-    const std::array middle{vertices[5], vertices[6], vertices[10], vertices[9]};
-    renderer.drawTriangles(frame.texture.get(), middle, std::array{0, 1, 2, 0, 2, 3}, state, blend);
-    renderer.drawTriangles(frame.texture.get(), vertices, indices, state, blend);
+    renderer.drawTriangles(frame.texture.get(), vertices, indices, state, additive ? Blend::kAdditive : Blend::kNormal);
 }
 
 void NineSlice::setSpriteFrame(const std::string& name) {

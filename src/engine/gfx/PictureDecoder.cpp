@@ -16,8 +16,7 @@ constexpr int kMappedBytes = 2 << 20;
 
 }  // namespace
 
-PendingPicture::PendingPicture(std::string bytes, std::vector<PixelRect> frames)
-    : _strBytes(std::move(bytes)), _tFrames(std::move(frames)) {}
+PendingPicture::PendingPicture(std::string bytes) : _strBytes(std::move(bytes)) {}
 
 PendingPicture::~PendingPicture() = default;
 
@@ -40,7 +39,6 @@ void PendingPicture::decodeIfQueued() {
         _eStage = Stage::kDecoding;
     }
     auto pixels = Bitmap::decode(_strBytes);
-    if (pixels) pixels->cutFrames(_tFrames);
     {
         const std::lock_guard lock(_tLock);
         _pPixels = std::move(pixels);
@@ -68,8 +66,8 @@ PictureDecoder::~PictureDecoder() {
     for (std::thread& thread : _tThreads) thread.join();
 }
 
-std::shared_ptr<PendingPicture> PictureDecoder::decode(std::string bytes, std::vector<PixelRect> frames) {
-    auto picture = std::make_shared<PendingPicture>(std::move(bytes), std::move(frames));
+std::shared_ptr<PendingPicture> PictureDecoder::decode(std::string bytes) {
+    auto picture = std::make_shared<PendingPicture>(std::move(bytes));
     {
         const std::lock_guard lock(_tLock);
         _tQueue.push_back(picture);

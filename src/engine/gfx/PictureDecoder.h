@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "base/Service.h"
-#include "engine/gfx/Texture.h"
 
 namespace qm {
 
@@ -18,8 +17,7 @@ class Bitmap;
 /// A picture on its way from a file's bytes to pixels: the one thing that the decoder's threads share with the game.
 class PendingPicture {
 public:
-    /// With the areas of the frames whose pieces are cut once it is decoded.
-    PendingPicture(std::string bytes, std::vector<PixelRect> frames);
+    explicit PendingPicture(std::string bytes);
     ~PendingPicture();
 
     /// The pixels, once. Waits for a decoding under way, and decodes one not begun yet on the calling thread rather
@@ -38,7 +36,6 @@ private:
     Stage _eStage = Stage::kQueued;
     /// Touched only by the thread that moved the stage on from kQueued.
     std::string _strBytes;
-    std::vector<PixelRect> _tFrames;
     std::unique_ptr<Bitmap> _pPixels;
 };
 
@@ -50,7 +47,7 @@ public:
     /// Decodings not begun are left to whoever takes them.
     ~PictureDecoder();
 
-    std::shared_ptr<PendingPicture> decode(std::string bytes, std::vector<PixelRect> frames = {});
+    std::shared_ptr<PendingPicture> decode(std::string bytes);
 
 private:
     void work();

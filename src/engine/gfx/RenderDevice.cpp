@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "base/Log.h"
@@ -131,11 +130,7 @@ RenderDevice::Uploaded& RenderDevice::created(Texture& texture) {
     entry.unsent = pixels;
     entry.sentRows = 0;
     // Pixels that the texture keeps, such as the glyphs' page, are looked through only if they are ever drawn large.
-    if (!texture.keepsPixels()) {
-        entry.opaqueRuns = pixels->opaqueRuns();
-        entry.ink = pixels->ink();
-        entry.pieces.insert(pixels->framePieces().begin(), pixels->framePieces().end());
-    }
+    if (!texture.keepsPixels()) entry.opaqueRuns = pixels->opaqueRuns();
     return entry;
 }
 
@@ -179,28 +174,6 @@ bool RenderDevice::isOpaque(Texture& texture, PixelRect area) {
     return static_cast<int>(runs.size()) >= area.y + area.height &&
            std::all_of(runs.begin() + area.y, runs.begin() + area.y + area.height,
                        [&](const auto& run) { return run.first <= area.x && run.second >= area.x + area.width; });
-}
-
-bool RenderDevice::hides(Texture& texture, Rect area) {
-    const Ink& ink = created(texture).ink;
-    if (ink.solid.empty()) return false;
-    const auto left = std::max(0, static_cast<int>(std::floor(area.x)));
-    const auto right = std::min(texture.getPixelsWide(), static_cast<int>(std::ceil(area.right())));
-    const auto top = std::max(0, static_cast<int>(std::floor(area.y)));
-    const auto bottom = std::min(texture.getPixelsHigh(), static_cast<int>(std::ceil(area.top())));
-    for (int band = top / Ink::kRows; band * Ink::kRows < bottom; ++band) {
-        for (int x = left; x < right; ++x) {
-            if (!ink.hides(band, x)) return false;
-        }
-    }
-    return true;
-}
-
-const FramePieces* RenderDevice::piecesOf(Texture& texture, PixelRect area) {
-    Uploaded& entry = created(texture);
-    const auto [place, isNew] = entry.pieces.try_emplace(area);
-    if (isNew) place->second = cutIntoPieces(entry.ink, area);
-    return place->second ? &*place->second : nullptr;
 }
 
 void RenderDevice::refresh(Texture& texture, PixelRect area) {

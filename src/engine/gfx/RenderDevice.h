@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "engine/gfx/BatchQueue.h"
-#include "engine/gfx/Bitmap.h"
-#include "engine/gfx/FramePieces.h"
 
 struct SDL_Renderer;
 
@@ -42,11 +40,6 @@ public:
     /// The next band of a texture whose rows are not all sent; false when none waits.
     bool sendMoreAhead();
     bool isOpaque(Texture& texture, PixelRect area);
-    /// Whether filtering anywhere within the area, in pixels, reads only opaque pixels: known of decoded pictures with
-    /// an alpha channel only.
-    bool hides(Texture& texture, Rect area);
-    /// The pieces of a frame of a decoded picture, cut when it is first asked for; null for one quad.
-    const FramePieces* piecesOf(Texture& texture, PixelRect area);
     /// Marks an area of kept pixels as changed, one that nothing has been drawn from yet, such as a new glyph's place
     /// on its page: so the canvas stays as current as it was. The areas a texture gathers go to the GPU together,
     /// before the next draw call: changing a texture that queued drawing still reads makes the driver finish that
@@ -79,9 +72,6 @@ private:
         /// For each row, where its longest run of opaque pixels starts and ends; for pixels that the texture keeps,
         /// found when first asked, and so not after they change.
         std::vector<std::pair<int, int>> opaqueRuns;
-        /// Of a decoded picture.
-        Ink ink;
-        std::map<PixelRect, std::optional<FramePieces>> pieces;
         /// What has changed since the pixels last went to the GPU, by bands of rows, as the glyphs' shelves: one
         /// rectangle around two areas far apart on the page could be most of it.
         std::vector<PixelRect> stale;

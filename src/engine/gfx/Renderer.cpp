@@ -6,7 +6,6 @@
 #include "engine/gfx/Bitmap.h"
 #include "engine/gfx/DisplayList.h"
 #include "engine/gfx/FontCache.h"
-#include "engine/gfx/FramePieces.h"
 #include "engine/gfx/RenderDevice.h"
 #include "engine/gfx/TextureCache.h"
 
@@ -19,9 +18,6 @@ constexpr std::array<Vec2, 4> kCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 /// The share of the screen from which an opaque picture is worth an unblended call of its own.
 constexpr float kLargeShare = 0.2f;
-/// The share from which a picture is drawn in the pieces where it shows, and its opaque band hides what lies beneath.
-constexpr float kPiecesShare = 1 / 32.f;
-constexpr float kBandShare = 0.1f;
 
 Rect toRect(PixelRect rect) { return {1.f * rect.x, 1.f * rect.y, 1.f * rect.width, 1.f * rect.height}; }
 
@@ -199,46 +195,10 @@ void Renderer::drawFrame(const SpriteFrame& frame, Rect rect, const DrawState& s
     SDL_Texture* texture = isEmpty(visible) ? nullptr : _pDevice->upload(*frame.texture);
     if (!texture) return;
 
-    const float screen = 1.f * _tScreen.width * _tScreen.height;
-    const bool large = visible.width * visible.height > kLargeShare * screen;
+    const bool large = visible.width * visible.height > kLargeShare * _tScreen.width * _tScreen.height;
     const bool opaque = large && quad[0].color.a == 255 && _pDevice->isOpaque(*frame.texture, frame.area);
-    const FramePieces* pieces = !opaque && visible.width * visible.height > kPiecesShare * screen
-                                    ? _pDevice->piecesOf(*frame.texture, frame.area)
-                                    : nullptr;
-    if (pieces) return drawPieces(texture, *pieces, frame, rect, transform, quad[0].color);
     if (opaque && isUpright(transform)) dropIfCovered(visible);
     submit(texture, opaque ? Composite::kReplace : Composite::kOver, quad, kQuadIndices);
-}
-
-// The corners of the pieces are placed as the quad's would be, so that what shows is the same.
-void Renderer::drawPieces(SDL_Texture* texture, const FramePieces& pieces, const SpriteFrame& frame, Rect rect,
-                          const Affine& transform, Color color) {
-    const PixelRect area = frame.area;
-    const Vec2 pixels{1.f * frame.texture->getPixelsWide(), 1.f * frame.texture->getPixelsHigh()};
-    const auto corner = [&](Vec2 texel) -> DeviceVertex {
-        const Vec2 fraction{(texel.x - area.x) / area.width, 1 - (texel.y - area.y) / area.height};
-        return {transform.apply(Vec2{rect.x + fraction.x * rect.width, rect.y + fraction.y * rect.height}),
-                color,
-                {texel.x / pixels.x, texel.y / pixels.y}};
-    };
-    const auto band = pieces.opaqueBand;
-    Quad cover;
-    if (band) {
-        for (std::size_t i = 0; i < cover.size(); ++i)
-            cover[i] = corner({band->x + kCorners[i].x * band->width, band->top() - kCorners[i].y * band->height});
-    }
-    const Rect covered = band ? intersection(boundsOf(cover), toRect(_tClip)) : Rect{};
-    const bool covering = band && color.a == 255 && isUpright(transform) &&
-                          covered.width * covered.height > kBandShare * _tScreen.width * _tScreen.height;
-    if (covering) {
-        dropIfCovered(covered);
-        submit(texture, Composite::kReplace, cover, kQuadIndices);
-    }
-    const Mesh& mesh = covering ? pieces.beside : pieces.all;
-    if (mesh.empty()) return;
-    _tScratch.clear();
-    for (const Vec2 texel : mesh.corners) _tScratch.push_back(corner(texel));
-    submit(texture, Composite::kOver, _tScratch, mesh.indices);
 }
 
 void Renderer::fillPixels(Rect pixels, Color color, Composite composite) {
@@ -267,29 +227,9 @@ void Renderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices,
                              deviceColor(vertex.color * state.color, blend),
                              {std::clamp(vertex.uv.x, 0.f, 1.f), std::clamp(vertex.uv.y, 0.f, 1.f)}});
     }
-    const Rect visible = intersection(boundsOf(_tScratch), toRect(_tClip));
-    if (isEmpty(visible)) return;
+    if (!boundsOf(_tScratch).intersects(toRect(_tClip))) return;
     SDL_Texture* uploaded = texture ? _pDevice->upload(*texture) : nullptr;
-    if (!uploaded && texture) return;
-    const bool hides = uploaded && hidesBeneath(*texture, visible, indices);
-    if (hides) dropIfCovered(visible);
-    submit(uploaded, hides ? Composite::kReplace : Composite::kOver, _tScratch, indices);
-}
-
-// A large upright quad, such as the middle of a nine-slice, whose picture is opaque wherever filtering reads it.
-// Turned, its corners would not be in line.
-bool Renderer::hidesBeneath(Texture& texture, Rect visible, std::span<const int> indices) {
-    if (_tScratch.size() != 4 || !std::ranges::equal(indices, kQuadIndices)) return false;
-    if (visible.width * visible.height <= kBandShare * _tScreen.width * _tScreen.height) return false;
-    const auto* v = _tScratch.data();
-    if (v[0].position.y != v[1].position.y || v[1].position.x != v[2].position.x ||
-        v[2].position.y != v[3].position.y || v[3].position.x != v[0].position.x)
-        return false;
-    if (std::ranges::any_of(_tScratch, [](const DeviceVertex& corner) { return corner.color.a != 255; })) return false;
-    const Vec2 low{std::min(v[0].uv.x, v[2].uv.x), std::min(v[0].uv.y, v[2].uv.y)};
-    const Vec2 high{std::max(v[0].uv.x, v[2].uv.x), std::max(v[0].uv.y, v[2].uv.y)};
-    const float wide = texture.getPixelsWide(), tall = texture.getPixelsHigh();
-    return _pDevice->hides(texture, {low.x * wide, low.y * tall, (high.x - low.x) * wide, (high.y - low.y) * tall});
+    if (uploaded || !texture) submit(uploaded, Composite::kOver, _tScratch, indices);
 }
 
 PixelRect Renderer::visiblePixels(Rect worldRect) const {

@@ -19,8 +19,6 @@ class DisplayList;
 class RenderDevice;
 enum class Composite;
 struct DeviceVertex;
-struct FramePieces;
-struct Mesh;
 
 enum class Blend { kNormal, kAdditive };
 
@@ -84,10 +82,6 @@ private:
     void submit(SDL_Texture* texture, Composite composite, std::span<const DeviceVertex> vertices,
                 std::span<const int> indices);
     void fillPixels(Rect pixels, Color color, Composite composite);
-    /// Whether the triangles in the scratch are a quad that hides what lies beneath it.
-    bool hidesBeneath(Texture& texture, Rect visible, std::span<const int> indices);
-    void drawPieces(SDL_Texture* texture, const FramePieces& pieces, const SpriteFrame& frame, Rect rect,
-                    const Affine& transform, Color color);
     void dropIfCovered(Rect opaquePixels);
     /// Of what this scene has drawn so far; false if there is none this frame.
     bool makeStill(const void* owner);

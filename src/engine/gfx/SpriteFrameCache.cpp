@@ -14,14 +14,9 @@ namespace qm {
 struct Sheet {
     std::string picturePath;
     std::unordered_map<std::string, SpriteFrame> frames;
-    /// The areas of those large enough to be drawn in pieces, which are cut as the picture is decoded ahead.
-    std::vector<PixelRect> largeFrames;
 };
 
 namespace {
-
-/// From this many pixels a frame is likely to be drawn large enough for pieces.
-constexpr int kLargeFramePixels = 128 * 128;
 
 std::optional<SpriteFrame> readFrame(const Value& entry, float scale, PixelRect picture) {
     const std::vector<float> box = numbersIn(entry["frame"].asText());
@@ -55,10 +50,6 @@ std::shared_ptr<const Sheet> readSheet(const std::string& path) {
     for (const auto& [name, entry] : (*root)["frames"].asTable()) {
         if (const auto frame = readFrame(entry, scale[0], *picture)) {
             sheet->frames.emplace(name.text(), *frame);
-            const PixelRect area = frame->area;
-            if (area.width * area.height >= kLargeFramePixels &&
-                std::ranges::find(sheet->largeFrames, area) == sheet->largeFrames.end())
-                sheet->largeFrames.push_back(area);
         } else {
             reportFault("frame \"{}\" lies outside its sheet \"{}\"", name.text(), path);
         }
@@ -90,7 +81,6 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
 void SpriteFrameCache::prefetch(const std::string& plist) {
     const auto sheet = parse(plist);
     if (const auto texture = sheet ? TextureCache::getInstance().addImage(sheet->picturePath) : nullptr) {
-        texture->setLargeFrames(sheet->largeFrames);
         texture->prefetch();
     }
 }

@@ -39,8 +39,7 @@ std::shared_ptr<const Bitmap> Texture::readPixels() const {
 void Texture::prefetch() {
     if (_pPixels || _bTaken || _pPending || !PictureDecoder::exists()) return;
     // One that cannot be read is reported by whoever takes it.
-    if (auto bytes = readPictureFile(_strPath))
-        _pPending = PictureDecoder::getInstance().decode(std::move(*bytes), _tLargeFrames);
+    if (auto bytes = readPictureFile(_strPath)) _pPending = PictureDecoder::getInstance().decode(std::move(*bytes));
 }
 
 std::shared_ptr<const Bitmap> Texture::takePixels() {

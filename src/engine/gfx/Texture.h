@@ -40,8 +40,6 @@ public:
     /// Begins to decode the file on the PictureDecoder's threads, for a renderer that is to draw it soon. Does nothing
     /// for pixels made by the program, or once a renderer has taken them, so that none are held twice.
     void prefetch();
-    /// The areas of frames that may be drawn large, whose pieces are then cut as the pixels are decoded ahead.
-    void setLargeFrames(std::vector<PixelRect> areas) { _tLargeFrames = std::move(areas); }
     /// The pixels for a renderer to upload: those decoded ahead, else decoded now. Null, as readPixels, when damaged.
     std::shared_ptr<const Bitmap> takePixels();
     /// Whether pixels decoded ahead wait for a renderer, or are being decoded for one.
@@ -64,7 +62,6 @@ private:
     std::shared_ptr<PendingPicture> _pPending;
     bool _bTaken = false;
     std::map<std::pair<PixelRect, float>, std::shared_ptr<Texture>> _tMasks;
-    std::vector<PixelRect> _tLargeFrames;
     int _nWidth = 0;
     int _nHeight = 0;
     bool _bShipped = true;

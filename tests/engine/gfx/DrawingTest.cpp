@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "engine/gfx/ClippingNode.h"
 #include "engine/gfx/ColorLayer.h"
 #include "engine/gfx/DrawNode.h"
@@ -7,8 +5,6 @@
 #include "engine/gfx/NineSlice.h"
 #include "engine/gfx/ParticleSystem.h"
 #include "engine/gfx/ProgressTimer.h"
-#include "engine/gfx/Renderer.h"
-#include "engine/gfx/SpriteFrameCache.h"
 #include "engine/platform/Window.h"
 #include "engine/widgets/Panel.h"
 #include "support/Faults.h"
@@ -453,144 +449,6 @@ TEST_F(DrawingTest, WhatShowsBeneathACoverIsWhatItDoesNotHide) {
             EXPECT_TRUE(shows(2, 2, kGround)) << what;
         }
     }
-}
-
-// Pixels that the program keeps are drawn as one quad, which the pieces of a file's picture must look like.
-std::string gPiecesFile;
-
-int differing(const Bitmap& one, const Bitmap& other, int by) {
-    int count = 0;
-    for (int y = 0; y < one.height(); ++y) {
-        for (int x = 0; x < one.width(); ++x) {
-            const Color a = one.at(x, y), b = other.at(x, y);
-            count += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > by;
-        }
-    }
-    return count;
-}
-
-TEST_F(DrawingTest, ALargeMostlyClearPictureShowsInPiecesWhatItsQuadWould) {
-    writePicture("rays.png", 200, 200, [](int x, int y) {
-        const Vec2 offset{x - 99.5f, y - 99.5f};
-        const float turn = std::atan2(offset.y, offset.x) * 12 / (2 * kPi);
-        const float shine = std::max(0.f, 1 - offset.length() / 100) * (std::abs(turn - std::round(turn)) < 0.2f);
-        return Color{255, 255, 255, static_cast<std::uint8_t>(255 * shine)};
-    });
-    gPiecesFile = folder.path() + "rays.png";
-    const auto made = engine.textures.addGenerated(
-        "made rays", [] { return std::shared_ptr<const Bitmap>(Bitmap::load(gPiecesFile)); });
-    place<Sprite>({300, 400}, "red.png")->setScale(3);
-    Sprite* rays = place<Sprite>({384, 600});
-    struct Case {
-        const char* what;
-        std::function<void()> lay;
-    };
-    for (const auto& [what, lay] : {
-             Case{"turned", [&] { rays->setRotation(17), rays->setScale(2.3f); }},
-             Case{"turned more", [&] { rays->setRotation(61), rays->setScale(3.7f); }},
-             Case{"turned less", [&] { rays->setRotation(4), rays->setScale(2.9f); }},
-             Case{"flipped and stretched", [&] { rays->setFlippedX(true), rays->setScale(3.1f, 1.7f); }},
-             Case{"tinted",
-                  [&] {
-                      rays->setColor({255, 200, 80}), rays->setOpacity(200), rays->setRotation(-40);
-                  }},
-             Case{"additive", [&] { rays->setAdditive(true), rays->setPositionX(300); }},
-         }) {
-        lay();
-        rays->setSpriteFrame("rays.png");
-        shoot();
-        const auto pieces = std::move(shot);
-        rays->setSpriteFrame("made rays");
-        reopen();
-        shoot();
-        EXPECT_EQ(differing(*pieces, *shot, 1), 0) << what;
-        EXPECT_LT(differing(*pieces, *shot, 0), 200) << what;
-    }
-}
-
-// A picture opaque in a large band of itself, as a sky above a screen, or the middle of a card, hides what lies wholly
-// beneath it, which then costs no draw call; what lies beneath the rest still shows through.
-TEST_F(DrawingTest, AnOpaqueBandHidesWhatLiesWhollyBeneathIt) {
-    writePicture("sky.png", 20, 100, [](int, int y) { return y < 50 ? kBlue : Color{0, 0, 128, 128}; });
-    writePicture("card.png", 60, 60, [](int x, int y) {
-        return std::min({x, y, 59 - x, 59 - y}) < 16 ? Color{0, 0, 0, 0} : kBlue;
-    });
-    writeSheet("card", "card", "{{0,0},{60,60}}", "{10,10,10,10}");
-    engine.spriteFrames.addSpriteFramesWithFile("card.plist");
-    Sprite* beneath = place<Sprite>({384, 1200}, "disc.png");
-    struct Case {
-        const char* what;
-        std::function<SceneNode*()> lay;
-        Vec2 outside;
-    };
-    for (const auto& [what, lay, outside] : {
-             Case{"sky",
-                  [&]() -> SceneNode* {
-                      Sprite* sky = place<Sprite>({384, 1066}, "sky.png");
-                      sky->setScale(38.4f, 6);
-                      return sky;
-                  },
-                  {384, 900}},
-             Case{"card",
-                  [&]() -> SceneNode* {
-                      return place<NineSlice>({384, 1100}, "card", Size{700, 600});
-                  },
-                  {384, 790}},
-         }) {
-        SceneNode* cover = lay();
-        beneath->setPosition({384, 1200});
-        reopen();
-        shoot();
-        const int hidden = window->getDrawCalls();
-        beneath->setPosition(outside);
-        reopen();
-        shoot();
-        EXPECT_EQ(window->getDrawCalls(), hidden + 1) << what;
-        EXPECT_TRUE(shows(outside.x, outside.y, what == std::string("sky") ? Color{127, 127, 191} : kWhite)) << what;
-        EXPECT_TRUE(shows(384, 1150, kBlue)) << what;
-        // Seen through, it hides nothing.
-        cover->setOpacity(128);
-        beneath->setPosition({384, 1200});
-        shoot();
-        EXPECT_TRUE(shows(384, 1200, {127, 127, 255})) << what;
-        cover->removeFromParent();
-    }
-    // A middle that is clear in part hides nothing either.
-    place<NineSlice>({384, 1100}, "card", Size{700, 600})->setInsets({2, 2, 2, 2});
-    beneath->setPosition({116, 1100});
-    shoot();
-    EXPECT_TRUE(shows(116, 1100, kWhite));
-    // Turned, a band covers the screen only within the box around it.
-    writePicture("belt.png", 20, 100, [](int, int y) { return y >= 25 && y < 75 ? kBlue : Color{0, 0, 0, 0}; });
-    beneath->setPosition({40, 40});
-    for (const bool card : {false, true}) {
-        SceneNode* turned =
-            card ? place<NineSlice>({384, 683}, "card", Size{1200, 1000}) : place<Sprite>({384, 683}, "belt.png");
-        if (!card) turned->setScale(60, 20);
-        turned->setRotation(45);
-        reopen();
-        shoot();
-        EXPECT_TRUE(shows(384, 683, kBlue));
-        EXPECT_TRUE(shows(40, 40, kWhite));
-        turned->removeFromParent();
-    }
-    // Nor does half of it.
-    struct Half : SceneNode {
-        void draw(Renderer& renderer, const DrawState& state) override {
-            const SpriteFrame middle = SpriteFrameCache::getInstance().getSpriteFrame("card");
-            const std::array<Vertex, 4> corners{{{{0, 0}, {0.4f, 0.6f}},
-                                                 {{768, 0}, {0.6f, 0.6f}},
-                                                 {{768, 1366}, {0.6f, 0.4f}},
-                                                 {{0, 1366}, {0.4f, 0.4f}}}};
-            renderer.drawTriangles(middle.texture.get(), corners, std::array{0, 1, 2}, state);
-        }
-    };
-    scene().add<Half>();
-    beneath->setPosition({60, 1300});
-    reopen();
-    shoot();
-    EXPECT_TRUE(shows(60, 1300, kWhite));
-    EXPECT_TRUE(shows(700, 60, kBlue));
 }
 
 TEST_F(DrawingTest, ParticlesLeaveATrailOnlyInWorldSpace) {

@@ -131,20 +131,5 @@ TEST(PictureDecoderAlone, PicturesNotBegunAreDecodedByWhoeverTakesThem) {
     }
 }
 
-// So that the first frame that draws them large cuts nothing.
-TEST_F(PictureDecoderTest, TheLargeFramesOfASheetDecodedAheadAreCutIntoPiecesThere) {
-    writePicture("glow.png", 200, 200, [](int x, int y) {
-        return Vec2(x, y).distanceTo({99.5f, 99.5f}) < 40 ? kWhite : kClear;
-    });
-    writeSheet("glow", "glow", "{{0,0},{200,200}}");
-    engine.spriteFrames.prefetch("glow.plist");
-    engine.spriteFrames.addSpriteFramesWithFile("glow.plist");
-    const auto pixels = engine.spriteFrames.getSpriteFrame("glow").texture->takePixels();
-    ASSERT_TRUE(pixels);
-    ASSERT_EQ(pixels->framePieces().size(), 1u);
-    EXPECT_EQ(pixels->framePieces()[0].first, (PixelRect{0, 0, 200, 200}));
-    EXPECT_TRUE(pixels->framePieces()[0].second);
-}
-
 }  // namespace
 }  // namespace qm
