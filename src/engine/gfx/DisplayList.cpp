@@ -71,6 +71,19 @@ void DisplayList::clear() {
     _tIndices.clear();
 }
 
+void DisplayList::darken(std::uint8_t kept) {
+    const auto scaled = [kept](std::uint8_t channel) {
+        return static_cast<std::uint8_t>((channel * kept + 127) / 255);
+    };
+    for (DeviceVertex& vertex : _tVertices) {
+        vertex.color = {scaled(vertex.color.r), scaled(vertex.color.g), scaled(vertex.color.b), vertex.color.a};
+    }
+    for (Shape& shape : _tShapes) {
+        shape.hash = hashOf(std::span<const DeviceVertex>(_tVertices).subspan(shape.firstVertex, shape.vertexCount)) ^
+                     hashOf(std::span<const int>(_tIndices).subspan(shape.firstIndex, shape.indexCount));
+    }
+}
+
 // Shapes are matched in their order, so one that only moved above or below another counts as changed too.
 std::vector<PixelRect> DisplayList::changesSince(const DisplayList& before) const {
     std::vector<PixelRect> areas;

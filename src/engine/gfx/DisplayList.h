@@ -13,6 +13,9 @@ public:
     /// `bounds` holds every pixel that the shape can change.
     void add(const BatchKey& key, Rect bounds, std::span<const DeviceVertex> vertices, std::span<const int> indices);
     void clear();
+    /// Scales the colours of every shape by `kept` / 255, as a black veil over them all would. Masks, which do more
+    /// than lay colour over what lies below, are drawn in layers, which are flushed before the veil comes.
+    void darken(std::uint8_t kept);
 
     /// A few areas that do not overlap, outside which this list draws just what `before` did.
     std::vector<PixelRect> changesSince(const DisplayList& before) const;

@@ -43,6 +43,8 @@ void RenderDevice::beginFrame(PixelRect viewport) {
     if (std::exchange(_tViewport, viewport) != viewport) {
         _tLayers.clear();
         _pStill.reset();
+        _pSpare.reset();
+        _nScreensMade = 0;
         _pCanvas = makeTarget();
         _bCanvasCurrent = false;
     }
@@ -61,10 +63,13 @@ void RenderDevice::endFrame() {
     ++_nDrawCalls;
 }
 
-RenderDevice::Handle RenderDevice::makeTarget() const {
+RenderDevice::Handle RenderDevice::makeTarget() {
+    ++_nScreensMade;
     return Handle(SDL_CreateTexture(_pDevice, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, _tViewport.width,
                                     _tViewport.height));
 }
+
+RenderDevice::Handle RenderDevice::takeTarget() { return _pSpare ? std::move(_pSpare) : makeTarget(); }
 
 void RenderDevice::directToWindow() {
     SDL_SetRenderTarget(_pDevice, nullptr);
@@ -225,7 +230,7 @@ SDL_Texture* RenderDevice::beginStill(bool fromCanvas) {
     if (!_pCanvas || _nLayerDepth > 0) return nullptr;
     // A new one may get the address of one that is gone, and shapes are compared by that address.
     _bCanvasCurrent = false;
-    if (!_pStill) _pStill = makeTarget();
+    if (!_pStill) _pStill = takeTarget();
     if (!_pStill || SDL_SetRenderTarget(_pDevice, _pStill.get()) != 0) {
         _pStill.reset();
         SDL_SetRenderTarget(_pDevice, _pCanvas.get());
@@ -245,7 +250,7 @@ SDL_Texture* RenderDevice::beginStill(bool fromCanvas) {
 
 SDL_Texture* RenderDevice::beginStillFromCanvas() {
     if (!_pCanvas || !_bCanvasCurrent || _nLayerDepth > 0) return nullptr;
-    Handle canvas = _pStill ? std::move(_pStill) : makeTarget();
+    Handle canvas = _pStill ? std::move(_pStill) : takeTarget();
     if (!canvas) return nullptr;
     _pStill = std::exchange(_pCanvas, std::move(canvas));
     _bCanvasCurrent = false;
@@ -258,5 +263,9 @@ SDL_Texture* RenderDevice::beginStillFromCanvas() {
 }
 
 void RenderDevice::endStill() { SDL_SetRenderTarget(_pDevice, _pCanvas.get()); }
+
+void RenderDevice::dropStill() {
+    if (_pStill) _pSpare = std::move(_pStill);
+}
 
 }  // namespace qm

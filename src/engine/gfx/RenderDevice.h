@@ -26,6 +26,8 @@ public:
     int getDrawCalls() const { return _nDrawCalls; }
     /// Of pictures, since the frame began.
     int getPixelsSent() const { return _nPixelsSent; }
+    /// Of pictures as large as the viewport, made on the GPU since it was last resized: the canvas, layers and stills.
+    int getScreensMade() const { return _nScreensMade; }
     /// Whether no texture has been uploaded or changed since the frame began.
     bool isFrameQuiet() const { return _nTextureChanges == 0; }
 
@@ -59,7 +61,8 @@ public:
     /// Back to the canvas; the still is kept until dropStill.
     void endStill();
     SDL_Texture* getStill() const { return _pStill.get(); }
-    void dropStill() { _pStill.reset(); }
+    /// Keeps its picture for the next still or canvas.
+    void dropStill();
 
 private:
     struct Destroy {
@@ -87,7 +90,9 @@ private:
     void sendRows(Uploaded& entry, int rows);
     /// Sends the changed areas of the textures.
     void sendStale();
-    Handle makeTarget() const;
+    Handle makeTarget();
+    /// The spare, or else a new one.
+    Handle takeTarget();
     void directToWindow();
 
     SDL_Renderer* _pDevice;
@@ -103,11 +108,15 @@ private:
     bool _bTextureGone = false;
     std::vector<Handle> _tLayers;
     Handle _pStill;
+    /// A picture as large as the viewport that nothing shows, the last still's: making one costs the driver's filling
+    /// of a whole screen of fresh memory, several times what drawing the screen does on a software GPU.
+    Handle _pSpare;
     std::size_t _nLayerDepth = 0;
     PixelRect _tViewport;
     int _nDrawCalls = 0;
     int _nTextureChanges = 0;
     int _nPixelsSent = 0;
+    int _nScreensMade = 0;
 };
 
 }  // namespace qm

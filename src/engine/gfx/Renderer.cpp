@@ -82,6 +82,8 @@ int Renderer::getDrawCalls() const { return _pDevice->getDrawCalls(); }
 
 int Renderer::getPixelsSent() const { return _pDevice->getPixelsSent(); }
 
+int Renderer::getScreensMade() const { return _pDevice->getScreensMade(); }
+
 void Renderer::refresh(Texture& texture, PixelRect area) { _pDevice->refresh(texture, area); }
 
 void Renderer::drawScene(SceneNode& scene, Size winSize, PixelRect viewport, SceneNode* overlay) {
@@ -187,6 +189,15 @@ void Renderer::dropIfCovered(Rect opaquePixels) {
     if (_tClip == _tScreen && covers(opaquePixels, toRect(_tScreen))) _pShapes->clear();
 }
 
+// A black veil over the whole screen only darkens what lies beneath it, as a dialog's does: so the colours of what is
+// queued are darkened instead, and no screen of pixels is blended. Unless a part of the scene is drawn already.
+bool Renderer::darkenQueued(Rect pixels, Color color) {
+    if (color.r != 0 || color.g != 0 || color.b != 0 || color.a == 0 || color.a == 255) return false;
+    if (_bFlushed || _tClip != _tScreen || !covers(pixels, toRect(_tScreen))) return false;
+    _pShapes->darken(static_cast<std::uint8_t>(255 - color.a));
+    return true;
+}
+
 void Renderer::drawFrame(const SpriteFrame& frame, Rect rect, const DrawState& state, Blend blend) {
     if (!frame) return;
     const Affine transform = _tToPixels * state.transform;
@@ -214,6 +225,7 @@ void Renderer::fillRect(Rect rect, const DrawState& state) {
     // An opaque colour leaves nothing of what lies below, so it need not be blended with it.
     const Rect pixels = transform.apply(rect);
     if (color.a == 255) dropIfCovered(pixels);
+    if (darkenQueued(pixels, color)) return;
     fillPixels(pixels, color, color.a == 255 ? Composite::kReplace : Composite::kOver);
 }
 

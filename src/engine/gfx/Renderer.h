@@ -55,6 +55,8 @@ public:
     int getDrawCalls() const;
     /// Of pictures sent to the GPU in the last scene drawn and after it.
     int getPixelsSent() const;
+    /// Of pictures as large as the screen, made on the GPU for drawing to since its size last changed.
+    int getScreensMade() const;
     float getPixelsPerPoint() const { return _tToPixels.a; }
 
     /// Stretches the frame over `rect`; a negative width or height mirrors it.
@@ -83,6 +85,8 @@ private:
                 std::span<const int> indices);
     void fillPixels(Rect pixels, Color color, Composite composite);
     void dropIfCovered(Rect opaquePixels);
+    /// Whether a fill of the colour over the pixels has darkened what is queued in its place.
+    bool darkenQueued(Rect pixels, Color color);
     /// Of what this scene has drawn so far; false if there is none this frame.
     bool makeStill(const void* owner);
     void applyMask(const Mask& mask);

@@ -174,6 +174,8 @@ int Window::getDrawCalls() const { return _pRenderer->getDrawCalls(); }
 
 int Window::getPixelsSent() const { return _pRenderer->getPixelsSent(); }
 
+int Window::getScreensMade() const { return _pRenderer->getScreensMade(); }
+
 int Window::getRefreshRate() const {
     SDL_DisplayMode mode;
     const bool known = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_pWindow), &mode) == 0;

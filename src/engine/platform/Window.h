@@ -47,6 +47,8 @@ public:
     int getDrawCalls() const;
     /// Of pictures sent to the GPU, in the last frame drawn and after it.
     int getPixelsSent() const;
+    /// Of pictures as large as the window, made on the GPU for drawing to since its size last changed.
+    int getScreensMade() const;
     /// Of the display, in frames a second.
     int getRefreshRate() const;
 

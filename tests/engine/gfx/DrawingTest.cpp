@@ -112,6 +112,30 @@ TEST_F(DrawingTest, HugeColorLayerDimsTheScreenButNotItsChildren) {
     EXPECT_TRUE(shows(10, 10, kRed));
 }
 
+TEST_F(DrawingTest, ABlackVeilDarkensWhatLiesBeneathWithoutADrawOfItsOwn) {
+    place<Sprite>({100, 100}, "red.png");
+    DrawNode* line = scene().add<DrawNode>();
+    ColorLayer* veil = place<ColorLayer>({384, 683}, kBlack.withAlpha(128));
+    veil->setAnchorPoint({0.5f, 0.5f});
+    veil->setScale(999999);
+    veil->setVisible(false);
+    place<Sprite>({300, 100}, "red.png");
+    shoot();
+    const int calls = window->getDrawCalls();
+    veil->setVisible(true);
+    shoot();
+    EXPECT_EQ(window->getDrawCalls(), calls);
+    EXPECT_TRUE(shows(100, 100, {127, 0, 0}));
+    EXPECT_TRUE(shows(500, 100, {50, 50, 50}));
+    EXPECT_TRUE(shows(300, 100, kRed));
+
+    // A translucent line is drawn through a layer before the veil comes, so the veil is blended as ever.
+    line->drawPolyline({{600, 500}, {700, 500}, {700, 600}}, 9, kGreen.withAlpha(128));
+    shoot();
+    EXPECT_TRUE(shows(650, 500, {25, 89, 25}));
+    EXPECT_TRUE(shows(100, 100, {127, 0, 0}));
+}
+
 TEST_F(DrawingTest, AVeilThatAsksForItShowsWhatItCoversAsItWasWhenItCameUp) {
     Sprite* sprite = place<Sprite>({100, 100}, "red.png");
     Panel* veil = place<Panel>({384, 0});
@@ -140,6 +164,25 @@ TEST_F(DrawingTest, AVeilThatAsksForItShowsWhatItCoversAsItWasWhenItCameUp) {
     sprite->setPosition({500, 100});
     shoot();
     EXPECT_TRUE(shows(500, 100, {127, 0, 0}));
+}
+
+TEST_F(DrawingTest, AStillThatWentLendsItsPictureToTheNext) {
+    place<Sprite>({100, 100}, "red.png");
+    Panel* veil = place<Panel>({384, 0});
+    veil->setAnchorPoint({0.5f, 0});
+    veil->setContentSize({768, 1366});
+    veil->setBackGroundColor(kBlack.withAlpha(128));
+    veil->setStillBeneath(true);
+    shoot();
+    const int made = window->getScreensMade();
+    for (int round = 0; round < 3; ++round) {
+        veil->setStillBeneath(false);
+        shoot();
+        veil->setStillBeneath(true);
+        shoot();
+        EXPECT_TRUE(shows(100, 100, {127, 0, 0}));
+    }
+    EXPECT_EQ(window->getScreensMade(), made);
 }
 
 TEST_F(DrawingTest, APanelWithoutAFillShowsWhatItCoversAsItWasWhenItFirstAsked) {
@@ -389,6 +432,10 @@ TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingAll) {
     Sprite* square = place<Sprite>({100, 120}, "red.png");
     square->setOpacity(200);
     DrawNode* line = scene().add<DrawNode>();
+    ColorLayer* veil = place<ColorLayer>({384, 683}, kBlack.withAlpha(100));
+    veil->setAnchorPoint({0.5f, 0.5f});
+    veil->setScale(999999);
+    veil->setVisible(false);
     const std::function<void()> changes[] = {
         [&] {
             for (Sprite* disc : discs) disc->moveBy({10.3f, -7.6f});
@@ -403,6 +450,13 @@ TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingAll) {
             line->drawPolyline({{50, 50}, {400, 900}, {700, 60}}, 9, kGreen.withAlpha(128));
         },
         [&] { line->setVisible(false); },
+        // A black veil darkens what lies beneath it, which changes beneath it as ever.
+        [&] { veil->setVisible(true); },
+        [&] {
+            discs[5]->moveBy({3, 4});
+        },
+        [&] { veil->setOpacity(160); },
+        [&] { line->setVisible(true); },
     };
     for (const auto& change : changes) {
         shoot();
