@@ -13,6 +13,10 @@ namespace {
 
 /// What a frame sends of a texture uploaded ahead: a millisecond or so.
 constexpr int kPixelsAheadPerFrame = 1 << 18;
+/// The window's rows run the other way from the canvas's, so an edge that lay exactly on a row of pixel centres, as a
+/// picture's half a pixel off the grid does, would give that row to a shape in one and to its neighbour in the other.
+/// Everything is drawn higher by the finest step of the rasterizer's grid, so that no edge lies so.
+constexpr float kRaised = 1.f / 256;
 
 SDL_Rect toSdl(PixelRect rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 
@@ -55,9 +59,16 @@ void RenderDevice::beginFrame(PixelRect viewport) {
     if (!_pCanvas) directToWindow();
 }
 
+void RenderDevice::drawToWindow() {
+    if (!_pCanvas || _bToWindow) return;
+    directToWindow();
+    _bToWindow = true;
+}
+
 void RenderDevice::endFrame() {
     _bCanvasCurrent = _pCanvas != nullptr;
-    if (!_pCanvas) return;
+    _bCanvasBehind = std::exchange(_bToWindow, false);
+    if (!_pCanvas || _bCanvasBehind) return;
     directToWindow();
     SDL_RenderCopy(_pDevice, _pCanvas.get(), nullptr, nullptr);
     ++_nDrawCalls;
@@ -101,10 +112,12 @@ void RenderDevice::draw(const Batch& batch) {
     }
 
     constexpr int kStride = sizeof(DeviceVertex);
-    const DeviceVertex& first = batch.vertices.front();
+    _tRaised.assign(batch.vertices.begin(), batch.vertices.end());
+    for (DeviceVertex& vertex : _tRaised) vertex.position.y -= kRaised;
+    const DeviceVertex& first = _tRaised.front();
     SDL_RenderGeometryRaw(_pDevice, key.texture, &first.position.x, kStride,
                           reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
-                          static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                          static_cast<int>(_tRaised.size()), batch.indices.data(),
                           static_cast<int>(batch.indices.size()), sizeof(int));
     ++_nDrawCalls;
 }
@@ -249,7 +262,7 @@ SDL_Texture* RenderDevice::beginStill(bool fromCanvas) {
 }
 
 SDL_Texture* RenderDevice::beginStillFromCanvas() {
-    if (!_pCanvas || !_bCanvasCurrent || _nLayerDepth > 0) return nullptr;
+    if (!_pCanvas || !_bCanvasCurrent || _bCanvasBehind || _nLayerDepth > 0) return nullptr;
     Handle canvas = _pStill ? std::move(_pStill) : takeTarget();
     if (!canvas) return nullptr;
     _pStill = std::exchange(_pCanvas, std::move(canvas));

@@ -18,9 +18,16 @@ public:
 
     /// Frees the textures that nobody holds any more and directs drawing to the canvas.
     void beginFrame(PixelRect viewport);
-    /// Whether the canvas holds the last frame, and no texture that it shows has changed since.
+    /// Whether the shapes of the last frame still name the textures that they named, and the canvas holds that frame
+    /// unless it went straight to the window.
     bool isCanvasCurrent() const { return _bCanvasCurrent; }
-    /// Copies the canvas into the viewport and blackens the bars around it.
+    /// Whether the last frame went straight to the window, so that the canvas holds an older one.
+    bool isCanvasBehind() const { return _bCanvasBehind; }
+    /// Sends the rest of the frame straight to the window, for a frame that draws the whole of it anyway: the canvas
+    /// is not copied into the window then, which costs a screen of pixels. Not while drawing goes to a layer or a
+    /// still.
+    void drawToWindow();
+    /// Copies the canvas into the viewport, unless the frame went there, and blackens the bars around it.
     void endFrame();
     void draw(const Batch& batch);
     int getDrawCalls() const { return _nDrawCalls; }
@@ -104,6 +111,10 @@ private:
     /// Null on a device that can draw only to its window.
     Handle _pCanvas;
     bool _bCanvasCurrent = false;
+    bool _bCanvasBehind = false;
+    bool _bToWindow = false;
+    /// The vertices of the batch being drawn.
+    std::vector<DeviceVertex> _tRaised;
     /// Whether this frame began by letting go of textures, whose addresses a new one may then get.
     bool _bTextureGone = false;
     std::vector<Handle> _tLayers;

@@ -155,7 +155,15 @@ void Renderer::drawChanges() {
     if (_bFlushed) {
         flush();
     } else {
-        for (const PixelRect area : _pShapes->changesSince(*_pShown)) drawArea(area);
+        const std::vector<PixelRect> changes = _pShapes->changesSince(*_pShown);
+        // The whole screen goes straight to the window; a part of it only to a canvas that holds the last frame.
+        const bool whole = std::ranges::any_of(changes, [&](PixelRect area) { return area == _tScreen; });
+        if (whole) _pDevice->drawToWindow();
+        if (whole || _pDevice->isCanvasBehind()) {
+            drawArea(_tScreen);
+        } else {
+            for (const PixelRect area : changes) drawArea(area);
+        }
     }
     // After a flush both lists are empty, so the whole of the next scene counts as changed.
     std::swap(_pShapes, _pShown);

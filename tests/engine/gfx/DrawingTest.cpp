@@ -101,6 +101,27 @@ TEST_F(DrawingTest, NineSliceKeepsItsBorderAfterItsSheetAndWindowAreGone) {
     EXPECT_EQ(inkOf(kGreen), (Rect{108, 208, 384, 184}));
 }
 
+// The window's rows run the other way from the canvas's. Edges that lie exactly on rows of pixel centres, as those of a
+// nine-slice half a pixel off the grid, must give those rows to the same part in both.
+TEST_F(DrawingTest, AFrameStraightIntoTheWindowLooksAsOneDrawnThroughTheCanvas) {
+    writePicture("card.png", 60, 60, [](int x, int y) {
+        return std::min({x, y, 59 - x, 59 - y}) < 16 ? kRed : kGreen;
+    });
+    writeSheet("card", "card", "{{0,0},{60,60}}", "{10,10,10,10}");
+    engine.spriteFrames.addSpriteFramesWithFile("card.plist");
+    place<NineSlice>({300.5f, 300.5f}, "card", Size{400, 200});
+    // The first frame changes all of the screen, and the second draws it all again into the canvas.
+    const auto straight = window->capture();
+    const int calls = window->getDrawCalls();
+    const auto throughCanvas = window->capture();
+    EXPECT_EQ(window->getDrawCalls(), calls + 1);
+    int differing = 0;
+    for (int y = 0; y < straight->height(); ++y) {
+        for (int x = 0; x < straight->width(); ++x) differing += straight->at(x, y) != throughCanvas->at(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(DrawingTest, HugeColorLayerDimsTheScreenButNotItsChildren) {
     ColorLayer* veil = place<ColorLayer>({384, 683}, kBlack.withAlpha(128));
     veil->setAnchorPoint({0.5f, 0.5f});
@@ -372,14 +393,17 @@ TEST_F(DrawingTest, BatchesAGridWithoutChangingWhatIsOnTop) {
     }
     place<Sprite>({-500, 0}, "disc.png");
     shoot();
-    // The ground, the tiles, the letters, and the canvas into the window.
-    EXPECT_EQ(window->getDrawCalls(), 4);
+    // The ground, the tiles and the letters, straight into the window, since the frame draws all of it.
+    EXPECT_EQ(window->getDrawCalls(), 3);
 
     place<Sprite>({384, 400}, "red.png")->setScale(7.6f, 8);
     shoot();
     EXPECT_LT(inkOf(kWhite).width, 0);
 
     place<Sprite>({384, 683}, "red.png")->setScale(14);
+    shoot();
+    EXPECT_EQ(window->getDrawCalls(), 1);
+    // The canvas catches up with the window, and then goes into it as it is.
     shoot();
     EXPECT_EQ(window->getDrawCalls(), 2);
     shoot();
@@ -398,8 +422,8 @@ TEST_F(DrawingTest, APictureMadeByTheProgramCoversAsAFileDoes) {
     place<Sprite>({384, 683}, "made red")->setScale(14);
     shoot();
     EXPECT_TRUE(shows(300, 300, kRed));
-    // The cover and the canvas into the window.
-    EXPECT_EQ(window->getDrawCalls(), 2);
+    // The cover alone, straight into the window.
+    EXPECT_EQ(window->getDrawCalls(), 1);
 }
 
 // The first page is small and grows as it fills; the letters drawn before keep their look, and still share one batch
@@ -422,8 +446,8 @@ TEST_F(DrawingTest, TheGlyphsPageGrowsUnderTheLettersDrawnFromIt) {
     reopen();
     shoot();
     EXPECT_EQ(inkOf(kBlue), first);
-    // The ground, the letters, and the canvas into the window.
-    EXPECT_EQ(window->getDrawCalls(), 3);
+    // The ground and the letters, straight into the window.
+    EXPECT_EQ(window->getDrawCalls(), 2);
 }
 
 TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingAll) {

@@ -42,11 +42,18 @@ protected:
         EXPECT_EQ(at(0.85f), kGreen);
     }
 
+    /// The first frame goes straight to the window, and the second draws it again into the canvas, after which a
+    /// frame draws only what changes.
+    void settle() {
+        window->draw();
+        window->draw();
+    }
+
     std::unique_ptr<Window> window;
 };
 
 TEST_F(UploadTest, SheetsDecodedAheadGoUpOneAFrameOnFramesThatDrawNothingAnew) {
-    window->draw();
+    settle();
     const std::shared_ptr<Texture> sheets[] = {decodedAhead("1.png"), decodedAhead("2.png"), decodedAhead("3.png")};
     const auto waiting = [&] { return std::ranges::count_if(sheets, &Texture::isDecodingAhead); };
 
@@ -96,7 +103,7 @@ TEST_F(UploadTest, WhileAScreenHoldsUploadsOnEveryFrameSheetsGoUpOnFramesThatDra
 // A band a frame, so that no one frame sends it all; and a frame that draws it before the last band has gone sends the
 // rest, and shows it whole.
 TEST_F(UploadTest, ATallSheetDecodedAheadGoesUpInBandsAndShowsWholeWhenDrawnBefore) {
-    window->draw();
+    settle();
     writePicture("tall.png", 256, 4096, [](int, int y) { return y < 2048 ? kRed : kGreen; });
     const auto texture = engine.textures.addImage("tall.png");
     texture->prefetch();
@@ -125,6 +132,7 @@ TEST_F(UploadTest, APictureThatAFrameHidesGoesUpInBandsAndShowsWholeOnceUncovere
     auto* cover = scene().add<ColorLayer>(kBlue);
     window->draw();
     EXPECT_EQ(window->getPixelsSent(), 0);
+    // This frame draws the cover again, into the canvas, and so sends nothing either.
     EXPECT_EQ(window->capture()->at(384, 683), kBlue);
 
     window->draw();
@@ -137,7 +145,7 @@ TEST_F(UploadTest, APictureThatAFrameHidesGoesUpInBandsAndShowsWholeOnceUncovere
     cover->removeFromParent();
     runFrames(1);
     window->draw();
-    EXPECT_EQ(window->getPixelsSent(), kPixels - 3 * band);
+    EXPECT_EQ(window->getPixelsSent(), kPixels - 2 * band);
     expectRedAboveGreen(*window->capture());
 }
 
@@ -186,8 +194,7 @@ TEST_F(UploadTest, AFrameThatUploadsAPictureDrawsAnewOnlyWhatChanged) {
     auto blue = engine.textures.addGenerated("blue", [] { return square(kBlue); });
     Sprite* replaced = scene().add<Sprite>("blue");
     replaced->setPosition({600, 1200});
-    window->draw();
-    window->draw();
+    settle();
 
     const auto green = engine.textures.addGenerated("green", [] { return square(kGreen); });
     scene().add<Sprite>("green")->setPosition({400, 700});
@@ -196,7 +203,8 @@ TEST_F(UploadTest, AFrameThatUploadsAPictureDrawsAnewOnlyWhatChanged) {
     EXPECT_EQ(window->getDrawCalls(), 3);
 
     // The same square in a new picture, in place of one that nothing holds any more: were the new one to get the
-    // address of the old, the square would pass for unchanged, so the frame draws everything anew.
+    // address of the old, the square would pass for unchanged, so the frame draws everything anew, straight into the
+    // window.
     blue.reset();
     replaced->removeFromParent();
     runFrames(1);
@@ -204,7 +212,7 @@ TEST_F(UploadTest, AFrameThatUploadsAPictureDrawsAnewOnlyWhatChanged) {
     const auto white = engine.textures.addGenerated("white", [] { return square(kWhite); });
     scene().add<Sprite>("white")->setPosition({600, 1200});
     window->draw();
-    EXPECT_EQ(window->getDrawCalls(), 5);
+    EXPECT_EQ(window->getDrawCalls(), 4);
     EXPECT_EQ(window->capture()->at(600, 1366 - 1200), kWhite);
 }
 
