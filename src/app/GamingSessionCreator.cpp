@@ -93,7 +93,6 @@ void buildResult(const Args&) {
 }  // namespace
 
 GamingSessionCreator::GamingSessionCreator() {
-    addSheetsToPrefetch({"DesktopLayerViewRes"});
     addStep(recordLevel);
     addStep([](const Args&) { UIManager::getInstance().removeAllDialogs(); });
     addStep(loadLevel);

@@ -44,8 +44,17 @@ void ResManager::prefetch(const std::string& prefix) {
 }
 
 std::vector<std::string> ResManager::levelFamilies() {
-    return {"Theme" + std::to_string(GameThemeType) + "Res", "TranslateLayerViewRes", "DesktopUILayerViewRes",
-            "AnswerNodeViewRes"};
+    // The praises too: each is built and drawn on the frame of its word, too late to decode or upload its sheet.
+    return {"Theme" + std::to_string(GameThemeType) + "Res",
+            "TranslateLayerViewRes",
+            "DesktopLayerViewRes",
+            "DesktopUILayerViewRes",
+            "AnswerNodeViewRes",
+            "FloatWellDoneNodeViewRes",
+            "FloatGreatNodeViewRes",
+            "FloatAmazingNodeViewRes",
+            "FloatUnbelievableNodeViewRes",
+            "FloatExcellentNodeViewRes"};
 }
 
 void ResManager::preLoadCache() {

@@ -14,9 +14,10 @@ namespace {
 constexpr int kPageWidth = 1024;
 /// A page starts this high, which holds the texts of a screen or two, and doubles as it fills: a new page is made and
 /// uploaded whole on the frame that needs it. A larger first page makes the start later, since making a texture costs
-/// in proportion to its size, and one of the full height would cost the first frame 8 MB; the glyphs rendered ahead
-/// while the first level is played grow it before its result shows.
+/// in proportion to its size, and one of the full height would cost the first frame 8 MB. So the loading screen, whose
+/// frames have time, grows it to what the home screen and a level fill (`growAhead`).
 constexpr int kFirstPageHeight = 256;
+constexpr int kWorkingPageHeight = 1024;
 constexpr int kPageHeight = 2048;
 /// A clear pixel around each glyph, for its edge to fade into.
 constexpr int kMargin = 1;
@@ -47,6 +48,13 @@ void GlyphAtlas::renderAhead(TextAhead text) {
 }
 
 void GlyphAtlas::renderAhead(std::function<void()> ask) { _tAsks.push_back(std::move(ask)); }
+
+std::shared_ptr<Texture> GlyphAtlas::growAhead() {
+    if (!_pPage) startPage();
+    if (_pPixels->height() >= kWorkingPageHeight) return nullptr;
+    growPage(kWorkingPageHeight);
+    return _pPage;
+}
 
 void GlyphAtlas::renderSomeAhead(Renderer& renderer) {
     if (!_tAsks.empty()) {
@@ -102,10 +110,10 @@ int GlyphAtlas::usedHeight() const { return _tShelves.empty() ? 0 : _tShelves.ba
 void GlyphAtlas::makeRoom(int shelfHeight) {
     const auto fits = [&] { return usedHeight() + shelfHeight <= _pPage->getPixelsHigh(); };
     if (!_pPage) startPage();
-    while (!fits() && _pPage->getPixelsHigh() < kPageHeight) growPage();
+    while (!fits() && _pPage->getPixelsHigh() < kPageHeight) growPage(2 * _pPixels->height());
     if (fits()) return;
     startPage();
-    while (!fits()) growPage();
+    while (!fits()) growPage(2 * _pPixels->height());
 }
 
 void GlyphAtlas::startPage() {
@@ -115,8 +123,8 @@ void GlyphAtlas::startPage() {
     _pPage = std::make_shared<Texture>(_pPixels);
 }
 
-void GlyphAtlas::growPage() {
-    auto pixels = std::make_shared<Bitmap>(kPageWidth, std::min(2 * _pPixels->height(), kPageHeight));
+void GlyphAtlas::growPage(int height) {
+    auto pixels = std::make_shared<Bitmap>(kPageWidth, std::min(height, kPageHeight));
     std::copy_n(&_pPixels->at(0, 0), std::size_t{1} * _pPixels->width() * _pPixels->height(), &pixels->at(0, 0));
     _pPixels = std::move(pixels);
     _pPage = std::make_shared<Texture>(_pPixels);

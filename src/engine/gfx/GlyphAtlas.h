@@ -64,6 +64,9 @@ public:
     void renderAhead(std::function<void()> ask);
     /// Renders some of the glyphs asked for ahead, a few thousand pixels of them, for a frame that has time.
     void renderSomeAhead(Renderer& renderer);
+    /// Grows the page to what the texts of the home screen and of a level fill, for a frame that has time to upload
+    /// it: the new page, or null if it is that large already.
+    std::shared_ptr<Texture> growAhead();
     bool hasGlyphsAhead() const { return !_tAsks.empty() || !_tTextsAhead.empty() || !_tKeysAhead.empty(); }
 
 private:
@@ -73,8 +76,8 @@ private:
     /// Grows the page, or starts afresh once it has its full size, until a shelf that high fits below the others.
     void makeRoom(int shelfHeight);
     void startPage();
-    /// A page twice as high with the same glyphs in the same places.
-    void growPage();
+    /// A page so high, at most the full height, with the same glyphs in the same places.
+    void growPage(int height);
 
     std::map<GlyphKey, Glyph> _tGlyphs;
     std::shared_ptr<Bitmap> _pPixels;

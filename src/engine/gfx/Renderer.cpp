@@ -109,10 +109,14 @@ void Renderer::uploadAhead() {
     // neither a screen's first frame nor a stroke's gets more to do, and a sheet decoded while a level is played is on
     // the GPU before the result's first frame draws it.
     const bool drewNothing = _pDevice->getDrawCalls() <= 1;
-    const bool mayUpload = drewNothing || (TextureCache::exists() && TextureCache::getInstance().uploadsOnEveryFrame());
+    const bool holding = TextureCache::exists() && TextureCache::getInstance().uploadsOnEveryFrame();
+    const bool mayUpload = drewNothing || holding;
     if (mayUpload && _pDevice->sendMoreAhead()) return;
     const auto sheet = TextureCache::exists() && mayUpload ? TextureCache::getInstance().findDecodedAhead() : nullptr;
     if (sheet) return _pDevice->uploadAfterFrame(*sheet);
+    // A screen that holds uploads on every frame has time for a larger page of glyphs too.
+    const auto page = holding && FontCache::exists() ? FontCache::getInstance().getAtlas().growAhead() : nullptr;
+    if (page) return _pDevice->uploadAfterFrame(*page);
     // Else a few glyphs asked for ahead, on any frame that sent no picture: a level's frames keep moving something.
     if (FontCache::exists()) FontCache::getInstance().getAtlas().renderSomeAhead(*this);
 }

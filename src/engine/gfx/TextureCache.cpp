@@ -49,10 +49,13 @@ void TextureCache::keepInReserve(const std::shared_ptr<Texture>& texture) {
     std::erase(_tReserve, texture);
     _tReserve.push_front(texture);
 
-    std::size_t kept = 0;
-    for (long pixels = 0; kept < std::min(_tReserve.size(), kReserveTextures); ++kept) {
+    // One that others hold takes no room: the reserve keeps it only for when they let it go, as when a screen that
+    // holds many sheets is built while the one before still shows.
+    std::size_t kept = 0, alone = 0;
+    for (long pixels = 0; kept < _tReserve.size(); ++kept) {
+        if (_tReserve[kept].use_count() > 1) continue;
         pixels += _tReserve[kept]->getPixelsWide() * _tReserve[kept]->getPixelsHigh();
-        if (pixels > kReservePixels) break;
+        if (pixels > kReservePixels || ++alone > kReserveTextures) break;
     }
     _tReserve.resize(std::max<std::size_t>(kept, 1));
 }

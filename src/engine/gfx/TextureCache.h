@@ -11,7 +11,8 @@
 namespace qm {
 
 /// Shares one texture among all users of a picture file. A texture goes with its last user, except that the latest
-/// few stay in reserve, so that a screen rebuilt at once decodes nothing.
+/// few stay in reserve, so that a screen rebuilt at once decodes nothing. Those that others still hold count for none
+/// of the few.
 class TextureCache : public Service<TextureCache> {
 public:
     /// By resource name, or by absolute path for a picture from outside, such as a download. Null when it is missing

@@ -42,6 +42,16 @@ TEST_F(CacheTest, ReserveKeepsARecentSheetButNotForever) {
     EXPECT_TRUE(first.expired());
 }
 
+TEST_F(CacheTest, SheetsThatOthersHoldTakeNoRoomInTheReserve) {
+    const std::weak_ptr<Texture> first = engine.textures.addImage("a.png");
+    std::vector<std::shared_ptr<Texture>> held;
+    for (int i = 0; i < 50; ++i) {
+        writePicture(std::to_string(i) + ".png", 1, 1, kRed);
+        held.push_back(engine.textures.addImage(std::to_string(i) + ".png"));
+    }
+    EXPECT_FALSE(first.expired());
+}
+
 TEST_F(CacheTest, OurBrokenFilesAreFaultsAndOutsideOnesAreNot) {
     write("page.png", "<html>not found</html>");
     writePicture("vast.png", 5000, 1, kRed);

@@ -100,6 +100,30 @@ TEST_F(UploadTest, WhileAScreenHoldsUploadsOnEveryFrameSheetsGoUpOnFramesThatDra
     EXPECT_TRUE(third->isDecodingAhead());
 }
 
+// So that the frames of the home screen and of a level need not make a larger page on the GPU as their texts fill it.
+TEST_F(UploadTest, WhileAScreenHoldsUploadsOnEveryFrameTheGlyphsPageGrowsToWhatALevelFills) {
+    scene().add<Label>("A", kTitleFont, 60)->setPosition({600, 900});
+    settle();
+    auto hold = engine.textures.holdUploadsOnEveryFrame();
+    int sent = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        window->draw();
+        sent += window->getPixelsSent();
+    }
+    EXPECT_EQ(sent, 1024 * 1024);
+    hold.reset();
+
+    scene().add<Label>("B", kTitleFont, 60)->setPosition({200, 900});
+    const auto shot = window->capture();
+    for (const int x : {200, 600}) {
+        int ink = 0;
+        for (int y = 436; y < 496; ++y) {
+            for (int dx = -25; dx < 25; ++dx) ink += shot->at(x + dx, y) == kWhite;
+        }
+        EXPECT_GT(ink, 100) << x;
+    }
+}
+
 // A band a frame, so that no one frame sends it all; and a frame that draws it before the last band has gone sends the
 // rest, and shows it whole.
 TEST_F(UploadTest, ATallSheetDecodedAheadGoesUpInBandsAndShowsWholeWhenDrawnBefore) {

@@ -32,7 +32,8 @@ TEST_F(LoadingTest, TheSheetsOfTheHomeScreenAndOfTheFirstLevelDecodeWhileTheBarF
     run("start");
     wait(0.5);
     ASSERT_EQ(state()["session"], "kSplash");
-    for (const char* sheet : {"LoginTopEntryViewRes1.png", "CommonRes4.png", "Theme1Res1.png"}) {
+    for (const char* sheet : {"LoginTopEntryViewRes1.png", "CommonRes4.png", "Theme1Res1.png",
+                              "DesktopLayerViewRes1.png", "FloatExcellentNodeViewRes1.png"}) {
         const auto texture = TextureCache::getInstance().addImage(FileUtils::getInstance().fullPathFor(sheet));
         EXPECT_TRUE(texture->isDecodingAhead()) << sheet;
     }

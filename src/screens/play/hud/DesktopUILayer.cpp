@@ -76,7 +76,6 @@ void DesktopUILayer::initView(const Args&) {
     _pMembers->brilliance.showSaved();
     csb._pTextTitle->setString(titleOf(*row));
     startUnlocks();
-    prefetchPraise(0);
     // Its glyphs are rendered on frames that have time, not on the result's first frames.
     if (GamingManager::getInstance()._kMode == kType::kMode::kNormal) renderResultTextsAhead();
 

@@ -123,9 +123,6 @@ private:
 
     /// A kept praise of the combo's kind replayed, or one built and kept.
     PraiseNode* keptPraise(int combo, const Args& args);
-    /// Has the praise of that run (the first for a shorter one) decode while the word that would bring it is sought,
-    /// unless one is kept.
-    void prefetchPraise(int combo);
 
     bool isCurrent() const;
     void startUnlocks();

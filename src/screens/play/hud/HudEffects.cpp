@@ -1,7 +1,6 @@
 // The HUD's praise, flights and unlock effects.
 
 #include <algorithm>
-#include <array>
 
 #include "base/Log.h"
 #include "engine/gfx/ParticleSystem.h"
@@ -14,7 +13,6 @@
 #include "screens/play/hud/HudMembers.h"
 #include "screens/play/hud/PraiseNode.h"
 #include "ui/Effects.h"
-#include "ui/ResManager.h"
 
 namespace qm {
 namespace {
@@ -27,11 +25,6 @@ constexpr float kUnlockShrinkSeconds = 1;
 
 constexpr int kMostPraisedCombo = 6;
 constexpr int kPraiseZOrder = 1;
-
-/// The sheets of the praises, in the order of `createPraiseNode`, from the least praised combo on.
-constexpr std::array<const char*, 5> kPraiseSheets{"FloatWellDoneNodeViewRes", "FloatGreatNodeViewRes",
-                                                   "FloatAmazingNodeViewRes", "FloatUnbelievableNodeViewRes",
-                                                   "FloatExcellentNodeViewRes"};
 
 /// Runs below the least praised one have the first praise's slot, which they lead to.
 int praiseSlot(int combo) { return std::clamp(combo, kLeastPraisedCombo, kMostPraisedCombo) - kLeastPraisedCombo; }
@@ -74,7 +67,6 @@ Action presentInMiddle(const Unlock& unlock) {
 }  // namespace
 
 void DesktopUILayer::showFloatNode(int index, Done overCallFunc) {
-    prefetchPraise(index + 1);
     if (index < kLeastPraisedCombo) return Callback(std::move(overCallFunc))();
     const Args args{{"overCallFunc", Callback(std::move(overCallFunc))}};
     // A praise still playing stays in sight beneath the new one, and calls back itself.
@@ -95,12 +87,6 @@ PraiseNode* DesktopUILayer::keptPraise(int combo, const Args& args) {
     praise->keepWhenDone(true);
     kept = praise;
     return praise;
-}
-
-void DesktopUILayer::prefetchPraise(int combo) {
-    // A praise is built and drawn on the frame of its word, too late to decode its sheet of two million pixels.
-    if (!_pMembers->keptPraises.at(praiseSlot(combo)))
-        ResManager::getInstance().prefetch(kPraiseSheets.at(praiseSlot(combo)));
 }
 
 void DesktopUILayer::showFlyParticles(const std::string& particleName, Vec2 oriPos, Vec2 desPos, Done overCallback) {

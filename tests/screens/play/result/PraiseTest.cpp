@@ -50,28 +50,16 @@ TEST_F(Praise, EachKindCallsBackOnceAndComesAgainInEveryLanguage) {
     EXPECT_EQ(currentHud()->getChildrenCount(), children + 5);
 }
 
-// A praise is drawn on the frame of its word: its sheet decodes while that word is sought, once for each kind.
-TEST_F(Praise, EachDecodesAheadWhileTheWordThatBringsItIsSought) {
-    // By the name that its sheet gives it.
-    const auto sheet = [](const char* praise) {
-        const std::string file = std::string(praise) + "NodeViewRes1.png";
-        return TextureCache::getInstance().addImage(FileUtils::getInstance().fullPathFor(file));
-    };
+// A praise is drawn on the frame of its word, too late to decode its sheet or to make it on the GPU: so the sheets are
+// loaded with the game, and held for good.
+TEST_F(Praise, EverySheetIsHeldFromTheStart) {
     enterLevel(100102);
-    EXPECT_TRUE(sheet("FloatWellDone")->isDecodingAhead());
-    EXPECT_FALSE(sheet("FloatGreat")->isDecodingAhead());
-    currentHud()->showFloatNode(2);
-    EXPECT_TRUE(sheet("FloatGreat")->isDecodingAhead());
-    for (int run = 3; run <= 6; ++run) currentHud()->showFloatNode(run);
-    for (const char* praise : {"FloatAmazing", "FloatUnbelievable", "FloatExcellent"})
-        EXPECT_TRUE(sheet(praise)->isDecodingAhead()) << praise;
-
-    // One kept is shown again, and decodes nothing more.
-    wait(3);
-    const auto kept = sheet("FloatGreat");
-    kept->cancelPrefetch();
-    currentHud()->showFloatNode(2);
-    EXPECT_FALSE(kept->isDecodingAhead());
+    for (const char* praise : {"FloatWellDone", "FloatGreat", "FloatAmazing", "FloatUnbelievable", "FloatExcellent"}) {
+        const std::string file = FileUtils::getInstance().fullPathFor(std::string(praise) + "NodeViewRes1.png");
+        const std::weak_ptr<Texture> sheet = TextureCache::getInstance().addImage(file);
+        TextureCache::getInstance().removeUnusedTextures();
+        EXPECT_FALSE(sheet.expired()) << praise;
+    }
 }
 
 // Neither hides nor takes the place of the other, not even one of the same kind that is still playing.
