@@ -41,6 +41,25 @@ protected:
         return node;
     }
 
+    /// A nine-slice "card": a red border 16 pixels wide, of which 10 are corners, around a green middle.
+    void addCardSheet() {
+        writePicture("card.png", 60, 60, [](int x, int y) {
+            return std::min({x, y, 59 - x, 59 - y}) < 16 ? kRed : kGreen;
+        });
+        writeSheet("card", "card", "{{0,0},{60,60}}", "{10,10,10,10}");
+        engine.spriteFrames.addSpriteFramesWithFile("card.plist");
+    }
+
+    /// A panel over the whole screen that shows what it covers as a still.
+    Panel* placeStillVeil(Color fill) {
+        Panel* veil = place<Panel>({384, 0});
+        veil->setAnchorPoint({0.5f, 0});
+        veil->setContentSize({768, 1366});
+        veil->setBackGroundColor(fill);
+        veil->setStillBeneath(true);
+        return veil;
+    }
+
     void shoot() { shot = window->capture(); }
     Color pixel(int x, int y) const { return shot->at(x, shot->height() - 1 - y); }
 
@@ -85,11 +104,7 @@ TEST_F(DrawingTest, SpritesFlipBlendAndLeaveNoDarkFringe) {
 }
 
 TEST_F(DrawingTest, NineSliceKeepsItsBorderAfterItsSheetAndWindowAreGone) {
-    writePicture("card.png", 60, 60, [](int x, int y) {
-        return std::min({x, y, 59 - x, 59 - y}) < 16 ? kRed : kGreen;
-    });
-    writeSheet("card", "card", "{{0,0},{60,60}}", "{10,10,10,10}");
-    engine.spriteFrames.addSpriteFramesWithFile("card.plist");
+    addCardSheet();
     place<NineSlice>({300, 300}, "card", Size{400, 200});
     shoot();
     engine.spriteFrames.removeSpriteFramesFromFile("card.plist");
@@ -104,11 +119,7 @@ TEST_F(DrawingTest, NineSliceKeepsItsBorderAfterItsSheetAndWindowAreGone) {
 // The window's rows run the other way from the canvas's. Edges that lie exactly on rows of pixel centres, as those of a
 // nine-slice half a pixel off the grid, must give those rows to the same part in both.
 TEST_F(DrawingTest, AFrameStraightIntoTheWindowLooksAsOneDrawnThroughTheCanvas) {
-    writePicture("card.png", 60, 60, [](int x, int y) {
-        return std::min({x, y, 59 - x, 59 - y}) < 16 ? kRed : kGreen;
-    });
-    writeSheet("card", "card", "{{0,0},{60,60}}", "{10,10,10,10}");
-    engine.spriteFrames.addSpriteFramesWithFile("card.plist");
+    addCardSheet();
     place<NineSlice>({300.5f, 300.5f}, "card", Size{400, 200});
     // The first frame changes all of the screen, and the second draws it all again into the canvas.
     const auto straight = window->capture();
@@ -159,11 +170,7 @@ TEST_F(DrawingTest, ABlackVeilDarkensWhatLiesBeneathWithoutADrawOfItsOwn) {
 
 TEST_F(DrawingTest, AVeilThatAsksForItShowsWhatItCoversAsItWasWhenItCameUp) {
     Sprite* sprite = place<Sprite>({100, 100}, "red.png");
-    Panel* veil = place<Panel>({384, 0});
-    veil->setAnchorPoint({0.5f, 0});
-    veil->setContentSize({768, 1366});
-    veil->setBackGroundColor(kBlack.withAlpha(128));
-    veil->setStillBeneath(true);
+    Panel* veil = placeStillVeil(kBlack.withAlpha(128));
     shoot();
     EXPECT_TRUE(shows(100, 100, {127, 0, 0}));
 
@@ -189,11 +196,7 @@ TEST_F(DrawingTest, AVeilThatAsksForItShowsWhatItCoversAsItWasWhenItCameUp) {
 
 TEST_F(DrawingTest, AStillThatWentLendsItsPictureToTheNext) {
     place<Sprite>({100, 100}, "red.png");
-    Panel* veil = place<Panel>({384, 0});
-    veil->setAnchorPoint({0.5f, 0});
-    veil->setContentSize({768, 1366});
-    veil->setBackGroundColor(kBlack.withAlpha(128));
-    veil->setStillBeneath(true);
+    Panel* veil = placeStillVeil(kBlack.withAlpha(128));
     shoot();
     const int made = window->getScreensMade();
     for (int round = 0; round < 3; ++round) {
@@ -208,10 +211,7 @@ TEST_F(DrawingTest, AStillThatWentLendsItsPictureToTheNext) {
 
 TEST_F(DrawingTest, APanelWithoutAFillShowsWhatItCoversAsItWasWhenItFirstAsked) {
     Sprite* sprite = place<Sprite>({100, 100}, "red.png");
-    Panel* panel = place<Panel>({384, 0});
-    panel->setAnchorPoint({0.5f, 0});
-    panel->setContentSize({768, 1366});
-    panel->setStillBeneath(true);
+    placeStillVeil(kClear);
     shoot();
     sprite->setPosition({300, 100});
     shoot();
@@ -222,11 +222,7 @@ TEST_F(DrawingTest, APanelWithoutAFillShowsWhatItCoversAsItWasWhenItFirstAsked) 
 // The still starts from the canvas, so whatever the last frame drew over the veil must be drawn away.
 TEST_F(DrawingTest, AStillKeepsNothingOfWhatTheFrameBeforeShowedAboveTheVeil) {
     place<Sprite>({100, 100}, "red.png");
-    Panel* veil = place<Panel>({384, 0});
-    veil->setAnchorPoint({0.5f, 0});
-    veil->setContentSize({768, 1366});
-    veil->setBackGroundColor(kBlack.withAlpha(128));
-    veil->setStillBeneath(true);
+    Panel* veil = placeStillVeil(kBlack.withAlpha(128));
     veil->setOpacity(0);
     Sprite* above = place<Sprite>({300, 100}, "red.png");
     shoot();
