@@ -1,8 +1,12 @@
 #include "ui/ResManager.h"
 
+#include <array>
+
+#include "base/Log.h"
 #include "data/Defs.h"
 #include "engine/gfx/SpriteFrameCache.h"
 #include "engine/io/FileUtils.h"
+#include "engine/layout/LayoutCache.h"
 #include "ui/AudioManager.h"
 #include "ui/UIManager.h"
 
@@ -64,6 +68,27 @@ void ResManager::preLoadCache() {
     // The home screen, which comes next, draws from the common sheets, and the first level from these.
     prefetch("CommonRes");
     prefetchLevelSheets();
+}
+
+void ResManager::readLevelLayoutAhead() {
+    // Those that take longest to read, of the HUD, the found word, the praises, the result and its reward.
+    static constexpr std::array kLayouts{"DesktopUILayerView.csb",
+                                         "HudUnlockEffect.csb",
+                                         "AnswerLetterEffect.csb",
+                                         "FloatWellDoneNodeView.csb",
+                                         "FloatGreatNodeView.csb",
+                                         "FloatAmazingNodeView.csb",
+                                         "FloatUnbelievableNodeView.csb",
+                                         "FloatExcellentNodeView.csb",
+                                         "GameWinDialogView.csb",
+                                         "BrillianceNode.csb",
+                                         "ResultCheer.csb",
+                                         "ResultConfetti.csb",
+                                         "ActionDiamond.csb",
+                                         "MoneyDialogView.csb"};
+    if (_nLayoutsReadAhead == kLayouts.size()) return;
+    std::string error;
+    if (LayoutCache::getInstance().read(kLayouts[_nLayoutsReadAhead++], error).isNil()) reportFault("{}", error);
 }
 
 void ResManager::prefetchLevelSheets() {

@@ -22,9 +22,14 @@ public:
     void preLoadCache();
     /// Begins to decode the sheets that every level needs, for the first.
     void prefetchLevelSheets();
+    /// Reads the next of the layout files that the first level and its result read, for a frame that has time: the
+    /// larger take a millisecond or two, and a level's frames have none to spare.
+    void readLevelLayoutAhead();
 
 private:
     static std::vector<std::string> levelFamilies();
+
+    std::size_t _nLayoutsReadAhead = 0;
     /// The list files of the family, in order.
     template <class Visit>
     void forEachSheet(const std::string& prefix, Visit visit) const;

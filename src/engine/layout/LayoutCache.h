@@ -23,6 +23,7 @@ public:
 
     /// The file's description; nil, with the reason in `error`, when it is missing or no JSON object.
     Value read(std::string_view file, std::string& error);
+    bool hasRead(std::string_view file) const { return _tFiles.contains(file); }
 
     /// The clip kept under `key`, bound to the nodes below `root`; null when there is none, or when those nodes are
     /// missing or laid out otherwise than the ones it was read for, whose places its keys include.

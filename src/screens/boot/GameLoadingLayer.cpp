@@ -55,6 +55,7 @@ void GameLoadingLayer::initView(const Args&) {
 
 void GameLoadingLayer::update(float dt) {
     if (_bHandedOver) return;
+    ResManager::getInstance().readLevelLayoutAhead();
     showProgress();
     if (_tState.barIsFull) checkNextAction();
     progress = std::min(progress + dt * speed, TIME_OUT);

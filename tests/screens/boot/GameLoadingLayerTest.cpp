@@ -2,6 +2,7 @@
 #include "engine/gfx/TextureCache.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/HttpClient.h"
+#include "engine/layout/LayoutCache.h"
 #include "player/save/SaveManager.h"
 #include "player/user/UserManager.h"
 #include "sandbox/Sandbox.h"
@@ -37,6 +38,9 @@ TEST_F(LoadingTest, TheSheetsOfTheHomeScreenAndOfTheFirstLevelDecodeWhileTheBarF
         const auto texture = TextureCache::getInstance().addImage(FileUtils::getInstance().fullPathFor(sheet));
         EXPECT_TRUE(texture->isDecodingAhead()) << sheet;
     }
+    // And the layouts that take longest to read, a frame each.
+    for (const char* layout : {"ResultConfetti.csb", "AnswerLetterEffect.csb", "MoneyDialogView.csb"})
+        EXPECT_TRUE(LayoutCache::getInstance().hasRead(layout)) << layout;
 }
 
 TEST_F(LoadingTest, TheFirstFailureRetriesByItselfAndTheSecondAsks) {
