@@ -15,6 +15,10 @@ namespace {
 
 std::string listFileOf(const std::string& prefix, int number) { return prefix + std::to_string(number) + ".plist"; }
 
+/// Each is built and drawn on the frame of its word, too late to decode or upload its sheet, or to read its layout.
+constexpr std::array kPraises{"FloatWellDoneNode", "FloatGreatNode", "FloatAmazingNode", "FloatUnbelievableNode",
+                              "FloatExcellentNode"};
+
 }  // namespace
 
 template <class Visit>
@@ -48,17 +52,10 @@ void ResManager::prefetch(const std::string& prefix) {
 }
 
 std::vector<std::string> ResManager::levelFamilies() {
-    // The praises too: each is built and drawn on the frame of its word, too late to decode or upload its sheet.
-    return {"Theme" + std::to_string(GameThemeType) + "Res",
-            "TranslateLayerViewRes",
-            "DesktopLayerViewRes",
-            "DesktopUILayerViewRes",
-            "AnswerNodeViewRes",
-            "FloatWellDoneNodeViewRes",
-            "FloatGreatNodeViewRes",
-            "FloatAmazingNodeViewRes",
-            "FloatUnbelievableNodeViewRes",
-            "FloatExcellentNodeViewRes"};
+    std::vector<std::string> families{"Theme" + std::to_string(GameThemeType) + "Res", "TranslateLayerViewRes",
+                                      "DesktopLayerViewRes", "DesktopUILayerViewRes", "AnswerNodeViewRes"};
+    for (const std::string praise : kPraises) families.push_back(praise + "ViewRes");
+    return families;
 }
 
 void ResManager::preLoadCache() {
@@ -71,24 +68,17 @@ void ResManager::preLoadCache() {
 }
 
 void ResManager::readLevelLayoutAhead() {
-    // Those that take longest to read, of the HUD, the found word, the praises, the result and its reward.
-    static constexpr std::array kLayouts{"DesktopUILayerView.csb",
-                                         "HudUnlockEffect.csb",
-                                         "AnswerLetterEffect.csb",
-                                         "FloatWellDoneNodeView.csb",
-                                         "FloatGreatNodeView.csb",
-                                         "FloatAmazingNodeView.csb",
-                                         "FloatUnbelievableNodeView.csb",
-                                         "FloatExcellentNodeView.csb",
-                                         "GameWinDialogView.csb",
-                                         "BrillianceNode.csb",
-                                         "ResultCheer.csb",
-                                         "ResultConfetti.csb",
-                                         "ActionDiamond.csb",
-                                         "MoneyDialogView.csb"};
-    if (_nLayoutsReadAhead == kLayouts.size()) return;
+    // Those that take longest to read, of the HUD, the found word, the result, its reward and the praises.
+    static const std::vector<std::string> layouts = [] {
+        std::vector<std::string> files{"DesktopUILayerView.csb", "HudUnlockEffect.csb", "AnswerLetterEffect.csb",
+                                       "GameWinDialogView.csb",  "BrillianceNode.csb",  "ResultCheer.csb",
+                                       "ResultConfetti.csb",     "ActionDiamond.csb",   "MoneyDialogView.csb"};
+        for (const std::string praise : kPraises) files.push_back(praise + "View.csb");
+        return files;
+    }();
+    if (_nLayoutsReadAhead == layouts.size()) return;
     std::string error;
-    if (LayoutCache::getInstance().read(kLayouts[_nLayoutsReadAhead++], error).isNil()) reportFault("{}", error);
+    if (LayoutCache::getInstance().read(layouts[_nLayoutsReadAhead++], error).isNil()) reportFault("{}", error);
 }
 
 void ResManager::prefetchLevelSheets() {

@@ -18,6 +18,10 @@ std::size_t hashOf(std::span<const T> items) {
     return std::hash<std::string_view>()({reinterpret_cast<const char*>(items.data()), items.size_bytes()});
 }
 
+std::size_t hashOf(std::span<const DeviceVertex> vertices, std::span<const int> indices) {
+    return hashOf(vertices) ^ hashOf(indices);
+}
+
 PixelRect between(int left, int top, int right, int bottom) {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
@@ -59,8 +63,8 @@ void addArea(std::vector<PixelRect>& areas, PixelRect added) {
 
 void DisplayList::add(const BatchKey& key, Rect bounds, std::span<const DeviceVertex> vertices,
                       std::span<const int> indices) {
-    _tShapes.push_back({key, bounds, hashOf(vertices) ^ hashOf(indices), _tVertices.size(), vertices.size(),
-                        _tIndices.size(), indices.size()});
+    _tShapes.push_back(
+        {key, bounds, hashOf(vertices, indices), _tVertices.size(), vertices.size(), _tIndices.size(), indices.size()});
     _tVertices.insert(_tVertices.end(), vertices.begin(), vertices.end());
     _tIndices.insert(_tIndices.end(), indices.begin(), indices.end());
 }
@@ -79,8 +83,8 @@ void DisplayList::darken(std::uint8_t kept) {
         vertex.color = {scaled(vertex.color.r), scaled(vertex.color.g), scaled(vertex.color.b), vertex.color.a};
     }
     for (Shape& shape : _tShapes) {
-        shape.hash = hashOf(std::span<const DeviceVertex>(_tVertices).subspan(shape.firstVertex, shape.vertexCount)) ^
-                     hashOf(std::span<const int>(_tIndices).subspan(shape.firstIndex, shape.indexCount));
+        shape.hash = hashOf(std::span<const DeviceVertex>(_tVertices).subspan(shape.firstVertex, shape.vertexCount),
+                            std::span<const int>(_tIndices).subspan(shape.firstIndex, shape.indexCount));
     }
 }
 

@@ -37,6 +37,10 @@ bool covers(Rect outer, Rect inner) {
 
 bool isUpright(const Affine& transform) { return transform.b == 0 && transform.c == 0; }
 
+bool holdsWhole(const std::vector<PixelRect>& areas, PixelRect screen) {
+    return std::ranges::any_of(areas, [&](PixelRect area) { return area == screen; });
+}
+
 Rect boundsOf(std::span<const DeviceVertex> vertices) {
     Vec2 low = vertices.front().position, high = low;
     for (const DeviceVertex& vertex : vertices) {
@@ -140,7 +144,7 @@ void Renderer::drawBeneathStill(const void* owner, Rect rect, const DrawState& s
 bool Renderer::makeStill(const void* owner) {
     if (!_bFlushed && _pDevice->isCanvasCurrent()) {
         const std::vector<PixelRect> stale = _pShapes->changesSince(*_pShown);
-        const bool whole = std::ranges::any_of(stale, [&](PixelRect area) { return area == _tScreen; });
+        const bool whole = holdsWhole(stale, _tScreen);
         if (whole && std::exchange(_pStillAwaited, owner) != owner) return false;
         if (!whole && _pDevice->beginStillFromCanvas()) {
             for (const PixelRect area : stale) drawArea(area);
@@ -161,7 +165,7 @@ void Renderer::drawChanges() {
     } else {
         const std::vector<PixelRect> changes = _pShapes->changesSince(*_pShown);
         // The whole screen goes straight to the window; a part of it only to a canvas that holds the last frame.
-        const bool whole = std::ranges::any_of(changes, [&](PixelRect area) { return area == _tScreen; });
+        const bool whole = holdsWhole(changes, _tScreen);
         if (whole) _pDevice->drawToWindow();
         if (whole || _pDevice->isCanvasBehind()) {
             drawArea(_tScreen);
