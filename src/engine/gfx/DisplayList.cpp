@@ -61,6 +61,12 @@ void addArea(std::vector<PixelRect>& areas, PixelRect added) {
 
 }  // namespace
 
+std::int64_t pixelsWithin(const std::vector<PixelRect>& areas, PixelRect bounds) {
+    std::int64_t pixels = 0;
+    for (const PixelRect area : areas) pixels += sizeOf(overlapOf(area, bounds));
+    return pixels;
+}
+
 void DisplayList::add(const BatchKey& key, Rect bounds, std::span<const DeviceVertex> vertices,
                       std::span<const int> indices) {
     _tShapes.push_back(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -40,5 +41,8 @@ private:
     std::vector<DeviceVertex> _tVertices;
     std::vector<int> _tIndices;
 };
+
+/// How many pixels of `bounds` lie within areas that overlap none of each other, as the changes are.
+std::int64_t pixelsWithin(const std::vector<PixelRect>& areas, PixelRect bounds);
 
 }  // namespace qm

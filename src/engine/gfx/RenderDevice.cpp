@@ -70,6 +70,8 @@ void RenderDevice::endFrame() {
     _bCanvasBehind = std::exchange(_bToWindow, false);
     if (!_pCanvas || _bCanvasBehind) return;
     directToWindow();
+    // The window keeps the clip of the last shape drawn straight into it, which would cut the canvas short.
+    SDL_RenderSetClipRect(_pDevice, nullptr);
     SDL_RenderCopy(_pDevice, _pCanvas.get(), nullptr, nullptr);
     ++_nDrawCalls;
 }
@@ -259,6 +261,19 @@ SDL_Texture* RenderDevice::beginStill(bool fromCanvas) {
         ++_nDrawCalls;
     }
     return _pStill.get();
+}
+
+bool RenderDevice::makeSpareAhead() {
+    if (_pSpare || _pStill || !_pCanvas || _nLayerDepth > 0) return false;
+    _pSpare = makeTarget();
+    if (!_pSpare) return false;
+    // The frame is in the window already, which taking the target back leaves as it is.
+    if (SDL_SetRenderTarget(_pDevice, _pSpare.get()) == 0) {
+        SDL_SetRenderDrawColor(_pDevice, 0, 0, 0, 0);
+        SDL_RenderClear(_pDevice);
+        SDL_SetRenderTarget(_pDevice, nullptr);
+    }
+    return true;
 }
 
 SDL_Texture* RenderDevice::beginStillFromCanvas() {

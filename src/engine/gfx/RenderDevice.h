@@ -70,6 +70,10 @@ public:
     SDL_Texture* getStill() const { return _pStill.get(); }
     /// Keeps its picture for the next still or canvas.
     void dropStill();
+    /// Once a frame has ended, makes the picture for the first still ahead and draws into it once, which has the
+    /// driver fill its memory: so the first still, as the curtain's when the first level is opened, makes none. False
+    /// if there is one already, or there can be none.
+    bool makeSpareAhead();
 
 private:
     struct Destroy {

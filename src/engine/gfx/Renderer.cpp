@@ -41,6 +41,14 @@ bool holdsWhole(const std::vector<PixelRect>& areas, PixelRect screen) {
     return std::ranges::any_of(areas, [&](PixelRect area) { return area == screen; });
 }
 
+/// Whether a frame that changes these areas is best drawn whole, straight into the window. The canvas would spare it
+/// drawing the rest anew, but copying the canvas into the window costs more than that once the changes cover this
+/// share of the screen, as where a dialog comes or its veil fades.
+bool isWorthDrawingWhole(const std::vector<PixelRect>& areas, PixelRect screen) {
+    constexpr std::int64_t kTenthsOfTheScreen = 3;
+    return pixelsWithin(areas, screen) * 10 >= std::int64_t{screen.width} * screen.height * kTenthsOfTheScreen;
+}
+
 Rect boundsOf(std::span<const DeviceVertex> vertices) {
     Vec2 low = vertices.front().position, high = low;
     for (const DeviceVertex& vertex : vertices) {
@@ -118,9 +126,11 @@ void Renderer::uploadAhead() {
     if (mayUpload && _pDevice->sendMoreAhead()) return;
     const auto sheet = TextureCache::exists() && mayUpload ? TextureCache::getInstance().findDecodedAhead() : nullptr;
     if (sheet) return _pDevice->uploadAfterFrame(*sheet);
-    // A screen that holds uploads on every frame has time for a larger page of glyphs too.
+    // A screen that holds uploads on every frame has time for a larger page of glyphs too, and for the picture of a
+    // still.
     const auto page = holding && FontCache::exists() ? FontCache::getInstance().getAtlas().growAhead() : nullptr;
     if (page) return _pDevice->uploadAfterFrame(*page);
+    if (holding && _pDevice->makeSpareAhead()) return;
     // Else a few glyphs asked for ahead, on any frame that sent no picture: a level's frames keep moving something.
     if (FontCache::exists()) FontCache::getInstance().getAtlas().renderSomeAhead(*this);
 }
@@ -164,8 +174,8 @@ void Renderer::drawChanges() {
         flush();
     } else {
         const std::vector<PixelRect> changes = _pShapes->changesSince(*_pShown);
-        // The whole screen goes straight to the window; a part of it only to a canvas that holds the last frame.
-        const bool whole = holdsWhole(changes, _tScreen);
+        // Much of the screen goes straight to the window; less of it only to a canvas that holds the last frame.
+        const bool whole = isWorthDrawingWhole(changes, _tScreen);
         if (whole) _pDevice->drawToWindow();
         if (whole || _pDevice->isCanvasBehind()) {
             drawArea(_tScreen);

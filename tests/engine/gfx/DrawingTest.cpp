@@ -406,6 +406,39 @@ TEST_F(DrawingTest, BatchesAGridWithoutChangingWhatIsOnTop) {
     EXPECT_EQ(window->getDrawCalls(), 1);
 }
 
+// A frame that changes much of the screen draws all of it straight into the window, which spares copying the canvas
+// into it, and the next frame that changes less draws all into the canvas again first. A frame that changes less than
+// that draws only the change, into the canvas.
+TEST_F(DrawingTest, AFrameThatChangesMuchOfTheScreenGoesStraightToTheWindow) {
+    place<Sprite>({100, 1300}, "disc.png");
+    struct Case {
+        float rows;
+        bool straight;
+    };
+    // A band across the screen moves down by ten rows: its old and new rows together change 27 or 32 in a hundred of
+    // the screen's pixels.
+    for (const auto [rows, straight] : {Case{360, false}, Case{420, true}}) {
+        SCOPED_TRACE(rows);
+        Sprite* band = place<Sprite>({384, 400}, "red.png");
+        band->setScale(7.68f, rows / 100);
+        for (int frame = 0; frame < 3; ++frame) shoot();
+        ASSERT_EQ(window->getDrawCalls(), 1);
+
+        band->moveBy({0, -10});
+        shoot();
+        EXPECT_TRUE(shows(384, 400 - rows / 2 - 5, kRed));
+        // Where the band was, though the window kept the clip of a part of the frame drawn straight into it.
+        EXPECT_TRUE(shows(384, 400 + rows / 2 - 5, kGround));
+        const int moved = window->getDrawCalls();
+        // Straight, the next frame draws all of it again into the canvas, and the canvas into the window.
+        shoot();
+        EXPECT_EQ(window->getDrawCalls(), straight ? moved + 1 : 1);
+        EXPECT_TRUE(shows(384, 400 - rows / 2 - 5, kRed));
+        EXPECT_TRUE(shows(100, 1300, kWhite));
+        band->removeFromParent();
+    }
+}
+
 // Pixels that the program keeps are looked through only once drawn large, and then cover what lies beneath as a
 // file's do.
 TEST_F(DrawingTest, APictureMadeByTheProgramCoversAsAFileDoes) {

@@ -6,6 +6,7 @@
 #include "engine/gfx/Label.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/platform/Window.h"
+#include "engine/widgets/Panel.h"
 #include "support/Pictures.h"
 
 namespace qm {
@@ -122,6 +123,25 @@ TEST_F(UploadTest, WhileAScreenHoldsUploadsOnEveryFrameTheGlyphsPageGrowsToWhatA
         }
         EXPECT_GT(ink, 100) << x;
     }
+}
+
+// So that the curtain that first closes, over the home screen, need not make the picture of its still.
+TEST_F(UploadTest, WhileAScreenHoldsUploadsOnEveryFrameThePictureOfAStillIsMadeAhead) {
+    settle();
+    const int before = window->getScreensMade();
+    auto hold = engine.textures.holdUploadsOnEveryFrame();
+    for (int frame = 0; frame < 20; ++frame) window->draw();
+    hold.reset();
+    EXPECT_EQ(window->getScreensMade(), before + 1);
+
+    Panel* veil = scene().add<Panel>();
+    veil->setAnchorPoint({0, 0});
+    veil->setContentSize({768, 1366});
+    veil->setBackGroundColor(kBlack.withAlpha(128));
+    veil->setStillBeneath(true);
+    const auto shot = window->capture();
+    EXPECT_EQ(window->getScreensMade(), before + 1);
+    EXPECT_EQ(shot->at(400, 700), (Color{50, 50, 50}));
 }
 
 // A band a frame, so that no one frame sends it all; and a frame that draws it before the last band has gone sends the
