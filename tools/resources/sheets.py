@@ -75,6 +75,17 @@ def encode(picture, extension):
     return stream.getvalue()
 
 
+def has_opaque_middle(picture, insets, scale):
+    """Whether the middle that a nine-slice stretches, and the ring of pixels that filtering reads around it, hide
+    whatever lies beneath them."""
+    left, top, right, bottom = (round(side * scale) for side in insets)
+    w, h = picture.size
+    box = (max(0, left - 1), max(0, top - 1), min(w, w - right + 1), min(h, h - bottom + 1))
+    if box[0] >= box[2] or box[1] >= box[3]:
+        return False
+    return picture.getchannel("A").crop(box).getextrema()[0] == 255
+
+
 def make_sheet(pictures, insets, texture_name, scale):
     """The property list and the PNG, as bytes, for {frame name: image}. Frames that look the same share their pixels."""
     first = {}
@@ -90,5 +101,7 @@ def make_sheet(pictures, insets, texture_name, scale):
         frames[name] = {"frame": "{{%d,%d},{%d,%d}}" % (x + MARGIN, y + MARGIN, *pictures[name].size)}
         if insets.get(name):
             frames[name]["insets"] = "{%g,%g,%g,%g}" % tuple(insets[name])
+            if has_opaque_middle(pictures[name], insets[name], scale):
+                frames[name]["opaqueMiddle"] = True
     description = {"frames": frames, "metadata": {"textureFileName": texture_name, "scale": float(scale)}}
     return plistlib.dumps(description), encode(sheet, "png")

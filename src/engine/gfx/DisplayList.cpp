@@ -59,6 +59,95 @@ void addArea(std::vector<PixelRect>& areas, PixelRect added) {
     addArea(areas, both);
 }
 
+/// Fewer hidden pixels than this are not worth the triangles that cutting them out takes.
+constexpr int kLeastWorthCutting = 4096;
+
+using Polygon = std::vector<DeviceVertex>;
+
+float along(const DeviceVertex& vertex, bool vertical) { return vertical ? vertex.position.y : vertex.position.x; }
+
+DeviceVertex interpolated(const DeviceVertex& a, const DeviceVertex& b, float t) {
+    const auto channel = [t](std::uint8_t from, std::uint8_t to) {
+        return static_cast<std::uint8_t>(std::lround(from + t * (to - from)));
+    };
+    return {a.position + (b.position - a.position) * t,
+            {channel(a.color.r, b.color.r), channel(a.color.g, b.color.g), channel(a.color.b, b.color.b),
+             channel(a.color.a, b.color.a)},
+            a.uv + (b.uv - a.uv) * t};
+}
+
+/// The part of a convex polygon on one side of an upright or level line, whose attributes the rasterizer interpolates
+/// across it just as across the whole.
+Polygon sideOf(const Polygon& polygon, bool vertical, float line, bool below) {
+    Polygon side;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const DeviceVertex& a = polygon[i];
+        const DeviceVertex& b = polygon[(i + 1) % polygon.size()];
+        const float da = along(a, vertical) - line, db = along(b, vertical) - line;
+        const bool aIn = below ? da <= 0 : da >= 0, bIn = below ? db <= 0 : db >= 0;
+        if (aIn) side.push_back(a);
+        if (aIn != bIn) side.push_back(interpolated(a, b, da / (da - db)));
+    }
+    return side;
+}
+
+/// Up to four convex parts: above the hole, below it, and left and right of it in between.
+void addOutside(const Polygon& polygon, PixelRect hole, std::vector<Polygon>& parts) {
+    const float left = hole.x, right = hole.x + hole.width, top = hole.y, bottom = hole.y + hole.height;
+    const Polygon band = sideOf(sideOf(polygon, true, top, false), true, bottom, true);
+    for (Polygon part : {sideOf(polygon, true, top, true), sideOf(polygon, true, bottom, false),
+                         sideOf(band, false, left, true), sideOf(band, false, right, false)}) {
+        if (part.size() >= 3) parts.push_back(std::move(part));
+    }
+}
+
+bool overlaps(const Polygon& polygon, PixelRect hole) {
+    const auto [xLow, xHigh] = std::ranges::minmax(polygon, {}, [](const DeviceVertex& v) { return v.position.x; });
+    const auto [yLow, yHigh] = std::ranges::minmax(polygon, {}, [](const DeviceVertex& v) { return v.position.y; });
+    return xLow.position.x < hole.x + hole.width && xHigh.position.x > hole.x &&
+           yLow.position.y < hole.y + hole.height && yHigh.position.y > hole.y;
+}
+
+float areaOf(const Polygon& polygon) {
+    float twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i].position, b = polygon[(i + 1) % polygon.size()].position;
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+/// The triangles less the holes. The holes' edges lie between pixels, so every pixel centre falls to one side of them.
+void cutOut(std::span<const DeviceVertex> vertices, std::span<const int> indices, const std::vector<PixelRect>& holes,
+            std::vector<DeviceVertex>& cutVertices, std::vector<int>& cutIndices) {
+    constexpr float kLeastArea = 1e-3f;
+    cutVertices.clear();
+    cutIndices.clear();
+    std::vector<Polygon> parts, next;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        parts.assign(1, {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]});
+        for (const PixelRect hole : holes) {
+            next.clear();
+            for (const Polygon& part : parts) {
+                if (overlaps(part, hole)) {
+                    addOutside(part, hole, next);
+                } else {
+                    next.push_back(part);
+                }
+            }
+            std::swap(parts, next);
+        }
+        for (const Polygon& part : parts) {
+            if (areaOf(part) < kLeastArea) continue;
+            const auto first = static_cast<int>(cutVertices.size());
+            cutVertices.insert(cutVertices.end(), part.begin(), part.end());
+            for (int corner = 2; corner < std::ssize(part); ++corner) {
+                cutIndices.insert(cutIndices.end(), {first, first + corner - 1, first + corner});
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::int64_t pixelsWithin(const std::vector<PixelRect>& areas, PixelRect bounds) {
@@ -68,9 +157,9 @@ std::int64_t pixelsWithin(const std::vector<PixelRect>& areas, PixelRect bounds)
 }
 
 void DisplayList::add(const BatchKey& key, Rect bounds, std::span<const DeviceVertex> vertices,
-                      std::span<const int> indices) {
-    _tShapes.push_back(
-        {key, bounds, hashOf(vertices, indices), _tVertices.size(), vertices.size(), _tIndices.size(), indices.size()});
+                      std::span<const int> indices, PixelRect hides) {
+    _tShapes.push_back({key, bounds, hides, hashOf(vertices, indices), _tVertices.size(), vertices.size(),
+                        _tIndices.size(), indices.size()});
     _tVertices.insert(_tVertices.end(), vertices.begin(), vertices.end());
     _tIndices.insert(_tIndices.end(), indices.begin(), indices.end());
 }
@@ -157,11 +246,37 @@ void DisplayList::queue(PixelRect area, BatchQueue& batches) const {
 }
 
 void DisplayList::queueFrom(std::size_t first, PixelRect area, BatchQueue& batches) const {
-    for (const Shape& shape : std::span(_tShapes).subspan(first)) {
-        if (sizeOf(overlapOf(pixelsOf(shape.bounds), area)) == 0) continue;
-        batches.add({shape.key.texture, shape.key.composite, overlapOf(shape.key.clip, area)}, shape.bounds,
-                    std::span(_tVertices).subspan(shape.firstVertex, shape.vertexCount),
-                    std::span(_tIndices).subspan(shape.firstIndex, shape.indexCount));
+    std::vector<std::pair<std::size_t, PixelRect>> hiders;
+    for (std::size_t i = first; i < _tShapes.size(); ++i) {
+        const PixelRect hidden = overlapOf(_tShapes[i].hides, area);
+        if (sizeOf(hidden) >= kLeastWorthCutting) hiders.emplace_back(i, hidden);
+    }
+    std::vector<PixelRect> holes;
+    std::vector<DeviceVertex> cutVertices;
+    std::vector<int> cutIndices;
+    for (std::size_t i = first; i < _tShapes.size(); ++i) {
+        const Shape& shape = _tShapes[i];
+        const PixelRect pixels = pixelsOf(shape.bounds);
+        if (sizeOf(overlapOf(pixels, area)) == 0) continue;
+        std::span<const DeviceVertex> vertices = std::span(_tVertices).subspan(shape.firstVertex, shape.vertexCount);
+        std::span<const int> indices = std::span(_tIndices).subspan(shape.firstIndex, shape.indexCount);
+        holes.clear();
+        bool hiddenWhole = false;
+        for (const auto& [hider, hidden] : hiders) {
+            if (hider <= i) continue;
+            const int overlap = sizeOf(overlapOf(hidden, pixels));
+            hiddenWhole = hiddenWhole || overlap == sizeOf(pixels);
+            if (overlap >= kLeastWorthCutting) holes.push_back(hidden);
+        }
+        if (hiddenWhole) continue;
+        if (!holes.empty()) {
+            cutOut(vertices, indices, holes, cutVertices, cutIndices);
+            if (cutIndices.empty()) continue;
+            vertices = cutVertices;
+            indices = cutIndices;
+        }
+        batches.add({shape.key.texture, shape.key.composite, overlapOf(shape.key.clip, area)}, shape.bounds, vertices,
+                    indices);
     }
 }
 

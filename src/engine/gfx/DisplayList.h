@@ -11,8 +11,9 @@ namespace qm {
 /// The shapes of a picture in drawing order, kept so that the next picture can be compared with it.
 class DisplayList {
 public:
-    /// `bounds` holds every pixel that the shape can change.
-    void add(const BatchKey& key, Rect bounds, std::span<const DeviceVertex> vertices, std::span<const int> indices);
+    /// `bounds` holds every pixel that the shape can change, and `hides` those that it sets whatever lies beneath them.
+    void add(const BatchKey& key, Rect bounds, std::span<const DeviceVertex> vertices, std::span<const int> indices,
+             PixelRect hides = {});
     void clear();
     /// Scales the colours of every shape by `kept` / 255, as a black veil over them all would. Masks, which do more
     /// than lay colour over what lies below, are drawn in layers, which are flushed before the veil comes.
@@ -20,13 +21,15 @@ public:
 
     /// A few areas that do not overlap, outside which this list draws just what `before` did.
     std::vector<PixelRect> changesSince(const DisplayList& before) const;
-    /// Queues what shows within the area, cut to it, less what a later shape hides whole.
+    /// Queues what shows within the area, cut to it, less what a later shape hides whole: a shape's triangles lose
+    /// the pixels that a later one hides, which costs no draw call.
     void queue(PixelRect area, BatchQueue& batches) const;
 
 private:
     struct Shape {
         BatchKey key;
         Rect bounds;
+        PixelRect hides;
         /// Of its vertices and indices.
         std::size_t hash;
         std::size_t firstVertex, vertexCount;

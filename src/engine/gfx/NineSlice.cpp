@@ -39,7 +39,14 @@ void drawNineSlice(Renderer& renderer, const SpriteFrame& frame, Insets insets, 
         if (column == 3 || row == 3) continue;
         for (const int offset : {0, 1, 5, 0, 5, 4}) *next++ = i + offset;
     }
-    renderer.drawTriangles(frame.texture.get(), vertices, indices, state, additive ? Blend::kAdditive : Blend::kNormal);
+    // The frame's own insets bound the middle that its sheet found opaque.
+    std::optional<Rect> opaque;
+    if (frame.opaqueMiddle && insets == frame.insets) {
+        opaque = Rect{across.position[1], up.position[1], across.position[2] - across.position[1],
+                      up.position[2] - up.position[1]};
+    }
+    renderer.drawTriangles(frame.texture.get(), vertices, indices, state, additive ? Blend::kAdditive : Blend::kNormal,
+                           opaque);
 }
 
 void NineSlice::setSpriteFrame(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/gfx/Bitmap.h"
 #include "engine/gfx/DisplayList.h"
@@ -27,6 +28,15 @@ Rect intersection(Rect a, Rect b) {
 }
 
 bool isEmpty(Rect rect) { return !(rect.width > 0 && rect.height > 0); }
+
+/// The pixels whose centres lie a pixel or more inside the rectangle, which its edges' filtering leaves alone.
+PixelRect innerPixels(Rect rect) {
+    const int left = static_cast<int>(std::ceil(rect.x)) + 1, top = static_cast<int>(std::ceil(rect.y)) + 1;
+    const int right = static_cast<int>(std::floor(rect.right())) - 1;
+    const int bottom = static_cast<int>(std::floor(rect.top())) - 1;
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
+}
 
 /// Whether `outer` reaches the centre of every pixel of `inner`.
 bool covers(Rect outer, Rect inner) {
@@ -202,13 +212,13 @@ void Renderer::drawArea(PixelRect area) {
 }
 
 void Renderer::submit(SDL_Texture* texture, Composite composite, std::span<const DeviceVertex> vertices,
-                      std::span<const int> indices) {
+                      std::span<const int> indices, PixelRect hides) {
     const Rect bounds = boundsOf(vertices);
     const Rect visible = intersection(bounds, toRect(_tClip));
     if (isEmpty(visible)) return;
     // What the clip does not cut can share a batch with what lies outside it.
     const PixelRect clip = covers(toRect(_tClip), bounds) ? _tScreen : _tClip;
-    _pShapes->add({texture, composite, clip}, visible, vertices, indices);
+    _pShapes->add({texture, composite, clip}, visible, vertices, indices, hides);
 }
 
 void Renderer::dropIfCovered(Rect opaquePixels) {
@@ -256,7 +266,7 @@ void Renderer::fillRect(Rect rect, const DrawState& state) {
 }
 
 void Renderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
-                             const DrawState& state, Blend blend) {
+                             const DrawState& state, Blend blend, std::optional<Rect> opaque) {
     if (indices.empty()) return;
     const Affine transform = _tToPixels * state.transform;
     _tScratch.clear();
@@ -267,7 +277,11 @@ void Renderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices,
     }
     if (!boundsOf(_tScratch).intersects(toRect(_tClip))) return;
     SDL_Texture* uploaded = texture ? _pDevice->upload(*texture) : nullptr;
-    if (uploaded || !texture) submit(uploaded, Composite::kOver, _tScratch, indices);
+    const bool solid = std::ranges::all_of(_tScratch, [](const DeviceVertex& vertex) { return vertex.color.a == 255; });
+    const PixelRect hides = opaque && solid && isUpright(transform)
+                                ? innerPixels(intersection(transform.apply(*opaque), toRect(_tClip)))
+                                : PixelRect{};
+    if (uploaded || !texture) submit(uploaded, Composite::kOver, _tScratch, indices, hides);
 }
 
 PixelRect Renderer::visiblePixels(Rect worldRect) const {

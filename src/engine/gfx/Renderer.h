@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -62,9 +63,10 @@ public:
     /// Stretches the frame over `rect`; a negative width or height mirrors it.
     void drawFrame(const SpriteFrame& frame, Rect rect, const DrawState& state, Blend blend = Blend::kNormal);
     void fillRect(Rect rect, const DrawState& state);
-    /// Three indices a triangle. Without a texture the colours alone are drawn.
+    /// Three indices a triangle. Without a texture the colours alone are drawn. What they draw within `opaque`, in the
+    /// same points, hides whatever lies beneath, unless faded, so that need not be drawn there.
     void drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
-                       const DrawState& state, Blend blend = Blend::kNormal);
+                       const DrawState& state, Blend blend = Blend::kNormal, std::optional<Rect> opaque = {});
 
     /// Whatever `content` draws is cut to the upright rectangle, given in world points.
     void drawClipped(Rect worldRect, const std::function<void()>& content);
@@ -81,8 +83,9 @@ public:
     void refresh(Texture& texture, PixelRect area);
 
 private:
+    /// `hides` holds the pixels that the shape sets whatever lies beneath them.
     void submit(SDL_Texture* texture, Composite composite, std::span<const DeviceVertex> vertices,
-                std::span<const int> indices);
+                std::span<const int> indices, PixelRect hides = {});
     void fillPixels(Rect pixels, Color color, Composite composite);
     void dropIfCovered(Rect opaquePixels);
     /// Whether a fill of the colour over the pixels has darkened what is queued in its place.

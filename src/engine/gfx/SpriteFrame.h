@@ -13,6 +13,8 @@ struct Insets {
     float top = 0;
     float right = 0;
     float bottom = 0;
+
+    bool operator==(const Insets&) const = default;
 };
 
 /// A picture within a texture. A copy keeps the texture alive, whatever becomes of its sheet.
@@ -22,6 +24,8 @@ struct SpriteFrame {
     /// In points.
     Size size;
     std::optional<Insets> insets;
+    /// Whether the middle that its insets stretch, as a nine-slice, hides whatever lies beneath it.
+    bool opaqueMiddle = false;
 
     /// The whole texture at one pixel a point; an empty frame for none.
     static SpriteFrame whole(std::shared_ptr<Texture> texture);

@@ -30,6 +30,7 @@ std::optional<SpriteFrame> readFrame(const Value& entry, float scale, PixelRect 
     frame.size = {box[2] / scale, box[3] / scale};
     if (const std::vector<float> sides = numbersIn(entry["insets"].asText()); sides.size() == 4) {
         frame.insets = Insets{sides[0], sides[1], sides[2], sides[3]};
+        frame.opaqueMiddle = entry["opaqueMiddle"].asBool();
     }
     return frame;
 }

@@ -439,6 +439,57 @@ TEST_F(DrawingTest, AFrameThatChangesMuchOfTheScreenGoesStraightToTheWindow) {
     }
 }
 
+// Where a nine-slice's middle hides what lies beneath, as its sheet tells, the shapes beneath lose those pixels, and
+// the picture stays as it was. It does not, and so stays the same too, where the nine-slice is faded, turned, additive
+// or stretched by insets of its own, which would stretch its translucent border into the middle.
+TEST_F(DrawingTest, WhatANineSlicesOpaqueMiddleHidesIsNotDrawnAndTheLookStays) {
+    writePicture("card.png", 60, 60, [](int x, int y) {
+        return std::min({x, y, 59 - x, 59 - y}) < 16 ? kRed.withAlpha(100) : kGreen;
+    });
+    std::string frames;
+    for (const char* name : {"opaque", "plain"}) {
+        frames += std::string("<key>") + name + "</key><dict><key>frame</key><string>{{0,0},{60,60}}</string>" +
+                  "<key>insets</key><string>{10,10,10,10}</string>" +
+                  (name == std::string("opaque") ? "<key>opaqueMiddle</key><true/>" : "") + "</dict>";
+    }
+    write("card.plist", "<plist><dict><key>frames</key><dict>" + frames +
+                            "</dict><key>metadata</key><dict><key>scale</key><real>2</real><key>textureFileName</key>" +
+                            "<string>card.png</string></dict></dict></plist>");
+    engine.spriteFrames.addSpriteFramesWithFile("card.plist");
+    place<Sprite>({384, 600}, "disc.png")->setScale(5);
+    place<Sprite>({300, 500}, "red.png")->setOpacity(150);
+    scene().add<DrawNode>()->drawPolyline({{50, 300}, {700, 900}}, 30, kBlue.withAlpha(160));
+
+    const std::function<void(NineSlice&)> ways[] = {
+        [](NineSlice&) {},
+        [](NineSlice& card) { card.setOpacity(128); },
+        [](NineSlice& card) { card.setRotation(10); },
+        [](NineSlice& card) { card.setAdditive(true); },
+        [](NineSlice& card) {
+            card.setInsets({4, 4, 4, 4});
+        },
+    };
+    for (std::size_t way = 0; way < std::size(ways); ++way) {
+        std::unique_ptr<Bitmap> shots[2];
+        for (int flagged = 0; flagged < 2; ++flagged) {
+            auto* card = place<NineSlice>({384, 600}, flagged ? "opaque" : "plain", Size{440, 520});
+            ways[way](*card);
+            // A window of its own, which draws all: the two cards' shapes are the same.
+            reopen();
+            shots[flagged] = window->capture();
+            card->removeFromParent();
+        }
+        int differing = 0;
+        for (int y = 0; y < shots[0]->height(); ++y) {
+            for (int x = 0; x < shots[0]->width(); ++x) {
+                const Color a = shots[0]->at(x, y), b = shots[1]->at(x, y);
+                differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2;
+            }
+        }
+        EXPECT_EQ(differing, 0) << way;
+    }
+}
+
 // Pixels that the program keeps are looked through only once drawn large, and then cover what lies beneath as a
 // file's do.
 TEST_F(DrawingTest, APictureMadeByTheProgramCoversAsAFileDoes) {

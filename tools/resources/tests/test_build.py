@@ -13,7 +13,7 @@ from unittest import mock
 from PIL import Image
 
 from build import build
-from sheets import pack
+from sheets import has_opaque_middle, pack
 
 PROJECT = Path(__file__).resolve().parents[3]
 SQUARE = '<svg width="10" height="10"><params fill="#FF0000"/><rect width="6" height="10" fill="${fill}"/></svg>'
@@ -156,3 +156,13 @@ class PackTest(unittest.TestCase):
         self.assertTrue(all(box[2] <= width and box[3] <= height for box in boxes))
         for a, b in itertools.combinations(boxes, 2):
             self.assertTrue(a[2] <= b[0] or b[2] <= a[0] or a[3] <= b[1] or b[3] <= a[1])
+
+
+class OpaqueMiddleTest(unittest.TestCase):
+    def test_the_middle_and_the_ring_that_filtering_reads_must_all_be_opaque(self):
+        # A card of 20 by 20 at twice its points, whose insets of 3 points leave a middle from 6 to 14.
+        for clear, opaque in (((0, 0), True), ((5, 10), False), ((4, 10), True), ((10, 14), False), ((10, 15), True)):
+            with self.subTest(clear=clear):
+                card = Image.new("RGBA", (20, 20), (200, 0, 0, 255))
+                card.putpixel(clear, (200, 0, 0, 254))
+                self.assertEqual(has_opaque_middle(card, (3, 3, 3, 3), 2), opaque)

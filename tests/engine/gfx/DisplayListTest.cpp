@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "engine/gfx/DisplayList.h"
+
+namespace qm {
+namespace {
+
+constexpr PixelRect kArea{0, 0, 400, 400};
+constexpr std::array kQuad{0, 1, 2, 0, 2, 3};
+
+/// Stands for a texture of its own, so that each shape below takes a batch of its own.
+SDL_Texture* texture(int which) { return reinterpret_cast<SDL_Texture*>(std::uintptr_t{0x1000} * which); }
+
+/// A square whose texture coordinates run from 0 to 1 across it.
+std::array<DeviceVertex, 4> square(float x, float y, float side) {
+    const Color color{255, 255, 255, 128};
+    return {{{{x, y}, color, {0, 0}},
+             {{x + side, y}, color, {1, 0}},
+             {{x + side, y + side}, color, {1, 1}},
+             {{x, y + side}, color, {0, 1}}}};
+}
+
+void add(DisplayList& list, int which, float x, float y, float side, PixelRect hides = {}) {
+    list.add({texture(which), Composite::kOver, kArea}, {x, y, side, side}, square(x, y, side), kQuad, hides);
+}
+
+/// The area of the triangles queued for the shape.
+double drawnArea(const BatchQueue& queue, int which) {
+    double area = 0;
+    for (const Batch& batch : queue.batches()) {
+        if (batch.key.texture != texture(which)) continue;
+        for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+            const Vec2 a = batch.vertices[batch.indices[i]].position, b = batch.vertices[batch.indices[i + 1]].position,
+                       c = batch.vertices[batch.indices[i + 2]].position;
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        }
+    }
+    return area;
+}
+
+// A shape loses what a later one hides; one drawn after it, or hiding too little to be worth the triangles, does not;
+// and one hidden whole is not drawn at all. The parts keep the texture coordinates of the whole.
+TEST(DisplayListTest, ShapesBeneathOneThatHidesLoseThePixelsItHides) {
+    DisplayList list;
+    add(list, 1, 0, 0, 200);
+    add(list, 2, 120, 120, 20);
+    add(list, 3, 40, 40, 120, {50, 50, 100, 100});
+    add(list, 4, 60, 60, 80);
+    add(list, 6, 300, 300, 50);
+    add(list, 7, 300, 300, 20, {300, 300, 50, 50});
+    BatchQueue queue;
+    list.queue(kArea, queue);
+
+    EXPECT_NEAR(drawnArea(queue, 1), 200 * 200 - 100 * 100, 0.5);
+    EXPECT_EQ(drawnArea(queue, 2), 0);
+    EXPECT_NEAR(drawnArea(queue, 3), 120 * 120, 0.5);
+    EXPECT_NEAR(drawnArea(queue, 4), 80 * 80, 0.5);
+    EXPECT_NEAR(drawnArea(queue, 6), 50 * 50, 0.5);
+    for (const Batch& batch : queue.batches()) {
+        if (batch.key.texture != texture(1)) continue;
+        for (const DeviceVertex& vertex : batch.vertices) {
+            EXPECT_NEAR(vertex.uv.x, vertex.position.x / 200, 1e-5);
+            EXPECT_NEAR(vertex.uv.y, vertex.position.y / 200, 1e-5);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qm
