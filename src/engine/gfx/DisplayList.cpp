@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 namespace qm {
 namespace {
@@ -86,7 +87,11 @@ Polygon sideOf(const Polygon& polygon, bool vertical, float line, bool below) {
         const float da = along(a, vertical) - line, db = along(b, vertical) - line;
         const bool aIn = below ? da <= 0 : da >= 0, bIn = below ? db <= 0 : db >= 0;
         if (aIn) side.push_back(a);
-        if (aIn != bIn) side.push_back(interpolated(a, b, da / (da - db)));
+        // Worked out from the edge's ends in one order whichever way it runs, so that the two triangles on either side
+        // of it get the same point, and no pixel centre on it falls between them.
+        const bool forward = std::pair(a.position.x, a.position.y) < std::pair(b.position.x, b.position.y);
+        if (aIn != bIn)
+            side.push_back(forward ? interpolated(a, b, da / (da - db)) : interpolated(b, a, db / (db - da)));
     }
     return side;
 }
@@ -99,13 +104,6 @@ void addOutside(const Polygon& polygon, PixelRect hole, std::vector<Polygon>& pa
                          sideOf(band, false, left, true), sideOf(band, false, right, false)}) {
         if (part.size() >= 3) parts.push_back(std::move(part));
     }
-}
-
-bool overlaps(const Polygon& polygon, PixelRect hole) {
-    const auto [xLow, xHigh] = std::ranges::minmax(polygon, {}, [](const DeviceVertex& v) { return v.position.x; });
-    const auto [yLow, yHigh] = std::ranges::minmax(polygon, {}, [](const DeviceVertex& v) { return v.position.y; });
-    return xLow.position.x < hole.x + hole.width && xHigh.position.x > hole.x &&
-           yLow.position.y < hole.y + hole.height && yHigh.position.y > hole.y;
 }
 
 float areaOf(const Polygon& polygon) {
@@ -126,15 +124,11 @@ void cutOut(std::span<const DeviceVertex> vertices, std::span<const int> indices
     std::vector<Polygon> parts, next;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         parts.assign(1, {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]});
+        // Every triangle is cut along the same lines, even one that the hole misses, so that where two of them share
+        // an edge, both have its points.
         for (const PixelRect hole : holes) {
             next.clear();
-            for (const Polygon& part : parts) {
-                if (overlaps(part, hole)) {
-                    addOutside(part, hole, next);
-                } else {
-                    next.push_back(part);
-                }
-            }
+            for (const Polygon& part : parts) addOutside(part, hole, next);
             std::swap(parts, next);
         }
         for (const Polygon& part : parts) {

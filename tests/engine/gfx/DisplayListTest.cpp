@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <set>
+#include <utility>
 
 #include "engine/gfx/DisplayList.h"
 
@@ -65,6 +67,41 @@ TEST(DisplayListTest, ShapesBeneathOneThatHidesLoseThePixelsItHides) {
             EXPECT_NEAR(vertex.uv.x, vertex.position.x / 200, 1e-5);
             EXPECT_NEAR(vertex.uv.y, vertex.position.y / 200, 1e-5);
         }
+    }
+}
+
+// Two triangles that share an edge must be cut at the same points of it, whether the hole lies across the edge or
+// beside it, in one triangle only: or pixel centres on it could fall between their parts, or into both.
+TEST(DisplayListTest, TrianglesThatShareAnEdgeAreCutAtTheSamePointsOfIt) {
+    const Color color{255, 255, 255, 128};
+    const std::array<DeviceVertex, 3> first{
+        {{{0, 0}, color, {0, 0}}, {{300, 0}, color, {1, 0}}, {{300, 700}, color, {1, 1}}}};
+    const std::array<DeviceVertex, 3> second{
+        {{{0, 0}, color, {0, 0}}, {{300, 700}, color, {1, 1}}, {{0, 700}, color, {0, 1}}}};
+    constexpr std::array kTriangle{0, 1, 2};
+    for (const PixelRect hole : {PixelRect{100, 200, 60, 300}, PixelRect{200, 100, 70, 70}}) {
+        SCOPED_TRACE(hole.x);
+        DisplayList list;
+        list.add({texture(1), Composite::kOver, kArea}, {0, 0, 300, 700}, first, kTriangle);
+        list.add({texture(2), Composite::kOver, kArea}, {0, 0, 300, 700}, second, kTriangle);
+        add(list, 3, hole.x - 5, hole.y - 5, hole.height + 10, hole);
+        BatchQueue queue;
+        list.queue({0, 0, 400, 800}, queue);
+
+        // The points of the diagonal, 7 x = 3 y, that each triangle's parts have.
+        const auto onTheDiagonal = [&](int which) {
+            std::set<std::pair<float, float>> points;
+            for (const Batch& batch : queue.batches()) {
+                if (batch.key.texture != texture(which)) continue;
+                for (const DeviceVertex& vertex : batch.vertices) {
+                    if (std::abs(7 * vertex.position.x - 3 * vertex.position.y) < 0.01f)
+                        points.emplace(vertex.position.x, vertex.position.y);
+                }
+            }
+            return points;
+        };
+        EXPECT_GT(onTheDiagonal(1).size(), 2u);
+        EXPECT_EQ(onTheDiagonal(1), onTheDiagonal(2));
     }
 }
 
