@@ -1,0 +1,15 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/gfx/BatchQueue.h"
+
+namespace qm {
+
+/// The triangles less the holes, as triangles that the rasterizer fills just as it fills the parts of the whole. The
+/// holes' edges lie between pixels, so every pixel centre falls to one side of them.
+void cutOut(std::span<const DeviceVertex> vertices, std::span<const int> indices, const std::vector<PixelRect>& holes,
+            std::vector<DeviceVertex>& cutVertices, std::vector<int>& cutIndices);
+
+}  // namespace qm
