@@ -145,7 +145,11 @@ void SceneNode::setOpacity(int opacity) { _tColor = _tColor.withAlpha(std::clamp
 void SceneNode::visit(Renderer& renderer, const DrawState& parent) {
     if (!_bVisible) return;
     const DrawState state{parent.transform * getNodeToParentTransform(), parent.color * _tColor};
-    if (state.color.a > 0 || !_bCascadeOpacity) drawTree(renderer, state);
+    if (state.color.a > 0 || !_bCascadeOpacity) {
+        drawTree(renderer, state);
+    } else {
+        drawFadedOut(renderer, state);
+    }
 }
 
 void SceneNode::drawTree(Renderer& renderer, const DrawState& state) {

@@ -155,6 +155,8 @@ protected:
     virtual void draw(Renderer& renderer, const DrawState& state) {}
     /// Draws the children behind, the content, and the children in front. A clipping node wraps this.
     virtual void drawTree(Renderer& renderer, const DrawState& state);
+    /// In place of drawTree while the node is shown but faded out wholly, so that nothing of it or its children shows.
+    virtual void drawFadedOut(Renderer& renderer, const DrawState& state) {}
 
 private:
     friend class Director;

@@ -12,6 +12,12 @@ void Panel::draw(Renderer& renderer, const DrawState& state) {
     _tBackground.draw(renderer, state, getContentRect());
 }
 
+// A veil's first frame mostly shows the scene it comes over, which the canvas holds: so the still is cheapest then. A
+// frame later the changes that the veil's dialog brings may have sent that frame straight to the window instead.
+void Panel::drawFadedOut(Renderer& renderer, const DrawState& state) {
+    if (_bStillBeneath) renderer.drawBeneathStill(this, getContentRect(), state);
+}
+
 void Panel::drawTree(Renderer& renderer, const DrawState& state) {
     if (!_bClipping) return Widget::drawTree(renderer, state);
     renderer.drawClipped(state.transform.apply(getContentRect()), [&] { Widget::drawTree(renderer, state); });

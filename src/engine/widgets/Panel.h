@@ -14,8 +14,9 @@ public:
     void setBackGroundImage(const std::string& name) { _tBackground.load(name); }
 
     /// While its fill covers the screen but lets it show through, what lies beneath is shown as it was when the fill
-    /// first did so, not drawn anew every frame: for a veil that fades in over a scene. A panel without a fill holds
-    /// the still from the first frame it is asked: for a curtain whose cloth moves over a scene at rest.
+    /// first did so, not drawn anew every frame: for a veil that fades in over a scene. A veil that starts faded out
+    /// takes the still in that frame, when the frame before is on the canvas still. A panel without a fill holds the
+    /// still from the first frame it is asked: for a curtain whose cloth moves over a scene at rest.
     void setStillBeneath(bool still) { _bStillBeneath = still; }
 
     /// Cuts the children, and their touches, to the panel's rectangle.
@@ -25,6 +26,7 @@ public:
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
     void drawTree(Renderer& renderer, const DrawState& state) override;
+    void drawFadedOut(Renderer& renderer, const DrawState& state) override;
 
 private:
     Color _tFill{0, 0, 0, 0};

@@ -194,6 +194,22 @@ TEST_F(DrawingTest, AVeilThatAsksForItShowsWhatItCoversAsItWasWhenItCameUp) {
     EXPECT_TRUE(shows(500, 100, {127, 0, 0}));
 }
 
+// Its first frame shows the scene as the canvas holds it already, while the next may go straight to the window.
+TEST_F(DrawingTest, AVeilThatFadesInTakesItsStillWhileItIsFadedOut) {
+    Sprite* sprite = place<Sprite>({100, 100}, "red.png");
+    shoot();
+    Panel* veil = placeStillVeil(kBlack.withAlpha(128));
+    veil->setOpacity(0);
+    shoot();
+    EXPECT_TRUE(shows(100, 100, kRed));
+
+    sprite->setPosition({300, 100});
+    veil->setOpacity(255);
+    shoot();
+    EXPECT_TRUE(shows(100, 100, {127, 0, 0}));
+    EXPECT_TRUE(shows(300, 100, {50, 50, 50}));
+}
+
 TEST_F(DrawingTest, AStillThatWentLendsItsPictureToTheNext) {
     place<Sprite>({100, 100}, "red.png");
     Panel* veil = placeStillVeil(kBlack.withAlpha(128));
