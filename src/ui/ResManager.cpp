@@ -83,6 +83,9 @@ void ResManager::readLevelLayoutAhead() {
 
 void ResManager::prefetchLevelSheets() {
     for (const std::string& family : levelFamilies()) prefetch(family);
+    // And the result's, which ends every level and waits in the reserve: making its texture costs the driver a few
+    // milliseconds of filling fresh memory, which the loading screen's frames have and the first level's do not.
+    prefetch("GameWinDialogViewRes");
 }
 
 SheetHold::SheetHold(std::string prefix) : _strPrefix(std::move(prefix)) {

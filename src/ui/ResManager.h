@@ -20,7 +20,7 @@ public:
     /// Loads the sounds, and for good the sheets that every level needs, and begins to decode those and the common
     /// sheets.
     void preLoadCache();
-    /// Begins to decode the sheets that every level needs, for the first.
+    /// Begins to decode the sheets that every level and its result need, for the first.
     void prefetchLevelSheets();
     /// Reads the next of the layout files that the first level and its result read, for a frame that has time: the
     /// larger take a millisecond or two, and a level's frames have none to spare.

@@ -27,14 +27,15 @@ TEST_F(LoadingTest, EveryPlatformReachesHomeAndOnlyPhonesWaitForTheBar) {
     }
 }
 
-// So that the home screen's first frame finds them decoded, and the first level's.
+// So that the home screen's first frame finds them decoded, and the first level's and its result's.
 TEST_F(LoadingTest, TheSheetsOfTheHomeScreenAndOfTheFirstLevelDecodeWhileTheBarFills) {
     options.game.platform = Platform::kAndroid;
     run("start");
     wait(0.5);
     ASSERT_EQ(state()["session"], "kSplash");
-    for (const char* sheet : {"LoginTopEntryViewRes1.png", "CommonRes4.png", "Theme1Res1.png",
-                              "DesktopLayerViewRes1.png", "FloatExcellentNodeViewRes1.png"}) {
+    for (const char* sheet :
+         {"LoginTopEntryViewRes1.png", "CommonRes4.png", "Theme1Res1.png", "DesktopLayerViewRes1.png",
+          "FloatExcellentNodeViewRes1.png", "GameWinDialogViewRes1.png"}) {
         const auto texture = TextureCache::getInstance().addImage(FileUtils::getInstance().fullPathFor(sheet));
         EXPECT_TRUE(texture->isDecodingAhead()) << sheet;
     }
