@@ -59,11 +59,34 @@ float areaOf(const Polygon& polygon) {
     return std::abs(twice) / 2;
 }
 
+void addTriangles(const Polygon& part, std::vector<DeviceVertex>& vertices, std::vector<int>& indices) {
+    constexpr float kLeastArea = 1e-3f;
+    if (part.size() < 3 || areaOf(part) < kLeastArea) return;
+    const auto first = static_cast<int>(vertices.size());
+    vertices.insert(vertices.end(), part.begin(), part.end());
+    for (int corner = 2; corner < std::ssize(part); ++corner)
+        indices.insert(indices.end(), {first, first + corner - 1, first + corner});
+}
+
 }  // namespace
+
+void keepWithin(std::span<const DeviceVertex> vertices, std::span<const int> indices, PixelRect area,
+                std::vector<DeviceVertex>& keptVertices, std::vector<int>& keptIndices) {
+    keptVertices.clear();
+    keptIndices.clear();
+    const float left = area.x, right = area.x + area.width, top = area.y, bottom = area.y + area.height;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Polygon triangle{vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]};
+        // A point where an edge crosses a line lies on an edge that crosses it, which every triangle that shares the
+        // edge cuts at that same point.
+        addTriangles(sideOf(sideOf(sideOf(sideOf(triangle, false, left, false), false, right, true), true, top, false),
+                            true, bottom, true),
+                     keptVertices, keptIndices);
+    }
+}
 
 void cutOut(std::span<const DeviceVertex> vertices, std::span<const int> indices, const std::vector<PixelRect>& holes,
             std::vector<DeviceVertex>& cutVertices, std::vector<int>& cutIndices) {
-    constexpr float kLeastArea = 1e-3f;
     cutVertices.clear();
     cutIndices.clear();
     std::vector<Polygon> parts, next;
@@ -76,14 +99,7 @@ void cutOut(std::span<const DeviceVertex> vertices, std::span<const int> indices
             for (const Polygon& part : parts) addOutside(part, hole, next);
             std::swap(parts, next);
         }
-        for (const Polygon& part : parts) {
-            if (areaOf(part) < kLeastArea) continue;
-            const auto first = static_cast<int>(cutVertices.size());
-            cutVertices.insert(cutVertices.end(), part.begin(), part.end());
-            for (int corner = 2; corner < std::ssize(part); ++corner) {
-                cutIndices.insert(cutIndices.end(), {first, first + corner - 1, first + corner});
-            }
-        }
+        for (const Polygon& part : parts) addTriangles(part, cutVertices, cutIndices);
     }
 }
 

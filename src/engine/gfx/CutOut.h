@@ -12,4 +12,9 @@ namespace qm {
 void cutOut(std::span<const DeviceVertex> vertices, std::span<const int> indices, const std::vector<PixelRect>& holes,
             std::vector<DeviceVertex>& cutVertices, std::vector<int>& cutIndices);
 
+/// The parts of the triangles within the area, whose edges lie between pixels too: they fill the pixels of the area
+/// that the triangles fill, as a clip to it would.
+void keepWithin(std::span<const DeviceVertex> vertices, std::span<const int> indices, PixelRect area,
+                std::vector<DeviceVertex>& keptVertices, std::vector<int>& keptIndices);
+
 }  // namespace qm

@@ -46,6 +46,12 @@ PixelRect unionOf(PixelRect a, PixelRect b) {
 
 int sizeOf(PixelRect rect) { return rect.width * rect.height; }
 
+Rect within(Rect rect, PixelRect area) {
+    const float x = std::max(rect.x, 1.f * area.x), y = std::max(rect.y, 1.f * area.y);
+    return {x, y, std::max(0.f, std::min(rect.right(), 1.f * (area.x + area.width)) - x),
+            std::max(0.f, std::min(rect.top(), 1.f * (area.y + area.height)) - y)};
+}
+
 /// The share of an area from which a shape that hides all beneath it is worth cutting the area along its edges.
 constexpr int kCoverShareDivisor = 5;
 
@@ -169,31 +175,39 @@ void DisplayList::queueFrom(std::size_t first, PixelRect area, BatchQueue& batch
         if (sizeOf(hidden) >= kLeastWorthCutting) hiders.emplace_back(i, hidden);
     }
     std::vector<PixelRect> holes;
-    std::vector<DeviceVertex> cutVertices;
-    std::vector<int> cutIndices;
+    std::vector<DeviceVertex> keptVertices, cutVertices;
+    std::vector<int> keptIndices, cutIndices;
     for (std::size_t i = first; i < _tShapes.size(); ++i) {
         const Shape& shape = _tShapes[i];
         const PixelRect pixels = pixelsOf(shape.bounds);
-        if (sizeOf(overlapOf(pixels, area)) == 0) continue;
+        const PixelRect shown = overlapOf(pixels, area);
+        if (sizeOf(shown) == 0) continue;
         std::span<const DeviceVertex> vertices = std::span(_tVertices).subspan(shape.firstVertex, shape.vertexCount);
         std::span<const int> indices = std::span(_tIndices).subspan(shape.firstIndex, shape.indexCount);
         holes.clear();
         bool hiddenWhole = false;
         for (const auto& [hider, hidden] : hiders) {
             if (hider <= i) continue;
-            const int overlap = sizeOf(overlapOf(hidden, pixels));
-            hiddenWhole = hiddenWhole || overlap == sizeOf(pixels);
+            const int overlap = sizeOf(overlapOf(hidden, shown));
+            hiddenWhole = hiddenWhole || overlap == sizeOf(shown);
             if (overlap >= kLeastWorthCutting) holes.push_back(hidden);
         }
         if (hiddenWhole) continue;
+        // Cut to the area here rather than clipped on the device, so that the shapes of different areas, which never
+        // overlap, share draw calls.
+        if (shown != pixels) {
+            keepWithin(vertices, indices, area, keptVertices, keptIndices);
+            if (keptIndices.empty()) continue;
+            vertices = keptVertices;
+            indices = keptIndices;
+        }
         if (!holes.empty()) {
             cutOut(vertices, indices, holes, cutVertices, cutIndices);
             if (cutIndices.empty()) continue;
             vertices = cutVertices;
             indices = cutIndices;
         }
-        batches.add({shape.key.texture, shape.key.composite, overlapOf(shape.key.clip, area)}, shape.bounds, vertices,
-                    indices);
+        batches.add(shape.key, within(shape.bounds, area), vertices, indices);
     }
 }
 

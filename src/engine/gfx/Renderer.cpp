@@ -167,13 +167,13 @@ bool Renderer::makeStill(const void* owner) {
         const bool whole = holdsWhole(stale, _tScreen);
         if (whole && std::exchange(_pStillAwaited, owner) != owner) return false;
         if (!whole && _pDevice->beginStillFromCanvas()) {
-            for (const PixelRect area : stale) drawArea(area);
+            drawAreas(stale);
             _pDevice->endStill();
             return true;
         }
     }
     if (!_pDevice->beginStill(_bFlushed)) return false;
-    drawArea(_tScreen);
+    drawAreas({&_tScreen, 1});
     _pDevice->endStill();
     return true;
 }
@@ -188,9 +188,9 @@ void Renderer::drawChanges() {
         const bool whole = isWorthDrawingWhole(changes, _tScreen);
         if (whole) _pDevice->drawToWindow();
         if (whole || _pDevice->isCanvasBehind()) {
-            drawArea(_tScreen);
+            drawAreas({&_tScreen, 1});
         } else {
-            for (const PixelRect area : changes) drawArea(area);
+            drawAreas(changes);
         }
     }
     // After a flush both lists are empty, so the whole of the next scene counts as changed.
@@ -200,13 +200,14 @@ void Renderer::drawChanges() {
 }
 
 void Renderer::flush() {
-    drawArea(_tScreen);
+    drawAreas({&_tScreen, 1});
     _pShapes->clear();
     _bFlushed = true;
 }
 
-void Renderer::drawArea(PixelRect area) {
-    _pShapes->queue(area, *_pQueue);
+void Renderer::drawAreas(std::span<const PixelRect> areas) {
+    // The areas do not overlap, so their shapes share batches.
+    for (const PixelRect area : areas) _pShapes->queue(area, *_pQueue);
     for (const Batch& batch : _pQueue->batches()) _pDevice->draw(batch);
     _pQueue->clear();
 }

@@ -96,7 +96,7 @@ private:
     void flush();
     void uploadAhead();
     void drawChanges();
-    void drawArea(PixelRect area);
+    void drawAreas(std::span<const PixelRect> areas);
     PixelRect visiblePixels(Rect worldRect) const;
 
     std::unique_ptr<RenderDevice> _pDevice;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -102,6 +103,49 @@ TEST(DisplayListTest, TrianglesThatShareAnEdgeAreCutAtTheSamePointsOfIt) {
         };
         EXPECT_GT(onTheDiagonal(1).size(), 2u);
         EXPECT_EQ(onTheDiagonal(1), onTheDiagonal(2));
+    }
+    // So must they be where an area that is drawn anew cuts them.
+    DisplayList list;
+    list.add({texture(1), Composite::kOver, kArea}, {0, 0, 300, 700}, first, kTriangle);
+    list.add({texture(1), Composite::kOver, kArea}, {0, 0, 300, 700}, second, kTriangle);
+    BatchQueue queue;
+    list.queue({100, 200, 120, 250}, queue);
+    ASSERT_EQ(queue.batches().size(), 1u);
+    std::map<std::pair<float, float>, int> corners;
+    for (const DeviceVertex& vertex : queue.batches()[0].vertices) {
+        if (std::abs(7 * vertex.position.x - 3 * vertex.position.y) < 0.01f)
+            ++corners[{vertex.position.x, vertex.position.y}];
+    }
+    EXPECT_EQ(corners.size(), 2u);
+    for (const auto& [point, count] : corners) EXPECT_EQ(count % 2, 0) << point.first << " " << point.second;
+}
+
+// Areas drawn anew in one frame never overlap: each shape is cut to them, not clipped on the device, so that the
+// shapes of one texture in all of them take one draw call.
+TEST(DisplayListTest, TheShapesOfAreasApartShareDrawCallsAndKeepToTheirAreas) {
+    DisplayList list;
+    add(list, 1, 0, 0, 400);
+    add(list, 2, 20, 20, 40);
+    add(list, 2, 300, 300, 40);
+    BatchQueue queue;
+    for (const PixelRect area : {PixelRect{10, 10, 60, 60}, PixelRect{290, 290, 60, 60}}) list.queue(area, queue);
+
+    EXPECT_EQ(queue.batches().size(), 2u);
+    EXPECT_NEAR(drawnArea(queue, 1), 2 * 60 * 60, 0.5);
+    EXPECT_NEAR(drawnArea(queue, 2), 2 * 40 * 40, 0.5);
+    for (const Batch& batch : queue.batches()) {
+        EXPECT_EQ(batch.key.clip, kArea);
+        for (const DeviceVertex& vertex : batch.vertices) {
+            const bool inFirst = vertex.position.x >= 10 && vertex.position.x <= 70 && vertex.position.y >= 10 &&
+                                 vertex.position.y <= 70;
+            const bool inSecond = vertex.position.x >= 290 && vertex.position.x <= 350 && vertex.position.y >= 290 &&
+                                  vertex.position.y <= 350;
+            EXPECT_TRUE(inFirst || inSecond) << vertex.position.x << " " << vertex.position.y;
+            // The texture keeps its place on the parts of the background.
+            if (batch.key.texture == texture(1)) {
+                EXPECT_NEAR(vertex.uv.x, vertex.position.x / 400, 1e-5);
+            }
+        }
     }
 }
 

@@ -133,6 +133,34 @@ TEST_F(DrawingTest, AFrameStraightIntoTheWindowLooksAsOneDrawnThroughTheCanvas) 
     EXPECT_EQ(differing, 0);
 }
 
+// Two changes apart are drawn anew in two areas of the canvas, in the draw calls of one, and whatever crosses them, as
+// a translucent veil, is drawn only within them: so the frame looks as one drawn whole.
+TEST_F(DrawingTest, ChangesApartAreDrawnInTheSameCallsAndLookAsAFrameDrawnWhole) {
+    Sprite* first = place<Sprite>({100, 100}, "red.png");
+    Sprite* second = place<Sprite>({600, 1200}, "red.png");
+    ColorLayer* veil = place<ColorLayer>({0, 0}, kBlue.withAlpha(100));
+    veil->setContentSize({768, 1366});
+    place<Sprite>({384, 683}, "disc.png")->setScale(9);
+    // The first frame goes straight to the window, the second into the canvas.
+    shoot();
+    shoot();
+    first->setPosition({110, 100});
+    second->setPosition({600, 1190});
+    const auto changed = window->capture();
+    // The ground, the sprites and the veil, and the canvas into the window.
+    EXPECT_EQ(window->getDrawCalls(), 4);
+    reopen();
+    const auto whole = window->capture();
+    int differing = 0;
+    for (int y = 0; y < whole->height(); ++y) {
+        for (int x = 0; x < whole->width(); ++x) {
+            const Color a = whole->at(x, y), b = changed->at(x, y);
+            differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 1;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(DrawingTest, HugeColorLayerDimsTheScreenButNotItsChildren) {
     ColorLayer* veil = place<ColorLayer>({384, 683}, kBlack.withAlpha(128));
     veil->setAnchorPoint({0.5f, 0.5f});
