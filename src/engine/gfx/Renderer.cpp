@@ -133,16 +133,23 @@ void Renderer::uploadAhead() {
     const bool drewNothing = _pDevice->getDrawCalls() <= 1;
     const bool holding = TextureCache::exists() && TextureCache::getInstance().uploadsOnEveryFrame();
     const bool mayUpload = drewNothing || holding;
-    if (mayUpload && _pDevice->sendMoreAhead()) return;
-    const auto sheet = TextureCache::exists() && mayUpload ? TextureCache::getInstance().findDecodedAhead() : nullptr;
-    if (sheet) return _pDevice->uploadAfterFrame(*sheet);
-    // A screen that holds uploads on every frame has time for a larger page of glyphs too, and for the picture of a
-    // still.
-    const auto page = holding && FontCache::exists() ? FontCache::getInstance().getAtlas().growAhead() : nullptr;
-    if (page) return _pDevice->uploadAfterFrame(*page);
-    if (holding && _pDevice->makeSpareAhead()) return;
-    // Else a few glyphs asked for ahead, on any frame that sent no picture: a level's frames keep moving something.
-    if (FontCache::exists()) FontCache::getInstance().getAtlas().renderSomeAhead(*this);
+    bool sent = mayUpload && _pDevice->sendMoreAhead();
+    if (!sent) {
+        const auto sheet =
+            TextureCache::exists() && mayUpload ? TextureCache::getInstance().findDecodedAhead() : nullptr;
+        if (sheet) _pDevice->uploadAfterFrame(*sheet);
+        sent = sheet != nullptr;
+    }
+    if (!sent) {
+        // A screen that holds uploads on every frame has time for a larger page of glyphs too, and for the picture of
+        // a still.
+        const auto page = holding && FontCache::exists() ? FontCache::getInstance().getAtlas().growAhead() : nullptr;
+        if (page) return _pDevice->uploadAfterFrame(*page);
+        if (holding && _pDevice->makeSpareAhead()) return;
+    }
+    // A few glyphs asked for ahead, on any frame that sent no picture, as a level's, which keep moving something; and
+    // beside a band of a sheet on a screen that holds uploads, so that those of the first level are ready before it.
+    if ((!sent || holding) && FontCache::exists()) FontCache::getInstance().getAtlas().renderSomeAhead(*this);
 }
 
 void Renderer::drawBeneathStill(const void* owner, Rect rect, const DrawState& state) {

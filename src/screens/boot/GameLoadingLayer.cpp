@@ -9,6 +9,7 @@
 #include "player/save/SaveManager.h"
 #include "player/user/Login.h"
 #include "player/user/UserProperties.h"
+#include "screens/play/result/GameWinDialog.h"
 #include "ui/ResManager.h"
 #include "ui/UIManager.h"
 
@@ -51,6 +52,10 @@ void GameLoadingLayer::initView(const Args&) {
     if (const SessionCreator* home = SceneManager::getInstance().getSessionCreator(kType::kSession::kMain))
         home->prefetchSheets();
     ResManager::getInstance().prefetchLevelSheets();
+    // And the glyphs of the first level's result, which its early frames rendered a few a frame, nearly a millisecond's
+    // work each. Those of its HUD, with the digits of its many counts at the sizes that they pop in at, would fill the
+    // page of glyphs, and a larger one would then take 8 MB more for good.
+    renderResultTextsAhead();
 }
 
 void GameLoadingLayer::update(float dt) {

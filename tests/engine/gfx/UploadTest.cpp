@@ -224,6 +224,32 @@ TEST_F(UploadTest, GlyphsAskedForAheadAreOnThePageBeforeTheirTextShows) {
     EXPECT_EQ(atlas.getGlyphCount(), rendered);
 }
 
+// The loading screen sends the bands of many sheets, and renders the glyphs of the first level's texts beside them.
+TEST_F(UploadTest, WhileAScreenHoldsUploadsOnEveryFrameGlyphsAskedAheadGoBesideTheBandsOfASheet) {
+    GlyphAtlas& atlas = engine.fonts.getAtlas();
+    scene().add<Label>("A", kTitleFont, 60)->setPosition({600, 900});
+    settle();
+    auto hold = engine.textures.holdUploadsOnEveryFrame();
+    // The page of glyphs grows first.
+    for (int frame = 0; frame < 5; ++frame) window->draw();
+    writePicture("tall.png", 256, 4096, [](int, int y) { return y < 2048 ? kRed : kGreen; });
+    const auto texture = engine.textures.addImage("tall.png");
+    texture->prefetch();
+    for (int tries = 0; tries < 5000 && !texture->isDecodedAhead(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(texture->isDecodedAhead());
+    Label ahead("Quillmere", kTitleFont, 60);
+    ahead.renderGlyphsAhead(1);
+    const std::size_t before = atlas.getGlyphCount();
+
+    for (int frame = 0; frame < 2; ++frame) {
+        window->draw();
+        EXPECT_GT(window->getPixelsSent(), 0) << frame;
+    }
+    EXPECT_GT(atlas.getGlyphCount(), before);
+}
+
 std::shared_ptr<const Bitmap> square(Color color) {
     auto pixels = std::make_shared<Bitmap>(64, 64);
     for (int y = 0; y < 64; ++y) std::fill_n(&pixels->at(0, y), 64, color);
