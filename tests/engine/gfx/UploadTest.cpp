@@ -34,6 +34,17 @@ protected:
         return texture;
     }
 
+    /// Red above and green below, sixteen times as tall as wide.
+    std::shared_ptr<Texture> tallDecodedAhead() {
+        writePicture("tall.png", 256, 4096, [](int, int y) { return y < 2048 ? kRed : kGreen; });
+        auto texture = engine.textures.addImage("tall.png");
+        texture->prefetch();
+        for (int tries = 0; tries < 5000 && !texture->isDecodedAhead(); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return texture;
+    }
+
     /// Of the tall picture, red above and green below, drawn from a third of the screen's height to nearly its bottom.
     static void expectRedAboveGreen(const Bitmap& shot) {
         const auto at = [&](float fromTop) {
@@ -148,12 +159,7 @@ TEST_F(UploadTest, WhileAScreenHoldsUploadsOnEveryFrameThePictureOfAStillIsMadeA
 // rest, and shows it whole.
 TEST_F(UploadTest, ATallSheetDecodedAheadGoesUpInBandsAndShowsWholeWhenDrawnBefore) {
     settle();
-    writePicture("tall.png", 256, 4096, [](int, int y) { return y < 2048 ? kRed : kGreen; });
-    const auto texture = engine.textures.addImage("tall.png");
-    texture->prefetch();
-    for (int tries = 0; tries < 5000 && !texture->isDecodedAhead(); ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    const auto texture = tallDecodedAhead();
     ASSERT_TRUE(texture->isDecodedAhead());
     window->draw();
     ASSERT_FALSE(texture->isDecodingAhead());
@@ -232,12 +238,7 @@ TEST_F(UploadTest, WhileAScreenHoldsUploadsOnEveryFrameGlyphsAskedAheadGoBesideT
     auto hold = engine.textures.holdUploadsOnEveryFrame();
     // The page of glyphs grows first.
     for (int frame = 0; frame < 5; ++frame) window->draw();
-    writePicture("tall.png", 256, 4096, [](int, int y) { return y < 2048 ? kRed : kGreen; });
-    const auto texture = engine.textures.addImage("tall.png");
-    texture->prefetch();
-    for (int tries = 0; tries < 5000 && !texture->isDecodedAhead(); ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    const auto texture = tallDecodedAhead();
     ASSERT_TRUE(texture->isDecodedAhead());
     Label ahead("Quillmere", kTitleFont, 60);
     ahead.renderGlyphsAhead(1);
