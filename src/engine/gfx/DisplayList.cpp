@@ -46,12 +46,6 @@ PixelRect unionOf(PixelRect a, PixelRect b) {
 
 int sizeOf(PixelRect rect) { return rect.width * rect.height; }
 
-Rect within(Rect rect, PixelRect area) {
-    const float x = std::max(rect.x, 1.f * area.x), y = std::max(rect.y, 1.f * area.y);
-    return {x, y, std::max(0.f, std::min(rect.right(), 1.f * (area.x + area.width)) - x),
-            std::max(0.f, std::min(rect.top(), 1.f * (area.y + area.height)) - y)};
-}
-
 /// The share of an area from which a shape that hides all beneath it is worth cutting the area along its edges.
 constexpr int kCoverShareDivisor = 5;
 
@@ -207,7 +201,8 @@ void DisplayList::queueFrom(std::size_t first, PixelRect area, BatchQueue& batch
             vertices = cutVertices;
             indices = cutIndices;
         }
-        batches.add(shape.key, within(shape.bounds, area), vertices, indices);
+        batches.add(shape.key, shape.bounds.overlap({1.f * area.x, 1.f * area.y, 1.f * area.width, 1.f * area.height}),
+                    vertices, indices);
     }
 }
 

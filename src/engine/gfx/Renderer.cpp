@@ -22,11 +22,6 @@ constexpr float kLargeShare = 0.2f;
 
 Rect toRect(PixelRect rect) { return {1.f * rect.x, 1.f * rect.y, 1.f * rect.width, 1.f * rect.height}; }
 
-Rect intersection(Rect a, Rect b) {
-    const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
-    return {x, y, std::max(0.f, std::min(a.right(), b.right()) - x), std::max(0.f, std::min(a.top(), b.top()) - y)};
-}
-
 bool isEmpty(Rect rect) { return !(rect.width > 0 && rect.height > 0); }
 
 /// The pixels whose centres lie a pixel or more inside the rectangle, which its edges' filtering leaves alone.
@@ -222,7 +217,7 @@ void Renderer::drawAreas(std::span<const PixelRect> areas) {
 void Renderer::submit(SDL_Texture* texture, Composite composite, std::span<const DeviceVertex> vertices,
                       std::span<const int> indices, PixelRect hides) {
     const Rect bounds = boundsOf(vertices);
-    const Rect visible = intersection(bounds, toRect(_tClip));
+    const Rect visible = bounds.overlap(toRect(_tClip));
     if (isEmpty(visible)) return;
     // What the clip does not cut can share a batch with what lies outside it.
     const PixelRect clip = covers(toRect(_tClip), bounds) ? _tScreen : _tClip;
@@ -246,7 +241,7 @@ void Renderer::drawFrame(const SpriteFrame& frame, Rect rect, const DrawState& s
     if (!frame) return;
     const Affine transform = _tToPixels * state.transform;
     const Quad quad = makeQuad(rect, transform, deviceColor(state.color, blend), &frame);
-    const Rect visible = intersection(boundsOf(quad), toRect(_tClip));
+    const Rect visible = boundsOf(quad).overlap(toRect(_tClip));
     SDL_Texture* texture = isEmpty(visible) ? nullptr : _pDevice->upload(*frame.texture);
     if (!texture) return;
 
@@ -258,7 +253,7 @@ void Renderer::drawFrame(const SpriteFrame& frame, Rect rect, const DrawState& s
 
 void Renderer::fillPixels(Rect pixels, Color color, Composite composite) {
     // Cut here, since a hugely scaled layer would lose its precision on the device.
-    submit(nullptr, composite, makeQuad(intersection(pixels, toRect(_tClip)), {}, color), kQuadIndices);
+    submit(nullptr, composite, makeQuad(pixels.overlap(toRect(_tClip)), {}, color), kQuadIndices);
 }
 
 void Renderer::fillRect(Rect rect, const DrawState& state) {
@@ -287,13 +282,13 @@ void Renderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices,
     SDL_Texture* uploaded = texture ? _pDevice->upload(*texture) : nullptr;
     const bool solid = std::ranges::all_of(_tScratch, [](const DeviceVertex& vertex) { return vertex.color.a == 255; });
     const PixelRect hides = opaque && solid && isUpright(transform)
-                                ? innerPixels(intersection(transform.apply(*opaque), toRect(_tClip)))
+                                ? innerPixels(transform.apply(*opaque).overlap(toRect(_tClip)))
                                 : PixelRect{};
     if (uploaded || !texture) submit(uploaded, Composite::kOver, _tScratch, indices, hides);
 }
 
 PixelRect Renderer::visiblePixels(Rect worldRect) const {
-    const Rect pixels = intersection(_tToPixels.apply(worldRect), toRect(_tClip));
+    const Rect pixels = _tToPixels.apply(worldRect).overlap(toRect(_tClip));
     if (isEmpty(pixels)) return {};
     const auto whole = [](float edge) { return static_cast<int>(std::lround(edge)); };
     return {whole(pixels.x), whole(pixels.y), whole(pixels.right()) - whole(pixels.x),

@@ -4,6 +4,12 @@
 
 namespace qm {
 
+Rect Rect::overlap(const Rect& other) const {
+    const float left = std::max(x, other.x), bottom = std::max(y, other.y);
+    return {left, bottom, std::max(0.f, std::min(right(), other.right()) - left),
+            std::max(0.f, std::min(top(), other.top()) - bottom)};
+}
+
 Rect Affine::apply(const Rect& rect) const {
     const Vec2 center = apply(rect.center());
     return Rect::around(center, {std::abs(a * rect.width) + std::abs(c * rect.height),

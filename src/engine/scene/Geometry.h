@@ -60,6 +60,8 @@ struct Rect {
     constexpr bool intersects(const Rect& other) const {
         return x < other.right() && other.x < right() && y < other.top() && other.y < top();
     }
+    /// The part that lies within the other as well; empty, at a corner, when none does.
+    Rect overlap(const Rect& other) const;
     bool operator==(const Rect&) const = default;
 };
 
