@@ -42,6 +42,7 @@ RenderDevice::~RenderDevice() = default;
 
 void RenderDevice::beginFrame(PixelRect viewport) {
     _bTextureGone = std::erase_if(_tUploaded, [](const auto& entry) { return entry.first.expired(); }) > 0;
+    _bTextureGoneWhileBehind = _bTextureGoneWhileBehind || (_bTextureGone && _bCanvasBehind);
     // Before a new texture can take the address of one that went.
     std::erase_if(_tUnsent, [](const auto& entry) { return entry.second.expired(); });
     if (std::exchange(_tViewport, viewport) != viewport) {
@@ -55,6 +56,7 @@ void RenderDevice::beginFrame(PixelRect viewport) {
     _nDrawCalls = 0;
     _nTextureChanges = 0;
     _nPixelsSent = 0;
+    _nPixelsDrawn = 0;
     if (_pCanvas && SDL_SetRenderTarget(_pDevice, _pCanvas.get()) != 0) _pCanvas.reset();
     if (!_pCanvas) directToWindow();
 }
@@ -68,6 +70,7 @@ void RenderDevice::drawToWindow() {
 void RenderDevice::endFrame() {
     _bCanvasCurrent = _pCanvas != nullptr;
     _bCanvasBehind = std::exchange(_bToWindow, false);
+    if (!_bCanvasBehind) _bTextureGoneWhileBehind = false;
     if (!_pCanvas || _bCanvasBehind) return;
     directToWindow();
     // The window keeps the clip of the last shape drawn straight into it, which would cut the canvas short.
@@ -122,6 +125,7 @@ void RenderDevice::draw(const Batch& batch) {
                           static_cast<int>(_tRaised.size()), batch.indices.data(),
                           static_cast<int>(batch.indices.size()), sizeof(int));
     ++_nDrawCalls;
+    for (const Rect& box : batch.covered) _nPixelsDrawn += static_cast<std::int64_t>(box.width * box.height);
 }
 
 SDL_Texture* RenderDevice::upload(Texture& texture) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -23,6 +24,9 @@ public:
     bool isCanvasCurrent() const { return _bCanvasCurrent; }
     /// Whether the last frame went straight to the window, so that the canvas holds an older one.
     bool isCanvasBehind() const { return _bCanvasBehind; }
+    /// Whether the shapes of the scene that the canvas holds still name the textures that they named: a texture that
+    /// went while the canvas was behind may lend its address to a new one, and the shapes are compared by it.
+    bool isCanvasNamedAsDrawn() const { return _bCanvasCurrent && !_bTextureGoneWhileBehind; }
     /// Sends the rest of the frame straight to the window, for a frame that draws the whole of it anyway: the canvas
     /// is not copied into the window then, which costs a screen of pixels. Not while drawing goes to a layer or a
     /// still.
@@ -33,6 +37,8 @@ public:
     int getDrawCalls() const { return _nDrawCalls; }
     /// Of pictures, since the frame began.
     int getPixelsSent() const { return _nPixelsSent; }
+    /// Of the boxes of the shapes drawn since the frame began, counted once for each time that they are drawn.
+    std::int64_t getPixelsDrawn() const { return _nPixelsDrawn; }
     /// Of pictures as large as the viewport, made on the GPU since it was last resized: the canvas, layers and stills.
     int getScreensMade() const { return _nScreensMade; }
     /// Whether no texture has been uploaded or changed since the frame began.
@@ -121,6 +127,7 @@ private:
     std::vector<DeviceVertex> _tRaised;
     /// Whether this frame began by letting go of textures, whose addresses a new one may then get.
     bool _bTextureGone = false;
+    bool _bTextureGoneWhileBehind = false;
     std::vector<Handle> _tLayers;
     Handle _pStill;
     /// A picture as large as the viewport that nothing shows, the last still's: making one costs the driver's filling
@@ -131,6 +138,7 @@ private:
     int _nDrawCalls = 0;
     int _nTextureChanges = 0;
     int _nPixelsSent = 0;
+    std::int64_t _nPixelsDrawn = 0;
     int _nScreensMade = 0;
 };
 

@@ -91,7 +91,8 @@ Renderer::Renderer(SDL_Renderer* device)
     : _pDevice(std::make_unique<RenderDevice>(device)),
       _pQueue(std::make_unique<BatchQueue>()),
       _pShapes(std::make_unique<DisplayList>()),
-      _pShown(std::make_unique<DisplayList>()) {}
+      _pShown(std::make_unique<DisplayList>()),
+      _pCanvasShown(std::make_unique<DisplayList>()) {}
 
 Renderer::~Renderer() = default;
 
@@ -100,6 +101,8 @@ int Renderer::getDrawCalls() const { return _pDevice->getDrawCalls(); }
 int Renderer::getPixelsSent() const { return _pDevice->getPixelsSent(); }
 
 int Renderer::getScreensMade() const { return _pDevice->getScreensMade(); }
+
+std::int64_t Renderer::getPixelsDrawn() const { return _pDevice->getPixelsDrawn(); }
 
 void Renderer::refresh(Texture& texture, PixelRect area) { _pDevice->refresh(texture, area); }
 
@@ -182,17 +185,27 @@ bool Renderer::makeStill(const void* owner) {
 
 void Renderer::drawChanges() {
     if (_bFlushed || !_pDevice->isCanvasCurrent()) _pShown->clear();
+    const bool behind = _pDevice->isCanvasBehind();
+    if (_bFlushed || !behind || !_pDevice->isCanvasNamedAsDrawn()) _bCanvasListed = false;
     if (_bFlushed) {
         flush();
     } else {
         const std::vector<PixelRect> changes = _pShapes->changesSince(*_pShown);
         // Much of the screen goes straight to the window; less of it only to a canvas that holds the last frame.
         const bool whole = isWorthDrawingWhole(changes, _tScreen);
-        if (whole) _pDevice->drawToWindow();
-        if (whole || _pDevice->isCanvasBehind()) {
+        if (whole) {
+            _pDevice->drawToWindow();
             drawAreas({&_tScreen, 1});
+            // The canvas keeps the last scene that it drew, until a frame with less to change brings it up to date.
+            if (!behind) {
+                std::swap(_pCanvasShown, _pShown);
+                _bCanvasListed = _pDevice->isCanvasCurrent();
+            }
+        } else if (behind && _bCanvasListed) {
+            // Only where the scenes since then changed it, as a praise that showed over a part of the board.
+            drawAreas(_pShapes->changesSince(*_pCanvasShown));
         } else {
-            drawAreas(changes);
+            drawAreas(behind ? std::vector<PixelRect>{_tScreen} : changes);
         }
     }
     // After a flush both lists are empty, so the whole of the next scene counts as changed.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,6 +59,8 @@ public:
     int getPixelsSent() const;
     /// Of pictures as large as the screen, made on the GPU for drawing to since its size last changed.
     int getScreensMade() const;
+    /// Of the boxes of the shapes drawn in the last scene.
+    std::int64_t getPixelsDrawn() const;
     float getPixelsPerPoint() const { return _tToPixels.a; }
 
     /// Stretches the frame over `rect`; a negative width or height mirrors it.
@@ -104,6 +107,9 @@ private:
     /// What waits to be drawn, and what the canvas showed after the last scene.
     std::unique_ptr<DisplayList> _pShapes;
     std::unique_ptr<DisplayList> _pShown;
+    /// While scenes go straight to the window, the last one that the canvas holds, if known.
+    std::unique_ptr<DisplayList> _pCanvasShown;
+    bool _bCanvasListed = false;
     /// Whether a part of this scene has been drawn already, as it must be before a layer.
     bool _bFlushed = false;
     std::vector<DeviceVertex> _tScratch;

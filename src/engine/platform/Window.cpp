@@ -174,6 +174,8 @@ int Window::getDrawCalls() const { return _pRenderer->getDrawCalls(); }
 
 int Window::getPixelsSent() const { return _pRenderer->getPixelsSent(); }
 
+std::int64_t Window::getPixelsDrawn() const { return _pRenderer->getPixelsDrawn(); }
+
 int Window::getScreensMade() const { return _pRenderer->getScreensMade(); }
 
 int Window::getRefreshRate() const {

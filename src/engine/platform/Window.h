@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,7 @@ public:
     int getDrawCalls() const;
     /// Of pictures sent to the GPU, in the last frame drawn and after it.
     int getPixelsSent() const;
+    std::int64_t getPixelsDrawn() const;
     /// Of pictures as large as the window, made on the GPU for drawing to since its size last changed.
     int getScreensMade() const;
     /// Of the display, in frames a second.

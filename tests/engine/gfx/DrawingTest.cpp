@@ -161,6 +161,26 @@ TEST_F(DrawingTest, ChangesApartAreDrawnInTheSameCallsAndLookAsAFrameDrawnWhole)
     EXPECT_EQ(differing, 0);
 }
 
+// A veil that comes and goes sends its frames straight to the window. The canvas never showed it, so the first frame
+// after it draws anew only what changed since the canvas last drew: here where the sprite moved.
+TEST_F(DrawingTest, AfterFramesStraightToTheWindowTheCanvasIsDrawnAnewOnlyWhereTheSceneChangedSinceIt) {
+    Sprite* sprite = place<Sprite>({100, 100}, "red.png");
+    shoot();
+    shoot();
+    ColorLayer* veil = place<ColorLayer>({0, 0}, kBlue.withAlpha(100));
+    veil->setContentSize({768, 1366});
+    shoot();
+    veil->removeFromParent();
+    shoot();
+    sprite->setPosition({300, 100});
+    shoot();
+    // The ground where the sprite was and where it is, and the sprite, of a screen of a million pixels.
+    EXPECT_LT(window->getPixelsDrawn(), 40'000);
+    EXPECT_TRUE(shows(300, 100, kRed));
+    EXPECT_TRUE(shows(100, 100, kGround));
+    EXPECT_TRUE(shows(600, 1000, kGround));
+}
+
 TEST_F(DrawingTest, HugeColorLayerDimsTheScreenButNotItsChildren) {
     ColorLayer* veil = place<ColorLayer>({384, 683}, kBlack.withAlpha(128));
     veil->setAnchorPoint({0.5f, 0.5f});
@@ -473,10 +493,10 @@ TEST_F(DrawingTest, AFrameThatChangesMuchOfTheScreenGoesStraightToTheWindow) {
         EXPECT_TRUE(shows(384, 400 - rows / 2 - 5, kRed));
         // Where the band was, though the window kept the clip of a part of the frame drawn straight into it.
         EXPECT_TRUE(shows(384, 400 + rows / 2 - 5, kGround));
-        const int moved = window->getDrawCalls();
-        // Straight, the next frame draws all of it again into the canvas, and the canvas into the window.
+        // Straight, the next frame draws again into the canvas the ground and the band where the band moved, but not
+        // the disc, and then the canvas into the window.
         shoot();
-        EXPECT_EQ(window->getDrawCalls(), straight ? moved + 1 : 1);
+        EXPECT_EQ(window->getDrawCalls(), straight ? 3 : 1);
         EXPECT_TRUE(shows(384, 400 - rows / 2 - 5, kRed));
         EXPECT_TRUE(shows(100, 1300, kWhite));
         band->removeFromParent();

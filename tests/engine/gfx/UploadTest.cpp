@@ -287,6 +287,33 @@ TEST_F(UploadTest, AFrameThatUploadsAPictureDrawsAnewOnlyWhatChanged) {
     EXPECT_EQ(window->capture()->at(600, 1366 - 1200), kWhite);
 }
 
+// While frames go straight to the window, the canvas keeps an older scene, whose shapes name textures by address. A
+// texture that goes meanwhile may lend its address to a new one, which would pass for the old: so the canvas is then
+// drawn anew whole.
+TEST_F(UploadTest, ATextureThatGoesWhileTheCanvasIsBehindHasItDrawnAnewWhole) {
+    const auto red = engine.textures.addGenerated("red", [] { return square(kRed); });
+    Sprite* sprite = scene().add<Sprite>("red");
+    sprite->setPosition({100, 100});
+    auto blue = engine.textures.addGenerated("blue", [] { return square(kBlue); });
+    Sprite* gone = scene().add<Sprite>("blue");
+    gone->setPosition({600, 1200});
+    settle();
+    ColorLayer* veil = scene().add<ColorLayer>(kBlack.withAlpha(100));
+    veil->setContentSize({768, 1366});
+    window->draw();
+
+    veil->removeFromParent();
+    gone->removeFromParent();
+    blue.reset();
+    runFrames(1);
+    engine.textures.removeUnusedTextures();
+    window->draw();
+    sprite->setPosition({110, 100});
+    const auto shot = window->capture();
+    EXPECT_GE(window->getPixelsDrawn(), 768 * 1366);
+    EXPECT_EQ(shot->at(600, 1366 - 1200), kGround);
+}
+
 // Letters new to the page on several of its shelves in one frame, as the page grows, and more of them after a part of
 // that frame has been drawn, all go up before they are drawn.
 TEST_F(UploadTest, GlyphsAddedInAFrameShowWhereverOnThePageTheyLie) {
