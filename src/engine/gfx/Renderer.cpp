@@ -204,8 +204,10 @@ void Renderer::drawChanges() {
         } else if (behind && _bCanvasListed) {
             // Only where the scenes since then changed it, as a praise that showed over a part of the board.
             drawAreas(_pShapes->changesSince(*_pCanvasShown));
+        } else if (behind) {
+            drawAreas({&_tScreen, 1});
         } else {
-            drawAreas(behind ? std::vector<PixelRect>{_tScreen} : changes);
+            drawAreas(changes);
         }
     }
     // After a flush both lists are empty, so the whole of the next scene counts as changed.
