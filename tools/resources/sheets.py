@@ -86,11 +86,59 @@ def has_opaque_middle(picture, insets, scale):
     return picture.getchannel("A").crop(box).getextrema()[0] == 255
 
 
+# An outline is kept where it leaves out at least this share of the frame; less is not worth its triangles.
+LEAST_OUTLINE_SAVING = 0.1
+
+
+def _clip(polygon, a, b, c):
+    """What of a convex polygon lies where a * x + b * y <= c."""
+    kept = []
+    for index, point in enumerate(polygon):
+        after = polygon[(index + 1) % len(polygon)]
+        here, there = (a * p[0] + b * p[1] - c for p in (point, after))
+        if here <= 0:
+            kept.append(point)
+        if (here < 0 < there) or (there < 0 < here):
+            t = here / (here - there)
+            kept.append((point[0] + t * (after[0] - point[0]), point[1] + t * (after[1] - point[1])))
+    return kept
+
+
+def _area(polygon):
+    return abs(sum(p[0] * q[1] - q[0] * p[1] for p, q in zip(polygon, polygon[1:] + polygon[:1]))) / 2
+
+
+def outline(picture):
+    """The corners, in pixels from the top left, of an octagon that holds every visible pixel of the picture and the
+    ring around each that filtering reads from it; None where it would leave out too little of the picture.
+
+    Drawn as this octagon, a picture looks the same and costs fewer pixels: its glow's or its badge's empty corners
+    are not drawn."""
+    w, h = picture.size
+    alpha = picture.getchannel("A")
+    rows = [(y, box[0], box[2]) for y in range(h) if (box := alpha.crop((0, y, w, y + 1)).getbbox())]
+    if not rows:
+        return None
+    # Each visible pixel, grown by one on every side, as filtering reads it from that far.
+    boxes = [(left - 1, y - 1, right + 1, y + 2) for y, left, right in rows]
+    limits = ((-1, 0, -min(b[0] for b in boxes)), (1, 0, max(b[2] for b in boxes)),
+              (0, -1, -min(b[1] for b in boxes)), (0, 1, max(b[3] for b in boxes)),
+              (1, 1, max(b[2] + b[3] for b in boxes)), (-1, -1, -min(b[0] + b[1] for b in boxes)),
+              (1, -1, max(b[2] - b[1] for b in boxes)), (-1, 1, -min(b[0] - b[3] for b in boxes)))
+    polygon = [(0, 0), (w, 0), (w, h), (0, h)]
+    for a, b, c in limits:
+        polygon = _clip(polygon, a, b, c)
+    if _area(polygon) > (1 - LEAST_OUTLINE_SAVING) * w * h:
+        return None
+    return polygon
+
+
 def make_sheet(pictures, insets, texture_name, scale):
     """The property list and the PNG, as bytes, for {frame name: image}. Frames that look the same share their pixels."""
     first = {}
     twins = {name: first.setdefault((picture.size, picture.tobytes()), name) for name, picture in pictures.items()}
     padded = {name: _extrude(bleed(pictures[name])) for name in first.values()}
+    outlines = {name: outline(pictures[name]) for name in first.values()}
     size, places = pack({name: picture.size for name, picture in padded.items()})
     sheet = Image.new("RGBA", size)
     frames = {}
@@ -103,5 +151,7 @@ def make_sheet(pictures, insets, texture_name, scale):
             frames[name]["insets"] = "{%g,%g,%g,%g}" % tuple(insets[name])
             if has_opaque_middle(pictures[name], insets[name], scale):
                 frames[name]["opaqueMiddle"] = True
+        elif corners := outlines[twin]:
+            frames[name]["outline"] = "{%s}" % ",".join("{%g,%g}" % (round(x, 2), round(y, 2)) for x, y in corners)
     description = {"frames": frames, "metadata": {"textureFileName": texture_name, "scale": float(scale)}}
     return plistlib.dumps(description), encode(sheet, "png")

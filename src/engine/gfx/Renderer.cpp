@@ -19,6 +19,9 @@ constexpr std::array<Vec2, 4> kCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 /// The share of the screen from which an opaque picture is worth an unblended call of its own.
 constexpr float kLargeShare = 0.2f;
+/// From how many pixels a picture with an outline is drawn as its outline, whose triangles cost more than the corners
+/// that it leaves out of a small one.
+constexpr float kLeastOutlined = 64 * 64;
 
 Rect toRect(PixelRect rect) { return {1.f * rect.x, 1.f * rect.y, 1.f * rect.width, 1.f * rect.height}; }
 
@@ -263,7 +266,24 @@ void Renderer::drawFrame(const SpriteFrame& frame, Rect rect, const DrawState& s
     const bool large = visible.width * visible.height > kLargeShare * _tScreen.width * _tScreen.height;
     const bool opaque = large && quad[0].color.a == 255 && _pDevice->isOpaque(*frame.texture, frame.area);
     if (opaque && isUpright(transform)) dropIfCovered(visible);
+    if (!opaque && frame.outline && visible.width * visible.height >= kLeastOutlined) {
+        return drawOutlined(texture, frame, rect, transform, quad[0].color);
+    }
     submit(texture, opaque ? Composite::kReplace : Composite::kOver, quad, kQuadIndices);
+}
+
+// The triangles of a fan over the outline's corners, which are few and convex.
+void Renderer::drawOutlined(SDL_Texture* texture, const SpriteFrame& frame, Rect rect, const Affine& transform,
+                            Color color) {
+    const std::vector<Vec2>& corners = *frame.outline;
+    _tScratch.clear();
+    for (const Vec2 corner : corners) {
+        _tScratch.push_back({transform.apply(Vec2{rect.x + corner.x * rect.width, rect.y + corner.y * rect.height}),
+                             color, frame.uvAt(corner)});
+    }
+    _tFan.clear();
+    for (int i = 1; i + 1 < std::ssize(corners); ++i) _tFan.insert(_tFan.end(), {0, i, i + 1});
+    submit(texture, Composite::kOver, _tScratch, _tFan);
 }
 
 void Renderer::fillPixels(Rect pixels, Color color, Composite composite) {

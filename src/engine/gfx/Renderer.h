@@ -90,6 +90,7 @@ private:
     void submit(SDL_Texture* texture, Composite composite, std::span<const DeviceVertex> vertices,
                 std::span<const int> indices, PixelRect hides = {});
     void fillPixels(Rect pixels, Color color, Composite composite);
+    void drawOutlined(SDL_Texture* texture, const SpriteFrame& frame, Rect rect, const Affine& transform, Color color);
     void dropIfCovered(Rect opaquePixels);
     /// Whether a fill of the colour over the pixels has darkened what is queued in its place.
     bool darkenQueued(Rect pixels, Color color);
@@ -113,6 +114,7 @@ private:
     /// Whether a part of this scene has been drawn already, as it must be before a layer.
     bool _bFlushed = false;
     std::vector<DeviceVertex> _tScratch;
+    std::vector<int> _tFan;
     Affine _tToPixels;
     /// The viewport, from its own corner.
     PixelRect _tScreen;

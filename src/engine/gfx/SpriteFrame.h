@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/gfx/Texture.h"
 
@@ -26,6 +27,9 @@ struct SpriteFrame {
     std::optional<Insets> insets;
     /// Whether the middle that its insets stretch, as a nine-slice, hides whatever lies beneath it.
     bool opaqueMiddle = false;
+    /// A convex polygon, in fractions of the frame from its bottom left, outside which nothing of the picture shows,
+    /// however it is filtered; null where the whole frame is drawn.
+    std::shared_ptr<const std::vector<Vec2>> outline;
 
     /// The whole texture at one pixel a point; an empty frame for none.
     static SpriteFrame whole(std::shared_ptr<Texture> texture);

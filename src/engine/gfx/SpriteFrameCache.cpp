@@ -1,6 +1,7 @@
 #include "engine/gfx/SpriteFrameCache.h"
 
 #include <unordered_map>
+#include <utility>
 
 #include "base/Log.h"
 #include "engine/gfx/Bitmap.h"
@@ -18,6 +19,39 @@ struct Sheet {
 
 namespace {
 
+/// Each corner turns the same way, and the polygon goes round once: a star's corners turn the same way too, but its
+/// edges run left and right more than once each.
+bool isConvexWithin(const std::vector<Vec2>& corners) {
+    int turns = 0, reversals = 0;
+    float lastRun = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()], c = corners[(i + 2) % corners.size()];
+        if (a.x < 0 || a.x > 1 || a.y < 0 || a.y > 1) return false;
+        const float turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        if (turn != 0 && std::exchange(turns, turn > 0 ? 1 : -1) == (turn > 0 ? -1 : 1)) return false;
+        if (b.x == a.x) continue;
+        reversals += (b.x - a.x) * lastRun < 0;
+        lastRun = b.x - a.x;
+    }
+    return turns != 0 && reversals <= 2;
+}
+
+/// Corners in pixels from the frame's top left, in turn. One that makes no convex polygon within the frame is a fault,
+/// and the whole frame is drawn.
+std::shared_ptr<const std::vector<Vec2>> readOutline(const std::string& text, PixelRect area) {
+    const std::vector<float> numbers = numbersIn(text);
+    if (numbers.empty()) return nullptr;
+    auto corners = std::make_shared<std::vector<Vec2>>();
+    for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) {
+        corners->push_back({numbers[i] / area.width, 1 - numbers[i + 1] / area.height});
+    }
+    if (numbers.size() % 2 != 0 || !isConvexWithin(*corners)) {
+        reportFault("outline \"{}\" is no convex polygon within its frame", text);
+        return nullptr;
+    }
+    return corners;
+}
+
 std::optional<SpriteFrame> readFrame(const Value& entry, float scale, PixelRect picture) {
     const std::vector<float> box = numbersIn(entry["frame"].asText());
     if (box.size() != 4 || box[0] < 0 || box[1] < 0 || box[2] < 1 || box[3] < 1 || box[0] + box[2] > picture.width ||
@@ -32,6 +66,7 @@ std::optional<SpriteFrame> readFrame(const Value& entry, float scale, PixelRect 
         frame.insets = Insets{sides[0], sides[1], sides[2], sides[3]};
         frame.opaqueMiddle = entry["opaqueMiddle"].asBool();
     }
+    frame.outline = readOutline(entry["outline"].asText(), frame.area);
     return frame;
 }
 

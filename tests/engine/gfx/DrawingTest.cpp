@@ -503,6 +503,18 @@ TEST_F(DrawingTest, AFrameThatChangesMuchOfTheScreenGoesStraightToTheWindow) {
     }
 }
 
+/// How many pixels of two shots differ by more than a step or two of a channel, as rounding may.
+int differingPixels(const Bitmap& one, const Bitmap& other) {
+    int differing = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const Color a = one.at(x, y), b = other.at(x, y);
+            differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2;
+        }
+    }
+    return differing;
+}
+
 // Where a nine-slice's middle hides what lies beneath, as its sheet tells, the shapes beneath lose those pixels, and
 // the picture stays as it was. It does not, and so stays the same too, where the nine-slice is faded, turned, additive
 // or stretched by insets of its own, which would stretch its translucent border into the middle.
@@ -543,15 +555,70 @@ TEST_F(DrawingTest, WhatANineSlicesOpaqueMiddleHidesIsNotDrawnAndTheLookStays) {
             shots[flagged] = window->capture();
             card->removeFromParent();
         }
-        int differing = 0;
-        for (int y = 0; y < shots[0]->height(); ++y) {
-            for (int x = 0; x < shots[0]->width(); ++x) {
-                const Color a = shots[0]->at(x, y), b = shots[1]->at(x, y);
-                differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2;
-            }
-        }
-        EXPECT_EQ(differing, 0) << way;
+        EXPECT_EQ(differingPixels(*shots[0], *shots[1]), 0) << way;
     }
+}
+
+// A picture is drawn as the octagon that its sheet tells, which leaves out its empty corners and looks the same,
+// scaled, turned, mirrored, faded or additive. An outline that cuts into it shows, unless the picture is drawn small,
+// and then whole; one that is no convex polygon within its frame is a fault, and the whole frame is drawn.
+TEST_F(DrawingTest, APictureIsDrawnAsItsOutlineAndLooksTheSame) {
+    writePicture("badge.png", 100, 100, [](int x, int y) {
+        const auto shade = static_cast<std::uint8_t>(x * 2);
+        return Vec2(x, y).distanceTo({49.5f, 49.5f}) < 40 ? Color{shade, 80, 200, static_cast<std::uint8_t>(y + 100)}
+                                                          : kClear;
+    });
+    const std::pair<const char*, const char*> outlines[] = {
+        {"whole", ""},
+        {"octagon", "{{93,32},{93,68},{68,93},{32,93},{7,68},{7,32},{32,7},{68,7}}"},
+        {"tight", "{{70,30},{70,70},{30,70},{30,30}}"},
+        {"hollow", "{{100,0},{100,100},{0,100},{50,50},{0,0}}"},
+        {"outside", "{{120,0},{100,100},{0,100},{0,0}}"},
+        {"star", "{{50,0},{79,90},{2,35},{98,35},{21,90}}"},
+    };
+    std::string frames;
+    for (const auto& [name, corners] : outlines) {
+        frames += std::string("<key>") + name + "</key><dict><key>frame</key><string>{{0,0},{100,100}}</string>" +
+                  "<key>outline</key><string>" + corners + "</string></dict>";
+    }
+    write("badge.plist",
+          "<plist><dict><key>frames</key><dict>" + frames +
+              "</dict><key>metadata</key><dict><key>scale</key><real>1</real><key>textureFileName</key>" +
+              "<string>badge.png</string></dict></dict></plist>");
+    {
+        ExpectedFaults faults;
+        engine.spriteFrames.addSpriteFramesWithFile("badge.plist");
+        EXPECT_EQ(faults.lines.size(), 3u);
+    }
+    place<Sprite>({300, 500}, "red.png")->setScale(3);
+
+    const std::function<void(Sprite&)> ways[] = {
+        [](Sprite&) {},
+        [](Sprite& badge) { badge.setRotation(33); },
+        [](Sprite& badge) {
+            badge.setFlippedX(true);
+            badge.setScale(2.3f, -3.1f);
+        },
+        [](Sprite& badge) { badge.setOpacity(140); },
+        [](Sprite& badge) { badge.setAdditive(true); },
+    };
+    const auto shot = [&](const char* frame, const std::function<void(Sprite&)>& way, float scale) {
+        auto* badge = place<Sprite>({384, 600}, frame);
+        badge->setScale(scale);
+        way(*badge);
+        reopen();
+        auto pixels = window->capture();
+        badge->removeFromParent();
+        return pixels;
+    };
+    for (std::size_t way = 0; way < std::size(ways); ++way) {
+        const auto whole = shot("whole", ways[way], 4.5f);
+        for (const char* same : {"octagon", "hollow", "outside", "star"}) {
+            EXPECT_EQ(differingPixels(*whole, *shot(same, ways[way], 4.5f)), 0) << way << " " << same;
+        }
+        EXPECT_GT(differingPixels(*whole, *shot("tight", ways[way], 4.5f)), 10'000) << way;
+    }
+    EXPECT_EQ(differingPixels(*shot("whole", ways[0], 0.6f), *shot("tight", ways[0], 0.6f)), 0);
 }
 
 // Pixels that the program keeps are looked through only once drawn large, and then cover what lies beneath as a

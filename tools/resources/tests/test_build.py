@@ -13,7 +13,7 @@ from unittest import mock
 from PIL import Image
 
 from build import build
-from sheets import has_opaque_middle, pack
+from sheets import has_opaque_middle, make_sheet, outline, pack
 
 PROJECT = Path(__file__).resolve().parents[3]
 SQUARE = '<svg width="10" height="10"><params fill="#FF0000"/><rect width="6" height="10" fill="${fill}"/></svg>'
@@ -166,3 +166,42 @@ class OpaqueMiddleTest(unittest.TestCase):
                 card = Image.new("RGBA", (20, 20), (200, 0, 0, 255))
                 card.putpixel(clear, (200, 0, 0, 254))
                 self.assertEqual(has_opaque_middle(card, (3, 3, 3, 3), 2), opaque)
+
+
+class OutlineTest(unittest.TestCase):
+    @staticmethod
+    def inside(polygon, x, y):
+        edges = zip(polygon, polygon[1:] + polygon[:1])
+        turns = [(q[0] - p[0]) * (y - p[1]) - (q[1] - p[1]) * (x - p[0]) for p, q in edges]
+        return all(turn >= 0 for turn in turns) or all(turn <= 0 for turn in turns)
+
+    def test_the_octagon_holds_every_visible_pixel_and_the_ring_that_filtering_reads(self):
+        disc = Image.new("RGBA", (40, 40))
+        for y, x in itertools.product(range(40), repeat=2):
+            if (x - 19.5) ** 2 + (y - 19.5) ** 2 < 19 ** 2:
+                disc.putpixel((x, y), (255, 255, 255, 1 + x % 7))
+        corners = outline(disc)
+        self.assertEqual(len(corners), 8)
+        visible = [(x, y) for y, x in itertools.product(range(40), repeat=2) if disc.getpixel((x, y))[3]]
+        for x, y in visible:
+            for dx, dy in itertools.product((-1, 2), repeat=2):
+                point = (min(max(x + dx, 0), 40), min(max(y + dy, 0), 40))
+                self.assertTrue(self.inside(corners, *point), point)
+        self.assertFalse(self.inside(corners, 0.5, 0.5))
+
+    def test_a_picture_that_fills_its_frame_or_nearly_has_none(self):
+        for clear in ((), ((0, 0),), tuple((x, y) for x in range(6) for y in range(6) if x + y < 6)):
+            with self.subTest(clear=len(clear)):
+                square = Image.new("RGBA", (40, 40), (0, 0, 255, 255))
+                for pixel in clear:
+                    square.putpixel(pixel, (0, 0, 0, 0))
+                self.assertIsNone(outline(square))
+        self.assertIsNone(outline(Image.new("RGBA", (40, 40))))
+
+    def test_the_sheet_tells_the_outline_of_a_picture_but_not_of_a_nine_slice(self):
+        badge = Image.new("RGBA", (40, 40))
+        badge.paste((255, 0, 0, 255), (10, 10, 30, 30))
+        description, _ = make_sheet({"badge": badge, "card": badge}, {"card": (4, 4, 4, 4)}, "sheet.png", 1)
+        frames = plistlib.loads(description)["frames"]
+        self.assertEqual(frames["badge"]["outline"], "{{31,9},{31,31},{9,31},{9,9}}")
+        self.assertNotIn("outline", frames["card"])
