@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 namespace qm {
 namespace {
@@ -53,14 +54,32 @@ std::optional<std::string> withLoneHalvesReplaced(std::string_view text) {
     return out.append(text.substr(copied));
 }
 
+template <class N>
+bool isExact(N whole) {
+    constexpr auto kLimit = static_cast<std::uint64_t>(kMaxExactWhole);
+    if constexpr (std::is_signed_v<N>) {
+        if (whole < 0) return static_cast<std::uint64_t>(-(whole + 1)) < kLimit;
+    }
+    return static_cast<std::uint64_t>(whole) <= kLimit;
+}
+
 /// Builds a Value straight from the parser's events, without a document in between.
 class ValueBuilder final : public Json::json_sax_t {
 public:
     bool null() override { return add(nulls == JsonNulls::kKeep ? jsonNull() : Value()); }
     bool boolean(bool flag) override { return add(flag); }
-    bool number_integer(number_integer_t number) override { return add(number); }
-    bool number_unsigned(number_unsigned_t number) override { return add(number); }
-    bool number_float(number_float_t number, const string_t&) override { return add(number); }
+    // A whole number that a double does not hold exactly, as an id of twenty digits, reads as its text, which keeps
+    // every digit of it: a figure is read from a text that spells one as from a number.
+    bool number_integer(number_integer_t number) override {
+        return add(isExact(number) ? Value(number) : Value(std::to_string(number)));
+    }
+    bool number_unsigned(number_unsigned_t number) override {
+        return add(isExact(number) ? Value(number) : Value(std::to_string(number)));
+    }
+    bool number_float(number_float_t number, const string_t& text) override {
+        const bool whole = text.find_first_of(".eE") == std::string::npos;
+        return add(whole && std::abs(number) > kMaxExactWhole ? Value(text) : Value(number));
+    }
     bool string(string_t& text) override { return add(std::move(text)); }
     bool binary(binary_t&) override { return false; }
     bool start_object(std::size_t) override { return open({}, false); }

@@ -81,6 +81,11 @@ TEST(Json, ReadsANumberBeyondADoubleAsItsTextAndTheRestAsItStands) {
         {R"({"money": -1E+999 ,"name":"Jos\ud83d"})", Table{{"money", "-1E+999"}, {"name", "Jos\xEF\xBF\xBD"}}},
         {R"([1e400, "1e400", 2e999])", Table::list({"1e400", "1e400", "2e999"})},
         {R"({"money":1e308})", Table{{"money", 1e308}}},
+        // A whole number that a double does not hold exactly keeps its digits as a text, as an id must.
+        {R"([9007199254740992, -9007199254740992, 9007199254740993, -9007199254740993])",
+         Table::list({9007199254740992.0, -9007199254740992.0, "9007199254740993", "-9007199254740993"})},
+        {R"([18446744073709551615, -9223372036854775808, 123456789012345678901234, 1.5e20, 2E20])",
+         Table::list({"18446744073709551615", "-9223372036854775808", "123456789012345678901234", 1.5e20, 2e20})},
     };
     for (const auto& [text, read] : cases) {
         SCOPED_TRACE(text);

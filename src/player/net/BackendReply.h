@@ -29,7 +29,7 @@
 // A list, of orders, invitations or the leaderboard's players, may come as an object keyed "0", "1", "2"... (an array
 // that lost its order): it is the list of its values by the numbers of their keys (`listOf`). The ids of a list's
 // rows (an invitation's `id` and `invitee_id`, a player's `user_id`) are read as texts by `idOf`, as the login's is,
-// so that an id of fifteen digits keeps them all.
+// so that an id of fifteen digits keeps them all; one beyond what a double holds exactly is read as its text already.
 //
 // A number of a reply, `code` as every other, is read by `numberOf` (base/Strings.h): a JSON number or a text that
 // spells one, such as "200" or "50.00", is that number, and anything else counts as missing. A money request whose
