@@ -133,12 +133,45 @@ def outline(picture):
     return polygon
 
 
+def _premultiplied(colour):
+    r, g, b, a = colour
+    return tuple((channel * a + 127) // 255 for channel in (r, g, b)) + (a,)
+
+
+def gradient_rows(picture):
+    """For a picture each of whose rows is of one colour, as a sky's gradient: some of its rows from the top, each as
+    (row, premultiplied colour), between which every other row is as the two nearest make it, to a step of a channel;
+    None for any other picture.
+
+    Such a picture is drawn as a band of shaded triangles, which costs a fraction of a filtered picture's pixels."""
+    w, h = picture.size
+    colours = []
+    for y in range(h):
+        row = picture.crop((0, y, w, y + 1)).getcolors(1)
+        if row is None:
+            return None
+        colours.append(_premultiplied(row[0][1]))
+
+    def between(first, last):
+        return all(abs(colours[first][c] + (colours[last][c] - colours[first][c]) * (y - first) / (last - first)
+                       - colours[y][c]) <= 1 for y in range(first + 1, last) for c in range(4))
+
+    rows = [0]
+    while rows[-1] < h - 1:
+        last = rows[-1] + 1
+        while last + 1 < h and between(rows[-1], last + 1):
+            last += 1
+        rows.append(last)
+    return [(y, colours[y]) for y in rows]
+
+
 def make_sheet(pictures, insets, texture_name, scale):
     """The property list and the PNG, as bytes, for {frame name: image}. Frames that look the same share their pixels."""
     first = {}
     twins = {name: first.setdefault((picture.size, picture.tobytes()), name) for name, picture in pictures.items()}
     padded = {name: _extrude(bleed(pictures[name])) for name in first.values()}
     outlines = {name: outline(pictures[name]) for name in first.values()}
+    gradients = {name: gradient_rows(pictures[name]) for name in first.values()}
     size, places = pack({name: picture.size for name, picture in padded.items()})
     sheet = Image.new("RGBA", size)
     frames = {}
@@ -151,6 +184,8 @@ def make_sheet(pictures, insets, texture_name, scale):
             frames[name]["insets"] = "{%g,%g,%g,%g}" % tuple(insets[name])
             if has_opaque_middle(pictures[name], insets[name], scale):
                 frames[name]["opaqueMiddle"] = True
+        elif rows := gradients[twin]:
+            frames[name]["rows"] = "{%s}" % ",".join("{%d,%d,%d,%d,%d}" % (y, *colour) for y, colour in rows)
         elif corners := outlines[twin]:
             frames[name]["outline"] = "{%s}" % ",".join("{%g,%g}" % (round(x, 2), round(y, 2)) for x, y in corners)
     description = {"frames": frames, "metadata": {"textureFileName": texture_name, "scale": float(scale)}}

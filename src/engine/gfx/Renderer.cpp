@@ -266,6 +266,7 @@ void Renderer::drawFrame(const SpriteFrame& frame, Rect rect, const DrawState& s
     const bool large = visible.width * visible.height > kLargeShare * _tScreen.width * _tScreen.height;
     const bool opaque = large && quad[0].color.a == 255 && _pDevice->isOpaque(*frame.texture, frame.area);
     if (opaque && isUpright(transform)) dropIfCovered(visible);
+    if (!opaque && frame.rows) return drawGradient(frame, rect, transform, quad[0].color);
     if (!opaque && frame.outline && visible.width * visible.height >= kLeastOutlined) {
         return drawOutlined(texture, frame, rect, transform, quad[0].color);
     }
@@ -284,6 +285,34 @@ void Renderer::drawOutlined(SDL_Texture* texture, const SpriteFrame& frame, Rect
     _tFan.clear();
     for (int i = 1; i + 1 < std::ssize(corners); ++i) _tFan.insert(_tFan.end(), {0, i, i + 1});
     submit(texture, Composite::kOver, _tScratch, _tFan);
+}
+
+// Filtering stretches a picture's rows between their middles, and repeats its first and last rows to its edges: so
+// the band has an edge of the first row's colour at the top, one of the last row's at the bottom, and each row between
+// at its middle, tinted as the picture would be.
+void Renderer::drawGradient(const SpriteFrame& frame, Rect rect, const Affine& transform, Color tint) {
+    const std::vector<GradientRow>& rows = *frame.rows;
+    const auto height = static_cast<float>(frame.area.height);
+    const auto tinted = [tint](Color color) {
+        const auto scaled = [](int channel, int by) { return static_cast<std::uint8_t>((channel * by + 127) / 255); };
+        return Color{scaled(color.r, tint.r), scaled(color.g, tint.g), scaled(color.b, tint.b),
+                     scaled(color.a, tint.a)};
+    };
+    _tScratch.clear();
+    const auto addRow = [&](float fromTop, Color color) {
+        for (const float across : {0.f, 1.f}) {
+            const Vec2 point{rect.x + across * rect.width, rect.y + (1 - fromTop) * rect.height};
+            _tScratch.push_back({transform.apply(point), tinted(color), {}});
+        }
+    };
+    addRow(0, rows.front().color);
+    for (const GradientRow& row : rows) addRow((row.y + 0.5f) / height, row.color);
+    addRow(1, rows.back().color);
+    _tFan.clear();
+    for (int top = 0; top + 3 < std::ssize(_tScratch); top += 2) {
+        _tFan.insert(_tFan.end(), {top, top + 3, top + 1, top, top + 2, top + 3});
+    }
+    submit(nullptr, Composite::kOver, _tScratch, _tFan);
 }
 
 void Renderer::fillPixels(Rect pixels, Color color, Composite composite) {

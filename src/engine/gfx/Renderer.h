@@ -91,6 +91,7 @@ private:
                 std::span<const int> indices, PixelRect hides = {});
     void fillPixels(Rect pixels, Color color, Composite composite);
     void drawOutlined(SDL_Texture* texture, const SpriteFrame& frame, Rect rect, const Affine& transform, Color color);
+    void drawGradient(const SpriteFrame& frame, Rect rect, const Affine& transform, Color tint);
     void dropIfCovered(Rect opaquePixels);
     /// Whether a fill of the colour over the pixels has darkened what is queued in its place.
     bool darkenQueued(Rect pixels, Color color);
@@ -114,6 +115,7 @@ private:
     /// Whether a part of this scene has been drawn already, as it must be before a layer.
     bool _bFlushed = false;
     std::vector<DeviceVertex> _tScratch;
+    /// The triangles of an outline or of a gradient's band.
     std::vector<int> _tFan;
     Affine _tToPixels;
     /// The viewport, from its own corner.

@@ -18,6 +18,12 @@ struct Insets {
     bool operator==(const Insets&) const = default;
 };
 
+/// A row of a picture, in pixels from the frame's top, of one premultiplied colour.
+struct GradientRow {
+    float y = 0;
+    Color color;
+};
+
 /// A picture within a texture. A copy keeps the texture alive, whatever becomes of its sheet.
 struct SpriteFrame {
     std::shared_ptr<Texture> texture;
@@ -30,6 +36,9 @@ struct SpriteFrame {
     /// A convex polygon, in fractions of the frame from its bottom left, outside which nothing of the picture shows,
     /// however it is filtered; null where the whole frame is drawn.
     std::shared_ptr<const std::vector<Vec2>> outline;
+    /// For a picture each of whose rows is of one colour, as a sky's gradient: some of its rows, between which every
+    /// other is as the two nearest make it; null for any other picture.
+    std::shared_ptr<const std::vector<GradientRow>> rows;
 
     /// The whole texture at one pixel a point; an empty frame for none.
     static SpriteFrame whole(std::shared_ptr<Texture> texture);

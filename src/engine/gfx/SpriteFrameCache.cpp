@@ -1,5 +1,7 @@
 #include "engine/gfx/SpriteFrameCache.h"
 
+#include <algorithm>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -52,6 +54,30 @@ std::shared_ptr<const std::vector<Vec2>> readOutline(const std::string& text, Pi
     return corners;
 }
 
+/// Rows from the top, each as its number and its premultiplied colour's four channels. Rows out of turn, outside the
+/// frame, or of a colour that is not premultiplied are a fault, and the picture is drawn as it is.
+std::shared_ptr<const std::vector<GradientRow>> readRows(const std::string& text, PixelRect area) {
+    constexpr std::size_t kNumbersARow = 5;
+    const std::vector<float> numbers = numbersIn(text);
+    if (numbers.empty()) return nullptr;
+    auto rows = std::make_shared<std::vector<GradientRow>>();
+    bool sound = numbers.size() % kNumbersARow == 0;
+    for (std::size_t i = 0; sound && i < numbers.size(); i += kNumbersARow) {
+        const auto channels = std::span(numbers).subspan(i + 1, 4);
+        const float y = numbers[i];
+        sound = y >= 0 && y < area.height && (rows->empty() || y > rows->back().y) &&
+                std::ranges::all_of(channels, [&](float channel) { return channel >= 0 && channel <= channels[3]; }) &&
+                channels[3] <= 255;
+        const auto channel = [&](int index) { return static_cast<std::uint8_t>(channels[index]); };
+        rows->push_back({y, {channel(0), channel(1), channel(2), channel(3)}});
+    }
+    if (!sound) {
+        reportFault("rows \"{}\" are no gradient of their frame", text);
+        return nullptr;
+    }
+    return rows;
+}
+
 std::optional<SpriteFrame> readFrame(const Value& entry, float scale, PixelRect picture) {
     const std::vector<float> box = numbersIn(entry["frame"].asText());
     if (box.size() != 4 || box[0] < 0 || box[1] < 0 || box[2] < 1 || box[3] < 1 || box[0] + box[2] > picture.width ||
@@ -67,6 +93,7 @@ std::optional<SpriteFrame> readFrame(const Value& entry, float scale, PixelRect 
         frame.opaqueMiddle = entry["opaqueMiddle"].asBool();
     }
     frame.outline = readOutline(entry["outline"].asText(), frame.area);
+    frame.rows = readRows(entry["rows"].asText(), frame.area);
     return frame;
 }
 

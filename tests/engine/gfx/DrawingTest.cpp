@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <span>
+
 #include "engine/gfx/ClippingNode.h"
 #include "engine/gfx/ColorLayer.h"
 #include "engine/gfx/DrawNode.h"
@@ -48,6 +52,33 @@ protected:
         });
         writeSheet("card", "card", "{{0,0},{60,60}}", "{10,10,10,10}");
         engine.spriteFrames.addSpriteFramesWithFile("card.plist");
+    }
+
+    /// NAME.plist for NAME.png at one pixel a point, with a frame of the whole picture for each name, each with `key`
+    /// holding the text beside the name. Returns how many faults reading it gave.
+    std::size_t writeFramesOf(const std::string& name, const std::string& box, const std::string& key,
+                              std::span<const std::pair<const char*, std::string>> texts) {
+        std::string frames;
+        for (const auto& [frame, text] : texts) {
+            frames += std::string("<key>") + frame + "</key><dict><key>frame</key><string>" + box + "</string><key>" +
+                      key + "</key><string>" + text + "</string></dict>";
+        }
+        write(name + ".plist", "<plist><dict><key>frames</key><dict>" + frames +
+                                   "</dict><key>metadata</key><dict><key>scale</key><real>1</real><key>" +
+                                   "textureFileName</key><string>" + name + ".png</string></dict></dict></plist>");
+        ExpectedFaults faults;
+        engine.spriteFrames.addSpriteFramesWithFile(name + ".plist");
+        return faults.lines.size();
+    }
+
+    /// A shot of a window of its own, which draws all, of the scene with a sprite of the frame in the middle.
+    std::unique_ptr<Bitmap> shotWith(const char* frame, const std::function<void(Sprite&)>& setUp) {
+        auto* sprite = place<Sprite>({384, 600}, frame);
+        setUp(*sprite);
+        reopen();
+        auto pixels = window->capture();
+        sprite->removeFromParent();
+        return pixels;
     }
 
     /// A panel over the whole screen that shows what it covers as a still.
@@ -568,7 +599,7 @@ TEST_F(DrawingTest, APictureIsDrawnAsItsOutlineAndLooksTheSame) {
         return Vec2(x, y).distanceTo({49.5f, 49.5f}) < 40 ? Color{shade, 80, 200, static_cast<std::uint8_t>(y + 100)}
                                                           : kClear;
     });
-    const std::pair<const char*, const char*> outlines[] = {
+    const std::pair<const char*, std::string> outlines[] = {
         {"whole", ""},
         {"octagon", "{{93,32},{93,68},{68,93},{32,93},{7,68},{7,32},{32,7},{68,7}}"},
         {"tight", "{{70,30},{70,70},{30,70},{30,30}}"},
@@ -576,20 +607,7 @@ TEST_F(DrawingTest, APictureIsDrawnAsItsOutlineAndLooksTheSame) {
         {"outside", "{{120,0},{100,100},{0,100},{0,0}}"},
         {"star", "{{50,0},{79,90},{2,35},{98,35},{21,90}}"},
     };
-    std::string frames;
-    for (const auto& [name, corners] : outlines) {
-        frames += std::string("<key>") + name + "</key><dict><key>frame</key><string>{{0,0},{100,100}}</string>" +
-                  "<key>outline</key><string>" + corners + "</string></dict>";
-    }
-    write("badge.plist",
-          "<plist><dict><key>frames</key><dict>" + frames +
-              "</dict><key>metadata</key><dict><key>scale</key><real>1</real><key>textureFileName</key>" +
-              "<string>badge.png</string></dict></dict></plist>");
-    {
-        ExpectedFaults faults;
-        engine.spriteFrames.addSpriteFramesWithFile("badge.plist");
-        EXPECT_EQ(faults.lines.size(), 3u);
-    }
+    EXPECT_EQ(writeFramesOf("badge", "{{0,0},{100,100}}", "outline", outlines), 3u);
     place<Sprite>({300, 500}, "red.png")->setScale(3);
 
     const std::function<void(Sprite&)> ways[] = {
@@ -603,13 +621,10 @@ TEST_F(DrawingTest, APictureIsDrawnAsItsOutlineAndLooksTheSame) {
         [](Sprite& badge) { badge.setAdditive(true); },
     };
     const auto shot = [&](const char* frame, const std::function<void(Sprite&)>& way, float scale) {
-        auto* badge = place<Sprite>({384, 600}, frame);
-        badge->setScale(scale);
-        way(*badge);
-        reopen();
-        auto pixels = window->capture();
-        badge->removeFromParent();
-        return pixels;
+        return shotWith(frame, [&](Sprite& badge) {
+            badge.setScale(scale);
+            way(badge);
+        });
     };
     for (std::size_t way = 0; way < std::size(ways); ++way) {
         const auto whole = shot("whole", ways[way], 4.5f);
@@ -619,6 +634,54 @@ TEST_F(DrawingTest, APictureIsDrawnAsItsOutlineAndLooksTheSame) {
         EXPECT_GT(differingPixels(*whole, *shot("tight", ways[way], 4.5f)), 10'000) << way;
     }
     EXPECT_EQ(differingPixels(*shot("whole", ways[0], 0.6f), *shot("tight", ways[0], 0.6f)), 0);
+}
+
+// A picture each of whose rows is of one colour is drawn as a band of shades between the rows that its sheet tells,
+// and looks as the picture does, stretched, turned, faded or additive. Rows that are no gradient of their frame are a
+// fault, and the picture is drawn as it is.
+TEST_F(DrawingTest, AGradientIsDrawnAsABandOfShadesAndLooksTheSame) {
+    const auto shade = [](int y) {
+        return Color{static_cast<std::uint8_t>(40 + y * 3), 90, static_cast<std::uint8_t>(220 - y * 2),
+                     static_cast<std::uint8_t>(255 - y * 4)};
+    };
+    writePicture("sky.png", 6, 50, [&](int, int y) { return shade(y); });
+    std::string every;
+    for (int y = 0; y < 50; ++y) {
+        const Color color = premultiplied(shade(y));
+        every += fmt::format("{{{},{},{},{},{}}}", y, color.r, color.g, color.b, color.a);
+    }
+    const std::pair<const char*, std::string> rows[] = {
+        {"picture", ""},
+        {"band", "{" + every + "}"},
+        {"backwards", "{{10,40,90,220,255},{5,40,90,220,255}}"},
+        {"unmultiplied", "{{0,40,90,220,100}}"},
+        {"beyond", "{{0,40,90,220,255},{50,40,90,220,255}}"},
+        {"green", "{{0,0,255,0,255}}"},
+    };
+    EXPECT_EQ(writeFramesOf("sky", "{{0,0},{6,50}}", "rows", rows), 3u);
+    place<Sprite>({300, 500}, "red.png")->setScale(3);
+
+    const std::function<void(Sprite&)> ways[] = {
+        [](Sprite&) {},
+        [](Sprite& sky) { sky.setRotation(20); },
+        [](Sprite& sky) { sky.setOpacity(120); },
+        [](Sprite& sky) { sky.setAdditive(true); },
+    };
+    const auto shot = [&](const char* frame, const std::function<void(Sprite&)>& way) {
+        return shotWith(frame, [&](Sprite& sky) {
+            sky.setScale(100, 9);
+            way(sky);
+        });
+    };
+    for (std::size_t way = 0; way < std::size(ways); ++way) {
+        const auto picture = shot("picture", ways[way]);
+        // Turned, a pixel of the edge may fall the other way where a row of the band meets it, a 256th of a pixel off.
+        EXPECT_LE(differingPixels(*picture, *shot("band", ways[way])), 2) << way;
+        for (const char* same : {"backwards", "unmultiplied", "beyond"}) {
+            EXPECT_EQ(differingPixels(*picture, *shot(same, ways[way])), 0) << way << " " << same;
+        }
+        EXPECT_GT(differingPixels(*picture, *shot("green", ways[way])), 10'000) << way;
+    }
 }
 
 // Pixels that the program keeps are looked through only once drawn large, and then cover what lies beneath as a

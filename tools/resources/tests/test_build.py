@@ -13,7 +13,7 @@ from unittest import mock
 from PIL import Image
 
 from build import build
-from sheets import has_opaque_middle, make_sheet, outline, pack
+from sheets import gradient_rows, has_opaque_middle, make_sheet, outline, pack
 
 PROJECT = Path(__file__).resolve().parents[3]
 SQUARE = '<svg width="10" height="10"><params fill="#FF0000"/><rect width="6" height="10" fill="${fill}"/></svg>'
@@ -205,3 +205,34 @@ class OutlineTest(unittest.TestCase):
         frames = plistlib.loads(description)["frames"]
         self.assertEqual(frames["badge"]["outline"], "{{31,9},{31,31},{9,31},{9,9}}")
         self.assertNotIn("outline", frames["card"])
+
+
+class GradientRowsTest(unittest.TestCase):
+    @staticmethod
+    def sky(fade):
+        picture = Image.new("RGBA", (6, 50))
+        for y in range(50):
+            picture.paste((40 + y * 2, 60, 200 - y * 3, 255 - y * fade), (0, y, 6, y + 1))
+        return picture
+
+    def test_the_rows_kept_make_every_other_to_a_step(self):
+        for fade in (0, 5):
+            with self.subTest(fade=fade):
+                rows = gradient_rows(self.sky(fade))
+                self.assertEqual((rows[0][0], rows[-1][0]), (0, 49))
+                premultiplied = [tuple((c * a + 127) // 255 for c in (r, g, b)) + (a,)
+                                 for r, g, b, a in (self.sky(fade).getpixel((0, y)) for y in range(50))]
+                for (top, upper), (bottom, lower) in zip(rows, rows[1:]):
+                    for y in range(top, bottom + 1):
+                        made = [u + (l - u) * (y - top) / (bottom - top) for u, l in zip(upper, lower)]
+                        self.assertTrue(all(abs(m - p) <= 1 for m, p in zip(made, premultiplied[y])), y)
+                self.assertLess(len(rows), 50 if fade else 3)
+
+    def test_a_row_of_two_colours_makes_no_gradient_and_the_sheet_tells_only_those(self):
+        patchy = self.sky(0)
+        patchy.putpixel((3, 20), (0, 0, 0, 255))
+        self.assertIsNone(gradient_rows(patchy))
+        description, _ = make_sheet({"sky": self.sky(5), "patchy": patchy}, {}, "sheet.png", 1)
+        frames = plistlib.loads(description)["frames"]
+        self.assertTrue(frames["sky"]["rows"].startswith("{{0,40,60,200,255},"))
+        self.assertNotIn("rows", frames["patchy"])
