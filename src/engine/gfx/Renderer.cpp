@@ -298,16 +298,24 @@ void Renderer::drawGradient(const SpriteFrame& frame, Rect rect, const Affine& t
         return Color{scaled(color.r, tint.r), scaled(color.g, tint.g), scaled(color.b, tint.b),
                      scaled(color.a, tint.a)};
     };
+    struct Stop {
+        float fromTop;
+        Color color;
+    };
+    std::vector<Stop> band{{0, rows.front().color}};
+    for (const GradientRow& row : rows) band.push_back({(row.y + 0.5f) / height, row.color});
+    band.push_back({1, rows.back().color});
+    // Within a run of one colour only its ends, so that a band of one colour is a single quad, whose edges fall on
+    // the pixels as the picture's do however it is turned.
     _tScratch.clear();
-    const auto addRow = [&](float fromTop, Color color) {
+    for (std::size_t i = 0; i < band.size(); ++i) {
+        const Color color = band[i].color;
+        if (i > 0 && i + 1 < band.size() && band[i - 1].color == color && band[i + 1].color == color) continue;
         for (const float across : {0.f, 1.f}) {
-            const Vec2 point{rect.x + across * rect.width, rect.y + (1 - fromTop) * rect.height};
+            const Vec2 point{rect.x + across * rect.width, rect.y + (1 - band[i].fromTop) * rect.height};
             _tScratch.push_back({transform.apply(point), tinted(color), {}});
         }
-    };
-    addRow(0, rows.front().color);
-    for (const GradientRow& row : rows) addRow((row.y + 0.5f) / height, row.color);
-    addRow(1, rows.back().color);
+    }
     _tFan.clear();
     for (int top = 0; top + 3 < std::ssize(_tScratch); top += 2) {
         _tFan.insert(_tFan.end(), {top, top + 3, top + 1, top, top + 2, top + 3});

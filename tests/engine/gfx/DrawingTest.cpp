@@ -682,6 +682,20 @@ TEST_F(DrawingTest, AGradientIsDrawnAsABandOfShadesAndLooksTheSame) {
         }
         EXPECT_GT(differingPixels(*picture, *shot("green", ways[way])), 10'000) << way;
     }
+
+    // A band of one colour is one quad, whose edges fall on the pixels as the picture's do, however it is turned: a
+    // long one of several would bend them by a 256th of a pixel at each joint.
+    writePicture("blue.png", 6, 50, Color{40, 90, 220});
+    const std::pair<const char*, std::string> plain[] = {{"blue", ""},
+                                                         {"blue band", "{{0,40,90,220,255},{49,40,90,220,255}}"}};
+    EXPECT_EQ(writeFramesOf("blue", "{{0,0},{6,50}}", "rows", plain), 0u);
+    for (const float degrees : {1.f, 6.2f, 33.f}) {
+        const auto turned = [&](Sprite& blue) {
+            blue.setScale(1.5f, 13.7f);
+            blue.setRotation(degrees);
+        };
+        EXPECT_EQ(differingPixels(*shotWith("blue", turned), *shotWith("blue band", turned)), 0) << degrees;
+    }
 }
 
 // Pixels that the program keeps are looked through only once drawn large, and then cover what lies beneath as a
