@@ -293,11 +293,6 @@ void Renderer::drawOutlined(SDL_Texture* texture, const SpriteFrame& frame, Rect
 void Renderer::drawGradient(const SpriteFrame& frame, Rect rect, const Affine& transform, Color tint) {
     const std::vector<GradientRow>& rows = *frame.rows;
     const auto height = static_cast<float>(frame.area.height);
-    const auto tinted = [tint](Color color) {
-        const auto scaled = [](int channel, int by) { return static_cast<std::uint8_t>((channel * by + 127) / 255); };
-        return Color{scaled(color.r, tint.r), scaled(color.g, tint.g), scaled(color.b, tint.b),
-                     scaled(color.a, tint.a)};
-    };
     struct Stop {
         float fromTop;
         Color color;
@@ -313,7 +308,7 @@ void Renderer::drawGradient(const SpriteFrame& frame, Rect rect, const Affine& t
         if (i > 0 && i + 1 < band.size() && band[i - 1].color == color && band[i + 1].color == color) continue;
         for (const float across : {0.f, 1.f}) {
             const Vec2 point{rect.x + across * rect.width, rect.y + (1 - band[i].fromTop) * rect.height};
-            _tScratch.push_back({transform.apply(point), tinted(color), {}});
+            _tScratch.push_back({transform.apply(point), color * tint, {}});
         }
     }
     _tFan.clear();
