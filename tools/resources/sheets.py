@@ -138,6 +138,10 @@ def _premultiplied(colour):
     return tuple((channel * a + 127) // 255 for channel in (r, g, b)) + (a,)
 
 
+def _rows_text(rows):
+    return "{%s}" % ",".join("{%d,%d,%d,%d,%d}" % (y, *colour) for y, colour in rows)
+
+
 def gradient_rows(picture):
     """For a picture each of whose rows is of one colour, as a sky's gradient: some of its rows from the top, each as
     (row, premultiplied colour), between which every other row is as the two nearest make it, to a step of a channel;
@@ -165,6 +169,22 @@ def gradient_rows(picture):
     return [(y, colours[y]) for y in rows]
 
 
+def middle_rows(picture, insets, scale):
+    """For a nine-slice whose middle, and the ring of pixels that filtering reads around it, has rows each of one colour,
+    as a card's or a button's: those of its rows that gradient_rows keeps, counted from the picture's top, from the
+    ring's row above the middle to its row below; None for any other.
+
+    Such a middle is drawn as a band of shaded triangles, and only the borders are filtered."""
+    left, top, right, bottom = (side * scale for side in insets)
+    w, h = picture.size
+    if left + right >= w or top + bottom >= h:
+        return None
+    box = (max(0, math.floor(left) - 1), max(0, math.floor(top) - 1),
+           min(w, math.ceil(w - right) + 1), min(h, math.ceil(h - bottom) + 1))
+    rows = gradient_rows(picture.crop(box))
+    return rows and [(y + box[1], colour) for y, colour in rows]
+
+
 def make_sheet(pictures, insets, texture_name, scale):
     """The property list and the PNG, as bytes, for {frame name: image}. Frames that look the same share their pixels."""
     first = {}
@@ -184,8 +204,10 @@ def make_sheet(pictures, insets, texture_name, scale):
             frames[name]["insets"] = "{%g,%g,%g,%g}" % tuple(insets[name])
             if has_opaque_middle(pictures[name], insets[name], scale):
                 frames[name]["opaqueMiddle"] = True
+            if rows := middle_rows(pictures[name], insets[name], scale):
+                frames[name]["middleRows"] = _rows_text(rows)
         elif rows := gradients[twin]:
-            frames[name]["rows"] = "{%s}" % ",".join("{%d,%d,%d,%d,%d}" % (y, *colour) for y, colour in rows)
+            frames[name]["rows"] = _rows_text(rows)
         elif corners := outlines[twin]:
             frames[name]["outline"] = "{%s}" % ",".join("{%g,%g}" % (round(x, 2), round(y, 2)) for x, y in corners)
     description = {"frames": frames, "metadata": {"textureFileName": texture_name, "scale": float(scale)}}

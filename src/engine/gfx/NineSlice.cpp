@@ -29,6 +29,14 @@ void drawNineSlice(Renderer& renderer, const SpriteFrame& frame, Insets insets, 
     const Cuts up = cutsAlong(size.height, frame.size.height, insets.bottom, insets.top,
                               squeezeFor(size.height, insets.bottom + insets.top));
 
+    // The middle, where the frame tells its rows, as a band of shades, which costs no filtering of the picture.
+    const Blend blend = additive ? Blend::kAdditive : Blend::kNormal;
+    const auto rowAt = [&frame](float fraction) { return (1 - fraction) * static_cast<float>(frame.area.height); };
+    const bool shaded =
+        insets == frame.insets && renderer.drawMiddleRows(frame, rowAt(up.fraction[2]), rowAt(up.fraction[1]),
+                                                          {across.position[1], up.position[1]},
+                                                          {across.position[2], up.position[2]}, state, blend);
+
     std::array<Vertex, 16> vertices;
     std::array<int, 54> indices;
     auto next = indices.begin();
@@ -36,17 +44,16 @@ void drawNineSlice(Renderer& renderer, const SpriteFrame& frame, Insets insets, 
         const int column = i % 4, row = i / 4;
         vertices[i] = {{across.position[column], up.position[row]},
                        frame.uvAt({across.fraction[column], up.fraction[row]})};
-        if (column == 3 || row == 3) continue;
+        if (column == 3 || row == 3 || (shaded && column == 1 && row == 1)) continue;
         for (const int offset : {0, 1, 5, 0, 5, 4}) *next++ = i + offset;
     }
     // The frame's own insets bound the middle that its sheet found opaque.
     std::optional<Rect> opaque;
-    if (frame.opaqueMiddle && insets == frame.insets) {
+    if (frame.opaqueMiddle && insets == frame.insets && !shaded) {
         opaque = Rect{across.position[1], up.position[1], across.position[2] - across.position[1],
                       up.position[2] - up.position[1]};
     }
-    renderer.drawTriangles(frame.texture.get(), vertices, indices, state, additive ? Blend::kAdditive : Blend::kNormal,
-                           opaque);
+    renderer.drawTriangles(frame.texture.get(), vertices, std::span(indices.begin(), next), state, blend, opaque);
 }
 
 void NineSlice::setSpriteFrame(const std::string& name) {

@@ -22,6 +22,9 @@ constexpr float kLargeShare = 0.2f;
 /// From how many pixels a picture with an outline is drawn as its outline, whose triangles cost more than the corners
 /// that it leaves out of a small one.
 constexpr float kLeastOutlined = 64 * 64;
+/// From how many pixels a nine-slice's middle is drawn as a band of shades: one smaller saves less filtering than the
+/// draw call of its own that the band mostly needs costs.
+constexpr float kLeastShaded = 256 * 256;
 
 Rect toRect(PixelRect rect) { return {1.f * rect.x, 1.f * rect.y, 1.f * rect.width, 1.f * rect.height}; }
 
@@ -287,35 +290,68 @@ void Renderer::drawOutlined(SDL_Texture* texture, const SpriteFrame& frame, Rect
     submit(texture, Composite::kOver, _tScratch, _tFan);
 }
 
-// Filtering stretches a picture's rows between their middles, and repeats its first and last rows to its edges: so
-// the band has an edge of the first row's colour at the top, one of the last row's at the bottom, and each row between
-// at its middle, tinted as the picture would be.
+// Filtering stretches a picture's rows between their middles, and repeats its first and last rows to its edges: so a
+// band over the picture has an edge of the first row's colour at the top, one of the last row's at the bottom, and
+// each row between at its middle.
 void Renderer::drawGradient(const SpriteFrame& frame, Rect rect, const Affine& transform, Color tint) {
-    const std::vector<GradientRow>& rows = *frame.rows;
-    const auto height = static_cast<float>(frame.area.height);
+    shadeBand(*frame.rows, 0, static_cast<float>(frame.area.height), {rect.x, rect.y},
+              {rect.x + rect.width, rect.y + rect.height}, transform, tint, {});
+}
+
+bool Renderer::drawMiddleRows(const SpriteFrame& frame, float from, float to, Vec2 corner, Vec2 opposite,
+                              const DrawState& state, Blend blend) {
+    const Affine transform = _tToPixels * state.transform;
+    if (!frame.middleRows || !(opposite.x > corner.x && opposite.y > corner.y) || !isUpright(transform)) return false;
+    const Color tint = deviceColor(state.color, blend);
+    const Rect pixels = transform.apply(Rect{corner.x, corner.y, opposite.x - corner.x, opposite.y - corner.y});
+    if (std::abs(pixels.width * pixels.height) < kLeastShaded) return false;
+    const bool hides = frame.opaqueMiddle && tint.a == 255;
+    shadeBand(*frame.middleRows, from, to, corner, opposite, transform, tint,
+              hides ? innerPixels(pixels.overlap(toRect(_tClip))) : PixelRect{});
+    return true;
+}
+
+// The rows from `from` to `to` of a picture, in pixels from its top, between the `corner` where the picture's bottom
+// left is drawn and the `opposite` one: at each end the colour that filtering makes there of the two nearest rows told,
+// and each row between at its middle, tinted as the picture would be. The corners are met exactly, so that the band
+// meets a nine-slice's borders with no gap.
+void Renderer::shadeBand(const std::vector<GradientRow>& rows, float from, float to, Vec2 corner, Vec2 opposite,
+                         const Affine& transform, Color tint, PixelRect hides) {
     struct Stop {
         float fromTop;
         Color color;
     };
-    std::vector<Stop> band{{0, rows.front().color}};
-    for (const GradientRow& row : rows) band.push_back({(row.y + 0.5f) / height, row.color});
-    band.push_back({1, rows.back().color});
+    const auto colorAt = [&rows](float y) {
+        const auto below = std::ranges::find_if(rows, [y](const GradientRow& row) { return row.y + 0.5f > y; });
+        if (below == rows.begin()) return rows.front().color;
+        if (below == rows.end()) return rows.back().color;
+        const GradientRow& above = *std::prev(below);
+        return lerp(above.color, below->color, (y - above.y - 0.5f) / (below->y - above.y));
+    };
+    std::vector<Stop> band{{0, colorAt(from)}};
+    for (const GradientRow& row : rows) {
+        if (row.y + 0.5f > from && row.y + 0.5f < to) band.push_back({(row.y + 0.5f - from) / (to - from), row.color});
+    }
+    band.push_back({1, colorAt(to)});
     // Within a run of one colour only its ends, so that a band of one colour is a single quad, whose edges fall on
     // the pixels as the picture's do however it is turned.
     _tScratch.clear();
     for (std::size_t i = 0; i < band.size(); ++i) {
         const Color color = band[i].color;
         if (i > 0 && i + 1 < band.size() && band[i - 1].color == color && band[i + 1].color == color) continue;
-        for (const float across : {0.f, 1.f}) {
-            const Vec2 point{rect.x + across * rect.width, rect.y + (1 - band[i].fromTop) * rect.height};
-            _tScratch.push_back({transform.apply(point), color * tint, {}});
+        const float fromTop = band[i].fromTop;
+        const float y = fromTop == 0   ? opposite.y
+                        : fromTop == 1 ? corner.y
+                                       : corner.y + (1 - fromTop) * (opposite.y - corner.y);
+        for (const float x : {corner.x, opposite.x}) {
+            _tScratch.push_back({transform.apply(Vec2{x, y}), color * tint, {}});
         }
     }
     _tFan.clear();
     for (int top = 0; top + 3 < std::ssize(_tScratch); top += 2) {
         _tFan.insert(_tFan.end(), {top, top + 3, top + 1, top, top + 2, top + 3});
     }
-    submit(nullptr, Composite::kOver, _tScratch, _tFan);
+    submit(nullptr, Composite::kOver, _tScratch, _tFan, hides);
 }
 
 void Renderer::fillPixels(Rect pixels, Color color, Composite composite) {

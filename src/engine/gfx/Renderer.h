@@ -70,6 +70,11 @@ public:
     /// same points, hides whatever lies beneath, unless faded, so that need not be drawn there.
     void drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                        const DrawState& state, Blend blend = Blend::kNormal, std::optional<Rect> opaque = {});
+    /// A nine-slice's middle, from its bottom left `corner` to the top right `opposite` in points, as the band of
+    /// shades that its frame's middle rows tell of the frame's rows from `from` to `to`, in pixels from its top. False,
+    /// and nothing drawn, where they tell none, or the middle is small or turned.
+    bool drawMiddleRows(const SpriteFrame& frame, float from, float to, Vec2 corner, Vec2 opposite,
+                        const DrawState& state, Blend blend);
 
     /// Whatever `content` draws is cut to the upright rectangle, given in world points.
     void drawClipped(Rect worldRect, const std::function<void()>& content);
@@ -92,6 +97,8 @@ private:
     void fillPixels(Rect pixels, Color color, Composite composite);
     void drawOutlined(SDL_Texture* texture, const SpriteFrame& frame, Rect rect, const Affine& transform, Color color);
     void drawGradient(const SpriteFrame& frame, Rect rect, const Affine& transform, Color tint);
+    void shadeBand(const std::vector<GradientRow>& rows, float from, float to, Vec2 corner, Vec2 opposite,
+                   const Affine& transform, Color tint, PixelRect hides);
     void dropIfCovered(Rect opaquePixels);
     /// Whether a fill of the colour over the pixels has darkened what is queued in its place.
     bool darkenQueued(Rect pixels, Color color);

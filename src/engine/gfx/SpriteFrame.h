@@ -39,6 +39,10 @@ struct SpriteFrame {
     /// For a picture each of whose rows is of one colour, as a sky's gradient: some of its rows, between which every
     /// other is as the two nearest make it; null for any other picture.
     std::shared_ptr<const std::vector<GradientRow>> rows;
+    /// For a nine-slice whose middle, and the ring around it that filtering reads, has rows each of one colour, as a
+    /// card's or a button's: some of those rows, from the first of the ring above the middle to the last of the ring
+    /// below it, between which every other is as the two nearest make it; null for any other.
+    std::shared_ptr<const std::vector<GradientRow>> middleRows;
 
     /// The whole texture at one pixel a point; an empty frame for none.
     static SpriteFrame whole(std::shared_ptr<Texture> texture);

@@ -78,6 +78,18 @@ std::shared_ptr<const std::vector<GradientRow>> readRows(const std::string& text
     return rows;
 }
 
+/// Rows as readRows reads them, which must reach from the middle of a row above the middle's top edge, `top` pixels
+/// from the frame's top, to one below its bottom edge, so that they tell every shade that filtering makes within it.
+std::shared_ptr<const std::vector<GradientRow>> readMiddleRows(const std::string& text, PixelRect area, float top,
+                                                               float bottom) {
+    auto rows = readRows(text, area);
+    if (rows && (rows->front().y + 0.5f > top || rows->back().y + 0.5f < bottom)) {
+        reportFault("middle rows \"{}\" do not reach across the middle of their nine-slice", text);
+        return nullptr;
+    }
+    return rows;
+}
+
 std::optional<SpriteFrame> readFrame(const Value& entry, float scale, PixelRect picture) {
     const std::vector<float> box = numbersIn(entry["frame"].asText());
     if (box.size() != 4 || box[0] < 0 || box[1] < 0 || box[2] < 1 || box[3] < 1 || box[0] + box[2] > picture.width ||
@@ -91,6 +103,8 @@ std::optional<SpriteFrame> readFrame(const Value& entry, float scale, PixelRect 
     if (const std::vector<float> sides = numbersIn(entry["insets"].asText()); sides.size() == 4) {
         frame.insets = Insets{sides[0], sides[1], sides[2], sides[3]};
         frame.opaqueMiddle = entry["opaqueMiddle"].asBool();
+        frame.middleRows = readMiddleRows(entry["middleRows"].asText(), frame.area, sides[1] * scale,
+                                          static_cast<float>(frame.area.height) - sides[3] * scale);
     }
     frame.outline = readOutline(entry["outline"].asText(), frame.area);
     frame.rows = readRows(entry["rows"].asText(), frame.area);

@@ -55,13 +55,14 @@ protected:
     }
 
     /// NAME.plist for NAME.png at one pixel a point, with a frame of the whole picture for each name, each with `key`
-    /// holding the text beside the name. Returns how many faults reading it gave.
+    /// holding the text beside the name, and `every` besides. Returns how many faults reading it gave.
     std::size_t writeFramesOf(const std::string& name, const std::string& box, const std::string& key,
-                              std::span<const std::pair<const char*, std::string>> texts) {
+                              std::span<const std::pair<const char*, std::string>> texts,
+                              const std::string& every = "") {
         std::string frames;
         for (const auto& [frame, text] : texts) {
             frames += std::string("<key>") + frame + "</key><dict><key>frame</key><string>" + box + "</string><key>" +
-                      key + "</key><string>" + text + "</string></dict>";
+                      key + "</key><string>" + text + "</string>" + every + "</dict>";
         }
         write(name + ".plist", "<plist><dict><key>frames</key><dict>" + frames +
                                    "</dict><key>metadata</key><dict><key>scale</key><real>1</real><key>" +
@@ -534,6 +535,16 @@ TEST_F(DrawingTest, AFrameThatChangesMuchOfTheScreenGoesStraightToTheWindow) {
     }
 }
 
+/// Every row from `first` to `last` of a picture whose rows `shade` paints, as a sheet tells them.
+std::string rowsText(int first, int last, const std::function<Color(int)>& shade) {
+    std::string rows;
+    for (int y = first; y <= last; ++y) {
+        const Color color = premultiplied(shade(y));
+        rows += fmt::format("{{{},{},{},{},{}}}", y, color.r, color.g, color.b, color.a);
+    }
+    return "{" + rows + "}";
+}
+
 /// How many pixels of two shots differ by more than a step or two of a channel, as rounding may.
 int differingPixels(const Bitmap& one, const Bitmap& other) {
     int differing = 0;
@@ -645,14 +656,9 @@ TEST_F(DrawingTest, AGradientIsDrawnAsABandOfShadesAndLooksTheSame) {
                      static_cast<std::uint8_t>(255 - y * 4)};
     };
     writePicture("sky.png", 6, 50, [&](int, int y) { return shade(y); });
-    std::string every;
-    for (int y = 0; y < 50; ++y) {
-        const Color color = premultiplied(shade(y));
-        every += fmt::format("{{{},{},{},{},{}}}", y, color.r, color.g, color.b, color.a);
-    }
     const std::pair<const char*, std::string> rows[] = {
         {"picture", ""},
-        {"band", "{" + every + "}"},
+        {"band", rowsText(0, 49, shade)},
         {"backwards", "{{10,40,90,220,255},{5,40,90,220,255}}"},
         {"unmultiplied", "{{0,40,90,220,100}}"},
         {"beyond", "{{0,40,90,220,255},{50,40,90,220,255}}"},
@@ -695,6 +701,66 @@ TEST_F(DrawingTest, AGradientIsDrawnAsABandOfShadesAndLooksTheSame) {
             blue.setRotation(degrees);
         };
         EXPECT_EQ(differingPixels(*shotWith("blue", turned), *shotWith("blue band", turned)), 0) << degrees;
+    }
+}
+
+// A nine-slice's middle whose rows its sheet tells is drawn as a band of shades through them, and the card looks as it
+// does filtered: stretched, mirrored, faded or additive, over what its opaque middle hides. Squeezed to its borders,
+// small, turned, or with insets of its own, its middle is filtered. Rows that do not reach across the middle are a
+// fault, and it is filtered.
+TEST_F(DrawingTest, ANineSlicesMiddleIsDrawnAsABandOfShadesAndLooksTheSame) {
+    // Borders of 20 pixels; filtering reads the middle and a ring of a pixel around it, which are of one colour a row.
+    const auto shade = [](int y) {
+        return Color{static_cast<std::uint8_t>(250 - y * 3), static_cast<std::uint8_t>(100 + y * 2), 60};
+    };
+    writePicture("panel.png", 60, 60, [&](int x, int y) {
+        const bool middle = std::min(x, y) >= 19 && std::max(x, y) <= 40;
+        return middle ? shade(y) : kRed.withAlpha(static_cast<std::uint8_t>(100 + x * 2));
+    });
+    const std::pair<const char*, std::string> rows[] = {
+        {"filtered", ""},
+        {"banded", rowsText(19, 40, shade)},
+        {"green", "{{19,0,255,0,255},{40,0,255,0,255}}"},
+        {"short", "{{21,0,255,0,255},{40,0,255,0,255}}"},
+        {"shy", "{{19,0,255,0,255},{39,0,255,0,255}}"},
+    };
+    EXPECT_EQ(writeFramesOf("panel", "{{0,0},{60,60}}", "middleRows", rows,
+                            "<key>insets</key><string>{20,20,20,20}</string><key>opaqueMiddle</key><true/>"),
+              2u);
+    place<Sprite>({300, 500}, "red.png")->setScale(3);
+
+    const std::function<void(NineSlice&)> ways[] = {
+        [](NineSlice&) {},
+        [](NineSlice& card) { card.setScale(-1.3f, 0.7f); },
+        [](NineSlice& card) { card.setOpacity(128); },
+        [](NineSlice& card) { card.setAdditive(true); },
+        [](NineSlice& card) {
+            card.setContentSize({30, 300});
+        },
+        [](NineSlice& card) {
+            card.setContentSize({100, 100});
+        },
+        [](NineSlice& card) { card.setRotation(10); },
+        [](NineSlice& card) {
+            card.setInsets({4, 4, 4, 4});
+        },
+    };
+    const auto shot = [&](const char* frame, const std::function<void(NineSlice&)>& way) {
+        auto* card = place<NineSlice>({384, 600}, frame, Size{440, 520});
+        way(*card);
+        reopen();
+        auto pixels = window->capture();
+        card->removeFromParent();
+        return pixels;
+    };
+    for (std::size_t way = 0; way < std::size(ways); ++way) {
+        const auto filtered = shot("filtered", ways[way]);
+        for (const char* same : {"banded", "short", "shy"}) {
+            EXPECT_EQ(differingPixels(*filtered, *shot(same, ways[way])), 0) << way << " " << same;
+        }
+        // Only where the band is drawn does it show its own colours.
+        const int green = differingPixels(*filtered, *shot("green", ways[way]));
+        EXPECT_EQ(green > 10'000, way < 4) << way << " " << green;
     }
 }
 

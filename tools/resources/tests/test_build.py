@@ -13,7 +13,7 @@ from unittest import mock
 from PIL import Image
 
 from build import build
-from sheets import gradient_rows, has_opaque_middle, make_sheet, outline, pack
+from sheets import gradient_rows, has_opaque_middle, make_sheet, middle_rows, outline, pack
 
 PROJECT = Path(__file__).resolve().parents[3]
 SQUARE = '<svg width="10" height="10"><params fill="#FF0000"/><rect width="6" height="10" fill="${fill}"/></svg>'
@@ -236,3 +236,35 @@ class GradientRowsTest(unittest.TestCase):
         frames = plistlib.loads(description)["frames"]
         self.assertTrue(frames["sky"]["rows"].startswith("{{0,40,60,200,255},"))
         self.assertNotIn("rows", frames["patchy"])
+
+
+class MiddleRowsTest(unittest.TestCase):
+    @staticmethod
+    def card(middle):
+        """60 x 60 at a scale of 1.5: a red border, 15 pixels of the insets of 10 points, around `middle` (x, y)."""
+        return Image.frombytes("RGBA", (60, 60), b"".join(
+            bytes((255, 0, 0, 255) if min(x, y, 59 - x, 59 - y) < 12 else middle(x, y)) for y in range(60)
+            for x in range(60)))
+
+    def test_a_middle_of_rows_of_one_colour_tells_them_across_the_ring_that_filtering_reads(self):
+        rows = middle_rows(self.card(lambda x, y: (250, 240 - y, 200, 255)), (10, 10, 10, 10), 1.5)
+        # The middle runs from 15 to 45; filtering reads a row beyond each edge.
+        self.assertEqual((rows[0][0], rows[-1][0]), (14, 45))
+        self.assertEqual(rows[0][1], (250, 226, 200, 255))
+        self.assertLess(len(rows), 5)
+
+    def test_a_middle_whose_rows_change_across_or_with_no_room_tells_none(self):
+        self.assertIsNone(middle_rows(self.card(lambda x, y: (x * 4, 0, 0, 255)), (10, 10, 10, 10), 1.5))
+        self.assertIsNone(middle_rows(self.card(lambda x, y: (0, 0, 255, 255)), (20, 20, 20, 20), 1.5))
+        spotted = self.card(lambda x, y: (0, 0, 255, 255))
+        # On the ring, a pixel that filtering still reads at the middle's edge.
+        spotted.putpixel((30, 14), (0, 0, 0, 255))
+        self.assertIsNone(middle_rows(spotted, (10, 10, 10, 10), 1.5))
+
+    def test_the_sheet_tells_the_middle_rows_of_a_nine_slice_only(self):
+        fade = self.card(lambda x, y: (0, 0, 255, 255 - y))
+        description, _ = make_sheet({"card": fade, "picture": fade}, {"card": (10, 10, 10, 10)}, "sheet.png", 1.5)
+        frames = plistlib.loads(description)["frames"]
+        self.assertTrue(frames["card"]["middleRows"].startswith("{{14,0,0,241,241},"))
+        self.assertNotIn("middleRows", frames["picture"])
+        self.assertNotIn("rows", frames["card"])
