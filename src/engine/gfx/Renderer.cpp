@@ -294,8 +294,13 @@ void Renderer::drawOutlined(SDL_Texture* texture, const SpriteFrame& frame, Rect
 // band over the picture has an edge of the first row's colour at the top, one of the last row's at the bottom, and
 // each row between at its middle.
 void Renderer::drawGradient(const SpriteFrame& frame, Rect rect, const Affine& transform, Color tint) {
-    shadeBand(*frame.rows, 0, static_cast<float>(frame.area.height), {rect.x, rect.y},
-              {rect.x + rect.width, rect.y + rect.height}, transform, tint, {});
+    const std::vector<GradientRow>& rows = *frame.rows;
+    const bool opaque =
+        tint.a == 255 && std::ranges::all_of(rows, [](const GradientRow& row) { return row.color.a == 255; });
+    const PixelRect hides =
+        opaque && isUpright(transform) ? innerPixels(transform.apply(rect).overlap(toRect(_tClip))) : PixelRect{};
+    shadeBand(rows, 0, static_cast<float>(frame.area.height), {rect.x, rect.y},
+              {rect.x + rect.width, rect.y + rect.height}, transform, tint, opaque, hides);
 }
 
 bool Renderer::drawMiddleRows(const SpriteFrame& frame, float from, float to, Vec2 corner, Vec2 opposite,
@@ -305,9 +310,9 @@ bool Renderer::drawMiddleRows(const SpriteFrame& frame, float from, float to, Ve
     const Color tint = deviceColor(state.color, blend);
     const Rect pixels = transform.apply(Rect{corner.x, corner.y, opposite.x - corner.x, opposite.y - corner.y});
     if (std::abs(pixels.width * pixels.height) < kLeastShaded) return false;
-    const bool hides = frame.opaqueMiddle && tint.a == 255;
-    shadeBand(*frame.middleRows, from, to, corner, opposite, transform, tint,
-              hides ? innerPixels(pixels.overlap(toRect(_tClip))) : PixelRect{});
+    const bool opaque = frame.opaqueMiddle && tint.a == 255;
+    shadeBand(*frame.middleRows, from, to, corner, opposite, transform, tint, opaque,
+              opaque ? innerPixels(pixels.overlap(toRect(_tClip))) : PixelRect{});
     return true;
 }
 
@@ -316,7 +321,7 @@ bool Renderer::drawMiddleRows(const SpriteFrame& frame, float from, float to, Ve
 // and each row between at its middle, tinted as the picture would be. The corners are met exactly, so that the band
 // meets a nine-slice's borders with no gap.
 void Renderer::shadeBand(const std::vector<GradientRow>& rows, float from, float to, Vec2 corner, Vec2 opposite,
-                         const Affine& transform, Color tint, PixelRect hides) {
+                         const Affine& transform, Color tint, bool opaque, PixelRect hides) {
     struct Stop {
         float fromTop;
         Color color;
@@ -351,7 +356,8 @@ void Renderer::shadeBand(const std::vector<GradientRow>& rows, float from, float
     for (int top = 0; top + 3 < std::ssize(_tScratch); top += 2) {
         _tFan.insert(_tFan.end(), {top, top + 3, top + 1, top, top + 2, top + 3});
     }
-    submit(nullptr, Composite::kOver, _tScratch, _tFan, hides);
+    // An opaque band leaves nothing of what lies beneath, so it need not be blended with it.
+    submit(nullptr, opaque ? Composite::kReplace : Composite::kOver, _tScratch, _tFan, hides);
 }
 
 void Renderer::fillPixels(Rect pixels, Color color, Composite composite) {

@@ -702,6 +702,12 @@ TEST_F(DrawingTest, AGradientIsDrawnAsABandOfShadesAndLooksTheSame) {
         };
         EXPECT_EQ(differingPixels(*shotWith("blue", turned), *shotWith("blue band", turned)), 0) << degrees;
     }
+    // Such a band hides what lies beneath it, unless faded, when it is blended as the picture is.
+    const auto faded = [](Sprite& blue) {
+        blue.setScale(3, 13.7f);
+        blue.setOpacity(120);
+    };
+    EXPECT_EQ(differingPixels(*shotWith("blue", faded), *shotWith("blue band", faded)), 0);
 }
 
 // A nine-slice's middle whose rows its sheet tells is drawn as a band of shades through them, and the card looks as it
