@@ -22,9 +22,9 @@ constexpr float kLargeShare = 0.2f;
 /// From how many pixels a picture with an outline is drawn as its outline, whose triangles cost more than the corners
 /// that it leaves out of a small one.
 constexpr float kLeastOutlined = 64 * 64;
-/// From how many pixels a nine-slice's middle is drawn as a band of shades: one smaller saves less filtering than the
-/// draw call of its own that the band mostly needs costs.
-constexpr float kLeastShaded = 256 * 256;
+/// From how many pixels a nine-slice's middle is drawn as a band of shades, as a dialog's card is: one smaller, as the
+/// result screen's, saves less filtering than the two draw calls that the band mostly splits its texture's batch into.
+constexpr float kLeastShaded = 512 * 512;
 
 Rect toRect(PixelRect rect) { return {1.f * rect.x, 1.f * rect.y, 1.f * rect.width, 1.f * rect.height}; }
 

@@ -744,7 +744,7 @@ TEST_F(DrawingTest, ANineSlicesMiddleIsDrawnAsABandOfShadesAndLooksTheSame) {
             card.setContentSize({30, 300});
         },
         [](NineSlice& card) {
-            card.setContentSize({100, 100});
+            card.setContentSize({440, 520});
         },
         [](NineSlice& card) { card.setRotation(10); },
         [](NineSlice& card) {
@@ -752,7 +752,7 @@ TEST_F(DrawingTest, ANineSlicesMiddleIsDrawnAsABandOfShadesAndLooksTheSame) {
         },
     };
     const auto shot = [&](const char* frame, const std::function<void(NineSlice&)>& way) {
-        auto* card = place<NineSlice>({384, 600}, frame, Size{440, 520});
+        auto* card = place<NineSlice>({384, 600}, frame, Size{600, 700});
         way(*card);
         reopen();
         auto pixels = window->capture();
