@@ -297,10 +297,8 @@ void Renderer::drawGradient(const SpriteFrame& frame, Rect rect, const Affine& t
     const std::vector<GradientRow>& rows = *frame.rows;
     const bool opaque =
         tint.a == 255 && std::ranges::all_of(rows, [](const GradientRow& row) { return row.color.a == 255; });
-    const PixelRect hides =
-        opaque && isUpright(transform) ? innerPixels(transform.apply(rect).overlap(toRect(_tClip))) : PixelRect{};
     shadeBand(rows, 0, static_cast<float>(frame.area.height), {rect.x, rect.y},
-              {rect.x + rect.width, rect.y + rect.height}, transform, tint, opaque, hides);
+              {rect.x + rect.width, rect.y + rect.height}, transform, tint, opaque);
 }
 
 bool Renderer::drawMiddleRows(const SpriteFrame& frame, float from, float to, Vec2 corner, Vec2 opposite,
@@ -310,18 +308,16 @@ bool Renderer::drawMiddleRows(const SpriteFrame& frame, float from, float to, Ve
     const Color tint = deviceColor(state.color, blend);
     const Rect pixels = transform.apply(Rect{corner.x, corner.y, opposite.x - corner.x, opposite.y - corner.y});
     if (std::abs(pixels.width * pixels.height) < kLeastShaded) return false;
-    const bool opaque = frame.opaqueMiddle && tint.a == 255;
-    shadeBand(*frame.middleRows, from, to, corner, opposite, transform, tint, opaque,
-              opaque ? innerPixels(pixels.overlap(toRect(_tClip))) : PixelRect{});
+    shadeBand(*frame.middleRows, from, to, corner, opposite, transform, tint, frame.opaqueMiddle && tint.a == 255);
     return true;
 }
 
 // The rows from `from` to `to` of a picture, in pixels from its top, between the `corner` where the picture's bottom
 // left is drawn and the `opposite` one: at each end the colour that filtering makes there of the two nearest rows told,
 // and each row between at its middle, tinted as the picture would be. The corners are met exactly, so that the band
-// meets a nine-slice's borders with no gap.
+// meets a nine-slice's borders with no gap. An `opaque` band, every shade of which is, hides what lies beneath it.
 void Renderer::shadeBand(const std::vector<GradientRow>& rows, float from, float to, Vec2 corner, Vec2 opposite,
-                         const Affine& transform, Color tint, bool opaque, PixelRect hides) {
+                         const Affine& transform, Color tint, bool opaque) {
     struct Stop {
         float fromTop;
         Color color;
@@ -357,7 +353,15 @@ void Renderer::shadeBand(const std::vector<GradientRow>& rows, float from, float
         _tFan.insert(_tFan.end(), {top, top + 3, top + 1, top, top + 2, top + 3});
     }
     // An opaque band leaves nothing of what lies beneath, so it need not be blended with it.
-    submit(nullptr, opaque ? Composite::kReplace : Composite::kOver, _tScratch, _tFan, hides);
+    const Rect rect{corner.x, corner.y, opposite.x - corner.x, opposite.y - corner.y};
+    submit(nullptr, opaque ? Composite::kReplace : Composite::kOver, _tScratch, _tFan,
+           opaque ? hiddenBy(rect, transform) : PixelRect{});
+}
+
+// What an opaque rectangle, upright, hides of whatever lies beneath it within the clip: the pixels that its edges'
+// filtering leaves alone.
+PixelRect Renderer::hiddenBy(Rect rect, const Affine& transform) const {
+    return isUpright(transform) ? innerPixels(transform.apply(rect).overlap(toRect(_tClip))) : PixelRect{};
 }
 
 void Renderer::fillPixels(Rect pixels, Color color, Composite composite) {
@@ -390,9 +394,7 @@ void Renderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices,
     if (!boundsOf(_tScratch).intersects(toRect(_tClip))) return;
     SDL_Texture* uploaded = texture ? _pDevice->upload(*texture) : nullptr;
     const bool solid = std::ranges::all_of(_tScratch, [](const DeviceVertex& vertex) { return vertex.color.a == 255; });
-    const PixelRect hides = opaque && solid && isUpright(transform)
-                                ? innerPixels(transform.apply(*opaque).overlap(toRect(_tClip)))
-                                : PixelRect{};
+    const PixelRect hides = opaque && solid ? hiddenBy(*opaque, transform) : PixelRect{};
     if (uploaded || !texture) submit(uploaded, Composite::kOver, _tScratch, indices, hides);
 }
 

@@ -98,7 +98,9 @@ private:
     void drawOutlined(SDL_Texture* texture, const SpriteFrame& frame, Rect rect, const Affine& transform, Color color);
     void drawGradient(const SpriteFrame& frame, Rect rect, const Affine& transform, Color tint);
     void shadeBand(const std::vector<GradientRow>& rows, float from, float to, Vec2 corner, Vec2 opposite,
-                   const Affine& transform, Color tint, bool opaque, PixelRect hides);
+                   const Affine& transform, Color tint, bool opaque);
+    /// In pixels; nothing where it is turned.
+    PixelRect hiddenBy(Rect rect, const Affine& transform) const;
     void dropIfCovered(Rect opaquePixels);
     /// Whether a fill of the colour over the pixels has darkened what is queued in its place.
     bool darkenQueued(Rect pixels, Color color);
