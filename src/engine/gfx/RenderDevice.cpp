@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "base/Log.h"
@@ -17,6 +18,25 @@ constexpr int kPixelsAheadPerFrame = 1 << 18;
 /// picture's half a pixel off the grid does, would give that row to a shape in one and to its neighbour in the other.
 /// Everything is drawn higher by the finest step of the rasterizer's grid, so that no edge lies so.
 constexpr float kRaised = 1.f / 256;
+
+/// A way that frames draw, from a texture of that size unless it has none.
+struct WarmingWay {
+    Composite composite;
+    int width = 0;
+    int height = 0;
+};
+
+/// Each into the window and into a picture: blended, untextured and from a texture of each kind of size that the sheets
+/// and the glyphs' page have, since a software GPU tells textures apart as it compiles by whether their width and their
+/// height are powers of two; and opaque, untextured and from a picture of the screen's size, as a background, the
+/// canvas or a still. Other ways, as a mask's, are learnt when first drawn.
+constexpr std::array<WarmingWay, 6> kWarmingWays{{{Composite::kOver},
+                                                  {Composite::kOver, 1, 1},
+                                                  {Composite::kOver, 1, 3},
+                                                  {Composite::kOver, 3, 3},
+                                                  {Composite::kReplace},
+                                                  {Composite::kReplace, 3, 3}}};
+constexpr int kWaysToWarm = 2 * static_cast<int>(kWarmingWays.size());
 
 SDL_Rect toSdl(PixelRect rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 
@@ -277,6 +297,42 @@ bool RenderDevice::makeSpareAhead() {
         SDL_RenderClear(_pDevice);
         SDL_SetRenderTarget(_pDevice, nullptr);
     }
+    return true;
+}
+
+bool RenderDevice::warmUpAhead() {
+    if (_nWaysWarmed == kWaysToWarm) return false;
+    const int index = _nWaysWarmed++ % static_cast<int>(kWarmingWays.size());
+    const WarmingWay& way = kWarmingWays[index];
+    Handle texture;
+    if (way.width > 0) {
+        texture.reset(
+            SDL_CreateTexture(_pDevice, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, way.width, way.height));
+        const std::array<Color, 9> clear{};
+        if (texture)
+            SDL_UpdateTexture(texture.get(), nullptr, clear.data(), way.width * static_cast<int>(sizeof(Color)));
+        if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    }
+    // The frame has ended in the window. A device without a canvas draws only into the window.
+    const bool intoPicture = _nWaysWarmed > static_cast<int>(kWarmingWays.size());
+    if (intoPicture) SDL_SetRenderTarget(_pDevice, _pCanvas.get());
+    SDL_RenderSetClipRect(_pDevice, nullptr);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture.get(), toSdl(way.composite));
+    } else {
+        SDL_SetRenderDrawBlendMode(_pDevice, toSdl(way.composite));
+    }
+    // Beyond the viewport's corner, where the GPU cuts it away whole.
+    const std::array<DeviceVertex, 3> outside{{{{-2, -2}, {}, {0, 0}}, {{-1, -2}, {}, {1, 0}}, {{-2, -1}, {}, {0, 1}}}};
+    constexpr int kStride = sizeof(DeviceVertex);
+    SDL_RenderGeometryRaw(_pDevice, texture.get(), &outside[0].position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(&outside[0].color), kStride, &outside[0].uv.x, kStride,
+                          static_cast<int>(outside.size()), nullptr, 0, 0);
+    ++_nDrawCalls;
+    if (intoPicture) directToWindow();
+    // Drawing queued with a texture keeps it until the queue has run.
+    _tWarmingTextures.push_back(std::move(texture));
+    if (_nWaysWarmed == kWaysToWarm) _tWarmingTextures.clear();
     return true;
 }
 

@@ -80,6 +80,11 @@ public:
     /// driver fill its memory: so the first still, as the curtain's when the first level is opened, makes none. False
     /// if there is one already, or there can be none.
     bool makeSpareAhead();
+    /// Once a frame has ended, draws a triangle outside the viewport in the next of the ways that frames mostly draw,
+    /// into the window and into a picture. A software GPU compiles its code for a way of drawing when it is first used,
+    /// a millisecond or several each time: so it does so on frames that have time rather than on the first that draws
+    /// so, as the first level's. False once every way has been drawn.
+    bool warmUpAhead();
 
 private:
     struct Destroy {
@@ -134,6 +139,9 @@ private:
     /// of a whole screen of fresh memory, several times what drawing the screen does on a software GPU.
     Handle _pSpare;
     std::size_t _nLayerDepth = 0;
+    int _nWaysWarmed = 0;
+    /// The small textures that warmUpAhead draws from, until it is done.
+    std::vector<Handle> _tWarmingTextures;
     PixelRect _tViewport;
     int _nDrawCalls = 0;
     int _nTextureChanges = 0;

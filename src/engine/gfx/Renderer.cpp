@@ -145,11 +145,11 @@ void Renderer::uploadAhead() {
         sent = sheet != nullptr;
     }
     if (!sent) {
-        // A screen that holds uploads on every frame has time for a larger page of glyphs too, and for the picture of
-        // a still.
+        // A screen that holds uploads on every frame has time for a larger page of glyphs too, for the picture of a
+        // still, and for the GPU's learning of each way of drawing.
         const auto page = holding && FontCache::exists() ? FontCache::getInstance().getAtlas().growAhead() : nullptr;
         if (page) return _pDevice->uploadAfterFrame(*page);
-        if (holding && _pDevice->makeSpareAhead()) return;
+        if (holding && (_pDevice->makeSpareAhead() || _pDevice->warmUpAhead())) return;
     }
     // A few glyphs asked for ahead, on any frame that sent no picture, as a level's, which keep moving something; and
     // beside a band of a sheet on a screen that holds uploads, so that those of the first level are ready before it.

@@ -155,6 +155,38 @@ TEST_F(UploadTest, WhileAScreenHoldsUploadsOnEveryFrameThePictureOfAStillIsMadeA
     EXPECT_EQ(shot->at(400, 700), (Color{50, 50, 50}));
 }
 
+// So that no frame of a level is the first to draw in some way, which a software GPU compiles its code for. Nothing of
+// it shows, in the window or in the canvas that later frames show.
+TEST_F(UploadTest, WhileAScreenHoldsUploadsOnEveryFrameEachWayOfDrawingIsDrawnOnceUnseen) {
+    writePicture("small.png", 32, 32, kRed);
+    Sprite* sprite = scene().add<Sprite>("small.png");
+    sprite->setPosition({100, 100});
+    settle();
+    const auto before = window->capture();
+    auto hold = engine.textures.holdUploadsOnEveryFrame();
+    int extra = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        window->draw();
+        extra += window->getDrawCalls() - 1;
+    }
+    hold.reset();
+    EXPECT_EQ(extra, 12);
+
+    sprite->setPosition({600, 1200});
+    const auto after = window->capture();
+    EXPECT_EQ(after->at(100, 1266), kGround) << "where the picture was";
+    EXPECT_EQ(after->at(600, 166), kRed);
+    int differing = 0;
+    for (int y = 0; y < after->height(); ++y) {
+        for (int x = 0; x < after->width(); ++x) {
+            const bool moved = (std::abs(x - 100) <= 17 && std::abs(y - 1266) <= 17) ||
+                               (std::abs(x - 600) <= 17 && std::abs(y - 166) <= 17);
+            differing += !moved && after->at(x, y) != before->at(x, y);
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 // A band a frame, so that no one frame sends it all; and a frame that draws it before the last band has gone sends the
 // rest, and shows it whole.
 TEST_F(UploadTest, ATallSheetDecodedAheadGoesUpInBandsAndShowsWholeWhenDrawnBefore) {
