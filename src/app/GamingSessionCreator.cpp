@@ -69,7 +69,10 @@ void uncoverLevel(const Args&) {
 
 void showBoard(const Args& args) { gaming()._pDesktopLayer = showLayer("DesktopLayer", args); }
 
-// The HUD and the drone are built in steps of their own, so that no one frame of a level change builds much of it.
+// The HUD and the drone are built in steps of their own, so that no one frame of a level change builds much of it. The
+// HUD's layout, the largest, is built a step before the screen that shows it, whose first frame renders its glyphs.
+void buildHud(const Args&) { UIManager::getInstance().buildAhead("DesktopUILayer"); }
+
 void showHud(const Args& args) { gaming()._pDesktopUILayer = showLayer("DesktopUILayer", args); }
 
 void showDrone(const Args& args) { gaming().UAV = showLayer("UAV", args); }
@@ -96,8 +99,8 @@ GamingSessionCreator::GamingSessionCreator() {
     addStep(recordLevel);
     addStep([](const Args&) { UIManager::getInstance().removeAllDialogs(); });
     addStep(loadLevel);
-    for (const auto step :
-         {uncoverLevel, showBoard, showHud, showDrone, showDeveloperPanel, startSound, startPlay, buildResult}) {
+    for (const auto step : {uncoverLevel, showBoard, buildHud, showHud, showDrone, showDeveloperPanel, startSound,
+                            startPlay, buildResult}) {
         addStep([step](const Args& args) {
             if (gaming()._pSectionInfo) step(args);
         });

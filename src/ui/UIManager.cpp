@@ -161,6 +161,10 @@ std::unique_ptr<LayoutNode> UIManager::takeBuiltAhead(std::string_view file) {
     return layout;
 }
 
+bool UIManager::hasBuiltAhead(std::string_view file) const {
+    return std::ranges::find(_tBuiltAhead, file, &BuiltAhead::file) != _tBuiltAhead.end();
+}
+
 void UIManager::dropBuiltAhead() { _tBuiltAhead.clear(); }
 
 Screen* UIManager::showCachedDialogByName(std::string_view name) {

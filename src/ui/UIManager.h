@@ -70,6 +70,7 @@ public:
     void buildAhead(const std::string& name);
     /// The layout built ahead from that file, which the caller takes over, in the language now shown; null if none.
     std::unique_ptr<LayoutNode> takeBuiltAhead(std::string_view file);
+    bool hasBuiltAhead(std::string_view file) const;
     /// Lets go of whatever has been built ahead and not taken.
     void dropBuiltAhead();
 

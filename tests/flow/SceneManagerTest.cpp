@@ -10,6 +10,7 @@
 #include "flow/SceneManager.h"
 #include "player/finance/FinanceManager.h"
 #include "support/game/GameTest.h"
+#include "ui/UIManager.h"
 
 namespace qm {
 namespace {
@@ -44,6 +45,7 @@ TEST_F(FlowTest, ARequestDuringABuildWaitsForItsEnd) {
     EXPECT_EQ(scenes().getLastSession(), kSession::kMain);
 }
 
+// And the HUD's layout on a frame before the HUD's.
 TEST_F(FlowTest, ALevelsBoardHudAndDroneAreEachBuiltOnAFrameOfTheirOwn) {
     run("session", {{"kind", "kGaming"}, {"args", Table{{"mode", 1}, {"chapterID", 1}, {"sectionID", 100101}}}});
     std::map<std::string, int> shownFrom;
@@ -51,12 +53,16 @@ TEST_F(FlowTest, ALevelsBoardHudAndDroneAreEachBuiltOnAFrameOfTheirOwn) {
         for (const char* layer : {"DesktopLayer", "DesktopUILayer", "UAV"}) {
             if (!shownFrom.contains(layer) && isOpen(layer)) shownFrom[layer] = frame;
         }
+        if (!shownFrom.contains("the HUD's layout") && UIManager::getInstance().hasBuiltAhead("DesktopUILayerView.csb"))
+            shownFrom["the HUD's layout"] = frame;
         wait(1 / 60.0);
     }
     std::set<int> frames;
     for (const auto& [layer, frame] : shownFrom) frames.insert(frame);
-    EXPECT_EQ(shownFrom.size(), 3u);
-    EXPECT_EQ(frames.size(), 3u) << "two of them came in one frame";
+    EXPECT_EQ(shownFrom.size(), 4u);
+    EXPECT_EQ(frames.size(), 4u) << "two of them came in one frame";
+    EXPECT_LT(shownFrom["the HUD's layout"], shownFrom["DesktopUILayer"]);
+    EXPECT_FALSE(UIManager::getInstance().hasBuiltAhead("DesktopUILayerView.csb")) << "the HUD did not take it";
 }
 
 TEST_F(FlowTest, AFlightCreditsOnceWhenItsLastIconLands) {
