@@ -64,6 +64,18 @@ void addArea(std::vector<PixelRect>& areas, PixelRect added) {
 
 /// Fewer hidden pixels than this are not worth the triangles that cutting them out takes.
 constexpr int kLeastWorthCutting = 4096;
+/// On a software GPU a triangle costs about as much as this many textured pixels, with the work of cutting it, and
+/// three times as many untextured ones: as measured on the money dialog over the result, the busiest frames of a first
+/// level. A hole cuts each triangle of a shape into three or four, so it is worth cutting only where it hides more.
+constexpr int kTexturedPixelsPerTriangle = 2400;
+constexpr int kFillsPerTexture = 3;
+constexpr int kTrianglesMadePerTriangle = 3;
+
+bool isWorthCutting(int hidden, const BatchKey& key, std::size_t indices) {
+    const int perTriangle = kTexturedPixelsPerTriangle * (key.texture ? 1 : kFillsPerTexture);
+    return hidden >= kLeastWorthCutting &&
+           hidden >= perTriangle * kTrianglesMadePerTriangle * static_cast<int>(indices / 3);
+}
 
 }  // namespace
 
@@ -169,6 +181,7 @@ void DisplayList::queueFrom(std::size_t first, PixelRect area, BatchQueue& batch
         if (sizeOf(hidden) >= kLeastWorthCutting) hiders.emplace_back(i, hidden);
     }
     std::vector<PixelRect> holes;
+    std::vector<std::pair<PixelRect, int>> overlaps;
     std::vector<DeviceVertex> keptVertices, cutVertices;
     std::vector<int> keptIndices, cutIndices;
     for (std::size_t i = first; i < _tShapes.size(); ++i) {
@@ -178,13 +191,13 @@ void DisplayList::queueFrom(std::size_t first, PixelRect area, BatchQueue& batch
         if (sizeOf(shown) == 0) continue;
         std::span<const DeviceVertex> vertices = std::span(_tVertices).subspan(shape.firstVertex, shape.vertexCount);
         std::span<const int> indices = std::span(_tIndices).subspan(shape.firstIndex, shape.indexCount);
-        holes.clear();
+        overlaps.clear();
         bool hiddenWhole = false;
         for (const auto& [hider, hidden] : hiders) {
             if (hider <= i) continue;
             const int overlap = sizeOf(overlapOf(hidden, shown));
             hiddenWhole = hiddenWhole || overlap == sizeOf(shown);
-            if (overlap >= kLeastWorthCutting) holes.push_back(hidden);
+            overlaps.emplace_back(hidden, overlap);
         }
         if (hiddenWhole) continue;
         // Cut to the area here rather than clipped on the device, so that the shapes of different areas, which never
@@ -194,6 +207,10 @@ void DisplayList::queueFrom(std::size_t first, PixelRect area, BatchQueue& batch
             if (keptIndices.empty()) continue;
             vertices = keptVertices;
             indices = keptIndices;
+        }
+        holes.clear();
+        for (const auto& [hidden, overlap] : overlaps) {
+            if (isWorthCutting(overlap, shape.key, indices.size())) holes.push_back(hidden);
         }
         if (!holes.empty()) {
             cutOut(vertices, indices, holes, cutVertices, cutIndices);

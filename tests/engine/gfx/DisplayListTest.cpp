@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "engine/gfx/DisplayList.h"
 
@@ -14,7 +15,7 @@ namespace {
 constexpr PixelRect kArea{0, 0, 400, 400};
 constexpr std::array kQuad{0, 1, 2, 0, 2, 3};
 
-/// Stands for a texture of its own, so that each shape below takes a batch of its own.
+/// Stands for a texture of its own, so that each shape below takes a batch of its own; 0 for none.
 SDL_Texture* texture(int which) { return reinterpret_cast<SDL_Texture*>(std::uintptr_t{0x1000} * which); }
 
 /// A square whose texture coordinates run from 0 to 1 across it.
@@ -44,22 +45,35 @@ double drawnArea(const BatchQueue& queue, int which) {
     return area;
 }
 
-// A shape loses what a later one hides; one drawn after it, or hiding too little to be worth the triangles, does not;
-// and one hidden whole is not drawn at all. The parts keep the texture coordinates of the whole.
+// A shape loses what a later one hides; one drawn after it, or hiding too little to be worth the triangles that cutting
+// takes, does not: it takes more for a shape of more triangles, and more again for an untextured one, which is cheaper
+// to draw. One hidden whole is not drawn at all. The parts keep the texture coordinates of the whole.
 TEST(DisplayListTest, ShapesBeneathOneThatHidesLoseThePixelsItHides) {
     DisplayList list;
     add(list, 1, 0, 0, 200);
+    // A grid of nine quads, and an untextured square.
+    std::vector<DeviceVertex> grid;
+    std::vector<int> gridIndices;
+    for (int cell = 0; cell < 9; ++cell) {
+        for (const int index : kQuad) gridIndices.push_back(static_cast<int>(grid.size()) + index);
+        const auto quad = square(cell % 3 * 200 / 3.f, cell / 3 * 200 / 3.f, 200 / 3.f);
+        grid.insert(grid.end(), quad.begin(), quad.end());
+    }
+    list.add({texture(8), Composite::kOver, kArea}, {0, 0, 200, 200}, grid, gridIndices);
+    add(list, 0, 0, 0, 200);
     add(list, 2, 120, 120, 20);
-    add(list, 3, 40, 40, 120, {50, 50, 100, 100});
+    add(list, 3, 20, 20, 160, {25, 25, 150, 150});
     add(list, 4, 60, 60, 80);
     add(list, 6, 300, 300, 50);
     add(list, 7, 300, 300, 20, {300, 300, 50, 50});
     BatchQueue queue;
     list.queue(kArea, queue);
 
-    EXPECT_NEAR(drawnArea(queue, 1), 200 * 200 - 100 * 100, 0.5);
+    EXPECT_NEAR(drawnArea(queue, 1), 200 * 200 - 150 * 150, 0.5);
+    EXPECT_NEAR(drawnArea(queue, 8), 200 * 200, 0.5);
+    EXPECT_NEAR(drawnArea(queue, 0), 200 * 200, 0.5);
     EXPECT_EQ(drawnArea(queue, 2), 0);
-    EXPECT_NEAR(drawnArea(queue, 3), 120 * 120, 0.5);
+    EXPECT_NEAR(drawnArea(queue, 3), 160 * 160, 0.5);
     EXPECT_NEAR(drawnArea(queue, 4), 80 * 80, 0.5);
     EXPECT_NEAR(drawnArea(queue, 6), 50 * 50, 0.5);
     for (const Batch& batch : queue.batches()) {
@@ -80,7 +94,7 @@ TEST(DisplayListTest, TrianglesThatShareAnEdgeAreCutAtTheSamePointsOfIt) {
     const std::array<DeviceVertex, 3> second{
         {{{0, 0}, color, {0, 0}}, {{300, 700}, color, {1, 1}}, {{0, 700}, color, {0, 1}}}};
     constexpr std::array kTriangle{0, 1, 2};
-    for (const PixelRect hole : {PixelRect{100, 200, 60, 300}, PixelRect{200, 100, 70, 70}}) {
+    for (const PixelRect hole : {PixelRect{100, 200, 60, 300}, PixelRect{200, 100, 90, 90}}) {
         SCOPED_TRACE(hole.x);
         DisplayList list;
         list.add({texture(1), Composite::kOver, kArea}, {0, 0, 300, 700}, first, kTriangle);
