@@ -27,6 +27,13 @@ constexpr int kPixelsAheadPerFrame = 6000;
 
 }  // namespace
 
+std::size_t GlyphKeyHash::operator()(const GlyphKey& key) const {
+    std::size_t hash = std::hash<const Typeface*>()(key.typeface);
+    for (const std::size_t part : {std::size_t{key.letter}, std::size_t(key.pixelSize), std::size_t(key.outline)})
+        hash = hash * 1000003 ^ part;
+    return hash;
+}
+
 GlyphSize GlyphAtlas::sizeFor(float fontPixels, float outlineShare) {
     constexpr std::array kSizes{16, 22, 30, 40, 52, 68, 88, 116, 152, 200};
     constexpr float kOversampling = 1.4f, kSharpAnyway = 48;

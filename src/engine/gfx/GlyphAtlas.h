@@ -2,8 +2,8 @@
 
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/gfx/SpriteFrame.h"
@@ -20,7 +20,12 @@ struct GlyphKey {
     int pixelSize = 0;
     int outline = 0;
 
-    auto operator<=>(const GlyphKey&) const = default;
+    bool operator==(const GlyphKey&) const = default;
+};
+
+/// Every letter drawn looks its glyph up on every frame.
+struct GlyphKeyHash {
+    std::size_t operator()(const GlyphKey& key) const;
 };
 
 struct Glyph {
@@ -79,7 +84,7 @@ private:
     /// A page so high, at most the full height, with the same glyphs in the same places.
     void growPage(int height);
 
-    std::map<GlyphKey, Glyph> _tGlyphs;
+    std::unordered_map<GlyphKey, Glyph, GlyphKeyHash> _tGlyphs;
     std::shared_ptr<Bitmap> _pPixels;
     std::shared_ptr<Texture> _pPage;
     /// The rows of the page, each as wide as it is filled.
