@@ -143,7 +143,7 @@ void HttpClient::start(Call& call) {
 }
 
 void HttpClient::collectReplies() {
-    _pPool->perform();
+    _pPool->catchUp();
     // By index, because a progress listener may send another request.
     for (std::size_t i = 0; i < _tCalls.size(); ++i) {
         Call& call = *_tCalls[i];

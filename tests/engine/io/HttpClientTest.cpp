@@ -8,6 +8,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/io/HttpClient.h"
@@ -33,24 +34,52 @@ public:
     ~RawServer() {
         shutdown(_nSocket, SHUT_RDWR);
         if (received.valid()) received.wait();
+        if (closed.valid()) closed.wait();
         close(_nSocket);
     }
 
-    void answerOnce(std::string reply) {
-        received = std::async(std::launch::async, [this, reply] {
-            const int peer = accept(_nSocket, nullptr, nullptr);
-            std::string request(4096, '\0');
-            request.resize(std::max<ssize_t>(recv(peer, request.data(), request.size(), 0), 0));
-            send(peer, reply.data(), reply.size(), MSG_NOSIGNAL);
-            close(peer);
+    /// One connection a reply, in turn; what the last one asked comes out.
+    void answerOnce(std::vector<std::string> replies) {
+        received = std::async(std::launch::async, [this, replies] {
+            std::string request;
+            for (const std::string& reply : replies) {
+                const int peer = accept(_nSocket, nullptr, nullptr);
+                request = receiveRequest(peer);
+                send(peer, reply.data(), reply.size(), MSG_NOSIGNAL);
+                close(peer);
+            }
             return request;
+        });
+    }
+    void answerOnce(std::string reply) { answerOnce(std::vector{std::move(reply)}); }
+
+    /// Takes a request and answers nothing; `heard` comes out once it is in, and the connection's end after that.
+    void hearUntilClosed() {
+        auto taken = std::make_shared<std::promise<void>>();
+        heard = taken->get_future();
+        closed = std::async(std::launch::async, [this, taken] {
+            const int peer = accept(_nSocket, nullptr, nullptr);
+            receiveRequest(peer);
+            taken->set_value();
+            char byte = 0;
+            const bool ended = recv(peer, &byte, 1, 0) == 0;
+            close(peer);
+            return ended;
         });
     }
 
     std::string url;
     std::future<std::string> received;
+    std::future<void> heard;
+    std::future<bool> closed;
 
 private:
+    static std::string receiveRequest(int peer) {
+        std::string request(4096, '\0');
+        request.resize(std::max<ssize_t>(recv(peer, request.data(), request.size(), 0), 0));
+        return request;
+    }
+
     int _nSocket = socket(AF_INET, SOCK_STREAM, 0);
 };
 
@@ -109,6 +138,36 @@ TEST_F(HttpClientTest, FramesAloneCompleteARequestAndReportItsProgress) {
     while (!status) http.update(0);
     EXPECT_EQ(status, 200);
     EXPECT_EQ(percent, 100);
+}
+
+TEST_F(HttpClientTest, ATransferMovesOnBetweenFramesThroughARedirectAndIsCompletedByTheNext) {
+    const std::string moved =
+        "HTTP/1.1 302 Found\r\nLocation: /there\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    server.answerOnce({moved, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"});
+    std::optional<HttpReply> heard;
+    http.send({.url = server.url + "here"}, owner, [&](const HttpReply& reply) { heard = reply; });
+    http.update(0);
+    // No frame runs while the server answers both requests.
+    ASSERT_EQ(server.received.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    EXPECT_THAT(server.received.get(), testing::StartsWith("GET /there "));
+    for (int frame = 0; frame < 1000 && !heard; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        http.update(0);
+    }
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->status, 200);
+    EXPECT_EQ(heard->body, "ok");
+}
+
+TEST_F(HttpClientTest, ATransferUnderWayWhenItsClientEndsIsDroppedWithItsConnection) {
+    server.hearUntilClosed();
+    http.send({.url = server.url}, owner, [](const HttpReply&) { ADD_FAILURE(); });
+    http.update(0);
+    ASSERT_EQ(server.heard.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    http.abandon();
+    ASSERT_EQ(server.closed.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    EXPECT_TRUE(server.closed.get());
+    http.update(0);
 }
 
 TEST_F(HttpClientTest, ARewritingInterceptionLetsTheServerAnswerAndChangesOnlyItsOwnReply) {
