@@ -14,7 +14,6 @@ constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 5;
 constexpr std::size_t kMaxHeaders = 200;
 constexpr double kLongestPollSeconds = 1;
-constexpr int kLongestPollMillis = 1000;
 constexpr long kConnectionsPerHost = 4;
 
 long millis(double seconds) { return std::lround(std::ceil(seconds * 1000)); }
@@ -237,7 +236,7 @@ void HttpTransferPool::work() {
         if (!finished.empty() || progressed || !removed.empty()) _tActivity.notify_all();
         if (_bStopping || !_tAdded.empty() || !_tRemoved.empty()) continue;
         lock.unlock();
-        curl_multi_poll(_pMulti, nullptr, 0, kLongestPollMillis, nullptr);
+        curl_multi_poll(_pMulti, nullptr, 0, static_cast<int>(millis(kLongestPollSeconds)), nullptr);
         lock.lock();
     }
 }
