@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -47,7 +48,14 @@ class BatchQueue {
 public:
     void add(const BatchKey& key, Rect bounds, std::span<const DeviceVertex> vertices, std::span<const int> indices);
     std::span<const Batch> batches() const { return {_tBatches.data(), _nUsed}; }
-    void clear() { _nUsed = 0; }
+    /// The target is first cleared to the colour, in place of a shape that would fill the whole of it: a clear costs a
+    /// software GPU next to nothing, where a fill of the screen costs about a third of a millisecond.
+    void clearTo(Color color) { _tClearColor = color; }
+    std::optional<Color> clearColor() const { return _tClearColor; }
+    void clear() {
+        _nUsed = 0;
+        _tClearColor.reset();
+    }
 
 private:
     Batch& batchFor(const BatchKey& key, Rect bounds);
@@ -55,6 +63,7 @@ private:
     /// Those past _nUsed only keep their memory for the next frame.
     std::vector<Batch> _tBatches;
     std::size_t _nUsed = 0;
+    std::optional<Color> _tClearColor;
 };
 
 }  // namespace qm

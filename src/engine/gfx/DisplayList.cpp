@@ -135,14 +135,25 @@ std::vector<PixelRect> DisplayList::changesSince(const DisplayList& before) cons
 // A shape that replaces what lies below, as an opaque picture or fill does, leaves nothing of the shapes before it
 // where it covers, however little of the area that is: so the area is cut along the edges of the large ones, and each
 // part draws only from the last that covers it whole. The curtain's halves hide most of the board this way.
-void DisplayList::queue(PixelRect area, BatchQueue& batches) const {
+void DisplayList::queue(PixelRect area, BatchQueue& batches, bool clear) const {
     std::vector<std::pair<std::size_t, PixelRect>> covers;
     for (std::size_t i = 0; i < _tShapes.size(); ++i) {
         const PixelRect covered = overlapOf(coverOf(_tShapes[i]), area);
         if (sizeOf(covered) > 0 && sizeOf(covered) * kCoverShareDivisor >= sizeOf(area))
             covers.emplace_back(i, covered);
     }
-    if (covers.empty()) return queueFrom(0, area, batches);
+    // Every part of the area shows from the last shape that covers all of it, or from a later one: so a fill of one
+    // colour can be a clear.
+    std::size_t cleared = _tShapes.size();
+    const auto whole =
+        std::ranges::find_if(covers.rbegin(), covers.rend(), [&](const auto& cover) { return cover.second == area; });
+    if (clear && whole != covers.rend()) {
+        if (const std::optional<Color> color = fillOf(_tShapes[whole->first])) {
+            batches.clearTo(*color);
+            cleared = whole->first;
+        }
+    }
+    if (covers.empty()) return queueFrom(0, area, batches, cleared);
 
     std::vector<int> xs{area.x, area.x + area.width}, ys{area.y, area.y + area.height};
     for (const auto& [index, covered] : covers) {
@@ -168,13 +179,13 @@ void DisplayList::queue(PixelRect area, BatchQueue& batches) const {
             std::size_t end = column + 1;
             while (end + 1 < xs.size() && firstShown(between(xs[end], ys[row], xs[end + 1], ys[row + 1])) == first)
                 ++end;
-            queueFrom(first, between(xs[column], ys[row], xs[end], ys[row + 1]), batches);
+            queueFrom(first, between(xs[column], ys[row], xs[end], ys[row + 1]), batches, cleared);
             column = end;
         }
     }
 }
 
-void DisplayList::queueFrom(std::size_t first, PixelRect area, BatchQueue& batches) const {
+void DisplayList::queueFrom(std::size_t first, PixelRect area, BatchQueue& batches, std::size_t cleared) const {
     std::vector<std::pair<std::size_t, PixelRect>> hiders;
     for (std::size_t i = first; i < _tShapes.size(); ++i) {
         const PixelRect hidden = overlapOf(_tShapes[i].hides, area);
@@ -185,6 +196,7 @@ void DisplayList::queueFrom(std::size_t first, PixelRect area, BatchQueue& batch
     std::vector<DeviceVertex> keptVertices, cutVertices;
     std::vector<int> keptIndices, cutIndices;
     for (std::size_t i = first; i < _tShapes.size(); ++i) {
+        if (i == cleared) continue;
         const Shape& shape = _tShapes[i];
         const PixelRect pixels = pixelsOf(shape.bounds);
         const PixelRect shown = overlapOf(pixels, area);
@@ -237,6 +249,14 @@ PixelRect DisplayList::coverOf(const Shape& shape) const {
     const Rect& box = shape.bounds;
     return between(static_cast<int>(std::ceil(box.x)), static_cast<int>(std::ceil(box.y)),
                    static_cast<int>(std::floor(box.right())), static_cast<int>(std::floor(box.top())));
+}
+
+std::optional<Color> DisplayList::fillOf(const Shape& shape) const {
+    if (shape.key.texture) return {};
+    const auto vertices = std::span(_tVertices).subspan(shape.firstVertex, shape.vertexCount);
+    const Color color = vertices.front().color;
+    if (!std::ranges::all_of(vertices, [&](const DeviceVertex& vertex) { return vertex.color == color; })) return {};
+    return color;
 }
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,8 +23,9 @@ public:
     /// A few areas that do not overlap, outside which this list draws just what `before` did.
     std::vector<PixelRect> changesSince(const DisplayList& before) const;
     /// Queues what shows within the area, cut to it, less what a later shape hides whole: a shape's triangles lose
-    /// the pixels that a later one hides, which costs no draw call.
-    void queue(PixelRect area, BatchQueue& batches) const;
+    /// the pixels that a later one hides, which costs no draw call. Where the area is the whole target, which the
+    /// device can `clear`, the last shape that fills it with one opaque colour becomes the queue's clear.
+    void queue(PixelRect area, BatchQueue& batches, bool clear = false) const;
 
 private:
     struct Shape {
@@ -36,9 +38,12 @@ private:
         std::size_t firstIndex, indexCount;
     };
 
-    void queueFrom(std::size_t first, PixelRect area, BatchQueue& batches) const;
+    /// All but the shape `cleared`, whose colour the target is cleared to.
+    void queueFrom(std::size_t first, PixelRect area, BatchQueue& batches, std::size_t cleared) const;
     /// The pixels that the shape sets whatever lies below them; none for most shapes.
     PixelRect coverOf(const Shape& shape) const;
+    /// The colour of a shape that fills its cover with one colour and nothing else.
+    std::optional<Color> fillOf(const Shape& shape) const;
 
     std::vector<Shape> _tShapes;
     std::vector<DeviceVertex> _tVertices;

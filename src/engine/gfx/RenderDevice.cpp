@@ -148,6 +148,19 @@ void RenderDevice::draw(const Batch& batch) {
     for (const Rect& box : batch.covered) _nPixelsDrawn += static_cast<std::int64_t>(box.width * box.height);
 }
 
+bool RenderDevice::canClear() const {
+    if (SDL_GetRenderTarget(_pDevice)) return true;
+    PixelRect output;
+    SDL_GetRendererOutputSize(_pDevice, &output.width, &output.height);
+    return output == _tViewport;
+}
+
+void RenderDevice::clear(Color color) {
+    SDL_SetRenderDrawColor(_pDevice, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(_pDevice);
+    ++_nDrawCalls;
+}
+
 SDL_Texture* RenderDevice::upload(Texture& texture) {
     Uploaded& entry = created(texture);
     if (entry.unsent) _tUnsent.try_emplace(entry.handle.get(), texture.weak_from_this());

@@ -34,6 +34,10 @@ public:
     /// Copies the canvas into the viewport, unless the frame went there, and blackens the bars around it.
     void endFrame();
     void draw(const Batch& batch);
+    /// Whether `clear` fills exactly the viewport, as it does but in a window with bars around the viewport.
+    bool canClear() const;
+    /// Fills the whole of what is drawn into with the colour: a draw call, but no shape's pixels.
+    void clear(Color color);
     int getDrawCalls() const { return _nDrawCalls; }
     /// Of pictures, since the frame began.
     int getPixelsSent() const { return _nPixelsSent; }

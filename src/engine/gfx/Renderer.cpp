@@ -116,7 +116,8 @@ void Renderer::drawScene(SceneNode& scene, Size winSize, PixelRect viewport, Sce
     _tClip = _tScreen = {0, 0, viewport.width, viewport.height};
     _tToPixels = {viewport.width / winSize.width, 0, 0, -viewport.height / winSize.height, 0, 1.f * viewport.height};
     _pDevice->beginFrame(viewport);
-    // Queued rather than cleared, so that a background makes it unnecessary.
+    // Queued rather than cleared, so that a background makes it unnecessary; where none covers the screen, the fill
+    // becomes the clear.
     fillPixels(toRect(_tScreen), kBlack, Composite::kReplace);
     scene.visit(*this, {});
     if (overlay) overlay->visit(*this, {});
@@ -156,17 +157,28 @@ void Renderer::uploadAhead() {
     if ((!sent || holding) && FontCache::exists()) FontCache::getInstance().getAtlas().renderSomeAhead(*this);
 }
 
-void Renderer::drawBeneathStill(const void* owner, Rect rect, const DrawState& state) {
+bool Renderer::drawBeneathStill(const void* owner, Rect rect, const DrawState& state, Color veil) {
     const Affine transform = _tToPixels * state.transform;
-    if (_tClip != _tScreen || _bStillAsked || !isUpright(transform)) return;
-    if (!covers(transform.apply(rect), toRect(_tScreen))) return;
+    if (_tClip != _tScreen || _bStillAsked || !isUpright(transform)) return false;
+    if (!covers(transform.apply(rect), toRect(_tScreen))) return false;
     if (owner != _pStillOwner || !_pDevice->getStill()) {
-        if (!makeStill(owner)) return;
+        if (!makeStill(owner)) return false;
         _pStillOwner = owner;
     }
     _bStillAsked = true;
     _pShapes->clear();
-    submit(_pDevice->getStill(), Composite::kReplace, screenQuad(_tScreen, _tScreen, kWhite), kQuadIndices);
+    if (veil.a == 0) {
+        submit(_pDevice->getStill(), Composite::kReplace, screenQuad(_tScreen, _tScreen, kWhite), kQuadIndices);
+        return false;
+    }
+    // The veil's own colour, as far as it hides the still, and then what it lets through of the still added to it: an
+    // opaque fill of the screen, which the device clears to at next to no cost, where the veil would blend a screen.
+    const Color laid = premultiplied(veil);
+    fillPixels(toRect(_tScreen), laid.withAlpha(255), Composite::kReplace);
+    const auto through = static_cast<std::uint8_t>(255 - veil.a);
+    submit(_pDevice->getStill(), Composite::kOver, screenQuad(_tScreen, _tScreen, {through, through, through, 0}),
+           kQuadIndices);
+    return true;
 }
 
 // The canvas shows the last scene, which mostly is what lies beneath already, so it becomes the still, drawn anew only
@@ -229,8 +241,10 @@ void Renderer::flush() {
 }
 
 void Renderer::drawAreas(std::span<const PixelRect> areas) {
+    const bool clear = areas.size() == 1 && areas.front() == _tScreen && _pDevice->canClear();
     // The areas do not overlap, so their shapes share batches.
-    for (const PixelRect area : areas) _pShapes->queue(area, *_pQueue);
+    for (const PixelRect area : areas) _pShapes->queue(area, *_pQueue, clear);
+    if (const std::optional<Color> color = _pQueue->clearColor()) _pDevice->clear(*color);
     for (const Batch& batch : _pQueue->batches()) _pDevice->draw(batch);
     _pQueue->clear();
 }

@@ -85,7 +85,10 @@ public:
     /// Shows what this scene has drawn so far as it was when `owner` first asked, rather than drawing it anew, under
     /// a rectangle that covers the whole screen but lets it show through. For a smaller rectangle, inside a clip or a
     /// fade, or asked a second time in one scene, it does nothing. A scene in which nobody asks lets the still go.
-    void drawBeneathStill(const void* owner, Rect rect, const DrawState& state);
+    ///
+    /// With a `veil`, a colour that lets it show through, the still is shown under the veil, which costs a software
+    /// GPU a screen of blending less than a fill over it: true if it was, and the veil need not be drawn.
+    bool drawBeneathStill(const void* owner, Rect rect, const DrawState& state, Color veil = {0, 0, 0, 0});
 
     /// Tells that an area of a texture made from a Bitmap has changed, one that nothing has been drawn from yet.
     void refresh(Texture& texture, PixelRect area);

@@ -7,8 +7,9 @@ namespace qm {
 void Panel::draw(Renderer& renderer, const DrawState& state) {
     const Color fill = state.color * _tFill;
     // An opaque fill lets nothing beneath be drawn anyway.
-    if (_bStillBeneath && fill.a < 255) renderer.drawBeneathStill(this, getContentRect(), state);
-    if (fill.a > 0) renderer.fillRect(getContentRect(), {state.transform, fill});
+    const bool veiled =
+        _bStillBeneath && fill.a < 255 && renderer.drawBeneathStill(this, getContentRect(), state, fill);
+    if (fill.a > 0 && !veiled) renderer.fillRect(getContentRect(), {state.transform, fill});
     _tBackground.draw(renderer, state, getContentRect());
 }
 

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -160,6 +162,63 @@ TEST(DisplayListTest, TheShapesOfAreasApartShareDrawCallsAndKeepToTheirAreas) {
                 EXPECT_NEAR(vertex.uv.x, vertex.position.x / 400, 1e-5);
             }
         }
+    }
+}
+
+// Where the area is the whole target, the last shape over all of it that fills it with one opaque colour becomes the
+// queue's clear and is not drawn; the shapes after it are.
+TEST(DisplayListTest, TheLastFillOfOneColourOverTheWholeAreaBecomesItsClear) {
+    constexpr Color kSky{20, 40, 90}, kSea{0, 90, 120};
+    const auto fill = [](DisplayList& list, PixelRect rect, Color top, Color bottom) {
+        const auto x = static_cast<float>(rect.x), y = static_cast<float>(rect.y);
+        const auto right = static_cast<float>(rect.x + rect.width), low = static_cast<float>(rect.y + rect.height);
+        const std::array<DeviceVertex, 4> quad{
+            {{{x, y}, top, {}}, {{right, y}, top, {}}, {{right, low}, bottom, {}}, {{x, low}, bottom, {}}}};
+        list.add({nullptr, Composite::kReplace, kArea}, {x, y, right - x, low - y}, quad, kQuad);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(DisplayList&)> shapes;
+        bool clear;
+        std::optional<Color> cleared;
+        double filled;
+    };
+    const Case cases[] = {
+        {"a fill", [&](DisplayList& list) { fill(list, kArea, kSky, kSky); }, true, kSky, 0},
+        {"not the whole target", [&](DisplayList& list) { fill(list, kArea, kSky, kSky); }, false, {}, 400 * 400},
+        {"two shades", [&](DisplayList& list) { fill(list, kArea, kSky, kSea); }, true, {}, 400 * 400},
+        {"over a part",
+         [&](DisplayList& list) {
+             fill(list, {0, 0, 400, 300}, kSky, kSky);
+         },
+         true,
+         {},
+         400 * 300},
+        {"the later of two",
+         [&](DisplayList& list) {
+             fill(list, kArea, kSky, kSky);
+             fill(list, kArea, kSea, kSea);
+         },
+         true, kSea, 0},
+        {"under a part",
+         [&](DisplayList& list) {
+             fill(list, kArea, kSky, kSky);
+             fill(list, {0, 0, 400, 300}, kSea, kSea);
+         },
+         true, kSky, 400 * 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DisplayList list;
+        c.shapes(list);
+        add(list, 1, 100, 100, 50);
+        BatchQueue queue;
+        list.queue(kArea, queue, c.clear);
+        EXPECT_EQ(queue.clearColor(), c.cleared);
+        EXPECT_NEAR(drawnArea(queue, 0), c.filled, 0.5);
+        EXPECT_NEAR(drawnArea(queue, 1), 50 * 50, 0.5);
+        queue.clear();
+        EXPECT_EQ(queue.clearColor(), std::nullopt);
     }
 }
 

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <fmt/format.h>
 
 #include <span>
@@ -93,6 +94,15 @@ protected:
     }
 
     void shoot() { shot = window->capture(); }
+    /// Of the whole window as the last frame left it, bars around the viewport and all, from its top left.
+    static Color windowPixel(int x, int y) {
+        SDL_Renderer* device = SDL_GetRenderer(SDL_GL_GetCurrentWindow());
+        SDL_RenderSetViewport(device, nullptr);
+        const SDL_Rect corner{x, y, 1, 1};
+        Color pixel;
+        SDL_RenderReadPixels(device, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+        return pixel;
+    }
     Color pixel(int x, int y) const { return shot->at(x, shot->height() - 1 - y); }
 
     testing::AssertionResult shows(int x, int y, Color wanted) const {
@@ -485,7 +495,7 @@ TEST_F(DrawingTest, BatchesAGridWithoutChangingWhatIsOnTop) {
     }
     place<Sprite>({-500, 0}, "disc.png");
     shoot();
-    // The ground, the tiles and the letters, straight into the window, since the frame draws all of it.
+    // The ground's clear, the tiles and the letters, straight into the window, since the frame draws all of it.
     EXPECT_EQ(window->getDrawCalls(), 3);
 
     place<Sprite>({384, 400}, "red.png")->setScale(7.6f, 8);
@@ -806,8 +816,41 @@ TEST_F(DrawingTest, TheGlyphsPageGrowsUnderTheLettersDrawnFromIt) {
     reopen();
     shoot();
     EXPECT_EQ(inkOf(kBlue), first);
-    // The ground and the letters, straight into the window.
+    // The ground's clear and the letters, straight into the window.
     EXPECT_EQ(window->getDrawCalls(), 2);
+}
+
+// A ground of one colour over the whole viewport is a clear rather than a fill, but not where bars stand around the
+// viewport, which a clear would colour too.
+TEST_F(DrawingTest, AGroundOfOneColourIsAClearThatLeavesTheBarsBlack) {
+    Sprite* big = place<Sprite>({384, 683}, "red.png");
+    for (const bool letterboxed : {false, true}) {
+        SCOPED_TRACE(letterboxed);
+        // Half the window's width, so bars of 192 pixels stand at both sides.
+        if (letterboxed) engine.director.setDesignResolutionSize({384, 1366}, ResolutionPolicy::kShowAll);
+        // Each frame moves most of the screen, so it goes straight into the window.
+        for (int frame = 0; frame < 3; ++frame) {
+            big->setPosition({192 + frame * 4.f, 683});
+            big->setScale(3 - frame * 0.2f);
+            shoot();
+            EXPECT_EQ(windowPixel(300, 10), kGround);
+            EXPECT_EQ(windowPixel(760, 10), letterboxed ? kBlack : kGround);
+        }
+    }
+}
+
+// A veil that lets its still show through is not blended over it: the screen is cleared to the veil's own colour, as
+// far as it hides the still, and the still is added, darkened by as much. So no screen of pixels is drawn for the veil,
+// and the picture is the same.
+TEST_F(DrawingTest, AVeilOverItsStillBlendsNoScreenOfItsOwn) {
+    place<Sprite>({100, 100}, "red.png");
+    placeStillVeil({40, 120, 220, 128});
+    for (int frame = 0; frame < 2; ++frame) {
+        shoot();
+        EXPECT_TRUE(shows(100, 100, {147, 60, 110}));
+        EXPECT_TRUE(shows(500, 100, {70, 110, 160}));
+    }
+    EXPECT_LT(window->getPixelsDrawn(), 768 * 1366 * 3 / 2);
 }
 
 TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingAll) {

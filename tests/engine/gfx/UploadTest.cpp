@@ -323,6 +323,11 @@ TEST_F(UploadTest, AFrameThatUploadsAPictureDrawsAnewOnlyWhatChanged) {
 // texture that goes meanwhile may lend its address to a new one, which would pass for the old: so the canvas is then
 // drawn anew whole.
 TEST_F(UploadTest, ATextureThatGoesWhileTheCanvasIsBehindHasItDrawnAnewWhole) {
+    // A ground of a picture, which the whole drawn anew draws a screen of; one of a colour would be a clear.
+    const auto ground = engine.textures.addGenerated("ground", [] { return square(kGround); });
+    Sprite* picture = scene().add<Sprite>("ground");
+    picture->setPosition({384, 683});
+    picture->setScale(24);
     const auto red = engine.textures.addGenerated("red", [] { return square(kRed); });
     Sprite* sprite = scene().add<Sprite>("red");
     sprite->setPosition({100, 100});
