@@ -4,7 +4,7 @@ import io
 import math
 import plistlib
 
-from PIL import Image
+from PIL import Image, ImageFilter
 
 from sources import SourceError
 
@@ -133,9 +133,117 @@ def outline(picture):
     return polygon
 
 
+# A star's triangles are many, and the game draws it only for a picture drawn large: so it is told only for a picture
+# this large on both sides, and only where it leaves out this much more of the frame than the octagon does.
+STAR_LEAST_SIDE = 128
+STAR_LEAST_SAVING = 0.15
+# What a triangle of a star costs a software GPU, in pixels drawn, and from how many pixels the game draws a picture as
+# its star: the star's shape weighs its triangles against the pixels that they leave out at that size.
+PIXELS_PER_TRIANGLE = 1000
+STAR_DRAWN_FROM = 448 * 448
+# The directions from the middle that a star's edges may take, and the most of them that one triangle may span.
+STAR_SECTORS = 360
+STAR_WIDEST_SECTORS = 40
+
+
+def _reach_by_sector(picture):
+    """For each sector of directions from the picture's middle, how far from it the farthest corner of a visible pixel,
+    or of the ring around one that filtering reads, lies in that sector."""
+    w, h = picture.size
+    hub = (w / 2, h / 2)
+    step = 2 * math.pi / STAR_SECTORS
+    # Not too near the middle, where a corner that rounding moves would turn its edges the other way.
+    reach = [12.0] * STAR_SECTORS
+    grown = picture.getchannel("A").filter(ImageFilter.MaxFilter(3)).tobytes()
+    # Short pieces of a row, so that each spans few sectors at a distance near its own.
+    piece = 4
+    for y in range(h):
+        row = grown[y * w:(y + 1) * w]
+        x = 0
+        while x < w:
+            if not row[x]:
+                x += 1
+                continue
+            end = min(x + piece, w)
+            while end > x + 1 and not row[end - 1]:
+                end -= 1
+            corners = [(cx - hub[0], cy - hub[1]) for cx in (x, end) for cy in (y, y + 1)]
+            farthest = max(math.hypot(dx, dy) for dx, dy in corners)
+            if x <= hub[0] <= end and y <= hub[1] <= y + 1:
+                sectors = range(STAR_SECTORS)
+            else:
+                middle = math.atan2(y + 0.5 - hub[1], (x + end) / 2 - hub[0])
+                turns = [math.remainder(math.atan2(dy, dx) - middle, 2 * math.pi) for dx, dy in corners]
+                first, last = (math.floor((middle + turn) / step) for turn in (min(turns), max(turns)))
+                sectors = (sector % STAR_SECTORS for sector in range(first, last + 1))
+            for sector in sectors:
+                reach[sector] = max(reach[sector], farthest)
+            x = end
+    return reach
+
+
+def star(picture, octagon):
+    """The corners, in pixels from the top left, of a polygon about the picture's middle that holds every visible pixel
+    and the ring around each that filtering reads, drawn as triangles fanned out from the middle; None where it leaves
+    out too little more than the `octagon`, or than the whole frame where that is None.
+
+    Drawn as this star, a picture of rays from its middle costs the pixels of its rays, not those of the gaps between
+    them."""
+    w, h = picture.size
+    if min(w, h) < STAR_LEAST_SIDE or picture.getchannel("A").getextrema()[0] == 255:
+        return None
+    reach = _reach_by_sector(picture)
+    step = 2 * math.pi / STAR_SECTORS
+    # Round from the sector that reaches least, so that no triangle need span it and its neighbours both.
+    start = min(range(STAR_SECTORS), key=lambda sector: reach[sector])
+    ordered = reach[start:] + reach[:start]
+    triangle = PIXELS_PER_TRIANGLE * w * h / STAR_DRAWN_FROM
+    # The least area and triangles to cover the first n sectors, and the run of sectors that the last triangle spans.
+    best = [(0.0, 0)] + [(math.inf, 0)] * STAR_SECTORS
+    for end in range(1, STAR_SECTORS + 1):
+        farthest = 0
+        for span in range(1, min(STAR_WIDEST_SECTORS, end) + 1):
+            farthest = max(farthest, ordered[end - span])
+            # A triangle that holds a sector of that radius: its far corners lie beyond it by the half angle's cosine.
+            cost = best[end - span][0] + farthest ** 2 * math.tan(span * step / 2) + triangle
+            if cost < best[end][0]:
+                best[end] = (cost, span)
+    runs = []
+    end = STAR_SECTORS
+    while end > 0:
+        span = best[end][1]
+        runs.append((end - span, end, max(ordered[end - span:end])))
+        end -= span
+    # Where two triangles meet, the nearer corner moves a quarter of its own triangle's angle away from the other, so
+    # that no edge runs in line with the middle, which could turn the wrong way once rounded. The edge between them
+    # still holds the sliver that the move leaves, as far out as the half angle's cosine reaches beyond the sectors.
+    runs.reverse()
+    far = [radius / math.cos((last - first) * step / 2) for first, last, radius in runs]
+    polygon = []
+    for index, (first, last, _) in enumerate(runs):
+        for at, neighbour, away in ((first, index - 1, 1), (last, (index + 1) % len(runs), -1)):
+            angle = (at + start + (away * (last - first) / 4 if far[index] < far[neighbour] else 0)) * step
+            polygon.append((w / 2 + far[index] * math.cos(angle), h / 2 + far[index] * math.sin(angle)))
+    for a, b, c in ((-1, 0, 0), (1, 0, w), (0, -1, 0), (0, 1, h)):
+        polygon = _clip(polygon, a, b, c)
+    kept = []
+    for point in polygon:
+        if not kept or math.dist(point, kept[-1]) > 1e-6:
+            kept.append(point)
+    if len(kept) > 1 and math.dist(kept[0], kept[-1]) <= 1e-6:
+        kept.pop()
+    if _area(kept) > (_area(octagon) if octagon else w * h) - STAR_LEAST_SAVING * w * h:
+        return None
+    return kept
+
+
 def _premultiplied(colour):
     r, g, b, a = colour
     return tuple((channel * a + 127) // 255 for channel in (r, g, b)) + (a,)
+
+
+def _corners_text(corners):
+    return "{%s}" % ",".join("{%g,%g}" % (round(x, 2), round(y, 2)) for x, y in corners)
 
 
 def _rows_text(rows):
@@ -191,6 +299,7 @@ def make_sheet(pictures, insets, texture_name, scale):
     twins = {name: first.setdefault((picture.size, picture.tobytes()), name) for name, picture in pictures.items()}
     padded = {name: _extrude(bleed(pictures[name])) for name in first.values()}
     outlines = {name: outline(pictures[name]) for name in first.values()}
+    stars = {name: star(pictures[name], outlines[name]) for name in first.values()}
     gradients = {name: gradient_rows(pictures[name]) for name in first.values()}
     size, places = pack({name: picture.size for name, picture in padded.items()})
     sheet = Image.new("RGBA", size)
@@ -208,7 +317,11 @@ def make_sheet(pictures, insets, texture_name, scale):
                 frames[name]["middleRows"] = _rows_text(rows)
         elif rows := gradients[twin]:
             frames[name]["rows"] = _rows_text(rows)
-        elif corners := outlines[twin]:
-            frames[name]["outline"] = "{%s}" % ",".join("{%g,%g}" % (round(x, 2), round(y, 2)) for x, y in corners)
+        else:
+            if corners := outlines[twin]:
+                frames[name]["outline"] = _corners_text(corners)
+            if corners := stars[twin]:
+                frames[name]["star"] = _corners_text(corners)
+                frames[name]["hub"] = "{%g,%g}" % (pictures[name].width / 2, pictures[name].height / 2)
     description = {"frames": frames, "metadata": {"textureFileName": texture_name, "scale": float(scale)}}
     return plistlib.dumps(description), encode(sheet, "png")

@@ -22,6 +22,9 @@ constexpr float kLargeShare = 0.2f;
 /// From how many pixels a picture with an outline is drawn as its outline, whose triangles cost more than the corners
 /// that it leaves out of a small one.
 constexpr float kLeastOutlined = 64 * 64;
+/// And from how many as its star, whose triangles are several times an octagon's: the rays from a prize's middle have
+/// 50, and leave out a fifth more of their frame.
+constexpr float kLeastStarred = 448 * 448;
 /// From how many pixels a nine-slice's middle is drawn as a band of shades, as a dialog's card is: one smaller, as the
 /// result screen's, saves less filtering than the two draw calls that the band mostly splits its texture's batch into.
 constexpr float kLeastShaded = 512 * 512;
@@ -284,23 +287,38 @@ void Renderer::drawFrame(const SpriteFrame& frame, Rect rect, const DrawState& s
     const bool opaque = large && quad[0].color.a == 255 && _pDevice->isOpaque(*frame.texture, frame.area);
     if (opaque && isUpright(transform)) dropIfCovered(visible);
     if (!opaque && frame.rows) return drawGradient(frame, rect, transform, quad[0].color);
-    if (!opaque && frame.outline && visible.width * visible.height >= kLeastOutlined) {
-        return drawOutlined(texture, frame, rect, transform, quad[0].color);
+    const float shown = visible.width * visible.height;
+    if (!opaque && frame.star && shown >= kLeastStarred) {
+        return drawOutlined(texture, frame, *frame.star, &frame.hub, rect, transform, quad[0].color);
+    }
+    if (!opaque && frame.outline && shown >= kLeastOutlined) {
+        return drawOutlined(texture, frame, *frame.outline, nullptr, rect, transform, quad[0].color);
     }
     submit(texture, opaque ? Composite::kReplace : Composite::kOver, quad, kQuadIndices);
 }
 
-// The triangles of a fan over the outline's corners, which are few and convex.
-void Renderer::drawOutlined(SDL_Texture* texture, const SpriteFrame& frame, Rect rect, const Affine& transform,
-                            Color color) {
-    const std::vector<Vec2>& corners = *frame.outline;
+// The triangles of a fan over the outline's corners, which are few and convex; or of one from a star's hub to each of
+// its edges but those in line with it.
+void Renderer::drawOutlined(SDL_Texture* texture, const SpriteFrame& frame, const std::vector<Vec2>& corners,
+                            const Vec2* hub, Rect rect, const Affine& transform, Color color) {
     _tScratch.clear();
-    for (const Vec2 corner : corners) {
+    const auto addCorner = [&](Vec2 corner) {
         _tScratch.push_back({transform.apply(Vec2{rect.x + corner.x * rect.width, rect.y + corner.y * rect.height}),
                              color, frame.uvAt(corner)});
-    }
+    };
     _tFan.clear();
-    for (int i = 1; i + 1 < std::ssize(corners); ++i) _tFan.insert(_tFan.end(), {0, i, i + 1});
+    if (!hub) {
+        for (const Vec2 corner : corners) addCorner(corner);
+        for (int i = 1; i + 1 < std::ssize(corners); ++i) _tFan.insert(_tFan.end(), {0, i, i + 1});
+        return submit(texture, Composite::kOver, _tScratch, _tFan);
+    }
+    addCorner(*hub);
+    for (const Vec2 corner : corners) addCorner(corner);
+    const auto count = static_cast<int>(corners.size());
+    for (int i = 0; i < count; ++i) {
+        const Vec2 a = corners[i] - *hub, b = corners[(i + 1) % count] - *hub;
+        if (a.x * b.y != a.y * b.x) _tFan.insert(_tFan.end(), {0, 1 + i, 1 + (i + 1) % count});
+    }
     submit(texture, Composite::kOver, _tScratch, _tFan);
 }
 

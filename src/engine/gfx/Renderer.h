@@ -98,7 +98,9 @@ private:
     void submit(SDL_Texture* texture, Composite composite, std::span<const DeviceVertex> vertices,
                 std::span<const int> indices, PixelRect hides = {});
     void fillPixels(Rect pixels, Color color, Composite composite);
-    void drawOutlined(SDL_Texture* texture, const SpriteFrame& frame, Rect rect, const Affine& transform, Color color);
+    /// As the convex polygon of the corners, or, with a hub, as the star about it.
+    void drawOutlined(SDL_Texture* texture, const SpriteFrame& frame, const std::vector<Vec2>& corners, const Vec2* hub,
+                      Rect rect, const Affine& transform, Color color);
     void drawGradient(const SpriteFrame& frame, Rect rect, const Affine& transform, Color tint);
     void shadeBand(const std::vector<GradientRow>& rows, float from, float to, Vec2 corner, Vec2 opposite,
                    const Affine& transform, Color tint, bool opaque);

@@ -36,6 +36,10 @@ struct SpriteFrame {
     /// A convex polygon, in fractions of the frame from its bottom left, outside which nothing of the picture shows,
     /// however it is filtered; null where the whole frame is drawn.
     std::shared_ptr<const std::vector<Vec2>> outline;
+    /// A polygon about the `hub` that holds the picture in fewer pixels than its outline does, as around rays from the
+    /// middle, but in more triangles, which fan out from the hub; in the same fractions, and null for most pictures.
+    std::shared_ptr<const std::vector<Vec2>> star;
+    Vec2 hub;
     /// For a picture each of whose rows is of one colour, as a sky's gradient: some of its rows, between which every
     /// other is as the two nearest make it; null for any other picture.
     std::shared_ptr<const std::vector<GradientRow>> rows;

@@ -1,6 +1,9 @@
 #include "engine/gfx/SpriteFrameCache.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -38,20 +41,52 @@ bool isConvexWithin(const std::vector<Vec2>& corners) {
     return turns != 0 && reversals <= 2;
 }
 
-/// Corners in pixels from the frame's top left, in turn. One that makes no convex polygon within the frame is a fault,
-/// and the whole frame is drawn.
-std::shared_ptr<const std::vector<Vec2>> readOutline(const std::string& text, PixelRect area) {
+/// Each corner lies within the frame, and the edges, seen from the hub, all turn the same way and go round it once: so
+/// the triangles from the hub to the edges overlap nowhere and hold the whole polygon. An edge in line with the hub
+/// makes no triangle.
+bool isStarWithin(const std::vector<Vec2>& corners, Vec2 hub) {
+    constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
+    float turned = 0;
+    int way = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i] - hub, b = corners[(i + 1) % corners.size()] - hub;
+        if (corners[i].x < 0 || corners[i].x > 1 || corners[i].y < 0 || corners[i].y > 1) return false;
+        const float cross = a.x * b.y - a.y * b.x;
+        if (cross == 0) continue;
+        if (std::exchange(way, cross > 0 ? 1 : -1) == (cross > 0 ? -1 : 1)) return false;
+        turned += std::atan2(cross, a.x * b.x + a.y * b.y);
+    }
+    return std::abs(std::abs(turned) - kFullTurn) < 0.01f;
+}
+
+/// Corners in pixels from the frame's top left, in turn, and where they make a star, its hub. One that makes no convex
+/// polygon within the frame, or no star about its hub, is a fault, and the picture is drawn without it.
+std::shared_ptr<const std::vector<Vec2>> readOutline(const std::string& text, const std::optional<Vec2>& hub,
+                                                     PixelRect area) {
     const std::vector<float> numbers = numbersIn(text);
     if (numbers.empty()) return nullptr;
     auto corners = std::make_shared<std::vector<Vec2>>();
     for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) {
         corners->push_back({numbers[i] / area.width, 1 - numbers[i + 1] / area.height});
     }
-    if (numbers.size() % 2 != 0 || !isConvexWithin(*corners)) {
-        reportFault("outline \"{}\" is no convex polygon within its frame", text);
+    const bool sound = numbers.size() % 2 == 0 && (hub ? isStarWithin(*corners, *hub) : isConvexWithin(*corners));
+    if (!sound) {
+        reportFault("{} \"{}\" is no {} within its frame", hub ? "star" : "outline", text,
+                    hub ? "star about its hub" : "convex polygon");
         return nullptr;
     }
     return corners;
+}
+
+/// In pixels from the frame's top left. One that is no point within the frame is a fault, and the star is not drawn.
+std::optional<Vec2> readHub(const std::string& text, PixelRect area) {
+    const std::vector<float> numbers = numbersIn(text);
+    if (numbers.size() != 2 || numbers[0] < 0 || numbers[0] > area.width || numbers[1] < 0 ||
+        numbers[1] > area.height) {
+        reportFault("hub \"{}\" is no point within its frame", text);
+        return std::nullopt;
+    }
+    return Vec2{numbers[0] / area.width, 1 - numbers[1] / area.height};
 }
 
 /// Rows from the top, each as its number and its premultiplied colour's four channels. Rows out of turn, outside the
@@ -106,7 +141,13 @@ std::optional<SpriteFrame> readFrame(const Value& entry, float scale, PixelRect 
         frame.middleRows = readMiddleRows(entry["middleRows"].asText(), frame.area, sides[1] * scale,
                                           static_cast<float>(frame.area.height) - sides[3] * scale);
     }
-    frame.outline = readOutline(entry["outline"].asText(), frame.area);
+    frame.outline = readOutline(entry["outline"].asText(), std::nullopt, frame.area);
+    if (const std::string star = entry["star"].asText(); !star.empty()) {
+        if (const std::optional<Vec2> hub = readHub(entry["hub"].asText(), frame.area)) {
+            frame.star = readOutline(star, hub, frame.area);
+            frame.hub = *hub;
+        }
+    }
     frame.rows = readRows(entry["rows"].asText(), frame.area);
     return frame;
 }

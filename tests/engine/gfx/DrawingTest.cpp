@@ -1,7 +1,10 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <cmath>
+#include <numbers>
 #include <span>
+#include <utility>
 
 #include "engine/gfx/ClippingNode.h"
 #include "engine/gfx/ColorLayer.h"
@@ -20,6 +23,8 @@ namespace {
 
 constexpr Color kGround{100, 100, 100};
 constexpr Color kClear{0, 0, 0, 0};
+
+int differingPixels(const Bitmap& one, const Bitmap& other);
 
 class DrawingTest : public PictureTest {
 protected:
@@ -71,6 +76,42 @@ protected:
         ExpectedFaults faults;
         engine.spriteFrames.addSpriteFramesWithFile(name + ".plist");
         return faults.lines.size();
+    }
+
+    /// Of a sprite of the scale: as it is, turned, flipped and stretched, faded, and additive.
+    static std::vector<std::function<void(Sprite&)>> waysToDraw(float scale) {
+        return {
+            [=](Sprite& sprite) { sprite.setScale(scale); },
+            [=](Sprite& sprite) {
+                sprite.setScale(scale);
+                sprite.setRotation(33);
+            },
+            [=](Sprite& sprite) {
+                sprite.setFlippedX(true);
+                sprite.setScale(scale * 1.1f, scale * -1.3f);
+            },
+            [=](Sprite& sprite) {
+                sprite.setScale(scale);
+                sprite.setOpacity(140);
+            },
+            [=](Sprite& sprite) {
+                sprite.setScale(scale);
+                sprite.setAdditive(true);
+            },
+        };
+    }
+
+    /// That each of the frames looks as the frame "whole" does, drawn each way at the scale, and that "tight" differs
+    /// from it in more than `cut` pixels.
+    void expectDrawnAsWhole(float scale, std::initializer_list<const char*> frames, int cut) {
+        const auto ways = waysToDraw(scale);
+        for (std::size_t way = 0; way < ways.size(); ++way) {
+            const auto whole = shotWith("whole", ways[way]);
+            for (const char* same : frames) {
+                EXPECT_EQ(differingPixels(*whole, *shotWith(same, ways[way])), 0) << way << " " << same;
+            }
+            EXPECT_GT(differingPixels(*whole, *shotWith("tight", ways[way])), cut) << way;
+        }
     }
 
     /// A shot of a window of its own, which draws all, of the scene with a sprite of the frame in the middle.
@@ -631,30 +672,50 @@ TEST_F(DrawingTest, APictureIsDrawnAsItsOutlineAndLooksTheSame) {
     EXPECT_EQ(writeFramesOf("badge", "{{0,0},{100,100}}", "outline", outlines), 3u);
     place<Sprite>({300, 500}, "red.png")->setScale(3);
 
-    const std::function<void(Sprite&)> ways[] = {
-        [](Sprite&) {},
-        [](Sprite& badge) { badge.setRotation(33); },
-        [](Sprite& badge) {
-            badge.setFlippedX(true);
-            badge.setScale(2.3f, -3.1f);
-        },
-        [](Sprite& badge) { badge.setOpacity(140); },
-        [](Sprite& badge) { badge.setAdditive(true); },
+    expectDrawnAsWhole(4.5f, {"octagon", "hollow", "outside", "star"}, 10'000);
+    const auto small = waysToDraw(0.6f).front();
+    EXPECT_EQ(differingPixels(*shotWith("whole", small), *shotWith("tight", small)), 0);
+}
+
+// A star about a hub, as around rays from a picture's middle, is drawn as the triangles from the hub to its edges, once
+// drawn large enough to be worth them, and looks as the whole picture does. A star that is none about its hub, or whose
+// hub is no point, is a fault, and the picture is drawn without it.
+TEST_F(DrawingTest, APictureIsDrawnAsTheStarAroundItsRaysAndLooksTheSame) {
+    // Four rays of 24 degrees along the axes, fading out from the middle.
+    const auto rays = [](int x, int y) {
+        const Vec2 away = Vec2(x + 0.5f, y + 0.5f) - Vec2(50, 50);
+        const float angle = std::abs(std::remainder(std::atan2(away.y, away.x), std::numbers::pi_v<float> / 2));
+        const float length = away.distanceTo({});
+        return angle < 12 * std::numbers::pi_v<float> / 180 && length < 48
+                   ? Color{255, 210, 90, static_cast<std::uint8_t>(250 - length * 5)}
+                   : kClear;
     };
-    const auto shot = [&](const char* frame, const std::function<void(Sprite&)>& way, float scale) {
-        return shotWith(frame, [&](Sprite& badge) {
-            badge.setScale(scale);
-            way(badge);
-        });
-    };
-    for (std::size_t way = 0; way < std::size(ways); ++way) {
-        const auto whole = shot("whole", ways[way], 4.5f);
-        for (const char* same : {"octagon", "hollow", "outside", "star"}) {
-            EXPECT_EQ(differingPixels(*whole, *shot(same, ways[way], 4.5f)), 0) << way << " " << same;
+    for (const char* name : {"rays.png", "rays2.png", "rays3.png", "rays4.png"}) writePicture(name, 100, 100, rays);
+    // Round the hub: for each ray two corners beside its end, then one between it and the next, near the middle.
+    // Folded, the first ray's end corners come the other way round, so that its triangle overlaps the next.
+    const auto starOf = [](float reach, bool folded = false) {
+        std::string corners;
+        for (int ray = 0; ray < 4; ++ray) {
+            const float side = folded && ray == 0 ? -16 : 16;
+            for (const auto& [degrees, radius] : {std::pair{-side, reach}, {side, reach}, {45.f, 12.f}}) {
+                const float angle = (ray * 90 + degrees) * std::numbers::pi_v<float> / 180;
+                corners += fmt::format("{}{{{:.2f},{:.2f}}}", corners.empty() ? "" : ",", 50 + radius * std::cos(angle),
+                                       50 + radius * std::sin(angle));
+            }
         }
-        EXPECT_GT(differingPixels(*whole, *shot("tight", ways[way], 4.5f)), 10'000) << way;
-    }
-    EXPECT_EQ(differingPixels(*shot("whole", ways[0], 0.6f), *shot("tight", ways[0], 0.6f)), 0);
+        return "{" + corners + "}";
+    };
+    const std::pair<const char*, std::string> stars[] = {{"whole", ""}, {"star", starOf(52)}, {"tight", starOf(40)}};
+    const std::pair<const char*, std::string> offHub[] = {{"offHub", starOf(52)}};
+    const std::pair<const char*, std::string> folded[] = {{"folded", starOf(52, true)}};
+    const std::pair<const char*, std::string> noHub[] = {{"noHub", starOf(52)}};
+    const auto hub = [](const char* point) { return fmt::format("<key>hub</key><string>{}</string>", point); };
+    EXPECT_EQ(writeFramesOf("rays", "{{0,0},{100,100}}", "star", stars, hub("{50,50}")), 0u);
+    EXPECT_EQ(writeFramesOf("rays2", "{{0,0},{100,100}}", "star", offHub, hub("{5,5}")), 1u);
+    EXPECT_EQ(writeFramesOf("rays3", "{{0,0},{100,100}}", "star", noHub, hub("{50}")), 1u);
+    EXPECT_EQ(writeFramesOf("rays4", "{{0,0},{100,100}}", "star", folded, hub("{50,50}")), 1u);
+
+    expectDrawnAsWhole(6, {"star", "offHub", "noHub", "folded"}, 1'000);
 }
 
 // A picture each of whose rows is of one colour is drawn as a band of shades between the rows that its sheet tells,

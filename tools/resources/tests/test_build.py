@@ -2,6 +2,7 @@
 
 import itertools
 import json
+import math
 import os
 import plistlib
 import re
@@ -13,7 +14,7 @@ from unittest import mock
 from PIL import Image
 
 from build import build
-from sheets import gradient_rows, has_opaque_middle, make_sheet, middle_rows, outline, pack
+from sheets import _area, gradient_rows, has_opaque_middle, make_sheet, middle_rows, outline, pack, star
 
 PROJECT = Path(__file__).resolve().parents[3]
 SQUARE = '<svg width="10" height="10"><params fill="#FF0000"/><rect width="6" height="10" fill="${fill}"/></svg>'
@@ -205,6 +206,59 @@ class OutlineTest(unittest.TestCase):
         frames = plistlib.loads(description)["frames"]
         self.assertEqual(frames["badge"]["outline"], "{{31,9},{31,31},{9,31},{9,9}}")
         self.assertNotIn("outline", frames["card"])
+
+
+class StarTest(unittest.TestCase):
+    @staticmethod
+    def rays(side):
+        """Eight rays of 16 degrees from the middle, fading out."""
+        picture = Image.new("RGBA", (side, side))
+        middle = side / 2
+        for y, x in itertools.product(range(side), repeat=2):
+            angle = math.degrees(math.atan2(y + 0.5 - middle, x + 0.5 - middle)) % 45
+            length = math.hypot(x + 0.5 - middle, y + 0.5 - middle)
+            if min(angle, 45 - angle) < 8 and length < middle - 2:
+                picture.putpixel((x, y), (255, 220, 120, max(1, 250 - round(length * 2.4))))
+        return picture
+
+    @staticmethod
+    def inside(corners, hub, x, y):
+        """Whether the point lies within one of the triangles from the hub to the star's edges, or on its edge."""
+        for p, q in zip(corners, corners[1:] + corners[:1]):
+            turns = [(b[0] - a[0]) * (y - a[1]) - (b[1] - a[1]) * (x - a[0]) for a, b in ((hub, p), (p, q), (q, hub))]
+            if all(turn >= -1e-6 for turn in turns) or all(turn <= 1e-6 for turn in turns):
+                return True
+        return False
+
+    def test_the_star_holds_every_visible_pixel_and_the_ring_that_filtering_reads_but_not_the_gaps(self):
+        picture = self.rays(200)
+        corners = star(picture, outline(picture))
+        self.assertIsNotNone(corners)
+        for y, x in itertools.product(range(200), repeat=2):
+            if picture.getpixel((x, y))[3]:
+                for dx, dy in itertools.product((-1, 2), repeat=2):
+                    point = (min(max(x + dx, 0), 200), min(max(y + dy, 0), 200))
+                    self.assertTrue(self.inside(corners, (100, 100), *point), point)
+        self.assertFalse(self.inside(corners, (100, 100), 100 + 80 * math.cos(math.radians(22.5)),
+                                     100 + 80 * math.sin(math.radians(22.5))))
+        self.assertLess(_area(corners), 0.6 * _area(outline(picture)))
+
+    def test_a_disc_or_a_small_picture_has_none(self):
+        disc = Image.new("RGBA", (200, 200))
+        disc.paste((255, 255, 255, 255), (0, 0, 200, 200), Image.new("L", (200, 200)))
+        for y, x in itertools.product(range(200), repeat=2):
+            if (x - 99.5) ** 2 + (y - 99.5) ** 2 < 98 ** 2:
+                disc.putpixel((x, y), (255, 255, 255, 200))
+        self.assertIsNone(star(disc, outline(disc)))
+        small = self.rays(100)
+        self.assertIsNone(star(small, outline(small)))
+
+    def test_the_sheet_tells_the_hub_of_a_star(self):
+        description, _ = make_sheet({"rays": self.rays(200)}, {}, "sheet.png", 1)
+        frame = plistlib.loads(description)["frames"]["rays"]
+        self.assertEqual(frame["hub"], "{100,100}")
+        self.assertGreater(frame["star"].count("{"), 20)
+        self.assertEqual(frame["outline"].count("{"), 9)
 
 
 class GradientRowsTest(unittest.TestCase):
