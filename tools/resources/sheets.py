@@ -138,7 +138,8 @@ def outline(picture):
 STAR_LEAST_SIDE = 128
 STAR_LEAST_SAVING = 0.15
 # What a triangle of a star costs a software GPU, in pixels drawn, and from how many pixels the game draws a picture as
-# its star: the star's shape weighs its triangles against the pixels that they leave out at that size.
+# its star (the renderer's kLeastStarred): the star's shape weighs its triangles against the pixels that they leave out
+# at that size.
 PIXELS_PER_TRIANGLE = 1000
 STAR_DRAWN_FROM = 448 * 448
 # The directions from the middle that a star's edges may take, and the most of them that one triangle may span.
@@ -146,11 +147,16 @@ STAR_SECTORS = 360
 STAR_WIDEST_SECTORS = 40
 
 
+def star_hub(picture):
+    """The point, in pixels from the top left, that a star's triangles fan out from: the picture's middle."""
+    return picture.width / 2, picture.height / 2
+
+
 def _reach_by_sector(picture):
     """For each sector of directions from the picture's middle, how far from it the farthest corner of a visible pixel,
     or of the ring around one that filtering reads, lies in that sector."""
     w, h = picture.size
-    hub = (w / 2, h / 2)
+    hub = star_hub(picture)
     step = 2 * math.pi / STAR_SECTORS
     # Not too near the middle, where a corner that rounding moves would turn its edges the other way.
     reach = [12.0] * STAR_SECTORS
@@ -219,11 +225,12 @@ def star(picture, octagon):
     # still holds the sliver that the move leaves, as far out as the half angle's cosine reaches beyond the sectors.
     runs.reverse()
     far = [radius / math.cos((last - first) * step / 2) for first, last, radius in runs]
+    hub = star_hub(picture)
     polygon = []
     for index, (first, last, _) in enumerate(runs):
         for at, neighbour, away in ((first, index - 1, 1), (last, (index + 1) % len(runs), -1)):
             angle = (at + start + (away * (last - first) / 4 if far[index] < far[neighbour] else 0)) * step
-            polygon.append((w / 2 + far[index] * math.cos(angle), h / 2 + far[index] * math.sin(angle)))
+            polygon.append((hub[0] + far[index] * math.cos(angle), hub[1] + far[index] * math.sin(angle)))
     for a, b, c in ((-1, 0, 0), (1, 0, w), (0, -1, 0), (0, 1, h)):
         polygon = _clip(polygon, a, b, c)
     kept = []
@@ -322,6 +329,6 @@ def make_sheet(pictures, insets, texture_name, scale):
                 frames[name]["outline"] = _corners_text(corners)
             if corners := stars[twin]:
                 frames[name]["star"] = _corners_text(corners)
-                frames[name]["hub"] = "{%g,%g}" % (pictures[name].width / 2, pictures[name].height / 2)
+                frames[name]["hub"] = "{%g,%g}" % star_hub(pictures[name])
     description = {"frames": frames, "metadata": {"textureFileName": texture_name, "scale": float(scale)}}
     return plistlib.dumps(description), encode(sheet, "png")

@@ -23,7 +23,7 @@ constexpr float kLargeShare = 0.2f;
 /// that it leaves out of a small one.
 constexpr float kLeastOutlined = 64 * 64;
 /// And from how many as its star, whose triangles are several times an octagon's: the rays from a prize's middle have
-/// 50, and leave out a fifth more of their frame.
+/// 50, and leave out a fifth more of their frame. The art tools shape stars for this size (STAR_DRAWN_FROM).
 constexpr float kLeastStarred = 448 * 448;
 /// From how many pixels a nine-slice's middle is drawn as a band of shades, as a dialog's card is: one smaller, as the
 /// result screen's, saves less filtering than the two draw calls that the band mostly splits its texture's batch into.
