@@ -69,9 +69,12 @@ void uncoverLevel(const Args&) {
 
 void showBoard(const Args& args) { gaming()._pDesktopLayer = showLayer("DesktopLayer", args); }
 
+/// Of a layout built ahead, what one frame of a level change builds: a few tenths of a millisecond.
+constexpr int kNodesAFrame = 40;
+
 // The HUD and the drone are built in steps of their own, so that no one frame of a level change builds much of it. The
-// HUD's layout, the largest, is built a step before the screen that shows it, whose first frame renders its glyphs.
-void buildHud(const Args&) { UIManager::getInstance().buildAhead("DesktopUILayer"); }
+// HUD's layout, the largest, is built in slices before the screen that shows it, whose first frame renders its glyphs.
+bool buildHud(const Args&) { return UIManager::getInstance().buildAheadInSlices("DesktopUILayer", kNodesAFrame); }
 
 void showHud(const Args& args) { gaming()._pDesktopUILayer = showLayer("DesktopUILayer", args); }
 
@@ -88,9 +91,10 @@ void startPlay(const Args&) {
     if (gaming()._kMode == kType::kMode::kNormal) ResManager::getInstance().prefetch("GameWinDialogViewRes");
 }
 
-// A step of its own, still under the closed curtain: the frame that opens the result need not build its layout.
-void buildResult(const Args&) {
-    if (gaming()._kMode == kType::kMode::kNormal) UIManager::getInstance().buildAhead("GameWinDialog");
+// In slices, still under the closed curtain: the frame that opens the result need not build its layout.
+bool buildResult(const Args&) {
+    return gaming()._kMode != kType::kMode::kNormal ||
+           UIManager::getInstance().buildAheadInSlices("GameWinDialog", kNodesAFrame);
 }
 
 }  // namespace
@@ -99,12 +103,20 @@ GamingSessionCreator::GamingSessionCreator() {
     addStep(recordLevel);
     addStep([](const Args&) { UIManager::getInstance().removeAllDialogs(); });
     addStep(loadLevel);
-    for (const auto step : {uncoverLevel, showBoard, buildHud, showHud, showDrone, showDeveloperPanel, startSound,
-                            startPlay, buildResult}) {
-        addStep([step](const Args& args) {
+    // Without a level to build, the rest do nothing.
+    const auto ofALevel = [](void (*step)(const Args&)) {
+        return [step](const Args& args) {
             if (gaming()._pSectionInfo) step(args);
-        });
-    }
+        };
+    };
+    const auto slicesOfALevel = [](bool (*slice)(const Args&)) {
+        return [slice](const Args& args) { return !gaming()._pSectionInfo || slice(args); };
+    };
+    addStep(ofALevel(uncoverLevel));
+    addStep(ofALevel(showBoard));
+    addStepInSlices(slicesOfALevel(buildHud));
+    for (const auto step : {showHud, showDrone, showDeveloperPanel, startSound, startPlay}) addStep(ofALevel(step));
+    addStepInSlices(slicesOfALevel(buildResult));
 }
 
 void GamingSessionCreator::clearCache() {

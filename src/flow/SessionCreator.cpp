@@ -10,7 +10,9 @@ void SessionCreator::prefetchSheets() const {
 
 float SessionCreator::executeCreateOperation() {
     const std::size_t count = _tCreateOperationFuncs.size();
-    if (_nCurCreateOperationStep < count) _tCreateOperationFuncs[_nCurCreateOperationStep++](_tArgs);
+    if (_nCurCreateOperationStep < count && _tCreateOperationFuncs[_nCurCreateOperationStep](_tArgs)) {
+        ++_nCurCreateOperationStep;
+    }
     if (_nCurCreateOperationStep < count) return 100.f * _nCurCreateOperationStep / count;
     _nCurCreateOperationStep = 0;
     _tArgs = {};

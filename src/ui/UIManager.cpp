@@ -2,6 +2,7 @@
 
 #include "base/Lists.h"
 #include "base/Log.h"
+#include "engine/layout/LayoutBuilder.h"
 #include "engine/layout/LayoutNode.h"
 #include "engine/scene/Director.h"
 #include "ui/Dialog.h"
@@ -151,9 +152,31 @@ void UIManager::buildAhead(const std::string& name) {
     _tBuiltAhead.push_back({file, std::move(sheets), loadLayout(file)});
 }
 
+bool UIManager::buildAheadInSlices(const std::string& name, int nodes) {
+    const std::string file = name + "View.csb";
+    auto built = std::ranges::find(_tBuiltAhead, file, &BuiltAhead::file);
+    if (built == _tBuiltAhead.end() || built->layout) {
+        if (built != _tBuiltAhead.end()) _tBuiltAhead.erase(built);
+        auto sheets = std::make_unique<SheetHold>(name + "ViewRes");
+        _tBuiltAhead.push_back({file, std::move(sheets), nullptr, std::make_unique<LayoutBuilder>(file)});
+        built = std::prev(_tBuiltAhead.end());
+    }
+    if (!built->builder->buildMore(nodes)) return false;
+    built->finish();
+    return true;
+}
+
+void UIManager::BuiltAhead::finish() {
+    if (layout) return;
+    layout = std::exchange(builder, nullptr)->finish();
+    // As a layout loaded at once, a broken one is a fault and an empty layout.
+    if (!layout) layout = std::make_unique<LayoutNode>();
+}
+
 std::unique_ptr<LayoutNode> UIManager::takeBuiltAhead(std::string_view file) {
     const auto built = std::ranges::find(_tBuiltAhead, file, &BuiltAhead::file);
     if (built == _tBuiltAhead.end()) return nullptr;
+    built->finish();
     std::unique_ptr<LayoutNode> layout = std::move(built->layout);
     _tBuiltAhead.erase(built);
     // The language may have changed while it waited.
@@ -162,7 +185,8 @@ std::unique_ptr<LayoutNode> UIManager::takeBuiltAhead(std::string_view file) {
 }
 
 bool UIManager::hasBuiltAhead(std::string_view file) const {
-    return std::ranges::find(_tBuiltAhead, file, &BuiltAhead::file) != _tBuiltAhead.end();
+    const auto built = std::ranges::find(_tBuiltAhead, file, &BuiltAhead::file);
+    return built != _tBuiltAhead.end() && built->layout;
 }
 
 void UIManager::dropBuiltAhead() { _tBuiltAhead.clear(); }

@@ -11,6 +11,7 @@
 
 namespace qm {
 
+class LayoutBuilder;
 class LayoutNode;
 class SceneNode;
 class Screen;
@@ -68,8 +69,13 @@ public:
     /// Builds the layout of a screen that is to open soon, "X" + "View.csb", and keeps it with its sheets until the
     /// screen is made, so that the screen's first frame need not read and build it. Once more, it builds it anew.
     void buildAhead(const std::string& name);
+    /// The same in slices of about `nodes` nodes, one a call, so that no one frame builds much of a large layout: the
+    /// first call begins it, and each next one builds on while it is under way. True once it is whole.
+    bool buildAheadInSlices(const std::string& name, int nodes);
     /// The layout built ahead from that file, which the caller takes over, in the language now shown; null if none.
+    /// One still under way is finished first.
     std::unique_ptr<LayoutNode> takeBuiltAhead(std::string_view file);
+    /// Whether the layout from that file is built ahead, whole.
     bool hasBuiltAhead(std::string_view file) const;
     /// Lets go of whatever has been built ahead and not taken.
     void dropBuiltAhead();
@@ -88,7 +94,11 @@ private:
         std::string file;
         /// Held while the layout waits, so that its pictures, decoded ahead, wait with it.
         std::unique_ptr<SheetHold> sheets;
+        /// Null while it is under way.
         std::unique_ptr<LayoutNode> layout;
+        std::unique_ptr<LayoutBuilder> builder;
+
+        void finish();
     };
 
     Screen* show(std::string_view name, const Args& args, Screens& list, SceneNode& parent, int zOrder);

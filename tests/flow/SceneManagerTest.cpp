@@ -45,7 +45,7 @@ TEST_F(FlowTest, ARequestDuringABuildWaitsForItsEnd) {
     EXPECT_EQ(scenes().getLastSession(), kSession::kMain);
 }
 
-// And the HUD's layout on a frame before the HUD's.
+// And the HUD's layout, in slices, on frames before the HUD's.
 TEST_F(FlowTest, ALevelsBoardHudAndDroneAreEachBuiltOnAFrameOfTheirOwn) {
     run("session", {{"kind", "kGaming"}, {"args", Table{{"mode", 1}, {"chapterID", 1}, {"sectionID", 100101}}}});
     std::map<std::string, int> shownFrom;
@@ -62,6 +62,7 @@ TEST_F(FlowTest, ALevelsBoardHudAndDroneAreEachBuiltOnAFrameOfTheirOwn) {
     EXPECT_EQ(shownFrom.size(), 4u);
     EXPECT_EQ(frames.size(), 4u) << "two of them came in one frame";
     EXPECT_LT(shownFrom["the HUD's layout"], shownFrom["DesktopUILayer"]);
+    EXPECT_GE(shownFrom["the HUD's layout"] - shownFrom["DesktopLayer"], 3) << "its layout was built on one frame";
     EXPECT_FALSE(UIManager::getInstance().hasBuiltAhead("DesktopUILayerView.csb")) << "the HUD did not take it";
 }
 

@@ -4,6 +4,7 @@
 #include "base/TempDir.h"
 #include "engine/Engine.h"
 #include "engine/layout/LayoutCache.h"
+#include "engine/layout/LayoutNode.h"
 #include "engine/widgets/Text.h"
 #include "host/DesktopHost.h"
 #include "ui/ResManager.h"
@@ -53,6 +54,12 @@ ScreenTable probes() {
     screens.add<Probe<Dialog>>("dialog");
     screens.add<Probe<Layer>>("WaitingLayer");
     return screens;
+}
+
+std::size_t countNodes(const SceneNode& node) {
+    std::size_t count = 1;
+    for (const SceneNode* child : node.getChildren()) count += countNodes(*child);
+    return count;
 }
 
 class UIManagerTest : public testing::Test {
@@ -159,6 +166,30 @@ TEST_F(UIManagerTest, AScreenTakesTheLayoutBuiltAheadForIt) {
     LayoutCache::getInstance().setTranslator([](const std::string& key) { return "now " + key; });
     Screen* alert = registry.showLayerByName("alert");
     EXPECT_EQ(alert->find<Text>("Text_title")->getString(), "now LANG_CONFIRM");
+}
+
+// In slices, it is there for a screen only once whole; a screen that wants it sooner has the rest built at once.
+TEST_F(UIManagerTest, ALayoutBuiltAheadInSlicesIsWholeAtItsLastSlice) {
+    const SheetHold common("CommonRes");
+    const std::size_t nodes = countNodes(*loadLayout("AlertDialogView.csb"));
+    for (const bool early : {false, true}) {
+        int slices = 1;
+        while (!registry.buildAheadInSlices(kAlert, 4)) {
+            EXPECT_FALSE(registry.hasBuiltAhead("AlertDialogView.csb"));
+            if (early) break;
+            ++slices;
+        }
+        if (!early) {
+            EXPECT_GE(slices, 2);
+        }
+        EXPECT_EQ(registry.hasBuiltAhead("AlertDialogView.csb"), !early);
+        const std::unique_ptr<LayoutNode> layout = registry.takeBuiltAhead("AlertDialogView.csb");
+        ASSERT_NE(layout, nullptr);
+        EXPECT_EQ(countNodes(*layout), nodes);
+    }
+    // Once whole, the next call builds it anew.
+    ASSERT_TRUE(registry.buildAheadInSlices(kAlert, 1000));
+    EXPECT_FALSE(registry.buildAheadInSlices(kAlert, 4));
 }
 
 TEST_F(UIManagerTest, UnmatchedRepliesDoNotUnbalanceTheWaitingOverlay) {

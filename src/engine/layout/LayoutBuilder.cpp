@@ -1,5 +1,8 @@
 #include "engine/layout/LayoutBuilder.h"
 
+#include <limits>
+#include <utility>
+
 #include "base/Log.h"
 #include "engine/gfx/Label.h"
 #include "engine/layout/Clip.h"
@@ -23,16 +26,17 @@ void startNestedTimeline(Timeline& timeline, Properties& properties) {
 }  // namespace
 
 std::unique_ptr<LayoutNode> LayoutBuilder::buildFile(std::string_view file, std::string_view onlyClip) {
-    LayoutBuilder builder;
+    LayoutBuilder builder(file);
     builder._strOnlyClip = onlyClip;
-    auto layout = std::make_unique<LayoutNode>();
-    layout->setName(std::string(file));
-    layout->_tDescription = LayoutCache::getInstance().read(file, builder._strError);
+    return builder.finish();
+}
 
-    Properties properties(layout->_tDescription, std::string(file), builder._strError);
-    placeNode(*layout, nullptr, properties);
-    builder.complete(*layout, properties, *layout, 0);
-    return builder.succeeded() ? std::move(layout) : nullptr;
+LayoutBuilder::LayoutBuilder(std::string_view file) : _pLayout(std::make_unique<LayoutNode>()) {
+    _pLayout->setName(std::string(file));
+    _pLayout->_tDescription = LayoutCache::getInstance().read(file, _strError);
+    Properties properties(_pLayout->_tDescription, std::string(file), _strError);
+    placeNode(*_pLayout, nullptr, properties);
+    startCompleting(*_pLayout, std::move(properties), *_pLayout, 0);
 }
 
 std::unique_ptr<SceneNode> LayoutBuilder::buildCopy(LayoutNode& layout, const Value& description,
@@ -41,8 +45,22 @@ std::unique_ptr<SceneNode> LayoutBuilder::buildCopy(LayoutNode& layout, const Va
     std::erase_if(layout._tTranslations, [](const auto& translation) { return !translation.label; });
     const Properties outer(layout._tDescription, layout.getName(), builder._strError);
     Draft copy = builder.draft(description, outer, parent, layout);
-    builder.complete(*copy.node, copy.properties, layout, 1);
+    builder.startCompleting(*copy.node, std::move(copy.properties), layout, 1);
+    builder.buildMore(std::numeric_limits<int>::max());
     return builder.succeeded() ? std::move(copy.node) : nullptr;
+}
+
+bool LayoutBuilder::buildMore(int nodes) {
+    for (std::size_t made = 0; !_tCompleting.empty() && _strError.empty() && std::cmp_less(made, nodes);) {
+        made += completeNext();
+    }
+    if (!_strError.empty()) _tCompleting.clear();
+    return _tCompleting.empty();
+}
+
+std::unique_ptr<LayoutNode> LayoutBuilder::finish() {
+    buildMore(std::numeric_limits<int>::max());
+    return succeeded() ? std::move(_pLayout) : nullptr;
 }
 
 bool LayoutBuilder::succeeded() const {
@@ -96,34 +114,47 @@ void LayoutBuilder::translate(SceneNode& node, Properties& properties, LayoutNod
     layout._tTranslations.push_back({label, key, label->getString()});
 }
 
-// Siblings take their places before any gets its children, which may be pinned to the window through them.
-void LayoutBuilder::complete(SceneNode& node, Properties& properties, LayoutNode& layout, int depth) {
-    if (depth > kMaxDepth) properties.fail("it is nested too deeply");
-    if (!_strError.empty()) return;
+void LayoutBuilder::startCompleting(SceneNode& node, Properties properties, LayoutNode& layout, int depth) {
     auto* root = dynamic_cast<LayoutNode*>(&node);
-    LayoutNode& owner = root ? *root : layout;
-    SceneNode& container = containerOf(node);
+    _tCompleting.push_back({&node, std::move(properties), root ? root : &layout, depth});
+}
 
-    std::vector<SceneNode*> children;
-    std::vector<Properties> childProperties;
-    for (const Value& description : properties.list("children")) {
-        Draft child = draft(description, properties, &container, owner);
-        const int zOrder = child.node->getLocalZOrder();
-        children.push_back(container.addChild(std::move(child.node), zOrder));
-        childProperties.push_back(std::move(child.properties));
+// Siblings take their places before any gets its children, which may be pinned to the window through them.
+std::size_t LayoutBuilder::completeNext() {
+    Completion& completion = _tCompleting.back();
+    if (!std::exchange(completion.drafted, true)) {
+        if (completion.depth > kMaxDepth) completion.properties.fail("it is nested too deeply");
+        if (!_strError.empty()) return 0;
+        SceneNode& container = containerOf(*completion.node);
+        for (const Value& description : completion.properties.list("children")) {
+            Draft child = draft(description, completion.properties, &container, *completion.owner);
+            const int zOrder = child.node->getLocalZOrder();
+            completion.children.push_back(container.addChild(std::move(child.node), zOrder));
+            completion.childProperties.push_back(std::move(child.properties));
+        }
+        arrangeChildren(*completion.node, completion.children, completion.properties);
+        return completion.children.size();
     }
-    arrangeChildren(node, children, properties);
-    for (std::size_t i = 0; i < children.size(); ++i) complete(*children[i], childProperties[i], owner, depth + 1);
-
-    if (root) readTimeline(*root, properties, depth);
-    if (root && depth > 0) startNestedTimeline(root->getTimeline(), properties);
-    properties.rejectUnread();
+    if (completion.completed < completion.children.size()) {
+        const std::size_t next = completion.completed++;
+        // The child's completion may move this one in memory, which is not touched again here.
+        startCompleting(*completion.children[next], std::move(completion.childProperties[next]), *completion.owner,
+                        completion.depth + 1);
+        return 0;
+    }
+    if (auto* root = dynamic_cast<LayoutNode*>(completion.node)) {
+        readTimeline(*root, completion.properties, completion.depth);
+        if (completion.depth > 0) startNestedTimeline(root->getTimeline(), completion.properties);
+    }
+    completion.properties.rejectUnread();
+    _tCompleting.pop_back();
+    return 0;
 }
 
 void LayoutBuilder::readTimeline(LayoutNode& layout, Properties& properties, int depth) {
     // A nested layout's description is its file's with the including node's laid over it, so only a file's own root
     // reads the same clips each time. Reading them is much of the work of a small effect.
-    const std::string_view onlyClip = depth == 0 ? _strOnlyClip : "";
+    const std::string_view onlyClip = depth == 0 ? std::string_view(_strOnlyClip) : std::string_view();
     LayoutCache& cache = LayoutCache::getInstance();
     const auto read = [&](const Value& description, const std::string& name) -> std::shared_ptr<const Clip> {
         const std::string key = layout.getName() + '\n' + name;
