@@ -31,7 +31,10 @@ protected:
     /// A step gets the arguments that the session was requested with.
     using Step = std::function<void(const Args&)>;
     void addStep(Step step) {
-        _tCreateOperationFuncs.push_back([step = std::move(step)](const Args& args) { return step(args), true; });
+        _tCreateOperationFuncs.push_back([step = std::move(step)](const Args& args) {
+            step(args);
+            return true;
+        });
     }
     /// Answers whether it is done.
     using Slice = std::function<bool(const Args&)>;
