@@ -145,25 +145,21 @@ std::string UIManager::removeTopMostDialog() {
     return dialog->getScreenName();
 }
 
-void UIManager::buildAhead(const std::string& name) {
+void UIManager::buildAhead(const std::string& name) { startBuildingAhead(name).finish(); }
+
+bool UIManager::buildAheadInSlices(const std::string& name, int nodes) {
+    const auto built = std::ranges::find(_tBuiltAhead, name + "View.csb", &BuiltAhead::file);
+    BuiltAhead& building = built == _tBuiltAhead.end() || built->layout ? startBuildingAhead(name) : *built;
+    if (!building.builder->buildMore(nodes)) return false;
+    building.finish();
+    return true;
+}
+
+UIManager::BuiltAhead& UIManager::startBuildingAhead(const std::string& name) {
     const std::string file = name + "View.csb";
     std::erase_if(_tBuiltAhead, [&](const BuiltAhead& built) { return built.file == file; });
     auto sheets = std::make_unique<SheetHold>(name + "ViewRes");
-    _tBuiltAhead.push_back({file, std::move(sheets), loadLayout(file)});
-}
-
-bool UIManager::buildAheadInSlices(const std::string& name, int nodes) {
-    const std::string file = name + "View.csb";
-    auto built = std::ranges::find(_tBuiltAhead, file, &BuiltAhead::file);
-    if (built == _tBuiltAhead.end() || built->layout) {
-        if (built != _tBuiltAhead.end()) _tBuiltAhead.erase(built);
-        auto sheets = std::make_unique<SheetHold>(name + "ViewRes");
-        _tBuiltAhead.push_back({file, std::move(sheets), nullptr, std::make_unique<LayoutBuilder>(file)});
-        built = std::prev(_tBuiltAhead.end());
-    }
-    if (!built->builder->buildMore(nodes)) return false;
-    built->finish();
-    return true;
+    return _tBuiltAhead.emplace_back(file, std::move(sheets), nullptr, std::make_unique<LayoutBuilder>(file));
 }
 
 void UIManager::BuiltAhead::finish() {

@@ -102,6 +102,8 @@ private:
     };
 
     Screen* show(std::string_view name, const Args& args, Screens& list, SceneNode& parent, int zOrder);
+    /// Drops whatever of that screen's layout was built ahead, and begins it anew with its sheets held.
+    BuiltAhead& startBuildingAhead(const std::string& name);
     void forget(int uiIndex);
 
     std::unique_ptr<ScreenTable> _pScreenTable;
