@@ -6,6 +6,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "base/Files.h"
 #include "base/Json.h"
@@ -20,11 +22,14 @@ struct Plan {
     int starts;
     int levelChanges;
     int growthLevels;
+    /// Each from a fresh save. The longest of some thousand frames is the one most at the mercy of the machine, so the
+    /// figure is the median of several, as the level change's is of its changes' longest frames.
+    int firstPlayRounds;
     int firstPlays = 3;
 };
 
-constexpr Plan kFullRun{.starts = 9, .levelChanges = 7, .growthLevels = 500};
-constexpr Plan kShortRun{.starts = 3, .levelChanges = 3, .growthLevels = 50};
+constexpr Plan kFullRun{.starts = 9, .levelChanges = 7, .growthLevels = 500, .firstPlayRounds = 5};
+constexpr Plan kShortRun{.starts = 3, .levelChanges = 3, .growthLevels = 50, .firstPlayRounds = 1};
 
 struct Row {
     const char* key;
@@ -65,8 +70,16 @@ void measureAll(const Plan& plan) {
     const double floor = median(play.strokes.floor);
     const double floorMemory = runFloor(1).second;
 
-    fmt::print(stderr, "playing the first {} levels of a fresh save...\n", plan.firstPlays);
-    const Comparison firstPlays = measureFirstPlays(plan.firstPlays);
+    fmt::print(stderr, "playing the first {} levels of a fresh save {} times...\n", plan.firstPlays,
+               plan.firstPlayRounds);
+    std::vector<double> firstPlayRatios;
+    std::vector<std::string> firstPlayFrames;
+    for (int round = 0; round < plan.firstPlayRounds; ++round) {
+        const Comparison firstPlays = measureFirstPlays(plan.firstPlays);
+        firstPlayRatios.push_back(firstPlays.worstRatio());
+        firstPlayFrames.push_back(
+            fmt::format("{:.2f} over {:.2f}", fmt::join(firstPlays.game, ", "), median(firstPlays.floor)));
+    }
 
     fmt::print(stderr, "playing {} levels...\n", plan.growthLevels);
     const double growth = runChild(fmt::format("quillmere-bench --growth {}", plan.growthLevels)).first;
@@ -78,9 +91,9 @@ void measureAll(const Plan& plan) {
             fmt::format("{}; during the strokes alone {:.2f} ms", over(play.logic, floor), play.strokeLogic)},
            {"switch_ratio", play.changes.ratio(), 10,
             fmt::format("{}; the worst change took {:.2f} ms", over(play.changes), worstChange)},
-           {"first_plays_ratio", firstPlays.worstRatio(), 4,
-            fmt::format("the longest frame of each level {:.2f} ms over {:.2f} ms", fmt::join(firstPlays.game, ", "),
-                        median(firstPlays.floor))},
+           {"first_plays_ratio", median(firstPlayRatios), 4,
+            fmt::format("the median of {} plays; the longest frame of each level in ms: {}", firstPlayRatios.size(),
+                        fmt::join(firstPlayFrames, "; "))},
            {"start_ratio", starts.ratio(), 3, over(starts)},
            {"extra_mb", play.memory - floorMemory, 120,
             fmt::format("{:.0f} MB less {:.0f} MB", play.memory, floorMemory)},
