@@ -148,8 +148,10 @@ void HttpClient::collectReplies() {
     for (std::size_t i = 0; i < _tCalls.size(); ++i) {
         Call& call = *_tCalls[i];
         if (!call.transfer) continue;
+        // Asked first: a transfer that finishes meanwhile would otherwise be answered before its last progress.
+        const bool finished = call.transfer->isFinished();
         call.reportProgress();
-        if (call.transfer->isFinished()) call.answer(call.transfer->takeReply());
+        if (finished) call.answer(call.transfer->takeReply());
     }
 }
 
