@@ -70,6 +70,22 @@ void addTriangles(const Polygon& part, std::vector<DeviceVertex>& vertices, std:
 
 }  // namespace
 
+void dropWithin(std::span<const DeviceVertex> vertices, std::span<const int> indices,
+                const std::vector<PixelRect>& areas, std::vector<int>& keptIndices) {
+    keptIndices.clear();
+    const auto within = [&](PixelRect area, std::size_t first) {
+        return std::all_of(indices.begin() + first, indices.begin() + first + 3, [&](int index) {
+            const Vec2 point = vertices[index].position;
+            return point.x >= area.x && point.x <= area.x + area.width && point.y >= area.y &&
+                   point.y <= area.y + area.height;
+        });
+    };
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (std::ranges::none_of(areas, [&](PixelRect area) { return within(area, i); }))
+            keptIndices.insert(keptIndices.end(), indices.begin() + i, indices.begin() + i + 3);
+    }
+}
+
 void keepWithin(std::span<const DeviceVertex> vertices, std::span<const int> indices, PixelRect area,
                 std::vector<DeviceVertex>& keptVertices, std::vector<int>& keptIndices) {
     keptVertices.clear();

@@ -12,6 +12,11 @@ namespace qm {
 void cutOut(std::span<const DeviceVertex> vertices, std::span<const int> indices, const std::vector<PixelRect>& holes,
             std::vector<DeviceVertex>& cutVertices, std::vector<int>& cutIndices);
 
+/// The triangles less those that lie whole within one of the areas, so that they fill no pixel outside it. None is cut,
+/// so this costs no triangles, where cutting the areas out would cost more than it saves.
+void dropWithin(std::span<const DeviceVertex> vertices, std::span<const int> indices,
+                const std::vector<PixelRect>& areas, std::vector<int>& keptIndices);
+
 /// The parts of the triangles within the area, whose edges lie between pixels too: they fill the pixels of the area
 /// that the triangles fill, as a clip to it would.
 void keepWithin(std::span<const DeviceVertex> vertices, std::span<const int> indices, PixelRect area,

@@ -191,10 +191,10 @@ void DisplayList::queueFrom(std::size_t first, PixelRect area, BatchQueue& batch
         const PixelRect hidden = overlapOf(_tShapes[i].hides, area);
         if (sizeOf(hidden) >= kLeastWorthCutting) hiders.emplace_back(i, hidden);
     }
-    std::vector<PixelRect> holes;
+    std::vector<PixelRect> holes, uncut;
     std::vector<std::pair<PixelRect, int>> overlaps;
     std::vector<DeviceVertex> keptVertices, cutVertices;
-    std::vector<int> keptIndices, cutIndices;
+    std::vector<int> keptIndices, shownIndices, cutIndices;
     for (std::size_t i = first; i < _tShapes.size(); ++i) {
         if (i == cleared) continue;
         const Shape& shape = _tShapes[i];
@@ -221,8 +221,19 @@ void DisplayList::queueFrom(std::size_t first, PixelRect area, BatchQueue& batch
             indices = keptIndices;
         }
         holes.clear();
+        uncut.clear();
         for (const auto& [hidden, overlap] : overlaps) {
-            if (isWorthCutting(overlap, shape.key, indices.size())) holes.push_back(hidden);
+            if (isWorthCutting(overlap, shape.key, indices.size())) {
+                holes.push_back(hidden);
+            } else if (overlap > 0) {
+                uncut.push_back(hidden);
+            }
+        }
+        // What is not worth cutting out still loses the triangles that it hides whole, which costs no triangles.
+        if (!uncut.empty()) {
+            dropWithin(vertices, indices, uncut, shownIndices);
+            if (shownIndices.empty()) continue;
+            indices = shownIndices;
         }
         if (!holes.empty()) {
             cutOut(vertices, indices, holes, cutVertices, cutIndices);

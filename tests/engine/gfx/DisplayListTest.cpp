@@ -49,7 +49,8 @@ double drawnArea(const BatchQueue& queue, int which) {
 
 // A shape loses what a later one hides; one drawn after it, or hiding too little to be worth the triangles that cutting
 // takes, does not: it takes more for a shape of more triangles, and more again for an untextured one, which is cheaper
-// to draw. One hidden whole is not drawn at all. The parts keep the texture coordinates of the whole.
+// to draw. Even then it loses the triangles that lie whole within what is hidden, as the grid's middle cell. One hidden
+// whole is not drawn at all. The parts keep the texture coordinates of the whole.
 TEST(DisplayListTest, ShapesBeneathOneThatHidesLoseThePixelsItHides) {
     DisplayList list;
     add(list, 1, 0, 0, 200);
@@ -72,7 +73,7 @@ TEST(DisplayListTest, ShapesBeneathOneThatHidesLoseThePixelsItHides) {
     list.queue(kArea, queue);
 
     EXPECT_NEAR(drawnArea(queue, 1), 200 * 200 - 150 * 150, 0.5);
-    EXPECT_NEAR(drawnArea(queue, 8), 200 * 200, 0.5);
+    EXPECT_NEAR(drawnArea(queue, 8), 200 * 200 - 200 / 3. * 200 / 3., 0.5);
     EXPECT_NEAR(drawnArea(queue, 0), 200 * 200, 0.5);
     EXPECT_EQ(drawnArea(queue, 2), 0);
     EXPECT_NEAR(drawnArea(queue, 3), 160 * 160, 0.5);
