@@ -50,6 +50,44 @@ void addOutside(const Polygon& polygon, PixelRect hole, std::vector<Polygon>& pa
     }
 }
 
+/// Whether the point lies within the area or on its edge.
+bool isWithin(Vec2 point, PixelRect area) {
+    return point.x >= area.x && point.x <= area.x + area.width && point.y >= area.y && point.y <= area.y + area.height;
+}
+
+/// Where the edge from a corner outside the area to one within it enters the area. It is worked out from the two in
+/// that order, whichever way the edge runs, so that both triangles that share the edge get the same point.
+DeviceVertex entering(const DeviceVertex& outside, const DeviceVertex& inside, PixelRect area) {
+    float t = 0;
+    const auto enter = [&](float from, float to, float low, float high) {
+        if (from < low) t = std::max(t, (low - from) / (to - from));
+        if (from > high) t = std::max(t, (high - from) / (to - from));
+    };
+    enter(outside.position.x, inside.position.x, area.x, area.x + area.width);
+    enter(outside.position.y, inside.position.y, area.y, area.y + area.height);
+    return interpolated(outside, inside, std::min(t, 1.f));
+}
+
+/// A convex polygon less its corners within the area: each run of them gives way to the points where the edges on
+/// either side of it enter the area. What goes lies within the area, since all its corners do, and what stays is
+/// convex.
+Polygon trimmed(const Polygon& polygon, PixelRect area) {
+    Polygon kept;
+    const std::size_t count = polygon.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const DeviceVertex& corner = polygon[i];
+        if (!isWithin(corner.position, area)) {
+            kept.push_back(corner);
+            continue;
+        }
+        const DeviceVertex& before = polygon[(i + count - 1) % count];
+        const DeviceVertex& after = polygon[(i + 1) % count];
+        if (!isWithin(before.position, area)) kept.push_back(entering(before, corner, area));
+        if (!isWithin(after.position, area)) kept.push_back(entering(after, corner, area));
+    }
+    return kept;
+}
+
 float areaOf(const Polygon& polygon) {
     float twice = 0;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
@@ -70,19 +108,25 @@ void addTriangles(const Polygon& part, std::vector<DeviceVertex>& vertices, std:
 
 }  // namespace
 
-void dropWithin(std::span<const DeviceVertex> vertices, std::span<const int> indices,
-                const std::vector<PixelRect>& areas, std::vector<int>& keptIndices) {
-    keptIndices.clear();
-    const auto within = [&](PixelRect area, std::size_t first) {
-        return std::all_of(indices.begin() + first, indices.begin() + first + 3, [&](int index) {
-            const Vec2 point = vertices[index].position;
-            return point.x >= area.x && point.x <= area.x + area.width && point.y >= area.y &&
-                   point.y <= area.y + area.height;
+void trimWithin(std::span<const DeviceVertex> vertices, std::span<const int> indices,
+                const std::vector<PixelRect>& areas, std::vector<DeviceVertex>& trimmedVertices,
+                std::vector<int>& trimmedIndices) {
+    trimmedVertices.assign(vertices.begin(), vertices.end());
+    trimmedIndices.clear();
+    const auto touches = [&](std::size_t first) {
+        return std::ranges::any_of(indices.subspan(first, 3), [&](int index) {
+            return std::ranges::any_of(areas, [&](PixelRect area) { return isWithin(vertices[index].position, area); });
         });
     };
+    Polygon polygon;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        if (std::ranges::none_of(areas, [&](PixelRect area) { return within(area, i); }))
-            keptIndices.insert(keptIndices.end(), indices.begin() + i, indices.begin() + i + 3);
+        if (!touches(i)) {
+            trimmedIndices.insert(trimmedIndices.end(), indices.begin() + i, indices.begin() + i + 3);
+            continue;
+        }
+        polygon = {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]};
+        for (const PixelRect area : areas) polygon = trimmed(polygon, area);
+        addTriangles(polygon, trimmedVertices, trimmedIndices);
     }
 }
 

@@ -12,10 +12,13 @@ namespace qm {
 void cutOut(std::span<const DeviceVertex> vertices, std::span<const int> indices, const std::vector<PixelRect>& holes,
             std::vector<DeviceVertex>& cutVertices, std::vector<int>& cutIndices);
 
-/// The triangles less those that lie whole within one of the areas, so that they fill no pixel outside it. None is cut,
-/// so this costs no triangles, where cutting the areas out would cost more than it saves.
-void dropWithin(std::span<const DeviceVertex> vertices, std::span<const int> indices,
-                const std::vector<PixelRect>& areas, std::vector<int>& keptIndices);
+/// The triangles less their corners that lie within one of the areas: a triangle with one corner within loses it for
+/// two triangles of its own, one with two keeps the third, and one with three goes. So this costs few triangles where
+/// cutting the areas out would cost more than it saves. Where two triangles share an edge, both lose the same part of
+/// it, so no pixel centre on what is left of it falls between them.
+void trimWithin(std::span<const DeviceVertex> vertices, std::span<const int> indices,
+                const std::vector<PixelRect>& areas, std::vector<DeviceVertex>& trimmedVertices,
+                std::vector<int>& trimmedIndices);
 
 /// The parts of the triangles within the area, whose edges lie between pixels too: they fill the pixels of the area
 /// that the triangles fill, as a clip to it would.

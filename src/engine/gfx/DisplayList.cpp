@@ -193,7 +193,7 @@ void DisplayList::queueFrom(std::size_t first, PixelRect area, BatchQueue& batch
     }
     std::vector<PixelRect> holes, uncut;
     std::vector<std::pair<PixelRect, int>> overlaps;
-    std::vector<DeviceVertex> keptVertices, cutVertices;
+    std::vector<DeviceVertex> keptVertices, shownVertices, cutVertices;
     std::vector<int> keptIndices, shownIndices, cutIndices;
     for (std::size_t i = first; i < _tShapes.size(); ++i) {
         if (i == cleared) continue;
@@ -229,10 +229,11 @@ void DisplayList::queueFrom(std::size_t first, PixelRect area, BatchQueue& batch
                 uncut.push_back(hidden);
             }
         }
-        // What is not worth cutting out still loses the triangles that it hides whole, which costs no triangles.
+        // What is not worth cutting out still loses the corners of triangles that lie within it, which costs few.
         if (!uncut.empty()) {
-            dropWithin(vertices, indices, uncut, shownIndices);
+            trimWithin(vertices, indices, uncut, shownVertices, shownIndices);
             if (shownIndices.empty()) continue;
+            vertices = shownVertices;
             indices = shownIndices;
         }
         if (!holes.empty()) {

@@ -49,8 +49,9 @@ double drawnArea(const BatchQueue& queue, int which) {
 
 // A shape loses what a later one hides; one drawn after it, or hiding too little to be worth the triangles that cutting
 // takes, does not: it takes more for a shape of more triangles, and more again for an untextured one, which is cheaper
-// to draw. Even then it loses the triangles that lie whole within what is hidden, as the grid's middle cell. One hidden
-// whole is not drawn at all. The parts keep the texture coordinates of the whole.
+// to draw. Even then its triangles lose their corners within what is hidden, as the grid's cells do: all of it but the
+// halves of two corner cells whose triangles have no corner within. One hidden whole is not drawn at all. The parts
+// keep the texture coordinates of the whole.
 TEST(DisplayListTest, ShapesBeneathOneThatHidesLoseThePixelsItHides) {
     DisplayList list;
     add(list, 1, 0, 0, 200);
@@ -73,7 +74,7 @@ TEST(DisplayListTest, ShapesBeneathOneThatHidesLoseThePixelsItHides) {
     list.queue(kArea, queue);
 
     EXPECT_NEAR(drawnArea(queue, 1), 200 * 200 - 150 * 150, 0.5);
-    EXPECT_NEAR(drawnArea(queue, 8), 200 * 200 - 200 / 3. * 200 / 3., 0.5);
+    EXPECT_NEAR(drawnArea(queue, 8), 200 * 200 - 150 * 150 + std::pow(200 / 3. - 25, 2), 0.5);
     EXPECT_NEAR(drawnArea(queue, 0), 200 * 200, 0.5);
     EXPECT_EQ(drawnArea(queue, 2), 0);
     EXPECT_NEAR(drawnArea(queue, 3), 160 * 160, 0.5);
@@ -86,6 +87,19 @@ TEST(DisplayListTest, ShapesBeneathOneThatHidesLoseThePixelsItHides) {
             EXPECT_NEAR(vertex.uv.y, vertex.position.y / 200, 1e-5);
         }
     }
+}
+
+/// The points of the diagonal, 7 x = 3 y, that the parts of the shape's triangles have.
+std::set<std::pair<float, float>> onTheDiagonal(const BatchQueue& queue, int which) {
+    std::set<std::pair<float, float>> points;
+    for (const Batch& batch : queue.batches()) {
+        if (batch.key.texture != texture(which)) continue;
+        for (const int index : batch.indices) {
+            const Vec2 point = batch.vertices[index].position;
+            if (std::abs(7 * point.x - 3 * point.y) < 0.01f) points.emplace(point.x, point.y);
+        }
+    }
+    return points;
 }
 
 // Two triangles that share an edge must be cut at the same points of it, whether the hole lies across the edge or
@@ -106,20 +120,24 @@ TEST(DisplayListTest, TrianglesThatShareAnEdgeAreCutAtTheSamePointsOfIt) {
         BatchQueue queue;
         list.queue({0, 0, 400, 800}, queue);
 
-        // The points of the diagonal, 7 x = 3 y, that each triangle's parts have.
-        const auto onTheDiagonal = [&](int which) {
-            std::set<std::pair<float, float>> points;
-            for (const Batch& batch : queue.batches()) {
-                if (batch.key.texture != texture(which)) continue;
-                for (const DeviceVertex& vertex : batch.vertices) {
-                    if (std::abs(7 * vertex.position.x - 3 * vertex.position.y) < 0.01f)
-                        points.emplace(vertex.position.x, vertex.position.y);
-                }
-            }
-            return points;
-        };
-        EXPECT_GT(onTheDiagonal(1).size(), 2u);
-        EXPECT_EQ(onTheDiagonal(1), onTheDiagonal(2));
+        EXPECT_GT(onTheDiagonal(queue, 1).size(), 2u);
+        EXPECT_EQ(onTheDiagonal(queue, 1), onTheDiagonal(queue, 2));
+    }
+    // So must they be where a corner that they share is hidden, by too little to be worth cutting out: each loses only
+    // what lies between the corner and where its edges enter what is hidden.
+    {
+        DisplayList list;
+        list.add({texture(1), Composite::kOver, kArea}, {0, 0, 300, 700}, first, kTriangle);
+        list.add({texture(2), Composite::kOver, kArea}, {0, 0, 300, 700}, second, kTriangle);
+        add(list, 3, 230, 630, 80, {230, 630, 80, 80});
+        BatchQueue queue;
+        list.queue({0, 0, 400, 800}, queue);
+        const std::set<std::pair<float, float>> trimmed = onTheDiagonal(queue, 1);
+        ASSERT_EQ(trimmed.size(), 2u);
+        EXPECT_NEAR(trimmed.rbegin()->first, 270, 1e-3);
+        EXPECT_EQ(onTheDiagonal(queue, 2), trimmed);
+        EXPECT_NEAR(drawnArea(queue, 1), 300 * 700 / 2 - 30 * 70 / 2, 0.5);
+        EXPECT_NEAR(drawnArea(queue, 2), 300 * 700 / 2 - 70 * 70 / 2, 0.5);
     }
     // So must they be where an area that is drawn anew cuts them.
     DisplayList list;
